@@ -1,6 +1,11 @@
-// The outside view: the 3D scene and the 2D overlays of the main view, and
-// the scene record scn that the scene frame keeps.
+// The outside view: the 3D frame (camera, culling, projection, the drawers in
+// their order), the sky, light and fog of the frame, the texture table and
+// the 2D overlays of the main view. Owns the scene record scn, the view-cone
+// triangle, the terrain and airport in-view lists and the frame's day-light
+// globals; the drawers of Plane, Point, Drplane and Add-ons read them.
 #pragma once
+
+#include "Genwrld.h"
 
 const int fire_slots = 10;    // the points of one forest fire
 
@@ -23,11 +28,104 @@ struct scenerystruct {
 
 extern scenerystruct scn;
 
-void update_scene_3d(void);   // first in a main-view frame; sets the panel light colour
+// The view-cone triangle of the frame on the ground (m): the camera (x0, z0)
+// and the two far corners.
+extern float x0, z0, x1, z1, x2, z2;
+
+// The in-view lists, rebuilt by the frame: per terrain grid point (the
+// drawers visit only scn's terrain range) and per local airport.
+extern int ter_inrange[region_grid_x][region_grid_z];
+extern int apt_inrange[local_list_max];
+
+// The day-light of the frame (recomputed before anything is drawn): terrain
+// brightness 0..1 and the sun's colour.
+extern float ogl_brat_ter;
+extern float lite_r, lite_g, lite_b;
+
+// View ids the frame tells apart (the View menu's item numbers).
+const int view_forwards = 500;
+const int view_down_4 = 501;
+const int view_down_8 = 502;
+const int view_left_45 = 504;
+const int view_right_45 = 505;
+const int view_left_90 = 506;
+const int view_right_90 = 507;
+const int view_left_135 = 508;
+const int view_right_135 = 509;
+const int view_backwards = 511;
+const int view_tower = 513;
+const int view_runway = 514;
+const int view_chase = 516;
+const int view_follow = 517;
+const int view_follow_2 = 518;
+const int view_spot = 519;
+const int view_full_hud = 521;
+const int view_full_no_hud = 522;
+
+// The frame, first thing in a main-view frame: pages the region with the
+// aircraft, places the camera and calls update_scene_3d2.
+void update_scene_3d(void);
+// Culls, sets projection, fog and lights and draws the world in its fixed
+// order, then the 3D viewport's overlays; only update_scene_3d calls it.
+void update_scene_3d2(void);
 void update_scene_2d(void);   // after the panel
+// 1 when the ground point (x, z) lies in the view cone widened by margin m.
+int  incone(float x, float z, float margin);
+// The camera's state over the run (the previous aircraft position, the
+// culling rebuild key): a start-up, or a test's reset, forgets it.
+void clear_camera_run_state(void);
+
+// ---- sky, light and fog (Startscn_sky.cpp) ------------------------------------
+
+// The colours the frame drew its sky with, for the star drawer and the tests.
+struct skystruct {
+    float sky_rgb[3];         // the sky colour
+    float fog_rgb[4];         // the fog colour, alpha 1
+    float k0, kh, kz;         // band, horizon and zenith factors of the sky box
+};
+extern skystruct sky;
+
+// The frame's day-light, before anything is drawn: atm.vis_eff, ogl_brat_ter,
+// lite_r/g/b, ins.lite_rgb, sky and GL's fog.
+void set_sky_light_fog(void);
+// The sky box, after the view's roll and pitch and before its heading.
+void draw_sky_box(void);
+// GL_LIGHT0 as the sun, after the camera transform.
+void set_sun_light(void);
+void clear_sky_run_state(void);   // the in-cloud dimming event: none
+
+// ---- the texture table (Startscn_textures.cpp) ---------------------------------
+
 // The texture table for the current region, aircraft and settings; at
-// start-up after both aircraft are loaded and before the first placement. A
-// texture resolution other than the last one's (any, the first time) reloads
-// the region.
+// start-up after both aircraft are loaded and before the first placement,
+// then once a second: reloads what changed since the last call.
 void load_texes(void);
 void clear_texture_run_state(void);   // the next load_texes counts as the first
+
+// ---- what the frame and the texture table call -----------------------------------
+
+// Each starts as the function of its name; tests point them at recorders.
+struct scene_calls {
+    void (*plot_stars)(float r, float g, float b, float left, float bottom, float right, float top);
+    void (*plot_clouds)(void);
+    void (*plot_terrain)(void);
+    void (*plot_city_lights)(void);
+    void (*plot_trees)(void);
+    void (*plot_lightning)(void);
+    void (*plot_pavement)(int lit, int geo, int quad, float count, int tex, float ox, float oz, float ws,
+                          float wc);
+    void (*plot_runway)(int lit, int apt, int rwy, int geo, float ox, float oz, float ws, float wc);
+    void (*plot_rway_lights)(void);
+    void (*plot_obstacles)(void);
+    void (*plot_fires)(void);
+    void (*plot_plane)(int is_second, int close);
+    void (*plot_cool_hud)(void);
+    void (*plot_nrml_hud)(void);
+    void (*do_window_precip)(float x1, float y1, float x2, float y2);
+    // the texture table's loads
+    int (*OGL_texbmp)(int kind, int id_or_x, int mode_or_y, const char* name, int* width, int* height);
+    void (*load_plane_geo)(int load_tex, int write_template, int touch_up, int p);
+    void (*load_region)(int mode);
+    void (*reload_region_textures)(void);
+};
+extern scene_calls scene;
