@@ -1,0 +1,457 @@
+// Skycaster's start-up over a small program folder of its own: which
+// weather it takes from the preferences, the reports, both or neither; the
+// departure time and the preferences station's hour across midnight; the
+// airport table's runway ranges; report lines blank, short and long; and
+// the aircraft read, its engine factors, its byte order and the files it
+// refuses. Also the read-back of the simulator's own preferences (the
+// fixture pair with tests/volanto/test_roundtrip_prefs.cpp).
+#include <gtest/gtest.h>
+
+#include "Brief.h"
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_MNW.h"
+#include "Hl_types.h"
+#include "host_test.h"
+#include "test_support.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+static std::string folder(void) { return std::string(test_scratch_folder()) + "prog/"; }
+static std::string prefs_path(void) { return folder() + "Volanto 5.prf"; }
+
+#define AIRPORT_LINES \
+    "1 1159 1 1 KSBD San Bernardino International\n" \
+    "10 34.0954 -117.2350 6 x 67.00 10000 200 2335321\n" \
+    "1 1571 0 1 KREI Redlands Municipal\n" \
+    "10 34.0853 -117.1465 8 x 92.00 4505 75 1221221\n" \
+    "1 0 0 0 KNOR No Runway Strip\n" \
+    "1 819 1 1 KRAL Riverside Municipal\n" \
+    "10 33.9519 -117.4451 9 x 102.00 5401 100 1335321\n" \
+    "10 33.9519 -117.4451 16 x 172.00 2851 48 1111111\n" \
+    "99\n"
+static const char* const test_airports = "I\n500 test airports\n" AIRPORT_LINES;
+
+// The preferences' first 23 values, as the simulator writes them: local
+// noon at KREI, 70 F, 29.95 inHg, precipitation 4 (and storms 2), overcast
+// 3000 m tops, 900 m base, 6000 m visibility, wind 250 at 14, shear 6.
+static std::string prefs_text(const char* id = "KREI", const char* time = "43200", const char* precip = "4020")
+{
+    return std::string("I\n511 version\nGlider.acf\n") + folder() + "Glider.acf\n" + id + "\n0\n0\n" + time +
+           "\n70\n29.92\n29.95\n" + precip + "\n1\n1\n4\n3000\n900\n6000\n1524\n3048\n250\n14\n90\n6\n0\n";
+}
+
+static const char* const two_reports =
+    "KSBD KSBD 1150 30 SCT 8 R- 59/40/2710/992\n"
+    "KREI KREI 1150 CLR 10 61/38/VR03/992\n";
+
+struct Folder {
+    const char* apt;
+    const char* prefs;     // null: none
+    const char* reports;   // null: none
+};
+
+// A fresh program folder with these files; app_path and prf_path point at it.
+static void make_folder(const Folder& f)
+{
+    std::filesystem::remove_all(folder());
+    std::filesystem::create_directories(folder() + "additional nav data");
+    write_file(folder() + "additional nav data/apt.dat", f.apt);
+    if (f.prefs) write_file(prefs_path(), f.prefs);
+    if (f.reports) write_file(folder() + "WORLD.RWX", f.reports);
+    snprintf(app_path, path_max, "%s", folder().c_str());
+    snprintf(prf_path, path_max, "%s", prefs_path().c_str());
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_suite_state();
+        initing = 0;
+        ogl_ready = 0;
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+    }
+};
+using StartupDeathTest = Startup;
+
+// The start-up over the folder ends the program with a fatal alert, whose
+// lines are then in "Error.out".
+static void ends_the_start_up(void)
+{
+    EXPECT_EXIT(
+        {
+            err.close();
+            err.open("Error.out", std::ios::out | std::ios::trunc);
+            load_briefing_data();
+            exit(3);
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+// ---- weather sources ---------------------------------------------------------
+
+TEST_F(Startup, ThePreferencesAloneGiveOneStationAtTheOrigin)
+{
+    std::string prefs = prefs_text();
+    make_folder({test_airports, prefs.c_str(), nullptr});
+    load_briefing_data();
+    ASSERT_EQ(wxr_apt_max, 1);
+    EXPECT_EQ(bri.dep_apt, 1);
+    EXPECT_EQ(bri.dst_apt, 1);
+    EXPECT_STREQ(pln[0].C_file, "Glider.acf");
+    EXPECT_FLOAT_EQ(wxr_temp[0], 70);
+    EXPECT_FLOAT_EQ(wxr_baro[0], 29.95f);
+    EXPECT_EQ(wxr_cld_type[0], 4);
+    EXPECT_FLOAT_EQ(wxr_cld_base[0], 900 - 1571 * con.fttomtrs);
+    EXPECT_FLOAT_EQ(wxr_vis[0], 6000);
+    EXPECT_FLOAT_EQ(wxr_dewp[0], 70 - 2 * 6000 * con.mtrstonm);
+    EXPECT_EQ(wxr_obs_vis[0], 2);
+    EXPECT_EQ(wxr_obs_den[0], 2);
+    EXPECT_FLOAT_EQ(wxr_wnd_dir[0], 250);
+    EXPECT_FLOAT_EQ(wxr_wnd_spd[0], 14);
+    EXPECT_FLOAT_EQ(wxr_wnd_gus[0], 6);
+    EXPECT_FLOAT_EQ(wxr_lat[0], 0);
+    EXPECT_STREQ(wxr_name[0], "");
+    // Noon at 117 W is 20 zulu.
+    EXPECT_FLOAT_EQ(wxr_z_time[0], 2000);
+    EXPECT_FLOAT_EQ(bri.etd_zulu, 20);
+    EXPECT_EQ(read_file("Error.out"), "");
+}
+
+TEST_F(Startup, TheReportsAloneOrWithThePreferencesGiveTheStations)
+{
+    std::string prefs = prefs_text();
+    for (const char* p : {(const char*)nullptr, prefs.c_str()}) {
+        reset_suite_state();
+        make_folder({test_airports, p, two_reports});
+        load_briefing_data();
+        ASSERT_EQ(wxr_apt_max, 2) << (p ? "both" : "reports");
+        EXPECT_STREQ(wxr_id[0], "KSBD");
+        EXPECT_STREQ(wxr_name[1], "Redlands Municipal");
+        EXPECT_FLOAT_EQ(wxr_lat[1], 34.0853f);
+        EXPECT_EQ(wxr_cld_type[0], 2);
+        EXPECT_EQ(wxr_obs_vis[0], 2);
+        EXPECT_FLOAT_EQ(wxr_z_time[0], 1150);
+        EXPECT_FLOAT_EQ(bri.etd_zulu, 1210);
+        // The preferences still choose the airports and the aircraft.
+        EXPECT_EQ(bri.dep_apt, p ? 1 : 0);
+        EXPECT_STREQ(pln[0].C_file, p ? "Glider.acf" : "untitled.acf");
+    }
+    EXPECT_EQ(read_file("Error.out"), "");
+}
+
+TEST_F(StartupDeathTest, NoWeatherAtAllIsFatal)
+{
+    make_folder({test_airports, nullptr, nullptr});
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out"),
+              "I could not find an Volanto prefs file or a World.RWX weather file!\n"
+              "In other words, I have no weather to give you a briefing with!\n"
+              "Download World.RWX from the net or at least run Volanto once before you request a briefing!\n\n"
+              "end simulation\n");
+}
+
+// ---- times across midnight -------------------------------------------------------
+
+TEST_F(Startup, TimesWrapIntoTheDay)
+{
+    struct Case {
+        const char* id;
+        const char* local;
+        const char* report;
+        float prefs_hour, etd;
+    } cases[] = {
+        // 23:50 zulu and 20 minutes; 18:30 local at 117 W is 02:30 zulu.
+        {"KREI", "66600", "KSBD KSBD 2350 CLR 10 59/40/2710/992\n", 200, 10},
+        // 23:59 local at 117 W is 07 zulu; a report after 23:40 is tomorrow's departure.
+        {"KREI", "86399", "KSBD KSBD 2345 CLR\n", 700, 5},
+        // No runway, no time zone; a time beyond the day wraps too.
+        {"KNOR", "90000", "KSBD KSBD 0005 CLR\n", 100, 25},
+    };
+    for (const Case& c : cases) {
+        reset_suite_state();
+        std::string prefs = prefs_text(c.id, c.local);
+        make_folder({test_airports, prefs.c_str(), nullptr});
+        load_briefing_data();
+        EXPECT_FLOAT_EQ(wxr_z_time[0], c.prefs_hour) << c.local;
+        write_file(folder() + "WORLD.RWX", c.report);
+        load_briefing_data();
+        EXPECT_FLOAT_EQ(bri.etd_zulu, c.etd) << c.report;
+    }
+}
+
+// ---- airports --------------------------------------------------------------------
+
+TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
+{
+    const char* apt = "I\n500 x\n10 1 2 3 x 4 5 6 7\n" AIRPORT_LINES;
+    std::string prefs = prefs_text("KNOR");
+    make_folder({apt, prefs.c_str(), nullptr});
+    load_briefing_data();
+    ASSERT_EQ(apt_wrl_max, 3);
+    ASSERT_EQ(rwy_wrl_max, 4);
+    // The runway before the first airport is nobody's.
+    EXPECT_EQ(apt_lo_ind[0], 1);
+    EXPECT_EQ(apt_hi_ind[0], 1);
+    EXPECT_FALSE(airport_has_runway(2));
+    EXPECT_EQ(apt_lo_ind[3], 3);
+    EXPECT_EQ(apt_hi_ind[3], 4);
+    // A report for the airport without runways is no station.
+    write_file(folder() + "WORLD.RWX", "KNOR KNOR 1150 CLR\nKRAL KRAL 1150 CLR\n");
+    load_briefing_data();
+    ASSERT_EQ(wxr_apt_max, 1);
+    EXPECT_STREQ(wxr_id[0], "KRAL");
+}
+
+TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningError)
+{
+    std::string apt = std::string(test_airports).substr(0, strlen(test_airports) - 40);
+    make_folder({apt.c_str(), nullptr, two_reports});
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out").rfind("File-scanning error!\n", 0), 0u) << read_file("Error.out");
+}
+
+// ---- report lines ----------------------------------------------------------------
+
+TEST_F(Startup, BlankShortAndLongReportLinesShiftNoStation)
+{
+    std::string reports = "\n\r\nKSB\n    \nKSBD KSBD 1150 CLR 10 59/40/2710/992\r\n\r\nKXYZ KXYZ 1150\n" +
+                          std::string("KREI KREI 1150 CLR 10 61/38/VR03/992 ") + std::string(600, 'z') +
+                          "\nKRAL KRAL 1150 20 OVC 5 63/45/2705/993";
+    make_folder({test_airports, nullptr, reports.c_str()});
+    load_briefing_data();
+    ASSERT_EQ(wxr_apt_max, 3);
+    EXPECT_STREQ(wxr_id[0], "KSBD");
+    EXPECT_STREQ(wxr_id[1], "KREI");
+    EXPECT_STREQ(wxr_id[2], "KRAL");
+    EXPECT_FLOAT_EQ(wxr_temp[1], 61);
+    EXPECT_EQ(wxr_cld_type[2], 4);
+    EXPECT_FLOAT_EQ(wxr_baro[2], 29.93f);
+}
+
+TEST_F(StartupDeathTest, MoreThan2000StationsIsFatal)
+{
+    std::string reports;
+    for (int k = 0; k <= wxr_capacity; k++) reports += "KSBD KSBD 1150 CLR\n";
+    make_folder({test_airports, nullptr, reports.c_str()});
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out"),
+              "Too many reporting stations!\nThe number or reporting stations has exceeded expectations.\n\n\n"
+              "end simulation\n");
+}
+
+TEST_F(StartupDeathTest, APreferencesFileCutShortIsAScanningError)
+{
+    std::string prefs = prefs_text();
+    prefs = prefs.substr(0, prefs.size() - 12);
+    make_folder({test_airports, prefs.c_str(), two_reports});
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out").rfind("File-scanning error!\n", 0), 0u) << read_file("Error.out");
+}
+
+// Values no simulator writes are held where the text needs them.
+TEST_F(Startup, PreferencesBeyondAnySizeReadWithoutHarm)
+{
+    std::string prefs = prefs_text("KREI", "1e38", "3e38");
+    make_folder({test_airports, prefs.c_str(), nullptr});
+    load_briefing_data();
+    EXPECT_EQ(wxr_obs_vis[0], 2);
+    EXPECT_GE(wxr_z_time[0], 0);
+    EXPECT_LE(wxr_z_time[0], 2300);
+    build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
+}
+
+// ---- aircraft --------------------------------------------------------------------
+
+// A record that passes the loader's bounds, cruising at Vno 100.
+static void plain_plane(planestruct& a)
+{
+    memset(&a, 0, sizeof a);
+    a.asi_units = 2;
+    a.paneltype = 1;
+    a.Vno = 100;
+    a.entype = 1;
+    snprintf(a.tailnum, sizeof a.tailnum, "N123");
+}
+
+static std::string plane_at(const char* name)
+{
+    std::filesystem::create_directories(folder());
+    return folder() + name;
+}
+
+static void write_plane(const std::string& path, const planestruct& a, int version = plane_file_version)
+{
+    planestruct keep = pln[0];
+    pln[0] = a;
+    ASSERT_TRUE(ouf_open(path.c_str(), kind_aircraft, version));
+    ouf.write((const char*)&pln[0], sizeof pln[0]);
+    ASSERT_TRUE(ouf_close());
+    pln[0] = keep;
+}
+
+TEST_F(Startup, TheEngineTypeSetsTheCruiseSpeed)
+{
+    const float factor[7] = {1, 1.1f, 1.1f, 1.5f, 2, 2, 1};
+    for (int e = 0; e < 7; e++) {
+        reset_suite_state();
+        planestruct a;
+        plain_plane(a);
+        a.entype = e;
+        std::string path = plane_at("p.acf");
+        write_plane(path, a);
+        snprintf(pln[0].C_path, path_max, "%s", path.c_str());
+        EXPECT_EQ(prep_plane(1), 1);
+        EXPECT_FLOAT_EQ(bri.cruise_kts, 75 * factor[e]) << e;
+    }
+    EXPECT_EQ(read_file("Error.out"), "");
+}
+
+TEST_F(Startup, ASwappedFileReadsInOurOrderAndKeepsTheChosenNames)
+{
+    planestruct a;
+    plain_plane(a);
+    a.entype = 3;
+    snprintf(a.C_file, sizeof a.C_file, "stored.acf");
+    pln[0] = a;
+    rev_pln_bytes(0);
+    std::string path = plane_at("swapped.acf");
+    write_plane(path, pln[0]);
+    memset(&pln[0], 0, sizeof pln[0]);
+    snprintf(pln[0].C_file, path_max, "swapped.acf");
+    snprintf(pln[0].C_path, path_max, "%s", path.c_str());
+    ASSERT_EQ(prep_plane(1), 1);
+    EXPECT_EQ(pln[0].asi_units, 2);
+    EXPECT_FLOAT_EQ(bri.cruise_kts, 112.5f);
+    EXPECT_STREQ(pln[0].C_file, "swapped.acf");
+    EXPECT_STREQ(pln[0].C_path, path.c_str());
+    EXPECT_STREQ(pln[0].tailnum, "N123");
+}
+
+// Whatever is wrong with the file, the aircraft stays the one read before,
+// and so does its speed; chosen in the field it is told, at start-up not.
+TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
+{
+    planestruct good;
+    plain_plane(good);
+    std::string good_path = plane_at("good.acf");
+    write_plane(good_path, good);
+
+    struct Bad {
+        const char* what;
+        std::function<void(const std::string&)> write;
+    };
+    auto bad_record = [](std::function<void(planestruct&)> spoil) {
+        return [spoil](const std::string& path) {
+            planestruct a;
+            plain_plane(a);
+            a.Vno = 400;
+            spoil(a);
+            write_plane(path, a);
+        };
+    };
+    const Bad bads[] = {
+        {"missing", [](const std::string&) {}},
+        {"cut short", [](const std::string& p) { write_file(p, read_file(folder() + "good.acf").substr(0, 5000)); }},
+        {"header only", [](const std::string& p) { write_file(p, read_file(folder() + "good.acf").substr(0, 5)); }},
+        {"not an aircraft", [](const std::string& p) { write_file(p, std::string(200000, 'q')); }},
+        {"another version", [](const std::string& p) {
+             planestruct a;
+             plain_plane(a);
+             write_plane(p, a, 45);
+         }},
+        {"foreign units", bad_record([](planestruct& a) { a.asi_units = 7; })},
+        {"five engines", bad_record([](planestruct& a) { a.numen = 5; })},
+        {"panel type 3", bad_record([](planestruct& a) { a.paneltype = 3; })},
+        {"instrument kind 9", bad_record([](planestruct& a) { a.ins_of_loc[4] = 9; })},
+        {"twelve blades", bad_record([](planestruct& a) {
+             a.numen = 1;
+             a.els[0] = 1;
+             a.numblades[0] = 12;
+         })},
+    };
+    for (int chosen = 0; chosen < 2; chosen++)
+        for (const Bad& b : bads) {
+            reset_suite_state();
+            err.close();
+            err.open("Error.out", std::ios::out | std::ios::trunc);
+            snprintf(pln[0].C_path, path_max, "%s", good_path.c_str());
+            ASSERT_EQ(prep_plane(0), 1);
+            std::string path = folder() + "bad.acf";
+            std::filesystem::remove(path);
+            b.write(path);
+            snprintf(pln[0].C_path, path_max, "%s", path.c_str());
+            EXPECT_EQ(prep_plane(chosen), 0) << b.what;
+            EXPECT_FLOAT_EQ(pln[0].Vno, 100) << b.what;
+            EXPECT_FLOAT_EQ(bri.cruise_kts, 82.5f) << b.what;
+            std::string told = chosen ? "An error occurred during read-in of the aircraft file.\n"
+                                        "Either the file has been corrupted, or it is not really an aircraft file.\n" +
+                                            path + "\nThe briefing keeps the aircraft it had.\n"
+                                      : "";
+            EXPECT_EQ(read_file("Error.out"), told) << b.what;
+        }
+}
+
+TEST_F(Startup, NameFieldsEndWithinTheirFields)
+{
+    planestruct a;
+    plain_plane(a);
+    memset(a.tailnum, 'T', sizeof a.tailnum);
+    memset(a.C_name, 'N', sizeof a.C_name);
+    std::string path = plane_at("long.acf");
+    write_plane(path, a);
+    snprintf(pln[0].C_path, path_max, "%s", path.c_str());
+    ASSERT_EQ(prep_plane(1), 1);
+    EXPECT_EQ(strlen(pln[0].tailnum), sizeof pln[0].tailnum - 1);
+    EXPECT_EQ(strlen(pln[0].C_name), sizeof pln[0].C_name - 1);
+}
+
+// ---- the simulator's own preferences -------------------------------------------------
+
+// Run by ctest after the simulator's writer (the fixture sky_prefs), not in the discovered set.
+TEST(RoundtripPrefs, DISABLED_SkycasterReadsTheSimulatorsWeather)
+{
+    reset_suite_state();
+    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
+    read_airports();
+    const char* dir = getenv("SKY_ROUNDTRIP_DIR");
+    ASSERT_NE(dir, nullptr) << "ctest names the folder";
+    ASSERT_EQ(read_briefing_prefs((std::string(dir) + "Volanto 5.prf").c_str()), 1);
+    EXPECT_STREQ(apt_id[bri.dep_apt], "KSBD");
+    EXPECT_FLOAT_EQ(wxr_temp[0], 71);
+    EXPECT_FLOAT_EQ(wxr_baro[0], 30.12f);
+    EXPECT_FLOAT_EQ(wxr_wnd_dir[0], 250);
+    EXPECT_FLOAT_EQ(wxr_wnd_spd[0], 14);
+    EXPECT_FLOAT_EQ(wxr_wnd_gus[0], 6);
+    EXPECT_EQ(wxr_obs_vis[0], 2);
+    EXPECT_EQ(wxr_obs_den[0], 1);
+    EXPECT_EQ(wxr_cld_type[0], 3);
+    EXPECT_NEAR(wxr_cld_base[0], 900 - 1159 * con.fttomtrs, 0.01);
+    EXPECT_FLOAT_EQ(wxr_vis[0], 8000);
+    // 23:30 local at 117 W.
+    EXPECT_FLOAT_EQ(wxr_z_time[0], 700);
+}
+
+// ---- hooks ---------------------------------------------------------------------------
+
+TEST(SkycasterHooks, QuitFromItsMenuOrTheDesktopEndsTheLoopAndNothingIsMarked)
+{
+    for (int item : {100, item_quit}) {
+        gdone = 0;
+        APPLICATION_handlemenu(item);
+        EXPECT_EQ(gdone, 1) << item;
+    }
+    gdone = 0;
+    EXPECT_EQ(APPLICATION_item_marked(0), 0);
+    EXPECT_EQ(APPLICATION_item_marked(100), 0);
+    EXPECT_STREQ(APPLICATION_main_picture(), "SKYCASTER");
+}
