@@ -1,0 +1,254 @@
+// Airwright's files: the aircraft file (Save, Save As, Open and the
+// question before a design is lost), the airfoils' thickness and the
+// preferences "Airwright.prf".
+//   the question before a design is lost
+//   saving
+//   opening
+//   airfoil thickness
+//   preferences
+#include "Init.h"
+#include "../simulator/Drplane.h"
+#include "HL_BTN.h"
+#include "HL_FILE.h"
+#include "HL_MNW.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+const int plane_version = 46;
+const int prefs_version = 511;
+const int foil_version = 363;
+const int foil_device_code = 1234;
+
+// ---- the question before a design is lost -----------------------------------------
+
+int do_new_thing(void)
+{
+    if (!msc.dirty) return 1;
+    switch (init_calls.MACIBM_nuke_alert(pln[0].C_file)) {
+    case nuke_save:
+        // Only a design on the disk may go: a cancelled or failed save
+        // stops the command that asked.
+        if (!writeplane(0)) return 0;
+        msc.dirty = 0;
+        return 1;
+    case nuke_discard: return 1;
+    default: return 0;
+    }
+}
+
+// ---- saving ---------------------------------------------------------------------
+
+static const char* const plane_extension = ".acf";
+
+// 1 when name ends in ".acf" all in lower or all in upper case: the
+// dialogs list aircraft by those two spellings.
+static int ends_in_acf(const char* name)
+{
+    size_t n = strlen(name), e = strlen(plane_extension);
+    if (n < e) return 0;
+    int lower = 1, upper = 1;
+    for (size_t k = 0; k < e; k++) {
+        char c = name[n - e + k], x = plane_extension[k];
+        lower = lower && c == x;
+        upper = upper && c == (char)toupper((unsigned char)x);
+    }
+    return lower || upper;
+}
+
+// The save dialog for a name: into file and path with ".acf" added unless
+// it is there. 0 when cancelled, or after a notice when the name will not do.
+static int ask_plane_name(char* file, char* path)
+{
+    if (!init_calls.MACIBM_opensave(win_save, kind_aircraft, file, path)) return 0;
+    if (file[0] == 0 || file[0] == '.') {
+        MACIBM_alert("This aircraft cannot be saved under that name: a name must not be empty or begin with a dot.",
+                     file, "Save it again under another name.", "The aircraft was not saved.", alert_notice);
+        return 0;
+    }
+    // A name typed without the extension would be saved where no dialog
+    // shows it again.
+    if (!ends_in_acf(file)) {
+        size_t e = strlen(plane_extension);
+        if (strlen(file) + e >= sizeof pln[0].C_file || strlen(path) + e >= sizeof pln[0].C_path) {
+            MACIBM_alert("This aircraft cannot be saved: the name with its extension is too long for its folder.",
+                         path, "Choose a shorter name, or a folder nearer the program's own.",
+                         "The aircraft was not saved.", alert_notice);
+            return 0;
+        }
+        strcat(file, plane_extension);
+        strcat(path, plane_extension);
+    }
+    return 1;
+}
+
+int writeplane(int ask)
+{
+    planestruct& a = pln[0];
+    char file[sizeof a.C_file], path[sizeof a.C_path], name[sizeof a.C_name];
+    snprintf(file, sizeof file, "%s", a.C_file);
+    snprintf(path, sizeof path, "%s", a.C_path);
+    if ((!msc.has_file || ask) && !ask_plane_name(file, path)) return 0;
+
+    // The names go into the file with it; a failed write leaves the design
+    // under its old names, as the old file on the disk still is.
+    char old_file[sizeof a.C_file], old_path[sizeof a.C_path], old_name[sizeof a.C_name];
+    memcpy(old_file, a.C_file, sizeof old_file);
+    memcpy(old_path, a.C_path, sizeof old_path);
+    memcpy(old_name, a.C_name, sizeof old_name);
+    snprintf(name, sizeof name, "%s", file);
+    if (ends_in_acf(name)) name[strlen(name) - strlen(plane_extension)] = 0;
+    snprintf(a.C_file, sizeof a.C_file, "%s", file);
+    snprintf(a.C_path, sizeof a.C_path, "%s", path);
+    snprintf(a.C_name, sizeof a.C_name, "%s", name);
+    if (!write_plane_file(0, a.C_path)) {
+        memcpy(a.C_file, old_file, sizeof old_file);
+        memcpy(a.C_path, old_path, sizeof old_path);
+        memcpy(a.C_name, old_name, sizeof old_name);
+        return 0;
+    }
+    msc.has_file = 1;
+    return 1;
+}
+
+// ---- opening ----------------------------------------------------------------------
+
+static const char* const design_stays = "The design you had open stays as it was.";
+
+// The airfoils' thickness of every surface the design's mode uses: a
+// helicopter's rotors and stabilisers only.
+static void assign_design_thickness(void)
+{
+    planestruct& a = pln[0];
+    for (int part = part_prop_first; part <= part_pylon_last; part++) {
+        int used = !a.is_heli || part == part_main_rotor || part == part_tail_rotor ||
+                   (part >= part_hstab_left && part <= part_vstab_2);
+        if (!used) continue;
+        assign_foil_thickness(a.Rafl0[part], part, 0);
+        assign_foil_thickness(a.Tafl0[part], part, 1);
+    }
+}
+
+void openplane(int silent)
+{
+    // Slot 1 is the scratch: the design in slot 0 is replaced only by a
+    // file read whole whose counts and codes the drawing can index by.
+    char file[sizeof pln[0].C_file], path[sizeof pln[0].C_path];
+    snprintf(file, sizeof file, "%s", pln[0].C_file);
+    snprintf(path, sizeof path, "%s", pln[0].C_path);
+    if (!silent && !init_calls.MACIBM_opensave(win_open, kind_aircraft, file, path)) return;
+    int got = read_plane_file(1, path, plane_read_quiet);
+    if (got == 1 && !plane_within_bounds(1)) got = -1;
+    if (got != 1) {
+        memset(&pln[1], 0, sizeof pln[1]);
+        // The last design at start-up is only a convenience: a new one then.
+        if (silent) setup_baseplane("Untitled.acf", "Untitled.acf");
+        else if (got == 0)
+            MACIBM_alert("I am unable to open the airplane! Sorry!!!", "I am trying to open:", file, design_stays,
+                         alert_notice);
+        else plane_read_notice(path, design_stays);
+        return;
+    }
+    pln[0] = pln[1];
+    memset(&pln[1], 0, sizeof pln[1]);
+    planestruct& a = pln[0];
+    snprintf(a.C_file, sizeof a.C_file, "%s", file);
+    snprintf(a.C_path, sizeof a.C_path, "%s", path);
+    assign_design_thickness();
+    load_plane_geo(1, 0, 0, 0);
+    msc.dirty = 0;
+    msc.has_file = 1;
+    if (a.ADFtype != 2) a.ADFtype = 1;
+    if (a.TStype != 2) a.TStype = 1;
+}
+
+// ---- airfoil thickness --------------------------------------------------------------
+
+static void not_a_foil(const char* path)
+{
+    MACIBM_alert("You didn't select a foil!", path, "", "", alert_notice);
+}
+
+void assign_foil_thickness(const char* foil_name, int part, int tip)
+{
+    float& thickness = afl[0].trat[part][tip];
+    thickness = 0;
+    // No name, a path that does not fit and a missing file all mean no
+    // airfoil yet: thickness 0, nothing to tell.
+    char path[path_max];
+    if (!foil_name[0] || snprintf(path, sizeof path, "%s%s", afl_path, foil_name) >= (int)sizeof path) return;
+    if (!inf_open(path, kind_text, foil_version, 0)) {
+        if (inf_found) not_a_foil(path);
+        inf1.close();
+        inf1.clear();
+        return;
+    }
+    scan_soft = 1;
+    scan_failed = 0;
+    int code = intscan("device code");
+    float value = 0;
+    if (!scan_failed && code == foil_device_code) {
+        char word[40];
+        rln("device code");
+        wrdscan(word, "constants", sizeof word, 0);
+        value = fltscan("thickness ratio");
+    }
+    int read = !scan_failed && code == foil_device_code;
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+    if (read) thickness = value;
+    else not_a_foil(path);
+}
+
+// ---- preferences --------------------------------------------------------------------
+
+int read_airwright_prefs(void)
+{
+    if (!inf_open(prf_path, kind_text, prefs_version, 0)) {
+        inf1.close();
+        inf1.clear();
+        return 0;
+    }
+    scan_soft = 1;
+    scan_failed = 0;
+    float view_dx = fltscan("view_dx");
+    float view_dy = fltscan("view_dy");
+    float view_pitch = fltscan("view_pitch");
+    float view_heading = fltscan("view_heading");
+    float view_roll = fltscan("view_roll");
+    int draw_wire = bolscan("draw_wire");
+    int sky_on = bolscan("sky_on");
+    rln("sky_on");
+    char file[sizeof pln[0].C_file], path[sizeof pln[0].C_path];
+    strscan(file, "preffed airplane", sizeof file);
+    strscan(path, "preffed airplane", sizeof path);
+    int whole = !scan_failed;
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+    if (!whole) return 0;
+    msc.view_dx = view_dx;
+    msc.view_dy = view_dy;
+    msc.view_pitch = view_pitch;
+    msc.view_heading = view_heading;
+    msc.view_roll = view_roll;
+    mnw.draw_wire = draw_wire;
+    msc.sky_on = sky_on;
+    memcpy(pln[0].C_file, file, sizeof file);
+    memcpy(pln[0].C_path, path, sizeof path);
+    return 1;
+}
+
+int write_airwright_prefs(void)
+{
+    if (!ouf_open(prf_path, kind_text, prefs_version)) return 0;
+    ouf << msc.view_dx << '\n' << msc.view_dy << '\n';
+    ouf << msc.view_pitch << '\n' << msc.view_heading << '\n' << msc.view_roll << '\n';
+    ouf << (mnw.draw_wire ? 1 : 0) << '\n' << (msc.sky_on ? 1 : 0) << '\n';
+    ouf << pln[0].C_file << '\n' << pln[0].C_path << '\n';
+    return ouf_close();
+}
