@@ -165,10 +165,17 @@ static int ouf_pending = 0;
 
 static void save_notice(const char* path)
 {
+#ifdef PROG_TERRAWRIGHT
+    MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
+                 "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.",
+                 "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
+                 alert_notice);
+#else
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
                  "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
                  "Try putting this app in the background and then flag the file as NOT read-only, or creating the folder listed in the path above.",
                  alert_notice);
+#endif
 }
 
 int ouf_open(const char* path, int kind, int version)

@@ -507,6 +507,48 @@ void code_to_lgts(int* kind, int a[2], int b[2], int c[2], int code)
     lights_of_end(code % 1000, &a[1], &b[1], &c[1]);
 }
 
+#ifdef PROG_TERRAWRIGHT
+// Three digits of a block's magnitude; the blocks lie within 180 degrees.
+static void put_block(char* out, float corner, int block)
+{
+    int m = block < 0 ? -block : block;
+    out[0] = corner < 0.0f ? '-' : '+';
+    out[1] = (char)('0' + (m / 100) % 10);
+    out[2] = (char)('0' + (m / 10) % 10);
+    out[3] = (char)('0' + m % 10);
+}
+
+// A block's number of tens, as the files are named: the sum times the single
+// precision 0.1, truncated toward zero; off the globe it is held to it.
+static int block_tens(float v)
+{
+    float t = v * 0.1f;
+    if (!(t >= -100.0f)) return -100;
+    if (t > 100.0f) return 100;
+    return (int)t;
+}
+
+void return_latlon_str_COAST(float lat, float lon, char* out)
+{
+    put_block(out, lat, block_tens(60.0f + lat) * 10 - 60);
+    put_block(out + 4, lon, block_tens(180.0f + lon) * 10 - 180);
+    memcpy(out + 8, ".cst", 5);
+}
+
+int lgts_to_code(int surface, const int gls[2], const int rwy[2], const int app[2])
+{
+    int code = 0;
+    if (surface >= 62 && surface <= 66) code += (surface - 61) * 1000000;
+    const int factor[2] = {1000, 1};
+    for (int end = 0; end < 2; end++) {
+        if (gls[end] >= 1 && gls[end] <= 3) code += factor[end] * 100 * gls[end];
+        if (rwy[end] >= 1 && rwy[end] <= 6) code += factor[end] * 10 * rwy[end];
+        if (app[end] >= 1 && app[end] <= 6) code += factor[end] * app[end];
+    }
+    return code;
+}
+#endif
+
 char code_to_char(int code)
 {
     if (code == 0) return ' ';

@@ -3,7 +3,9 @@
 // is the one rounding rule. Comparisons are inclusive unless said. Also the
 // scenery's packed codes and square names, the weather-report decoder, and,
 // in the simulator, the terrain classes and ground height over the region
-// grid that the region loader fills and the lookup of the nearest report.
+// grid that the region loader fills and the lookup of the nearest report;
+// in Terrawright, the same terrain classes over its square, the coastline
+// file names and the packing of runway light codes.
 #pragma once
 
 // ---- numbers -------------------------------------------------------------
@@ -101,11 +103,22 @@ int   char_to_code(char c);          // the inverse; any other character 1
 // The scenery square file of the square with south-west corner (lat, lon),
 // relative to a scenery folder: "+030-120/+033-119.env"; out holds 22.
 void  return_latlon_str_ENV(int lat, int lon, char* out);
+#ifdef PROG_TERRAWRIGHT
+// The coastline file of the 10-degree block holding the square at south-west
+// corner (lat, lon): "+030-120.cst"; out holds 13.
+void  return_latlon_str_COAST(float lat, float lon, char* out);
+// Packs a runway's surface texture (62..66) and per end 0, 1 the positions
+// from 1 of its glide-slope indicator (1..3), runway lights and approach
+// lights (1..6) into its code; code_to_lgts undoes it. A value out of its
+// range adds nothing.
+int   lgts_to_code(int surface, const int gls[2], const int rwy[2], const int app[2]);
+#endif
 // Lays out a cell's corner coordinates v, in the order s00, s01, s11, s10,
 // t00, t01, t11, t10, into st[di][dj][s, t].
 void  put_corners(float st[2][2][2], const float* v);
 
-// ---- terrain classes and local height (the simulator's region grid) -------
+// ---- terrain classes and local height (the simulator's region grid, or
+// Terrawright's square) --------------------------------------------------
 
 // 1 when (px, pz) lies inside the clockwise edge (x1, z1) -> (x2, z2),
 // widened by margin (x east, z south).
@@ -116,7 +129,8 @@ int   inside_cw_reg(float x1, float z1, float x2, float z2, float px, float pz, 
 int   inside_cw_poly(const float (*corner)[3], int n, float px, float pz, float margin);
 // n = a x b, unit length; (0, 1, 0) for a cross product of length 0.
 void  find_normal_vects(const float a[3], const float b[3], float n[3]);
-// Built into the programs that hold the simulator's region grid.
+// Built into the programs that hold a terrain grid: the simulator's region,
+// whose slopes are measured in metres, and Terrawright's square, in degrees.
 void  set_st(int i, int j, float s00, float s01, float s11, float s10,
              float t00, float t01, float t11, float t10, unsigned tex);
 int   coast(int i, int j);           // the cell is of the current border set
@@ -125,7 +139,7 @@ void  new_border(unsigned base, unsigned other, unsigned edge, unsigned outer, u
 // Water, flat land and steep land for every cell below 2000, then the
 // transitions between them; after the region loader has filled the grid.
 void  assign_terrain_texes(int rows, int cols);
-// The height (m) of the ground under (x, z), and with with_surfaces of a
+// The simulator's: the height (m) of the ground under (x, z), and with with_surfaces of a
 // platform, a ship's deck or a bumpy surface there; vx, vz get the surface's
 // velocity (vy only on a deck). *i, *j: the cell to start the search from,
 // then the cell found.

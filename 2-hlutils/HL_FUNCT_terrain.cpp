@@ -1,7 +1,7 @@
-// Terrain classes over the simulator's region grid: the transition borders
-// between water, flat and steep land, and the local ground height with
-// platforms, decks and bumpy surfaces. Built into the programs that hold the
-// region grid.
+// Terrain classes over a terrain grid: the transition borders between water,
+// flat and steep land, over the simulator's region grid or Terrawright's
+// square; and in the simulator the local ground height with platforms,
+// decks and bumpy surfaces. Built into the programs that hold a grid.
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "Hl_types.h"
@@ -11,6 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef PROG_TERRAWRIGHT
+static const int grid_ni = square_cols, grid_nj = square_rows;
+#else
+static const int grid_ni = region_grid_x, grid_nj = region_grid_z;
+#endif
+
+// Texture ids are unsigned in the simulator's grid and int in Terrawright's.
+static unsigned tex_at(int i, int j) { return (unsigned)planetex[i][j]; }
 
 // The border set of the new_border pass under way.
 static unsigned t1, t2, t3, t4, t5, t6, t7, t8;
@@ -25,7 +34,7 @@ void set_st(int i, int j, float s00, float s01, float s11, float s10,
 
 int coast(int i, int j)
 {
-    unsigned t = planetex[i][j];
+    unsigned t = tex_at(i, j);
     return (t == t1 || t == t2 || t == t3 || t == t4 || t == t5 || t == t6 || t == t7 || t == t8) ? 1 : 0;
 }
 
@@ -46,8 +55,8 @@ void new_border(unsigned base, unsigned other, unsigned edge, unsigned outer, un
     t4 = outer;
     t5 = inner;
     t6 = t7 = t8 = base;
-    rows = intlim(rows, 0, region_grid_x);
-    cols = intlim(cols, 0, region_grid_z);
+    rows = intlim(rows, 0, grid_ni);
+    cols = intlim(cols, 0, grid_nj);
     if (base == tex_water) {
         t6 = water_pair(edge);
         t7 = water_pair(outer);
@@ -55,8 +64,8 @@ void new_border(unsigned base, unsigned other, unsigned edge, unsigned outer, un
     }
     for (int i = 1; i <= rows - 2; i++)
         for (int j = 1; j <= cols - 2; j++) {
-            if (planetex[i][j] != base) continue;
-            auto O = [&](int di, int dj) { return planetex[i + di][j + dj] == other; };
+            if (tex_at(i, j) != base) continue;
+            auto O = [&](int di, int dj) { return tex_at(i + di, j + dj) == other; };
             auto K = [&](int di, int dj) { return coast(i + di, j + dj) == 1; };
             if (O(-1, 0) && O(0, +1)) set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, outer);
             if (O(-1, 0) && O(0, -1)) set_st(i, j, 0, 0, 1, 1, 1, 0, 0, 1, outer);
@@ -76,25 +85,44 @@ void new_border(unsigned base, unsigned other, unsigned edge, unsigned outer, un
 // dy / d, or 0 over two points that share their position (a damaged square).
 static float rise(float dy, float d) { return d != 0 ? dy / d : 0.0f; }
 
+#ifdef PROG_TERRAWRIGHT
+// The square's points lie in degrees: a degree of latitude is 60 nautical
+// miles, one of longitude that times the cosine of the latitude.
+static float cell_slope(int i, int j)
+{
+    float per_degree = 60 * con.nmtomtrs;
+    float north = rise(planey[i][j + 1] - planey[i][j], (planelat[i][j + 1] - planelat[i][j]) * per_degree);
+    float east = rise(planey[i + 1][j] - planey[i][j],
+                      (planelon[i + 1][j] - planelon[i][j]) * per_degree * cosf(planelat[i][j] * con.degtorad));
+    return fabsf(north) + fabsf(east);
+}
+#else
+static float cell_slope(int i, int j)
+{
+    const float* p = planexyz[i][j];
+    const float* pn = planexyz[i][j + 1];
+    const float* pe = planexyz[i + 1][j];
+    return fabsf(rise(pn[1] - p[1], pn[2] - p[2])) + fabsf(rise(pe[1] - p[1], pe[0] - p[0]));
+}
+#endif
+
 void assign_terrain_texes(int rows, int cols)
 {
-    rows = intlim(rows, 0, region_grid_x);
-    cols = intlim(cols, 0, region_grid_z);
+    rows = intlim(rows, 0, grid_ni);
+    cols = intlim(cols, 0, grid_nj);
     for (int i = 0; i <= rows - 2; i++)
         for (int j = 0; j <= cols - 2; j++) {
-            if (planetex[i][j] >= (unsigned)tex_custom_first) continue;
+            if (tex_at(i, j) >= (unsigned)tex_custom_first) continue;
             unsigned tex;
             if (is_water[i][j]) {
                 tex = tex_water;
             } else {
-                const float* p = planexyz[i][j];
-                const float* pn = planexyz[i][j + 1];
-                const float* pe = planexyz[i + 1][j];
-                float slope = fabsf(rise(pn[1] - p[1], pn[2] - p[2])) + fabsf(rise(pe[1] - p[1], pe[0] - p[0]));
                 tex = tex_flat;
-                if (slope >= 0.1f) {
+                if (cell_slope(i, j) >= 0.1f) {
                     tex = tex_steep;
+#ifndef PROG_TERRAWRIGHT
                     city_on_poly[i][j] = 0;
+#endif
                 }
             }
             set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, tex);
@@ -102,16 +130,17 @@ void assign_terrain_texes(int rows, int cols)
     // Steep land spreads one cell south and west, in one pass.
     for (int i = 1; i <= rows - 1; i++)
         for (int j = 1; j <= cols - 1; j++) {
-            if (planetex[i][j] != tex_steep) continue;
-            if (planetex[i - 1][j - 1] == tex_flat) planetex[i - 1][j - 1] = tex_steep;
-            if (planetex[i - 1][j] == tex_flat) planetex[i - 1][j] = tex_steep;
-            if (planetex[i][j - 1] == tex_flat) planetex[i][j - 1] = tex_steep;
+            if (tex_at(i, j) != (unsigned)tex_steep) continue;
+            if (tex_at(i - 1, j - 1) == (unsigned)tex_flat) planetex[i - 1][j - 1] = tex_steep;
+            if (tex_at(i - 1, j) == (unsigned)tex_flat) planetex[i - 1][j] = tex_steep;
+            if (tex_at(i, j - 1) == (unsigned)tex_flat) planetex[i][j - 1] = tex_steep;
         }
     new_border(tex_steep, tex_flat, 55, 56, 57, rows, cols);
     new_border(tex_water, tex_flat, 51, 52, 53, rows, cols);
     new_border(tex_water, tex_steep, 59, 60, 61, rows, cols);
 }
 
+#ifndef PROG_TERRAWRIGHT
 static const float cell_margin = 1.0f;   // m; neighbouring triangles overlap by this
 
 // Triangle 1 of cell (i, j) has the corners (i, j), (i, j+1), (i+1, j+1),
@@ -207,3 +236,4 @@ float find_local_h(float x, float z, float* vx, float* vy, float* vz, int* i, in
     }
     return h;
 }
+#endif

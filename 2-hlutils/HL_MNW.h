@@ -83,7 +83,11 @@ void MACIBM_append_menu(int menu, int item, const char* name, const char* help);
 void MACIBM_handleclick(void);
 
 // Every program's File menu ends in Quit; a close request from the desktop sends it too.
+#ifdef PROG_TERRAWRIGHT
+const int item_quit = 104;
+#else
 const int item_quit = 105;
+#endif
 
 // Hooks each program defines.
 void APPLICATION_update(void);

@@ -1,14 +1,9 @@
 // Writes the shipped scenery squares, every square from 32 to 35 N and 121
 // to 115 W, into "additional nav data/" of the program folder under their
-// 10-degree band folders, and the dry lake beds' texture into "additional
-// nav data/custom terrain textures/". "DATA/" is left empty.
-//
-// A square file: 'i', int32 version 4; 80 rows south to north of 60 vertex
-// records west to east, {float lat, float lon, float elevation m, int32
-// terrain code}; object records, int32 type then for types 1 to 6 float lat,
-// lon, height ft and two int32 0, for type 8 float lat, lon, heading and
-// char[40] object name, until a type 99; 100 custom terrain texture names of
-// char[40]. Little-endian throughout.
+// 10-degree band folders, through Terrawright's own square writer; the
+// coastline files of the 10-degree blocks they touch into "additional nav
+// data/coastlines/"; and the dry lake beds' texture into "additional nav
+// data/custom terrain textures/". "DATA/" is left empty.
 //
 // The squares are laid out on one grid over the whole area, so that the
 // edge a square shares with its neighbour has the same heights in both. The
@@ -19,36 +14,36 @@
 // the flattening under the runways leaves no cliff. Land stands at least a
 // metre above the water beside it.
 //
-// Sections: grid, ground, objects, writing, dry lake texture, main.
+// Sections: grid, ground, objects, writing, coastlines, dry lake texture, main.
 //   usage: gen_55_squares <program folder ending in '/'>
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
 #include "bmp_writer.h"
-#include "socal_airports.h"
-#include "socal_terrain.h"
+#include "volanto/socal_airports.h"
+#include "volanto/socal_terrain.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 // ---- grid ------------------------------------------------------------------
 
 const int first_lat = 32, last_lat = 35, first_lon = -121, last_lon = -115;
-const int square_rows = 80, square_cols = 60;
 const int grid_rows = (last_lat - first_lat + 1) * (square_rows - 1) + 1;
 const int grid_cols = (last_lon - first_lon + 1) * (square_cols - 1) + 1;
-const int square_version = 4;
-const int texture_slots = 100, name_bytes = 40;
 
-// Terrain codes: -(100,000 water + 40,000 plain mapping + texture). Sea is
-// texture 50 with the water flag; land 54, which the classifier turns into
-// grass or rock; texture 2000 + k is the square's custom slot k.
-const int code_water = -140050;
-const int code_land = -40054;
-static int code_custom(int slot) { return -(42000 + slot); }
+// Textures of the points as the square writer codes them, all upright: sea
+// is 50 with the water flag; land 54, which the classifier turns into grass
+// or rock; a lake bed the square's custom texture 0.
+const int lake_bed_slot = 0;
 
 const float airport_core_km = 3, airport_blend_km = 12;
 const float runway_land_km = 2.2f;   // ground under every cell a runway touches is land
@@ -236,11 +231,11 @@ static void lay_heights(void)
         }
 }
 
-static int terrain_code(int r, int c)
+static int terrain_texture(int r, int c)
 {
-    if (wet[r][c]) return code_water;
-    if (lake[r][c] >= 0) return code_custom(0);
-    return code_land;
+    if (wet[r][c]) return tex_water;
+    if (lake[r][c] >= 0) return tex_custom_first + lake_bed_slot;
+    return tex_flat;
 }
 
 // ---- objects ---------------------------------------------------------------
@@ -323,76 +318,95 @@ static void place_objects(void)
 
 // ---- writing ---------------------------------------------------------------
 
-static void put_int(std::vector<unsigned char>& out, int32_t v)
+// The square at south-west corner (lat, lon) laid into Terrawright's records,
+// each object of the square in the next slot.
+static void lay_square(int lat, int lon)
 {
-    unsigned char b[4];
-    put32(b, (unsigned)v);
-    out.insert(out.end(), b, b + 4);
-}
-
-static void put_float(std::vector<unsigned char>& out, float v)
-{
-    uint32_t u;
-    memcpy(&u, &v, 4);
-    put_int(out, (int32_t)u);
-}
-
-static void put_name(std::vector<unsigned char>& out, const char* name)
-{
-    unsigned char b[name_bytes] = {0};
-    snprintf((char*)b, name_bytes, "%s", name);
-    out.insert(out.end(), b, b + name_bytes);
-}
-
-// The bytes of the square at south-west corner (lat, lon).
-static std::vector<unsigned char> square_bytes(int lat, int lon)
-{
-    std::vector<unsigned char> out;
-    out.push_back('i');
-    put_int(out, square_version);
+    msc.map_latfile = (float)lat;
+    msc.map_lonfile = (float)lon;
     const int r0 = (lat - first_lat) * (square_rows - 1), c0 = (lon - first_lon) * (square_cols - 1);
-    int lake_cells = 0;
-    for (int r = 0; r < square_rows; r++)
-        for (int c = 0; c < square_cols; c++) {
-            int gr = r0 + r, gc = c0 + c;
-            put_float(out, (float)grid_lat(gr));
-            put_float(out, (float)grid_lon(gc));
-            put_float(out, elev[gr][gc]);
-            put_int(out, terrain_code(gr, gc));
-            if (r < square_rows - 1 && c < square_cols - 1 && lake[gr][gc] >= 0) lake_cells++;
+    for (int j = 0; j < square_rows; j++)
+        for (int i = 0; i < square_cols; i++) {
+            int gr = r0 + j, gc = c0 + i;
+            planelat[i][j] = (float)grid_lat(gr);
+            planelon[i][j] = (float)grid_lon(gc);
+            planey[i][j] = elev[gr][gc];
+            is_water[i][j] = wet[gr][gc] ? 1 : 0;
+            set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, (unsigned)terrain_texture(gr, gc));
         }
+    clear_objects();
+    int n = 0;
     for (const placed_object& o : objects) {
-        if ((int)floorf(o.lat) != lat || (int)floorf(o.lon) != lon) continue;
-        put_int(out, o.type);
-        put_float(out, o.lat);
-        put_float(out, o.lon);
-        put_float(out, o.value);
-        if (o.type == envrec_custom) {
-            put_name(out, o.name.c_str());
-        } else {
-            put_int(out, 0);
-            put_int(out, 0);
-        }
+        if ((int)floorf(o.lat) != lat || (int)floorf(o.lon) != lon || n >= obj_slots) continue;
+        obj_type[n] = o.type;
+        obj_lat[n] = o.lat;
+        obj_lon[n] = o.lon;
+        obj_hddz[n] = o.value;
+        memset(obj_name[n], 0, obj_name_len);
+        if (o.type == envrec_custom) snprintf(obj_name[n], obj_name_len, "%s", o.name.c_str());
+        n++;
     }
-    put_int(out, envrec_end);
-    // Slot 0 only where a lake bed uses it: every named slot is a texture to load.
-    for (int k = 0; k < texture_slots; k++) put_name(out, k == 0 && lake_cells ? lake_bed_texture : "Untitled");
-    return out;
+    // The writer names only the slots some point uses.
+    clear_texnames();
+    snprintf(msc.texname[lake_bed_slot], texname_len, "%s", lake_bed_texture);
 }
 
 static int write_square(const std::string& nav_folder, int lat, int lon)
 {
     char name[32];
     return_latlon_str_ENV(lat, lon, name);
-    std::string path = nav_folder + name;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::vector<unsigned char> bytes = square_bytes(lat, lon);
-    FILE* f = fopen(path.c_str(), "wb");
-    int ok = f && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f && fclose(f) != 0) ok = 0;
-    if (!ok) fprintf(stderr, "gen_55_squares: could not write %s\n", path.c_str());
-    return ok;
+    std::filesystem::create_directories(std::filesystem::path(nav_folder + name).parent_path(), ec);
+    lay_square(lat, lon);
+    if (writeout(mode_terrain)) return 1;
+    fprintf(stderr, "gen_55_squares: could not write %s%s\n", nav_folder.c_str(), name);
+    return 0;
+}
+
+// ---- coastlines ------------------------------------------------------------
+
+// Where the sea or a lake meets the land, traced on a lattice finer than the
+// squares' grid: a point midway between each pair of neighbouring lattice
+// points of which one is water. Each 10-degree block gets the points that
+// fall in it, in lattice order.
+static const int coast_steps_per_degree = 160;
+
+static int water_at(double lat, double lon) { return in_pacific(lat, lon) || in_salton_sea(lat, lon); }
+
+static int write_coastlines(const std::string& nav_folder)
+{
+    std::map<std::string, std::vector<std::pair<float, float>>> blocks;
+    const int rows = (last_lat - first_lat + 1) * coast_steps_per_degree;
+    const int cols = (last_lon - first_lon + 1) * coast_steps_per_degree;
+    const double step = 1.0 / coast_steps_per_degree;
+    auto add = [&](double lat, double lon) {
+        char name[16];
+        return_latlon_str_COAST((float)floor(lat), (float)floor(lon), name);
+        blocks[name].push_back({(float)lat, (float)lon});
+    };
+    for (int r = 0; r <= rows; r++)
+        for (int c = 0; c <= cols; c++) {
+            double lat = first_lat + r * step, lon = first_lon + c * step;
+            int w = water_at(lat, lon);
+            if (c < cols && water_at(lat, lon + step) != w) add(lat, lon + step / 2);
+            if (r < rows && water_at(lat + step, lon) != w) add(lat + step / 2, lon);
+        }
+    std::error_code ec;
+    std::filesystem::create_directories(nav_folder + "coastlines", ec);
+    for (const auto& b : blocks) {
+        std::string path = nav_folder + "coastlines/" + b.first;
+        if (!ouf_open(path.c_str(), kind_text, 1)) return 0;
+        char line[64];
+        for (const auto& p : b.second) {
+            snprintf(line, sizeof line, "%.6f %.6f\n", p.first, p.second);
+            ouf << line;
+        }
+        if (!ouf_close()) {
+            fprintf(stderr, "gen_55_squares: could not write %s\n", path.c_str());
+            return 0;
+        }
+    }
+    return 1;
 }
 
 // ---- dry lake texture ------------------------------------------------------
@@ -455,6 +469,8 @@ int main(int argc, char** argv)
     }
     std::string folder = argv[1];
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    MACIBM_set_constants();
+    snprintf(app_path, path_max, "%s", folder.c_str());
     folder += "additional nav data/";
 
     find_runway_lines();
@@ -465,6 +481,7 @@ int main(int argc, char** argv)
     int ok = 1;
     for (int lat = first_lat; lat <= last_lat && ok; lat++)
         for (int lon = first_lon; lon <= last_lon && ok; lon++) ok = write_square(folder, lat, lon);
+    if (ok) ok = write_coastlines(folder);
     if (ok) {
         std::error_code ec;
         std::filesystem::create_directories(folder + "custom terrain textures", ec);

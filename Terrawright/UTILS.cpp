@@ -1,0 +1,105 @@
+// Terrawright's records, their clearing, and the application hooks the
+// library calls.
+//
+// Sections: records, clearing, application hooks.
+#include "UTILS.h"
+
+#include "HL_BTN.h"
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_MNW.h"
+
+#include <cstring>
+
+// ---- records ---------------------------------------------------------------------
+
+miscstruct msc;
+
+float planelat[square_cols][square_rows];
+float planelon[square_cols][square_rows];
+float planey[square_cols][square_rows];
+int is_water[square_cols][square_rows];
+float planest[square_cols][square_rows][2][2][2];
+int planetex[square_cols][square_rows];
+
+int obj_type[obj_slots];
+float obj_lat[obj_slots], obj_lon[obj_slots], obj_hddz[obj_slots];
+char obj_name[obj_slots][obj_name_len];
+
+float coast_lat[coast_max], coast_lon[coast_max];
+
+float apt_h[world_apt_max];
+int apt_twr[world_apt_max], apt_bld[world_apt_max];
+char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
+int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
+int apt_wrl_max = -1;
+float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];
+int rwy_num[world_rwy_max];
+char rwy_lcr[world_rwy_max];
+float rwy_hdng[world_rwy_max], rwy_len[world_rwy_max], rwy_width[world_rwy_max];
+int rwy_code[world_rwy_max];
+int rwy_wrl_max = -1;
+int nav_type[world_nav_max];
+float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
+int nav_frq[world_nav_max];
+float nav_hdng[world_nav_max];
+char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
+int nav_wrl_max = -1;
+char apt_path[path_max], nav_path[path_max];
+
+utils_call_record utils_calls = {MACIBM_nuke_alert, MACIBM_opensave};
+
+// ---- clearing --------------------------------------------------------------------
+
+void clear_objects(void)
+{
+    for (int n = 0; n < obj_slots; n++) {
+        obj_type[n] = obj_empty;
+        obj_lat[n] = obj_lon[n] = 0;
+        obj_hddz[n] = 100.0f;
+        memset(obj_name[n], 0, obj_name_len);
+        obj_name[n][0] = '?';
+    }
+}
+
+void clear_texnames(void)
+{
+    for (int k = 0; k < custom_textures; k++) {
+        memset(msc.texname[k], 0, texname_len);
+        C_to_C("Untitled", msc.texname[k]);
+    }
+}
+
+void clear_utils_run_state(void)
+{
+    memset(&msc, 0, sizeof msc);
+    msc.edit_mode = mode_terrain;
+    msc.map_latfile = 33.0f;
+    msc.map_lonfile = -119.0f;
+    msc.map_zoom = 1.0f;
+    msc.map_i_elev = 29;
+    msc.map_j_elev = 39;
+    msc.obj_mode = 98;
+    clear_objects();
+    clear_texnames();
+    memset(planetex, 0, sizeof planetex);
+    memset(planest, 0, sizeof planest);
+    flat_sea();
+    msc.map_coast_i = 0;
+    apt_wrl_max = rwy_wrl_max = nav_wrl_max = -1;
+    memset(nav_type, 0, sizeof nav_type);
+    apt_path[0] = nav_path[0] = 0;
+    utils_calls.MACIBM_nuke_alert = MACIBM_nuke_alert;
+    utils_calls.MACIBM_opensave = MACIBM_opensave;
+}
+
+// ---- application hooks -----------------------------------------------------------
+
+// The menus, screens and keys come with the editor's start-up; until then
+// the hooks the library calls do nothing.
+void APPLICATION_setupmenus(void) {}
+void APPLICATION_update(void) {}
+void APPLICATION_handlemenu(int) {}
+void APPLICATION_handlekey(char, int) {}
+int APPLICATION_item_marked(int) { return 0; }
+const char* APPLICATION_main_picture(void) { return "TW_MAP"; }

@@ -1,0 +1,206 @@
+// Terrawright's state and its files: the editor record msc, the scenery
+// square in memory (grid, object slots, coastline points), the airport,
+// runway and navaid databases as read (feet stay feet), and the square's
+// reader and the writers of the square and the two databases with their
+// save question. Owns every record listed here; the editing screens write
+// them, the files here read and save them.
+#pragma once
+#include "Hl_types.h"
+
+// ---- the editor record ---------------------------------------------------------
+
+// Edit modes, which are also the Edit menu's items and the kinds the save
+// functions take.
+const int mode_terrain = 200;
+const int mode_obstacles = 201;
+const int mode_airports = 202;
+const int mode_navaids = 203;
+
+const int custom_textures = 100;       // texture id 2000 + k is the square's texname[k]
+const int texname_len = 40;
+
+// In this order; every field but texname is 32 bits.
+struct miscstruct {
+    int edit_mode;            // mode_terrain .. mode_navaids
+    int grid_res;             // grid lines drawn on the map, 0..4
+    int map_dirty;            // the square has unsaved changes
+    int apt_dirty;            // the airport database has unsaved changes
+    int nav_dirty;            // the navaid database has unsaved changes
+    float map_latfile;        // south-west corner of the square, whole degrees
+    float map_lonfile;
+    float map_zoom;           // 1.0 shows the whole square
+    float map_os_lat;         // pan offset, degrees
+    float map_os_lon;
+    int map_mode;             // terrain sub-mode 0..4
+    int map_coast_i;          // coastline points held
+    int map_i_elev;           // column 0..59 of the point in the elevation field
+    int map_j_elev;           // row 0..79
+    int map_texset;           // 0 the library's textures, k + 1 the square's texname[k]
+    int draw_tex;             // 1 draws the map textured
+    int obj_mode;             // 0 delete, 99 drag, 98 select, 2..6 and 8 place that type
+    int obj_index;            // selected object slot
+    int apt_index;            // selected airport
+    int rwy_index;            // selected runway
+    int nav_index;            // selected navaid
+    char texname[custom_textures][texname_len];   // "Untitled" marks a free entry
+};
+extern miscstruct msc;
+
+// ---- the scenery square ---------------------------------------------------------
+
+// 60 columns west to east by 80 rows south to north of points, [i][j]; the
+// cell whose south-west corner is point (i, j) owns its planest and planetex.
+const int square_cols = 60;
+const int square_rows = 80;
+extern float planelat[square_cols][square_rows];       // degrees
+extern float planelon[square_cols][square_rows];
+extern float planey[square_cols][square_rows];         // elevation, m
+extern int is_water[square_cols][square_rows];
+// [a][b] the cell's corner a columns east and b rows north, then s and t.
+extern float planest[square_cols][square_rows][2][2][2];
+extern int planetex[square_cols][square_rows];         // below 2000 the library's, 2000 + k texname[k]
+
+// Object slots: types 1..6 obstacles (height ft in obj_hddz), 8 a custom
+// object (heading in obj_hddz, its file in obj_name), 0 an empty slot, 99
+// the end mark a read leaves.
+const int obj_slots = 60000;
+const int obj_name_len = 40;
+const int obj_empty = 0;
+const int obj_obstacle_first = 1;
+const int obj_obstacle_last = 6;
+const int obj_custom_type = 8;
+const int obj_end_mark = 99;
+extern int obj_type[obj_slots];
+extern float obj_lat[obj_slots], obj_lon[obj_slots], obj_hddz[obj_slots];
+extern char obj_name[obj_slots][obj_name_len];
+
+// Coastline points inside the square, in file order; msc.map_coast_i of them.
+const int coast_max = 3000;
+extern float coast_lat[coast_max], coast_lon[coast_max];
+
+// ---- the databases ----------------------------------------------------------------
+
+// As read from "apt.dat" and "nav.dat": heights and runway sizes in feet.
+// Airport a owns runways apt_lo_ind[a]..apt_hi_ind[a]; a navaid slot of type
+// 0 is empty. The counts hold the highest index in use, -1 for none.
+const int world_apt_max = 12000;
+const int world_rwy_max = 16000;
+const int world_nav_max = 20000;
+extern float apt_h[world_apt_max];
+extern int apt_twr[world_apt_max], apt_bld[world_apt_max];
+extern char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
+extern int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
+extern int apt_wrl_max;
+extern float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];
+extern int rwy_num[world_rwy_max];
+extern char rwy_lcr[world_rwy_max];
+extern float rwy_hdng[world_rwy_max], rwy_len[world_rwy_max], rwy_width[world_rwy_max];
+extern int rwy_code[world_rwy_max];
+extern int rwy_wrl_max;
+extern int nav_type[world_nav_max];
+extern float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
+extern int nav_frq[world_nav_max];
+extern float nav_hdng[world_nav_max];
+extern char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
+extern int nav_wrl_max;
+// Full paths of "apt.dat" and "nav.dat"; both databases are saved where they were read.
+extern char apt_path[path_max], nav_path[path_max];
+
+// ---- the square's file and the saves ---------------------------------------------
+
+// The library's modal windows as Terrawright calls them; each starts as the
+// function of its name, and tests point them at scripted answers.
+struct utils_call_record {
+    int (*MACIBM_nuke_alert)(const char* name);
+    int (*MACIBM_opensave)(int mode, int kind, char* name, char* path);
+};
+extern utils_call_record utils_calls;
+
+// Every object slot empty (type 0, name "?", 100 ft), and every custom
+// texture entry "Untitled".
+void clear_objects(void);
+void clear_texnames(void);
+// The square at msc.map_latfile, map_lonfile as a flat sea at 0 m; the
+// square Terrawright then holds.
+void flat_sea(void);
+// Loads the square at msc.map_latfile, map_lonfile from "additional nav
+// data" with its objects, custom textures and coastline points, and resets
+// the view. No file: a flat sea. A damaged file: a notice, and the square
+// held before stays, msc.map_latfile and map_lonfile back on it.
+void read_terrain(void);
+// Saves the square (mode_terrain), the airports (mode_airports) or the
+// navaids (mode_navaids); 1 when the whole file reached the disk, which
+// clears that dirty flag. Any other kind writes nothing and gives 0.
+int  writeout(int kind);
+// Before a change would lose unsaved work of that kind (dirty is its flag):
+// asks whether to save; 1 when the caller may go on (nothing to save, saved,
+// or not to be saved), 0 when the user cancelled or the save failed.
+int  handle_save(int kind, int dirty);
+// The path of the scenery square at (lat, lon) in "additional nav data".
+void square_path(float lat, float lon, char out[path_max]);
+
+// The tests' reset: msc cleared, the square a flat sea with empty slots, the
+// databases empty and the call record back to the library's question.
+void clear_utils_run_state(void);
+
+// ---- the map: coordinates and drawing (UTILS_draw.cpp) ---------------------------
+
+// The map rectangle in 800 x 600 units.
+const float map_x1 = 168, map_y1 = 5, map_x2 = 795, map_y2 = 579;
+// Where plot_terrain last drew each grid point; the editing screens hit-test against it.
+extern float flt_plotx[square_cols][square_rows], flt_ploty[square_cols][square_rows];
+// Map x and y of a longitude and latitude, and back, at the current zoom and pan.
+float ret_x(float lon);
+float ret_y(float lat);
+float ret_lon(float x);
+float ret_lat(float y);
+// The whole map for one frame, in the terrain and obstacle modes.
+void plot_terrain(void);
+
+// ---- the terrain screen (UTILS_map.cpp) -------------------------------------------
+
+// Pans (300..303) or zooms (304, 305) the map, then holds zoom and pan to their limits.
+void handle_zoom(int cmd);
+// The terrain screen for one frame.
+void handle_map(void);
+// Lays flat every water cell of which three corners stand at one height.
+void auto_flatten_water(void);
+
+// ---- the obstacle, airport and navaid screens (UTILS_places.cpp) --------------------
+
+void handle_obs(void);
+void handle_apt(void);
+void handle_nav(void);
+
+// ---- start-up, menus and keys (UTILS_start.cpp) ---------------------------------------
+
+// Menu items: menu x 100 + position; Quit, 104, is the library's item_quit.
+const int item_about = 0;
+const int item_save_terrain = 100;
+const int item_save_airports = 101;
+const int item_save_navaids = 102;
+const int item_edit_terrain = 200;
+const int item_edit_obstacles = 201;
+const int item_edit_airports = 202;
+const int item_edit_navaids = 203;
+const int item_pan_up = 300;
+const int item_pan_down = 301;
+const int item_pan_left = 302;
+const int item_pan_right = 303;
+const int item_zoom_in = 304;
+const int item_zoom_out = 305;
+const int item_advance_edit = 307;
+const int item_texture_mode = 308;
+const int item_auto_flatten = 309;
+const int item_cycle_grid = 311;
+
+// Terrawright's start-up after the library's: defaults, preferences,
+// terrain textures, the square and both databases. The entry calls it, then
+// runs the frame loop.
+void terrawright_start(void);
+// The arrow keys while no window is open: 1 up, 2 left, 3 down, 4 right.
+void arrow_keys(int dir);
+void APPLICATION_setupmenus(void);
+void APPLICATION_update(void);
+void APPLICATION_handlemenu(int item);
+void APPLICATION_handlekey(char key, int flag);

@@ -1,0 +1,431 @@
+// The scenery square's file and the two databases: reading the square with
+// its custom textures and the coastline points inside it, writing the
+// square, "apt.dat" and "nav.dat", and the question before unsaved work
+// would be lost.
+//
+// Sections: names and paths, reading the square, the coastline, writing the
+// square, writing the databases, the save question.
+#include "UTILS.h"
+
+#include "HL_BTN.h"
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+static const int square_version_old = 3;
+static const int square_version = 4;
+static const int coast_version = 1;
+static const int database_version = 500;
+static const char* const untitled = "Untitled";
+static const char* const nav_data_folder = "additional nav data";
+
+// The square the grid holds, which a damaged file leaves in place. Set by
+// every load and flat sea; run state, cleared with the records.
+static struct {
+    float lat, lon;
+} held_square = {33.0f, -119.0f};
+
+// ---- names and paths ---------------------------------------------------------------
+
+// A corner in whole degrees for a file name, truncated toward zero; a value
+// off the globe (or no number) is held to it.
+static int whole_degrees(float v, int lo, int hi)
+{
+    if (!(v >= (float)lo)) return lo;
+    if (v > (float)hi) return hi;
+    return (int)v;
+}
+
+void square_path(float lat, float lon, char out[path_max])
+{
+    return_latlon_str_ENV(whole_degrees(lat, -90, 90), whole_degrees(lon, -180, 180), out);
+    ap_dir(nav_data_folder, out);
+}
+
+static int is_untitled(const char* name) { return strncmp(name, untitled, texname_len) == 0; }
+
+// A texture or object name is a file of its folder: one that names another
+// folder is taken as missing.
+static int reaches_out(const char* name) { return strchr(name, '/') != nullptr || strchr(name, '\\') != nullptr; }
+
+// ---- reading the square ------------------------------------------------------------------
+
+// The file is read whole into this image and taken only when it is sound, so
+// a damaged square never replaces the one on screen.
+static struct {
+    float lat[square_cols][square_rows], lon[square_cols][square_rows], y[square_cols][square_rows];
+    int code[square_cols][square_rows];
+    int objects;              // slots filled, at most obj_slots
+    int dropped;              // object records beyond the slots
+    int type[obj_slots];
+    float olat[obj_slots], olon[obj_slots], hddz[obj_slots];
+    char name[obj_slots][obj_name_len];
+    char texname[custom_textures][texname_len];
+} image;
+
+static int open_square(const char* path)
+{
+    return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
+}
+
+// The grid, the object records and the texture names of the open square into
+// the image; 0 when the file ends inside the grid or the objects, or holds a
+// position or height that is no number.
+static int read_square_image(const char* path)
+{
+    for (int j = 0; j < square_rows; j++)
+        for (int i = 0; i < square_cols; i++) {
+            image.lat[i][j] = fltscan(path);
+            image.lon[i][j] = fltscan(path);
+            image.y[i][j] = fltscan(path);
+            image.code[i][j] = intscan(path);
+            if (scan_failed) return 0;
+            if (!std::isfinite(image.lat[i][j]) || !std::isfinite(image.lon[i][j]) || !std::isfinite(image.y[i][j]))
+                return 0;
+        }
+
+    image.objects = image.dropped = 0;
+    for (;;) {
+        int type = intscan(path);
+        float lat = 0, lon = 0, value = 100.0f;
+        char name[obj_name_len] = "?";
+        if (type >= obj_obstacle_first && type <= obj_obstacle_last) {
+            lat = fltscan(path);
+            lon = fltscan(path);
+            value = fltscan(path);
+            intscan(path);
+            intscan(path);
+        } else if (type == obj_custom_type) {
+            lat = fltscan(path);
+            lon = fltscan(path);
+            value = fltscan(path);
+            strscan(name, path, obj_name_len);
+        }
+        // Other types carry nothing but their number, as the simulator reads them.
+        if (scan_failed) return 0;
+        if (!std::isfinite(lat) || !std::isfinite(lon) || !std::isfinite(value)) return 0;
+        if (image.objects < obj_slots) {
+            int n = image.objects++;
+            image.type[n] = type;
+            image.olat[n] = lat;
+            image.olon[n] = lon;
+            image.hddz[n] = value;
+            memcpy(image.name[n], name, obj_name_len);
+        } else if (type != obj_end_mark) {
+            image.dropped++;
+        }
+        if (type == obj_end_mark) break;
+    }
+
+    // A file that ends before its hundred names leaves the rest unused.
+    for (int k = 0; k < custom_textures; k++) {
+        memset(image.texname[k], 0, texname_len);
+        C_to_C(untitled, image.texname[k]);
+    }
+    for (int k = 0; k < custom_textures; k++) {
+        char name[texname_len];
+        strscan(name, path, texname_len);
+        if (scan_failed) break;
+        memcpy(image.texname[k], name, texname_len);
+    }
+    return 1;
+}
+
+// The image becomes the square Terrawright holds.
+static void take_square_image(void)
+{
+    for (int i = 0; i < square_cols; i++)
+        for (int j = 0; j < square_rows; j++) {
+            planelat[i][j] = image.lat[i][j];
+            planelon[i][j] = image.lon[i][j];
+            planey[i][j] = image.y[i][j];
+            set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, 0);
+            unsigned tex = 0;
+            code_to_state(&is_water[i][j], planest[i][j], &tex, image.code[i][j]);
+            // Only the square's own hundred custom textures exist; past them
+            // the cell is plain terrain.
+            if (tex >= (unsigned)(tex_custom_first + custom_textures)) tex = 0;
+            planetex[i][j] = (int)tex;
+        }
+    clear_objects();
+    for (int n = 0; n < image.objects; n++) {
+        obj_type[n] = image.type[n];
+        obj_lat[n] = image.olat[n];
+        obj_lon[n] = image.olon[n];
+        obj_hddz[n] = image.hddz[n];
+        memcpy(obj_name[n], image.name[n], obj_name_len);
+    }
+    memcpy(msc.texname, image.texname, sizeof msc.texname);
+    held_square.lat = msc.map_latfile;
+    held_square.lon = msc.map_lonfile;
+}
+
+static void load_custom_textures(void)
+{
+    for (int k = 0; k < custom_textures; k++) {
+        if (is_untitled(msc.texname[k]) || reaches_out(msc.texname[k])) continue;
+        int w = 0, h = 0;
+        OGL_texbmp(bmp_shared, tex_custom_first + k, bmp_terrain, msc.texname[k], &w, &h);
+    }
+}
+
+void flat_sea(void)
+{
+    for (int j = 0; j < square_rows; j++)
+        for (int i = 0; i < square_cols; i++) {
+            planelon[i][j] = msc.map_lonfile + (float)i / (square_cols - 1);
+            planelat[i][j] = msc.map_latfile + (float)j / (square_rows - 1);
+            planey[i][j] = 0.0f;
+            is_water[i][j] = 1;
+        }
+    held_square.lat = msc.map_latfile;
+    held_square.lon = msc.map_lonfile;
+}
+
+// ---- the coastline ------------------------------------------------------------------
+
+static void read_coastline(void)
+{
+    msc.map_coast_i = 0;
+    char name[16], path[path_max];
+    return_latlon_str_COAST(msc.map_latfile, msc.map_lonfile, name);
+    snprintf(path, sizeof path, "coastlines/%s", name);
+    ap_dir(nav_data_folder, path);
+    scan_soft = 1;
+    scan_failed = 0;
+    int too_many = 0;
+    if (inf_open(path, kind_text, coast_version, 0)) {
+        float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
+        for (;;) {
+            float lat = fltscan(path);
+            float lon = fltscan(path);
+            if (scan_failed) break;
+            if (!fltbox(lon, lat, lon0, lat0, lon0 + 1.0f, lat0 + 1.0f)) continue;
+            if (msc.map_coast_i >= coast_max) {
+                too_many = 1;
+                continue;
+            }
+            coast_lat[msc.map_coast_i] = lat;
+            coast_lon[msc.map_coast_i] = lon;
+            msc.map_coast_i++;
+        }
+    }
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+    if (too_many)
+        MACIBM_alert("Too many coastline points!", path, "The first 3000 inside this square are drawn.", "",
+                     alert_notice);
+}
+
+void read_terrain(void)
+{
+    char path[path_max];
+    square_path(msc.map_latfile, msc.map_lonfile, path);
+    scan_soft = 1;
+    scan_failed = 0;
+    int opened = open_square(path);
+    int sound = opened && read_square_image(path);
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+
+    if (opened && !sound) {
+        MACIBM_alert("This scenery square is damaged:", path,
+                     "It ends early, or holds a position or height that is no number.",
+                     "Terrawright stays on the square it showed before.", alert_notice);
+        msc.map_latfile = held_square.lat;
+        msc.map_lonfile = held_square.lon;
+        return;
+    }
+    if (sound) {
+        take_square_image();
+        if (image.dropped > 0)
+            MACIBM_alert("This scenery square holds more objects than Terrawright can keep:", path,
+                         "The first 60000 are kept; saving the square leaves out the rest.", "", alert_notice);
+        load_custom_textures();
+    } else {
+        // No square of ours: a flat sea, with nothing of the square shown before.
+        clear_objects();
+        clear_texnames();
+        for (int i = 0; i < square_cols; i++)
+            for (int j = 0; j < square_rows; j++) {
+                planetex[i][j] = 0;
+                set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, 0);
+            }
+        flat_sea();
+    }
+
+    read_coastline();
+    msc.map_zoom = 1.0f;
+    msc.map_os_lat = 0.0f;
+    msc.map_os_lon = 0.0f;
+    msc.map_dirty = 0;
+    msc.obj_index = 0;
+    msc.map_texset = 0;
+    assign_terrain_texes(square_cols, square_rows);
+}
+
+// ---- writing the square ------------------------------------------------------------
+
+// Raw 4-byte values, little-endian whatever the machine.
+static void put_i32(int32_t v)
+{
+    uint32_t u = (uint32_t)v;
+    char b[4];
+    for (int k = 0; k < 4; k++) b[k] = (char)((u >> (8 * k)) & 255);
+    ouf.write(b, 4);
+}
+
+static void put_f32(float v)
+{
+    int32_t u;
+    memcpy(&u, &v, 4);
+    put_i32(u);
+}
+
+// A name field of 40 bytes: the name, then zeros.
+static void put_name(const char* name, int len)
+{
+    char field[texname_len > obj_name_len ? texname_len : obj_name_len] = {0};
+    int n = 0;
+    while (n < len - 1 && name[n]) {
+        field[n] = name[n];
+        n++;
+    }
+    ouf.write(field, len);
+}
+
+// The point's code: its texture, the water flag, and the direction in which
+// the texture's s grows across the cell (a mirrored pattern is coded as the
+// turn with the same direction; the library's transitions are worked out
+// again on every load).
+static int32_t point_code(int i, int j)
+{
+    const float(*st)[2][2] = planest[i][j];
+    float s0 = st[0][0][0], s2 = st[0][1][0], s4 = st[1][0][0];
+    int32_t sum = planetex[i][j];
+    if (is_water[i][j]) sum += 100000;
+    if (s4 - s0 > 0.5f) sum += 40000;
+    if (s0 - s2 > 0.5f) sum += 30000;
+    if (s0 - s4 > 0.5f) sum += 20000;
+    if (s2 - s0 > 0.5f) sum += 10000;
+    return -sum;
+}
+
+static int in_square(float lat, float lon)
+{
+    return fltrange(lon, msc.map_lonfile, msc.map_lonfile + 1.0f) &&
+           fltrange(lat, msc.map_latfile, msc.map_latfile + 1.0f);
+}
+
+static int this_cus_tex_used(int k)
+{
+    for (int i = 0; i < square_cols; i++)
+        for (int j = 0; j < square_rows; j++)
+            if (planetex[i][j] == tex_custom_first + k) return 1;
+    return 0;
+}
+
+static int write_square(void)
+{
+    char path[path_max];
+    square_path(msc.map_latfile, msc.map_lonfile, path);
+    if (!ouf_open(path, kind_scenery, square_version)) return 0;
+    for (int j = 0; j < square_rows; j++)
+        for (int i = 0; i < square_cols; i++) {
+            put_f32(planelat[i][j]);
+            put_f32(planelon[i][j]);
+            put_f32(planey[i][j]);
+            put_i32(point_code(i, j));
+        }
+    for (int n = 0; n < obj_slots; n++) {
+        int type = obj_type[n];
+        int obstacle = type >= obj_obstacle_first && type <= obj_obstacle_last;
+        if (!(obstacle || type == obj_custom_type) || !in_square(obj_lat[n], obj_lon[n])) continue;
+        put_i32(type);
+        put_f32(obj_lat[n]);
+        put_f32(obj_lon[n]);
+        put_f32(obj_hddz[n]);
+        if (obstacle) {
+            put_i32(0);
+            put_i32(0);
+        } else {
+            put_name(obj_name[n], obj_name_len);
+        }
+    }
+    put_i32(obj_end_mark);
+    for (int k = 0; k < custom_textures; k++) {
+        if (!this_cus_tex_used(k)) {
+            memset(msc.texname[k], 0, texname_len);
+            C_to_C(untitled, msc.texname[k]);
+        }
+        put_name(msc.texname[k], texname_len);
+    }
+    if (!ouf_close()) return 0;
+    msc.map_dirty = 0;
+    return 1;
+}
+
+// ---- writing the databases -------------------------------------------------------------
+
+static int write_airports(void)
+{
+    if (!ouf_open(apt_path, kind_airports, database_version)) return 0;
+    int last = intlim(apt_wrl_max, -1, world_apt_max - 1);
+    for (int a = 0; a <= last; a++) {
+        ouf << '\n';
+        fio_apt_line(&apt_h[a], &apt_twr[a], &apt_bld[a], apt_id[a], apt_name[a], 0);
+        int lo = intlim(apt_lo_ind[a], 0, world_rwy_max), hi = intlim(apt_hi_ind[a], -1, world_rwy_max - 1);
+        for (int r = lo; r <= hi; r++)
+            fio_rwy_line(&rwy_lat[r], &rwy_lon[r], &rwy_num[r], &rwy_lcr[r], &rwy_hdng[r], &rwy_len[r],
+                         &rwy_width[r], &rwy_code[r], 0);
+    }
+    ouf << "99\n";
+    if (!ouf_close()) return 0;
+    msc.apt_dirty = 0;
+    return 1;
+}
+
+static int write_navaids(void)
+{
+    if (!ouf_open(nav_path, kind_navaids, database_version)) return 0;
+    // Deleted navaids (type 0) are left out wherever they lie.
+    for (int n = 0; n < world_nav_max; n++)
+        if (nav_type[n] >= 2 && nav_type[n] <= 9)
+            fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n], nav_id[n],
+                         nav_name[n], 0);
+    ouf << "99\n";
+    if (!ouf_close()) return 0;
+    msc.nav_dirty = 0;
+    return 1;
+}
+
+int writeout(int kind)
+{
+    if (kind == mode_terrain) return write_square();
+    if (kind == mode_airports) return write_airports();
+    if (kind == mode_navaids) return write_navaids();
+    return 0;
+}
+
+// ---- the save question ---------------------------------------------------------------
+
+int handle_save(int kind, int dirty)
+{
+    if (!dirty) return 1;
+    const char* name = kind == mode_terrain ? "Terrain file" : kind == mode_airports ? "Airport file" : "Navaid file";
+    int answer = utils_calls.MACIBM_nuke_alert(name);
+    // A save that failed has said so; the work it would have kept is still unsaved.
+    if (answer == nuke_save) return writeout(kind);
+    if (answer == nuke_discard) return 1;
+    return 0;
+}

@@ -1,0 +1,7 @@
+// What makes the shared library Terrawright's: the choices each program makes
+// once, read by the library's start-up and picture loader.
+#pragma once
+
+const char* const program_name = "Terrawright";
+const char* const prefs_file_name = "Terrawright.prf";
+const char* const picture_folder = "TerraWrt/";        // under "bitmaps/"
