@@ -102,4 +102,7 @@ void APPLICATION_update(void) {}
 void APPLICATION_handlemenu(int) {}
 void APPLICATION_handlekey(char, int) {}
 int APPLICATION_item_marked(int) { return 0; }
+void terrawright_start(void) {}
+void arrow_keys(int) {}
+void clear_start_run_state(void) {}
 const char* APPLICATION_main_picture(void) { return "TW_MAP"; }

@@ -156,6 +156,8 @@ float ret_lon(float x);
 float ret_lat(float y);
 // The whole map for one frame, in the terrain and obstacle modes.
 void plot_terrain(void);
+// The tests' reset of the map's and the terrain screen's run state.
+void clear_map_run_state(void);
 
 // ---- the terrain screen (UTILS_map.cpp) -------------------------------------------
 
@@ -200,6 +202,8 @@ const int item_cycle_grid = 311;
 void terrawright_start(void);
 // The arrow keys while no window is open: 1 up, 2 left, 3 down, 4 right.
 void arrow_keys(int dir);
+// The tests' reset of the start-up's and the keys' run state.
+void clear_start_run_state(void);
 void APPLICATION_setupmenus(void);
 void APPLICATION_update(void);
 void APPLICATION_handlemenu(int item);

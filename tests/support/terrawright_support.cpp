@@ -9,4 +9,6 @@ void reset_program_state(void)
 {
     MACIBM_set_constants();
     clear_utils_run_state();
+    clear_map_run_state();
+    clear_start_run_state();
 }
