@@ -317,6 +317,18 @@ int main(int argc, char** argv)
     put("fuzz_scenery_square", "fault_objects_and_names.env", square_file(square_objects(), "a/b"));
     put("fuzz_scenery_square", "fault_truncated.env", square_file(square_objects(), "").substr(0, 5 + 4800 * 16 + 30));
 
+    // Terrawright's square: the same square files, and the ones its reader
+    // once got wrong (objects past the slots are too large for a seed).
+    copy_generated("fuzz_terrawright_square", "additional nav data", {".env"});
+    put("fuzz_terrawright_square", "small.env", square_file("", "Untitled"));
+    put("fuzz_terrawright_square", "fault_name_out_of_folder.env", square_file(square_objects(), "../a"));
+    put("fuzz_terrawright_square", "fault_truncated.env",
+        square_file(square_objects(), "").substr(0, 5 + 4800 * 16 + 30));
+    put("fuzz_terrawright_square", "fault_no_end_mark.env", square_file(square_objects(), "").substr(0, 5 + 4800 * 16 + 200));
+    copy_generated("fuzz_terrawright_coast", "additional nav data/coastlines", {".cst"});
+    put("fuzz_terrawright_coast", "fault_cut_pair.cst", "I\n1 version\n33.5 -118.5\n33.6\n");
+    put("fuzz_terrawright_coast", "fault_text_in_numbers.cst", "I\r\n1 version\r\n33.5 -118.5 x 33.7 -118.2\r\n");
+
     prefs_seeds("fuzz_grab_prefs");
     prefs_seeds("fuzz_grab_situation");
     std::string reports = read_whole(program / "WORLD.RWX");

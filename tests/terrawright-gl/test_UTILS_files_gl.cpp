@@ -1,0 +1,84 @@
+// A square's custom terrain textures, loaded as the square is read: each
+// named texture from the custom terrain textures folder, a name reaching
+// out of that folder taken as missing.
+#include <gtest/gtest.h>
+
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
+#include "host_test.h"
+#include "test_support.h"
+
+#include <GL/gl.h>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+static std::string i4(int v)
+{
+    std::string s(4, 0);
+    for (int k = 0; k < 4; k++) s[k] = (char)((uint32_t)v >> (8 * k));
+    return s;
+}
+static std::string f4(float f)
+{
+    int v;
+    memcpy(&v, &f, 4);
+    return i4(v);
+}
+
+// The first texel of texture id, as the card holds it.
+static void first_texel(int id, unsigned char rgb[3])
+{
+    static unsigned char texels[64 * 64 * 3];
+    memset(texels, 0, sizeof texels);
+    glBindTexture(GL_TEXTURE_2D, (GLuint)id);
+    GLint w = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    if (w > 0 && w <= 64) glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    memcpy(rgb, texels, 3);
+    OGL_bindtex(0);
+}
+
+TEST(TerrawrightTextures, TheSquaresOwnTexturesLoadFromTheirFolder)
+{
+    MACIBM_init();
+    reset_suite_state();
+    const std::string root = test_scratch_folder();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    snprintf(cus_path, path_max, "%sadditional nav data/custom terrain textures/", root.c_str());
+    write_test_bmp(std::string(cus_path) + "lake.BMP", 8, 8, [](int, int) { return 0xc83214u; });
+    write_test_bmp(root + "additional nav data/outside.BMP", 8, 8, [](int, int) { return 0x00ff00u; });
+
+    std::string b = "i" + i4(4);
+    for (int j = 0; j < 80; j++)
+        for (int i = 0; i < 60; i++) b += f4(33 + j / 79.0f) + f4(-119 + i / 59.0f) + f4(10) + i4(i < 30 ? -42000 : -42001);
+    b += i4(99);
+    const char* names[3] = {"lake", "../outside", "missing"};
+    for (int k = 0; k < 100; k++) {
+        std::string n = k < 3 ? names[k] : "Untitled";
+        n.resize(40, '\0');
+        b += n;
+    }
+    char p[path_max];
+    square_path(33, -119, p);
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    write_file(p, b);
+
+    msc.map_latfile = 33;
+    msc.map_lonfile = -119;
+    read_terrain();
+    EXPECT_STREQ(msc.texname[1], "../outside") << "the name stays for the user to see";
+    unsigned char c[3];
+    first_texel(tex_custom_first, c);
+    EXPECT_EQ(c[0], 0xc8);
+    EXPECT_EQ(c[1], 0x32);
+    EXPECT_EQ(c[2], 0x14);
+    first_texel(tex_custom_first + 1, c);
+    EXPECT_FALSE(c[0] == 0 && c[1] == 0xff && c[2] == 0) << "a name with a folder in it is not followed";
+    first_texel(tex_custom_first + 2, c);
+    EXPECT_EQ(c[0], 255) << "a missing texture is white";
+    EXPECT_EQ(c[1], 255);
+}

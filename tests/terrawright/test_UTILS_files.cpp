@@ -1,0 +1,642 @@
+// Terrawright's square file and its saves: the default sea written as its
+// image, the point codes, a square with land, objects and texture names
+// written and read back, the slots a load clears, the object and coastline
+// limits, damaged squares that leave the square shown, a save that fails,
+// the save question, and the two database writers. Every fixture is written
+// here from a table.
+#include <gtest/gtest.h>
+
+#include "HL_BTN.h"
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
+#include "test_support.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string i4(int v)
+{
+    std::string s(4, 0);
+    for (int k = 0; k < 4; k++) s[k] = (char)((uint32_t)v >> (8 * k));
+    return s;
+}
+std::string f4(float f)
+{
+    int v;
+    memcpy(&v, &f, 4);
+    return i4(v);
+}
+int int_at(const std::string& b, size_t at)
+{
+    uint32_t v = 0;
+    for (int k = 0; k < 4; k++) v |= (uint32_t)(unsigned char)b[at + k] << (8 * k);
+    return (int)v;
+}
+float float_at(const std::string& b, size_t at)
+{
+    int v = int_at(b, at);
+    float f;
+    memcpy(&f, &v, 4);
+    return f;
+}
+std::string name40(const std::string& n)
+{
+    std::string s = n.substr(0, 40);
+    s.resize(40, '\0');
+    return s;
+}
+
+const size_t header_bytes = 5, point_bytes = 16, grid_bytes = 4800 * point_bytes;
+const size_t objects_at = header_bytes + grid_bytes;
+
+// A square file: every point's height and code from the functions, then the
+// object records as given (the end mark added unless said), then names.
+struct square_file {
+    float lat = 33, lon = -119;
+    int version = 4;
+    float (*height)(int i, int j) = [](int, int) { return 10.0f; };
+    int (*code)(int i, int j) = [](int, int) { return -40054; };
+    std::string objects;
+    bool end_mark = true;
+    int names = 100;
+    std::string name0 = "Untitled";
+
+    std::string bytes(void) const
+    {
+        std::string b = "i" + i4(version);
+        for (int j = 0; j < 80; j++)
+            for (int i = 0; i < 60; i++)
+                b += f4(lat + j / 79.0f) + f4(lon + i / 59.0f) + f4(height(i, j)) + i4(code(i, j));
+        b += objects;
+        if (end_mark) b += i4(99);
+        for (int k = 0; k < names; k++) b += name40(k == 0 ? name0 : "Untitled");
+        return b;
+    }
+};
+
+std::string obstacle(int type, float lat, float lon, float h)
+{
+    return i4(type) + f4(lat) + f4(lon) + f4(h) + i4(0) + i4(0);
+}
+std::string custom(float lat, float lon, float hdg, const std::string& name)
+{
+    return i4(8) + f4(lat) + f4(lon) + f4(hdg) + name40(name);
+}
+
+int count_of(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+    return n;
+}
+
+int scripted_answer = nuke_cancel;
+int questions = 0;
+std::string asked_about;
+int scripted_question(const char* name)
+{
+    questions++;
+    asked_about = name;
+    return scripted_answer;
+}
+
+class TerrawrightFiles : public ::testing::Test {
+protected:
+    std::string root;
+    void SetUp() override
+    {
+        reset_suite_state();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        root = test_scratch_folder();
+        snprintf(app_path, path_max, "%s", root.c_str());
+        snprintf(cus_path, path_max, "%sadditional nav data/custom terrain textures/", root.c_str());
+        std::filesystem::create_directories(root + "additional nav data/+030-120");
+        std::filesystem::create_directories(root + "additional nav data/coastlines");
+        scripted_answer = nuke_cancel;
+        questions = 0;
+        asked_about.clear();
+        utils_calls.MACIBM_nuke_alert = scripted_question;
+    }
+    void TearDown() override { err.close(); }
+
+    std::string path_of(float lat, float lon)
+    {
+        char p[path_max];
+        square_path(lat, lon, p);
+        return p;
+    }
+    std::string place(const square_file& s)
+    {
+        std::string p = path_of(s.lat, s.lon);
+        std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+        write_file(p, s.bytes());
+        return p;
+    }
+    void load(float lat, float lon)
+    {
+        msc.map_latfile = lat;
+        msc.map_lonfile = lon;
+        read_terrain();
+    }
+    int objects_held(void)
+    {
+        int n = 0;
+        for (int k = 0; k < obj_slots; k++)
+            if (obj_type[k] != obj_empty) n++;
+        return n;
+    }
+};
+
+// ---- the default sea -------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, TheDefaultSeaIsWrittenAsItsImage)
+{
+    load(33, -119);
+    EXPECT_FLOAT_EQ(planelat[0][79], 34.0f);
+    EXPECT_FLOAT_EQ(planelon[59][0], -118.0f);
+    EXPECT_FLOAT_EQ(planelat[0][0], 33.0f);
+    msc.map_dirty = 1;
+    ASSERT_EQ(writeout(mode_terrain), 1);
+    EXPECT_EQ(msc.map_dirty, 0);
+
+    std::string b = read_file(path_of(33, -119));
+    ASSERT_EQ(b.size(), 80809u);
+    EXPECT_EQ(b.substr(0, 5), "i" + i4(4));
+    // The first two records: the south-west corner and its neighbour east.
+    EXPECT_EQ(b.substr(5, 32), f4(33) + f4(-119) + f4(0) + i4(-140050) + f4(33) + f4(-119 + 1 / 59.0f) + f4(0) +
+                                   i4(-140050));
+    for (int j = 0; j < 79; j++)
+        for (int i = 0; i < 59; i++) {
+            size_t at = header_bytes + (j * 60 + i) * point_bytes;
+            ASSERT_EQ(int_at(b, at + 12), -140050) << i << ", " << j;
+            ASSERT_EQ(float_at(b, at + 8), 0.0f);
+        }
+    EXPECT_EQ(int_at(b, objects_at), 99);
+    for (int k = 0; k < 100; k++) ASSERT_EQ(b.substr(objects_at + 4 + 40 * k, 40), name40("Untitled"));
+    EXPECT_FALSE(std::filesystem::exists(path_of(33, -119) + ".new"));
+}
+
+// ---- point codes -------------------------------------------------------------------
+
+struct code_case {
+    int water, texture;
+    int orientation;          // 40000, 30000, 20000 or 10000
+    int code;
+};
+
+TEST_F(TerrawrightFiles, EachPointCodeCarriesTextureWaterAndOrientation)
+{
+    const code_case cases[] = {
+        {1, 50, 40000, -140050}, {0, 54, 20000, -20054}, {1, 54, 20000, -120054}, {0, 58, 40000, -40058},
+        {0, 2003, 10000, -12003}, {1, 2099, 30000, -132099}, {0, 2000, 40000, -42000},
+    };
+    const float pattern[4][8] = {
+        {0, 0, 0, 1, 1, 0, 1, 1},   // 40000, stored order [0][0]s, t, [0][1]s, t, [1][0]s, t, [1][1]s, t
+        {1, 0, 0, 0, 1, 1, 0, 1},   // 30000
+        {1, 1, 1, 0, 0, 1, 0, 0},   // 20000
+        {0, 1, 1, 1, 0, 0, 1, 0},   // 10000
+    };
+    auto set_cell = [&](int i, int j, const code_case& c) {
+        const float* p = pattern[4 - c.orientation / 10000];
+        for (int n = 0; n < 8; n++) planest[i][j][n / 4][(n / 2) % 2][n % 2] = p[n];
+        planetex[i][j] = c.texture;
+        is_water[i][j] = c.water;
+    };
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; k++) set_cell((int)k + 1, 2, cases[k]);
+    ASSERT_EQ(writeout(mode_terrain), 1);
+    std::string b = read_file(path_of(33, -119));
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; k++) {
+        const code_case& c = cases[k];
+        int code = int_at(b, header_bytes + (2 * 60 + k + 1) * point_bytes + 12);
+        EXPECT_EQ(code, c.code) << "case " << k;
+        // And back: the reader's unpacking gives the same cell.
+        int water = -1;
+        unsigned tex = 0;
+        float st[2][2][2];
+        memset(st, 0, sizeof st);
+        code_to_state(&water, st, &tex, code);
+        EXPECT_EQ(water, c.water);
+        EXPECT_EQ((int)tex, c.texture);
+        const float* p = pattern[4 - c.orientation / 10000];
+        for (int n = 0; n < 8; n++) EXPECT_EQ(st[n / 4][(n / 2) % 2][n % 2], p[n]) << "case " << k << " value " << n;
+    }
+}
+
+// ---- a square written and read back -----------------------------------------------------
+
+TEST_F(TerrawrightFiles, LandObjectsAndNamesComeBackAsSaved)
+{
+    load(33, -119);
+    for (int i = 0; i < 60; i++)
+        for (int j = 0; j < 80; j++) {
+            planey[i][j] = 100.0f + 3 * i + 7 * j;
+            is_water[i][j] = i < 10 ? 1 : 0;
+        }
+    planelat[30][40] += 0.002f;     // a dragged point
+    planetex[20][20] = 2000;        // custom texture 0, turned
+    const float turned[8] = {1, 1, 1, 0, 0, 1, 0, 0};
+    for (int n = 0; n < 8; n++) planest[20][20][n / 4][(n / 2) % 2][n % 2] = turned[n];
+    snprintf(msc.texname[0], texname_len, "sub/lake");   // named outside its folder: not loaded
+    snprintf(msc.texname[1], texname_len, "unused");
+
+    struct placed {
+        int type;
+        float lat, lon, value;
+        const char* name;
+        bool saved;
+    };
+    const placed objects[] = {
+        {1, 33.5f, -118.5f, 120, "", true},     {2, 33.1f, -118.9f, 40, "", true},
+        {3, 33.2f, -118.8f, 300, "", true},     {4, 33.3f, -118.7f, 150, "", true},
+        {5, 33.4f, -118.6f, 90, "", true},      {6, 33.6f, -118.4f, 210, "", true},
+        {8, 33.7f, -118.3f, 275, "hangar.obj", true},
+        {2, 34.0f, -118.0f, 50, "", true},      // on the north-east corner: inside
+        {2, 34.0001f, -118.5f, 50, "", false},  // just beyond the north edge
+        {7, 33.5f, -118.5f, 10, "", false},     // a type no writer keeps
+        {0, 33.5f, -118.5f, 10, "", false},     // an empty slot
+    };
+    const int n_objects = sizeof objects / sizeof objects[0];
+    for (int k = 0; k < n_objects; k++) {
+        obj_type[k] = objects[k].type;
+        obj_lat[k] = objects[k].lat;
+        obj_lon[k] = objects[k].lon;
+        obj_hddz[k] = objects[k].value;
+        snprintf(obj_name[k], obj_name_len, "%s", objects[k].name);
+    }
+    msc.map_dirty = 1;
+    ASSERT_EQ(writeout(mode_terrain), 1);
+    EXPECT_STREQ(msc.texname[1], "Untitled") << "a name no cell uses is freed by the save";
+    EXPECT_STREQ(msc.texname[0], "sub/lake");
+
+    static float saved_y[60][80], saved_lat[60][80];
+    memcpy(saved_y, planey, sizeof saved_y);
+    memcpy(saved_lat, planelat, sizeof saved_lat);
+    reset_suite_state();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    load(33, -119);
+
+    EXPECT_EQ(memcmp(saved_y, planey, sizeof saved_y), 0);
+    EXPECT_EQ(memcmp(saved_lat, planelat, sizeof saved_lat), 0);
+    EXPECT_EQ(is_water[5][5], 1);
+    EXPECT_EQ(is_water[15][5], 0);
+    EXPECT_EQ(planetex[20][20], 2000);
+    for (int n = 0; n < 8; n++) EXPECT_EQ(planest[20][20][n / 4][(n / 2) % 2][n % 2], turned[n]) << n;
+    EXPECT_STREQ(msc.texname[0], "sub/lake");
+    EXPECT_STREQ(msc.texname[1], "Untitled");
+    int slot = 0;
+    for (int k = 0; k < n_objects; k++) {
+        if (!objects[k].saved) continue;
+        EXPECT_EQ(obj_type[slot], objects[k].type) << "slot " << slot;
+        EXPECT_FLOAT_EQ(obj_lat[slot], objects[k].lat);
+        EXPECT_FLOAT_EQ(obj_lon[slot], objects[k].lon);
+        EXPECT_FLOAT_EQ(obj_hddz[slot], objects[k].value);
+        if (objects[k].type == 8) {
+            EXPECT_STREQ(obj_name[slot], objects[k].name);
+        }
+        slot++;
+    }
+    EXPECT_EQ(obj_type[slot], obj_end_mark) << "the end mark stays in the slot after the last object";
+    EXPECT_EQ(objects_held(), slot + 1);
+    EXPECT_EQ(msc.map_dirty, 0);
+    EXPECT_FLOAT_EQ(msc.map_zoom, 1.0f);
+}
+
+TEST_F(TerrawrightFiles, BothVersionsOfTheSquareAreRead)
+{
+    for (int version : {3, 4, 5}) {
+        square_file s;
+        s.version = version;
+        s.height = [](int i, int) { return 50.0f + i; };
+        place(s);
+        load(33, -119);
+        EXPECT_FLOAT_EQ(planey[7][3], version == 5 ? 0.0f : 57.0f) << "version " << version;
+        EXPECT_EQ(is_water[7][3], version == 5 ? 1 : 0);
+    }
+}
+
+// Object types the writer does not know are numbers alone, as the simulator reads them.
+TEST_F(TerrawrightFiles, AnUnknownObjectTypeCarriesNoPayload)
+{
+    square_file s;
+    s.objects = i4(7) + i4(42) + obstacle(3, 33.5f, -118.5f, 250) + custom(33.5f, -118.5f, 45, "shed.obj");
+    place(s);
+    load(33, -119);
+    EXPECT_EQ(obj_type[0], 7);
+    EXPECT_EQ(obj_type[1], 42);
+    EXPECT_EQ(obj_type[2], 3);
+    EXPECT_FLOAT_EQ(obj_hddz[2], 250.0f);
+    EXPECT_EQ(obj_type[3], obj_custom_type);
+    EXPECT_STREQ(obj_name[3], "shed.obj");
+    EXPECT_EQ(obj_type[4], obj_end_mark);
+    EXPECT_EQ(error_out(), "");
+}
+
+// ---- what a load clears ------------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, ALoadLeavesNothingOfTheSquareBefore)
+{
+    square_file big;
+    for (int k = 0; k < 5; k++) big.objects += obstacle(2, 33.1f + 0.1f * k, -118.5f, 40);
+    big.name0 = "sub/old";
+    big.code = [](int i, int j) { return i == 4 && j == 4 ? -42000 : -40054; };
+    place(big);
+    load(33, -119);
+    ASSERT_EQ(objects_held(), 6);
+    ASSERT_EQ(planetex[4][4], 2000);
+
+    // The same square, now holding fewer objects: no stale ones come back,
+    // and the next save writes each once.
+    square_file small;
+    small.objects = obstacle(4, 33.9f, -118.9f, 90);
+    place(small);
+    load(33, -119);
+    EXPECT_EQ(objects_held(), 2);
+    EXPECT_EQ(obj_type[0], 4);
+    EXPECT_EQ(obj_type[1], obj_end_mark);
+    EXPECT_EQ(obj_type[2], obj_empty);
+    EXPECT_STREQ(msc.texname[0], "Untitled");
+    ASSERT_EQ(writeout(mode_terrain), 1);
+    EXPECT_EQ(read_file(path_of(33, -119)).size(), 80809u + 24);
+
+    // A square with no file: a flat sea with no objects, names or custom cells.
+    place(big);
+    load(33, -119);
+    load(34, -119);
+    EXPECT_EQ(objects_held(), 0);
+    EXPECT_STREQ(msc.texname[0], "Untitled");
+    EXPECT_EQ(planetex[4][4], tex_water);
+    EXPECT_EQ(is_water[4][4], 1);
+    EXPECT_FLOAT_EQ(planey[4][4], 0.0f);
+    EXPECT_FLOAT_EQ(planelat[0][0], 34.0f);
+}
+
+// ---- limits -------------------------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, ObjectsBeyondTheSlotsAreDroppedWithOneNotice)
+{
+    square_file s;
+    s.objects.reserve((size_t)(obj_slots + 1) * 24);
+    for (int k = 0; k <= obj_slots; k++) s.objects += obstacle(2, 33.5f, -118.5f, (float)k);
+    place(s);
+    load(33, -119);
+    EXPECT_FLOAT_EQ(obj_hddz[0], 0.0f) << "the first record stays in slot 0";
+    EXPECT_FLOAT_EQ(obj_hddz[obj_slots - 1], (float)(obj_slots - 1));
+    EXPECT_EQ(objects_held(), obj_slots);
+    EXPECT_EQ(count_of(error_out(), "more objects than Terrawright can keep"), 1);
+    // The square was read: the texture names after the objects too.
+    EXPECT_EQ(msc.map_dirty, 0);
+}
+
+TEST_F(TerrawrightFiles, CoastlinePointsInsideTheSquareAreKeptUpToTheLimit)
+{
+    // One block file for squares from 30 N, 120 W: points of several squares,
+    // the edges of 33, -119 included.
+    std::string text = "I\n1 version\n";
+    text += "33.0 -119.0\n34.0 -118.0\n33.5 -118.0\n";          // corners and an edge: inside
+    text += "34.01 -118.5\n33.5 -119.01\n32.5 -119.5\n";       // other squares
+    write_file(root + "additional nav data/coastlines/+030-120.cst", text);
+    load(33, -119);
+    EXPECT_EQ(msc.map_coast_i, 3);
+    EXPECT_FLOAT_EQ(coast_lat[1], 34.0f);
+    EXPECT_FLOAT_EQ(coast_lon[2], -118.0f);
+    EXPECT_EQ(error_out(), "");
+
+    for (int extra = 0; extra <= 1; extra++) {
+        std::string many = "I\n1 version\n";
+        for (int k = 0; k < coast_max + extra; k++) many += "33.5 " + std::to_string(-118.9 + k * 0.0002) + "\n";
+        many += "35.5 -118.5\n";
+        write_file(root + "additional nav data/coastlines/+030-120.cst", many);
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        load(33, -119);
+        EXPECT_EQ(msc.map_coast_i, coast_max);
+        EXPECT_EQ(count_of(error_out(), "Too many coastline points!"), extra) << "extra " << extra;
+    }
+}
+
+// ---- damaged squares ---------------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
+{
+    square_file good;
+    good.height = [](int, int) { return 321.0f; };
+    good.objects = obstacle(5, 33.4f, -118.4f, 60);
+    place(good);
+    load(33, -119);
+    ASSERT_FLOAT_EQ(planey[9][9], 321.0f);
+
+    struct damage {
+        const char* what;
+        std::string bytes;
+    };
+    square_file other;
+    other.lat = 34;
+    std::string whole = other.bytes();
+    square_file nan_height = other;
+    nan_height.height = [](int i, int j) { return i == 30 && j == 60 ? NAN : 5.0f; };
+    square_file nan_object = other;
+    nan_object.objects = obstacle(2, INFINITY, -118.5f, 40);
+    square_file no_end = other;
+    no_end.objects = obstacle(2, 34.5f, -118.5f, 40);
+    no_end.end_mark = false;
+    no_end.names = 0;
+    const damage cases[] = {
+        {"cut inside the grid", whole.substr(0, header_bytes + 1000 * point_bytes + 6)},
+        {"cut inside an object", whole.substr(0, objects_at) + obstacle(2, 34.5f, -118.5f, 40).substr(0, 10)},
+        {"no end of the objects", no_end.bytes()},
+        {"a height that is no number", nan_height.bytes()},
+        {"an object off every map", nan_object.bytes()},
+    };
+    for (const damage& d : cases) {
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        std::string p = path_of(34, -119);
+        write_file(p, d.bytes);
+        msc.map_dirty = 1;
+        msc.map_zoom = 3;
+        load(34, -119);
+        EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f) << d.what;
+        EXPECT_FLOAT_EQ(planelat[0][0], 33.0f) << d.what;
+        EXPECT_FLOAT_EQ(planey[9][9], 321.0f) << d.what;
+        EXPECT_EQ(obj_type[0], 5) << d.what;
+        EXPECT_EQ(msc.map_dirty, 1) << d.what << ": the edits of the square shown are still unsaved";
+        EXPECT_FLOAT_EQ(msc.map_zoom, 3.0f) << d.what;
+        EXPECT_NE(error_out().find("This scenery square is damaged:"), std::string::npos) << d.what;
+        EXPECT_NE(error_out().find(p), std::string::npos) << d.what;
+    }
+}
+
+TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
+{
+    square_file s;
+    write_file(place(s), s.bytes().substr(0, 4000));
+    load(33, -119);
+    EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
+    EXPECT_FLOAT_EQ(planey[3][3], 0.0f);
+    EXPECT_EQ(is_water[3][3], 1);
+    EXPECT_EQ(objects_held(), 0);
+    EXPECT_NE(error_out(), "");
+}
+
+TEST_F(TerrawrightFiles, AFileEndingInItsNamesKeepsTheRestUntitled)
+{
+    square_file s;
+    s.names = 1;
+    s.name0 = "sub/first";
+    std::string b = s.bytes() + name40("sub/second").substr(0, 12);
+    write_file(place(s), b);
+    load(33, -119);
+    EXPECT_STREQ(msc.texname[0], "sub/first");
+    EXPECT_STREQ(msc.texname[1], "Untitled");
+    EXPECT_EQ(error_out(), "");
+}
+
+// ---- a save that fails ----------------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheFlag)
+{
+    square_file s;
+    std::string p = place(s);
+    std::string before = read_file(p);
+    load(33, -119);
+    planey[10][10] = 999;
+    msc.map_dirty = 1;
+    std::string folder = std::filesystem::path(p).parent_path().string();
+    const bool as_root = geteuid() == 0;
+    if (as_root) {
+        ASSERT_EQ(chmod(test_scratch_folder(), 0755), 0);
+    }
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    if (as_root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    int saved = writeout(mode_terrain);
+    scripted_answer = nuke_save;
+    int go_on = handle_save(mode_terrain, msc.map_dirty);
+    if (as_root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(go_on, 0) << "a failed save must not let Quit or a change of square go on";
+    EXPECT_EQ(msc.map_dirty, 1);
+    EXPECT_EQ(read_file(p), before);
+    EXPECT_NE(error_out().find("It is recommended that you only use Terrawright to modify existing .env files"),
+              std::string::npos);
+}
+
+// ---- the save question --------------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, TheSaveQuestionGoesOnOnlyWhenNothingIsLost)
+{
+    struct ask_case {
+        int kind, dirty, answer;
+        int result, asked;
+        const char* name;
+        int written;
+    };
+    const ask_case cases[] = {
+        {mode_terrain, 0, nuke_cancel, 1, 0, "", 0},
+        {mode_terrain, 1, nuke_save, 1, 1, "Terrain file", 1},
+        {mode_terrain, 1, nuke_discard, 1, 1, "Terrain file", 0},
+        {mode_terrain, 1, nuke_cancel, 0, 1, "Terrain file", 0},
+        {mode_airports, 1, nuke_cancel, 0, 1, "Airport file", 0},
+        {mode_navaids, 1, nuke_discard, 1, 1, "Navaid file", 0},
+    };
+    for (const ask_case& c : cases) {
+        std::filesystem::remove(path_of(33, -119));
+        questions = 0;
+        asked_about.clear();
+        scripted_answer = c.answer;
+        msc.map_dirty = c.dirty;
+        EXPECT_EQ(handle_save(c.kind, c.dirty), c.result) << c.name << " " << c.answer;
+        EXPECT_EQ(questions, c.asked);
+        EXPECT_EQ(asked_about, c.name);
+        EXPECT_EQ(std::filesystem::exists(path_of(33, -119)), c.written == 1) << c.name << " " << c.answer;
+    }
+}
+
+// ---- the databases -------------------------------------------------------------------------
+
+TEST_F(TerrawrightFiles, TheDatabasesAreWrittenFromTheTables)
+{
+    snprintf(apt_path, path_max, "%sadditional nav data/apt.dat", root.c_str());
+    snprintf(nav_path, path_max, "%sadditional nav data/nav.dat", root.c_str());
+    snprintf(copyright_apt, line_max, "airports of the test");
+    snprintf(copyright_nav, line_max, "navaids of the test");
+    auto airport = [](int a, float h, const char* id, const char* name, int lo, int hi) {
+        apt_h[a] = h;
+        apt_twr[a] = 1;
+        apt_bld[a] = 0;
+        snprintf(apt_id[a], 5, "%s", id);
+        snprintf(apt_name[a], 40, "%s", name);
+        apt_lo_ind[a] = lo;
+        apt_hi_ind[a] = hi;
+    };
+    auto runway = [](int r, float lat, float lon, int num, char side, float hdg, int code) {
+        rwy_lat[r] = lat;
+        rwy_lon[r] = lon;
+        rwy_num[r] = num;
+        rwy_lcr[r] = side;
+        rwy_hdng[r] = hdg;
+        rwy_len[r] = 8000;
+        rwy_width[r] = 150;
+        rwy_code[r] = code;
+    };
+    airport(0, 1159, "KSBD", "San Bernardino", 0, 1);
+    airport(1, 20, "KXYZ", "No Runways", 2, 1);
+    airport(2, 500, "KABC", "Third", 2, 2);
+    runway(0, 34.1f, -117.2f, 6, 'x', 60, 1111111);
+    runway(1, 34.1f, -117.2f, 24, 'L', 240, 3364215);
+    runway(2, 33.5f, -118.5f, 18, 'R', 180, 2111111);
+    apt_wrl_max = 2;
+    rwy_wrl_max = 2;
+    auto navaid = [](int n, int type, const char* id, int frq) {
+        nav_type[n] = type;
+        nav_lat[n] = 34.0f;
+        nav_lon[n] = -117.0f;
+        nav_h[n] = 1000;
+        nav_frq[n] = frq;
+        nav_hdng[n] = 90;
+        snprintf(nav_id[n], 5, "%s", id);
+        snprintf(nav_name[n], 40, "%s", id);
+    };
+    navaid(0, 3, "PDZ", 11220);
+    navaid(1, 0, "GONE", 11300);     // deleted
+    navaid(2, 10, "BAD", 11400);     // no type of ours
+    navaid(world_nav_max - 1, 2, "LAST", 338);
+    msc.apt_dirty = msc.nav_dirty = 1;
+    ASSERT_EQ(writeout(mode_airports), 1);
+    ASSERT_EQ(writeout(mode_navaids), 1);
+    EXPECT_EQ(msc.apt_dirty, 0);
+    EXPECT_EQ(msc.nav_dirty, 0);
+
+    std::string apt = read_file(apt_path);
+    EXPECT_EQ(apt.substr(0, 28), "I\n500 airports of the test\n\n");
+    EXPECT_EQ(count_of(apt, "\n\n1 "), 3) << "an empty line before each airport";
+    EXPECT_EQ(count_of(apt, "\n10 "), 3);
+    EXPECT_LT(apt.find("KXYZ"), apt.find("KABC"));
+    EXPECT_EQ(apt.find("KXYZ No Runways\n\n1 "), apt.find("KXYZ")) << "an airport without runways has no runway lines";
+    EXPECT_NE(apt.find(" 3364215\n"), std::string::npos);
+    EXPECT_EQ(apt.substr(apt.size() - 4), "\n99\n");
+
+    std::string nav = read_file(nav_path);
+    EXPECT_EQ(nav.substr(0, 25), "I\n500 navaids of the test");
+    EXPECT_NE(nav.find("PDZ"), std::string::npos);
+    EXPECT_NE(nav.find("LAST"), std::string::npos) << "a navaid in the last slot is saved";
+    EXPECT_EQ(nav.find("GONE"), std::string::npos);
+    EXPECT_EQ(nav.find("BAD"), std::string::npos);
+    EXPECT_EQ(writeout(201), 0) << "no file of the obstacle mode";
+}
+
+}  // namespace
