@@ -31,6 +31,11 @@ int  stand_cessna_at_ksbd(void);
 // the main view with nothing told on the way (Error.out empty).
 int  start_shipped_on_display(int frames);
 
+// The region at 33 N 119 W laid out as a full load leaves it before its
+// squares are read: its corner, edges and the squares' anchor vertices; the
+// world tables empty. The square reader's tests read squares into it.
+void lay_out_region_for_squares(void);
+
 // Flat ground at height 0: the region grid's vertices 100 m apart, with the
 // aircraft's cell (50, 50) under (5000, -5000).
 void lay_flat_ground(void);

@@ -13,6 +13,7 @@
 #include "Initnav.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <string>
@@ -35,19 +36,7 @@ TEST(TerrawrightSquareRoundTrip, DISABLED_TheSimulatorReadsTheSquare)
     from_roundtrip_folder();
     ogl_ready = 0;
     initing = 0;
-    env.reg_lat = 33;
-    env.reg_lon = -119;
-    env.reg_west_x = 0;
-    env.reg_south_z = 0;
-    float step = cosf(33 * con.degtorad) * 60 * con.nmtomtrs;
-    env.reg_east_x = 3 * step;
-    env.reg_north_z = -120 * con.nmtomtrs;
-    for (int c = 0; c < 3; c++)
-        for (int r = 0; r < 2; r++) planexyz[59 * c][79 * r][0] = c * step;
-    apt_wrl_max = -1;
-    rwy_wrl_max = -1;
-    nav_wrl_max = 3;
-    apt_lcl_max = -1;
+    lay_out_region_for_squares();
     read_quadrant(33, -119, 0);
 
     EXPECT_FLOAT_EQ(planexyz[10][10][1], 0.0f);
