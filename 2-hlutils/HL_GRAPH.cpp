@@ -840,6 +840,14 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
     return 1;
 }
 
+void OGL_white_texture(int id, int mode)
+{
+    int comps = (mode == bmp_keyed || mode == bmp_glow) ? 4 : 3;
+    int w = 4, h = 4;
+    memset(rgb_array, 255, 4 * 4 * comps);
+    make_texture(id, mode, comps, &w, &h, "");
+}
+
 // ---- window background ---------------------------------------------------
 
 // One tile on its way to the card; its contents live only during the upload.

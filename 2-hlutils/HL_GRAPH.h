@@ -176,6 +176,8 @@ const int bmp_glow = -106;             // brightness as alpha
 // Loads a BMP as texture id (kinds -100, -102) or pastes it into rgb_array
 // (kinds -101, -103). 1 when the file was opened.
 int  OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* width, int* height);
+// Texture id as OGL_texbmp leaves it for a file that is missing: plain white.
+void OGL_white_texture(int id, int mode);
 // OGL_texbmp's reading, without GL: the BMP open on in (path names it in the
 // alerts) into rgb_array as the kind and mode ask. Every fault of the file is
 // fatal; 0 after the notice of a custom cockpit's wrong size, else 1 with

@@ -80,10 +80,6 @@ void clear_utils_run_state(void)
     msc.map_i_elev = 29;
     msc.map_j_elev = 39;
     msc.obj_mode = 98;
-    clear_objects();
-    clear_texnames();
-    memset(planetex, 0, sizeof planetex);
-    memset(planest, 0, sizeof planest);
     flat_sea();
     msc.map_coast_i = 0;
     apt_wrl_max = rwy_wrl_max = nav_wrl_max = -1;

@@ -120,7 +120,8 @@ extern utils_call_record utils_calls;
 // texture entry "Untitled".
 void clear_objects(void);
 void clear_texnames(void);
-// The square at msc.map_latfile, map_lonfile as a flat sea at 0 m; the
+// The square at msc.map_latfile, map_lonfile as a flat sea at 0 m with
+// nothing on it (no objects, texture names or custom cells), textured; the
 // square Terrawright then holds.
 void flat_sea(void);
 // Loads the square at msc.map_latfile, map_lonfile from "additional nav

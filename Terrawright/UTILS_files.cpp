@@ -28,8 +28,9 @@ static const char* const nav_data_folder = "additional nav data";
 // The square the grid holds, which a damaged file leaves in place. Set by
 // every load and flat sea; run state, cleared with the records.
 static struct {
+    int held;                 // 0 until the grid holds a square
     float lat, lon;
-} held_square = {33.0f, -119.0f};
+} held_square = {0, 33.0f, -119.0f};
 
 // ---- names and paths ---------------------------------------------------------------
 
@@ -162,6 +163,7 @@ static void take_square_image(void)
         memcpy(obj_name[n], image.name[n], obj_name_len);
     }
     memcpy(msc.texname, image.texname, sizeof msc.texname);
+    held_square.held = 1;
     held_square.lat = msc.map_latfile;
     held_square.lon = msc.map_lonfile;
 }
@@ -169,7 +171,12 @@ static void take_square_image(void)
 static void load_custom_textures(void)
 {
     for (int k = 0; k < custom_textures; k++) {
-        if (is_untitled(msc.texname[k]) || reaches_out(msc.texname[k])) continue;
+        if (is_untitled(msc.texname[k])) continue;
+        // A name that reaches out of the folder is a file that is not there.
+        if (reaches_out(msc.texname[k])) {
+            OGL_white_texture(tex_custom_first + k, bmp_terrain);
+            continue;
+        }
         int w = 0, h = 0;
         OGL_texbmp(bmp_shared, tex_custom_first + k, bmp_terrain, msc.texname[k], &w, &h);
     }
@@ -177,13 +184,20 @@ static void load_custom_textures(void)
 
 void flat_sea(void)
 {
+    // Nothing of the square held before stays on the sea.
+    clear_objects();
+    clear_texnames();
     for (int j = 0; j < square_rows; j++)
         for (int i = 0; i < square_cols; i++) {
             planelon[i][j] = msc.map_lonfile + (float)i / (square_cols - 1);
             planelat[i][j] = msc.map_latfile + (float)j / (square_rows - 1);
             planey[i][j] = 0.0f;
             is_water[i][j] = 1;
+            planetex[i][j] = 0;
+            set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, 0);
         }
+    assign_terrain_texes(square_cols, square_rows);
+    held_square.held = 1;
     held_square.lat = msc.map_latfile;
     held_square.lon = msc.map_lonfile;
 }
@@ -232,35 +246,33 @@ void read_terrain(void)
     scan_soft = 1;
     scan_failed = 0;
     int opened = open_square(path);
-    int sound = opened && read_square_image(path);
+    // A file there whose header does not even read (empty, cut short, not
+    // a square) is damaged; one of another version is no square of ours.
+    int damaged = !opened && inf_found && inf_version < 0;
+    if (opened && !read_square_image(path)) damaged = 1;
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
 
-    if (opened && !sound) {
+    if (damaged) {
         MACIBM_alert("This scenery square is damaged:", path,
                      "It ends early, or holds a position or height that is no number.",
                      "Terrawright stays on the square it showed before.", alert_notice);
-        msc.map_latfile = held_square.lat;
-        msc.map_lonfile = held_square.lon;
-        return;
+        if (held_square.held) {
+            msc.map_latfile = held_square.lat;
+            msc.map_lonfile = held_square.lon;
+            return;
+        }
+        opened = 0;   // nothing shown yet: the flat sea
     }
-    if (sound) {
+    if (opened) {
         take_square_image();
         if (image.dropped > 0)
             MACIBM_alert("This scenery square holds more objects than Terrawright can keep:", path,
                          "The first 60000 are kept; saving the square leaves out the rest.", "", alert_notice);
         load_custom_textures();
     } else {
-        // No square of ours: a flat sea, with nothing of the square shown before.
-        clear_objects();
-        clear_texnames();
-        for (int i = 0; i < square_cols; i++)
-            for (int j = 0; j < square_rows; j++) {
-                planetex[i][j] = 0;
-                set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, 0);
-            }
         flat_sea();
     }
 

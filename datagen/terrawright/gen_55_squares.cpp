@@ -25,6 +25,7 @@
 #include "volanto/socal_airports.h"
 #include "volanto/socal_terrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -379,10 +380,17 @@ static int write_coastlines(const std::string& nav_folder)
     const int rows = (last_lat - first_lat + 1) * coast_steps_per_degree;
     const int cols = (last_lon - first_lon + 1) * coast_steps_per_degree;
     const double step = 1.0 / coast_steps_per_degree;
+    // A point on a square's edge belongs to the squares on both sides,
+    // which may read different blocks' files.
     auto add = [&](double lat, double lon) {
-        char name[16];
-        return_latlon_str_COAST((float)floor(lat), (float)floor(lon), name);
-        blocks[name].push_back({(float)lat, (float)lon});
+        std::vector<std::string> names;
+        for (int dlat = 0; dlat <= (lat == floor(lat) ? 1 : 0); dlat++)
+            for (int dlon = 0; dlon <= (lon == floor(lon) ? 1 : 0); dlon++) {
+                char name[16];
+                return_latlon_str_COAST((float)(floor(lat) - dlat), (float)(floor(lon) - dlon), name);
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            }
+        for (const std::string& n : names) blocks[n].push_back({(float)lat, (float)lon});
     };
     for (int r = 0; r <= rows; r++)
         for (int c = 0; c <= cols; c++) {

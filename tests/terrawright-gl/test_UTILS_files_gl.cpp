@@ -76,8 +76,18 @@ TEST(TerrawrightTextures, TheSquaresOwnTexturesLoadFromTheirFolder)
     EXPECT_EQ(c[0], 0xc8);
     EXPECT_EQ(c[1], 0x32);
     EXPECT_EQ(c[2], 0x14);
+    // A name with a folder in it is not followed: the texture is the white
+    // of a missing file, not the picture a square before left there.
+    int w, h;
+    OGL_texbmp(bmp_shared, tex_custom_first + 1, bmp_terrain, "../outside", &w, &h);
+    msc.map_lonfile = -118;
+    read_terrain();
+    msc.map_lonfile = -119;
+    read_terrain();
     first_texel(tex_custom_first + 1, c);
-    EXPECT_FALSE(c[0] == 0 && c[1] == 0xff && c[2] == 0) << "a name with a folder in it is not followed";
+    EXPECT_EQ(c[0], 255);
+    EXPECT_EQ(c[1], 255);
+    EXPECT_EQ(c[2], 255);
     first_texel(tex_custom_first + 2, c);
     EXPECT_EQ(c[0], 255) << "a missing texture is white";
     EXPECT_EQ(c[1], 255);

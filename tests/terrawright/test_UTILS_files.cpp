@@ -478,14 +478,29 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
 
 TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
 {
+    // Cut in the grid, and cut inside the header: both are damage, not a
+    // missing square, which the next save would replace without a word.
     square_file s;
-    write_file(place(s), s.bytes().substr(0, 4000));
+    for (size_t cut : {(size_t)4000, (size_t)3, (size_t)0}) {
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        write_file(place(s), s.bytes().substr(0, cut));
+        load(33, -119);
+        EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
+        EXPECT_FLOAT_EQ(planey[3][3], 0.0f);
+        EXPECT_EQ(is_water[3][3], 1);
+        EXPECT_EQ(planetex[3][3], tex_water) << "the sea is textured as a sea";
+        EXPECT_EQ(objects_held(), 0);
+        EXPECT_NE(error_out().find("This scenery square is damaged:"), std::string::npos) << "cut at " << cut;
+    }
+    // A square of another version is no square of ours: the sea, and no word.
+    err.close();
+    err.open("Error.out", std::ios::out | std::ios::trunc);
+    s.version = 7;
+    place(s);
     load(33, -119);
-    EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
-    EXPECT_FLOAT_EQ(planey[3][3], 0.0f);
     EXPECT_EQ(is_water[3][3], 1);
-    EXPECT_EQ(objects_held(), 0);
-    EXPECT_NE(error_out(), "");
+    EXPECT_EQ(error_out(), "");
 }
 
 TEST_F(TerrawrightFiles, AFileEndingInItsNamesKeepsTheRestUntitled)
@@ -533,6 +548,34 @@ TEST_F(TerrawrightFiles, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheFlag)
     EXPECT_EQ(read_file(p), before);
     EXPECT_NE(error_out().find("It is recommended that you only use Terrawright to modify existing .env files"),
               std::string::npos);
+}
+
+// The new file is written whole but cannot take the old one's place (a
+// folder stands there): no save, the flag stays, nothing is left behind.
+TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
+{
+    snprintf(apt_path, path_max, "%sapt.dat", root.c_str());
+    snprintf(nav_path, path_max, "%snav.dat", root.c_str());
+    std::filesystem::create_directories(apt_path);
+    std::filesystem::create_directories(nav_path);
+    std::filesystem::create_directories(path_of(33, -119));
+    struct { int kind; int* flag; std::string path; } cases[] = {
+        {mode_terrain, &msc.map_dirty, path_of(33, -119)},
+        {mode_airports, &msc.apt_dirty, apt_path},
+        {mode_navaids, &msc.nav_dirty, nav_path},
+    };
+    for (auto& c : cases) {
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        *c.flag = 1;
+        scripted_answer = nuke_save;
+        EXPECT_EQ(writeout(c.kind), 0) << c.kind;
+        EXPECT_EQ(handle_save(c.kind, *c.flag), 0) << c.kind;
+        EXPECT_EQ(*c.flag, 1) << c.kind;
+        EXPECT_TRUE(std::filesystem::is_directory(c.path));
+        EXPECT_FALSE(std::filesystem::exists(c.path + ".new")) << c.kind;
+        EXPECT_NE(error_out().find("I could not save the file!"), std::string::npos) << c.kind;
+    }
 }
 
 // ---- the save question --------------------------------------------------------------------
