@@ -1,0 +1,107 @@
+// The terrain screen's own drawing on the virtual display at 800 x 600 and
+// read back: the custom texture list's rows (the defaults' green text, each
+// entry's yellow number and green name), the rows it leaves out, its scroll,
+// and the radio box lit for the chosen texture set.
+#include <gtest/gtest.h>
+
+#include "HL_FILE.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
+#include "host_test.h"
+#include "test_support.h"
+
+#include <GL/gl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct rgb {
+    int r, g, b;
+};
+const rgb text_green = {0, 255, 0};     // colour 7
+const rgb number_yellow = {255, 255, 51}; // colour 3
+const rgb lit_centre = {0, 153, 0};     // colour 50
+const rgb dark_centre = {0, 51, 0};     // colour 52
+
+class TextureListDrawing : public ::testing::Test {
+protected:
+    std::vector<unsigned char> px;
+    void SetUp() override
+    {
+        reset_suite_state();
+        MACIBM_init();
+        MACIBM_startwind(win_main);
+        to_array = 0;
+        ASSERT_FLOAT_EQ(mnw.XRAT, 1.0f);
+        msc.edit_mode = mode_terrain;
+        for (int k = 0; k < custom_textures; k++) snprintf(msc.texname[k], texname_len, "TEX%d", k);
+    }
+    // One frame of the screen with the mouse at (x, y), on a black screen, read back.
+    void frame(float x, float y, int clicked)
+    {
+        mnw.mx = x, mnw.my = y;
+        mnw.mouse_clicked = clicked;
+        mnw.now_dragging = clicked;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        handle_map();
+        mnw.mouse_clicked = mnw.now_dragging = 0;
+        px.assign(800 * 600 * 3, 0);
+        host_test_read_pixels(0, 0, 800, 600, px.data());
+    }
+    int count(int x0, int y0, int x1, int y1, rgb c) const
+    {
+        int n = 0;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++) {
+                const unsigned char* p = &px[((size_t)y * 800 + x) * 3];
+                n += abs(p[0] - c.r) <= 3 && abs(p[1] - c.g) <= 3 && abs(p[2] - c.b) <= 3;
+            }
+        return n;
+    }
+    int lit(int x0, int y0, int x1, int y1) const
+    {
+        int n = 0;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++) {
+                const unsigned char* p = &px[((size_t)y * 800 + x) * 3];
+                n += p[0] + p[1] + p[2] > 30;
+            }
+        return n;
+    }
+    // The text of row r (-1 the top) stands at y 189 - 15 r, 7 dots high.
+    int row_y(int r) const { return 189 - 15 * r; }
+};
+
+}  // namespace
+
+TEST_F(TextureListDrawing, TenRowsShowTheDefaultsAndTheEntriesNumberedAndScrollShowsLaterOnes)
+{
+    frame(0, 0, 0);
+    EXPECT_GT(count(28, row_y(-1), 124, row_y(-1) + 7, text_green), 40) << "\"Volanto Defaults\"";
+    EXPECT_EQ(count(28, row_y(-1), 40, row_y(-1) + 7, number_yellow), 0);
+    for (int r = 0; r <= 8; r++) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(count(28, row_y(r), 40, row_y(r) + 7, number_yellow), 5) << "the number and colon";
+        EXPECT_GT(count(46, row_y(r), 80, row_y(r) + 7, text_green), 15) << "the name";
+    }
+    // Below the ninth entry the list draws nothing.
+    EXPECT_EQ(lit(20, 40, 158, row_y(8) - 2), 0);
+    // The defaults' box lit, the others dark.
+    EXPECT_GT(count(12, 205, 16, 209, lit_centre), 10);
+    EXPECT_GT(count(12, 190, 16, 194, dark_centre), 10);
+
+    // Three rows down: the top row shows entry 2, numbered, no defaults.
+    for (int k = 0; k < 3; k++) frame(90, 58, 1);
+    EXPECT_GT(count(28, row_y(-1), 40, row_y(-1) + 7, number_yellow), 5);
+    EXPECT_EQ(count(100, row_y(-1), 124, row_y(-1) + 7, text_green), 0) << "the names are shorter";
+
+    // A click on row 1's box chooses entry 4 (texture set 5), lit from then on.
+    frame(14, 173 + 4, 1);
+    EXPECT_EQ(msc.map_texset, 5);
+    EXPECT_GT(count(12, 175, 16, 179, lit_centre), 10);
+    EXPECT_EQ(count(12, row_y(-1) + 1, 16, row_y(-1) + 5, lit_centre), 0);
+}
