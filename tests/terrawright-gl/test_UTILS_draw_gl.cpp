@@ -11,6 +11,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "editor_gl.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -43,7 +44,6 @@ const rgb pulse_1 = {51, 255, 51};        // colour 1
 
 class MapDrawing : public ::testing::Test {
 protected:
-    std::vector<unsigned char> px;
     void SetUp() override
     {
         reset_suite_state();
@@ -56,32 +56,29 @@ protected:
         msc.edit_mode = mode_terrain;
         snprintf(cus_path, path_max, "%scustom terrain textures/", test_scratch_folder());
     }
-    // The map on a black screen, read back.
+    // The map on a black screen, shown.
     void draw(void)
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         plot_terrain();
-        px.assign((size_t)screen_w * screen_h * 3, 0);
-        host_test_read_pixels(0, 0, screen_w, screen_h, px.data());
+        OGL_sbuf();
     }
-    const unsigned char* at_pixel(int x, int y) const { return &px[((size_t)y * screen_w + x) * 3]; }
-    // The pixel under unit (x, y) is c, within 3 a channel.
-    bool shows(float x, float y, rgb c) const { return pixel_is((int)(x * scale), (int)(y * scale), c); }
-    bool pixel_is(int x, int y, rgb c) const
-    {
-        const unsigned char* p = at_pixel(x, y);
-        return abs(p[0] - c.r) <= 3 && abs(p[1] - c.g) <= 3 && abs(p[2] - c.b) <= 3;
-    }
+    // The shown pixel under unit (x, y) is c, within 3 a channel.
+    static int px(float u) { return (int)(u * scale); }
+    bool shows_at(float x, float y, rgb c) const { return shows(px(x), px(y), c.r, c.g, c.b); }
     // Colour c within 1.5 units of (x, y): lines and points fall on whole pixels.
     bool near(float x, float y, rgb c) const { return count(x - 1.5f, y - 1.5f, x + 1.5f, y + 1.5f, c) > 0; }
-    // Pixels of colour c in the units' box x0..x1, y0..y1.
+    // Shown pixels of colour c in the units' box x0..x1, y0..y1.
     int count(float x0, float y0, float x1, float y1, rgb c) const
     {
-        int n = 0;
-        for (int y = (int)(y0 * scale); y <= (int)(y1 * scale); y++)
-            for (int x = (int)(x0 * scale); x <= (int)(x1 * scale); x++) n += pixel_is(x, y, c);
-        return n;
+        return count_shown(px(x0), px(y0), px(x1) - px(x0) + 1, px(y1) - px(y0) + 1, c.r, c.g, c.b);
+    }
+    int green_at(float x, float y) const
+    {
+        unsigned char c[3];
+        host_test_read_front(px(x), px(y), 1, 1, c);
+        return c[1];
     }
     void all_land(float height)
     {
@@ -99,15 +96,13 @@ TEST_F(MapDrawing, CellsAreShadedGreenByHeightAndWaterDarkOrBrightWhereItIsNotLe
 {
     all_land(120);
     draw();
-    EXPECT_TRUE(shows(cx(30), cy(40), middle_green)) << "a square of one height is the middle green";
+    EXPECT_TRUE(shows_at(cx(30), cy(40), middle_green)) << "a square of one height is the middle green";
 
     // One hill: the highest cell is brightest, the plain darker than the middle.
     planey[30][40] = planey[30][41] = planey[31][40] = planey[31][41] = 500;
     draw();
-    const unsigned char* hill = at_pixel((int)(cx(30) * scale), (int)(cy(40) * scale));
-    const unsigned char* plain = at_pixel((int)(cx(10) * scale), (int)(cy(10) * scale));
-    EXPECT_GT(hill[1], 190);
-    EXPECT_LT(plain[1], 10);
+    EXPECT_GT(green_at(cx(30), cy(40)), 190) << "the hill";
+    EXPECT_LT(green_at(cx(10), cy(10)), 10) << "the plain";
 
     struct water_case {
         const char* what;
@@ -127,7 +122,7 @@ TEST_F(MapDrawing, CellsAreShadedGreenByHeightAndWaterDarkOrBrightWhereItIsNotLe
         is_water[20][30] = 1;
         planey[20][30] = c.y00, planey[20][31] = c.y01, planey[21][31] = c.y11, planey[21][30] = c.y10;
         draw();
-        EXPECT_TRUE(shows(cx(20), cy(30), c.shown));
+        EXPECT_TRUE(shows_at(cx(20), cy(30), c.shown));
     }
 }
 
@@ -137,18 +132,18 @@ TEST_F(MapDrawing, TheMapIsClippedAtItsEdgesInTheWindowsPixels)
     msc.map_zoom = 1.5f;
     msc.map_os_lat = msc.map_os_lon = 0.1f;   // the square reaches past every edge
     draw();
-    EXPECT_TRUE(shows(170, 300, middle_green));
-    EXPECT_TRUE(shows(793, 300, middle_green));
-    EXPECT_TRUE(shows(400, 6, middle_green));
-    EXPECT_TRUE(shows(400, 578, middle_green));
+    EXPECT_TRUE(shows_at(170, 300, middle_green));
+    EXPECT_TRUE(shows_at(793, 300, middle_green));
+    EXPECT_TRUE(shows_at(400, 6, middle_green));
+    EXPECT_TRUE(shows_at(400, 578, middle_green));
     EXPECT_EQ(count(0, 0, 167, 599, middle_green), 0);
     EXPECT_EQ(count(796, 0, 799, 599, middle_green), 0);
     EXPECT_EQ(count(0, 0, 799, 4, middle_green), 0);
     EXPECT_EQ(count(0, 580, 799, 599, middle_green), 0);
     // The clip ends with the map: a line drawn after it reaches the window's edge.
     OGL_line(0, 10, 590, 790, 590);
-    host_test_read_pixels(0, 0, screen_w, screen_h, px.data());
-    EXPECT_TRUE(shows(12, 590, white));
+    OGL_sbuf();
+    EXPECT_TRUE(shows_at(12, 590, white));
 }
 
 TEST_F(MapDrawing, TheGridAndTheMeshComeAboveZoomTwo)
@@ -194,14 +189,14 @@ TEST_F(MapDrawing, RunwaysReachHalfAWidthLeftAndFourAndAHalfRightAndNumber99IsNe
     draw();
     // Heading east: left is north. 1000 ft is 0.00274 degree, 1.57 units.
     float x = ret_x(-118.5f), y = ret_y(33.5f), ft = 574 * 2.7429805e-06f;
-    EXPECT_TRUE(shows(x, y - 1000 * ft, runway_yellow));
-    EXPECT_TRUE(shows(x, y - 4000 * ft, runway_yellow));
-    EXPECT_FALSE(shows(x, y - 5500 * ft, runway_yellow));
-    EXPECT_FALSE(shows(x, y + 1500 * ft, runway_yellow));
+    EXPECT_TRUE(shows_at(x, y - 1000 * ft, runway_yellow));
+    EXPECT_TRUE(shows_at(x, y - 4000 * ft, runway_yellow));
+    EXPECT_FALSE(shows_at(x, y - 5500 * ft, runway_yellow));
+    EXPECT_FALSE(shows_at(x, y + 1500 * ft, runway_yellow));
     // Along the heading, half the length each way, a degree of longitude the shorter by cos(lat).
     float half = 10000 * 627 * 2.7429805e-06f / cosf(33.5f * con.degtorad);
-    EXPECT_TRUE(shows(x + half - 2, y - 2000 * ft, runway_yellow));
-    EXPECT_FALSE(shows(x + half + 2, y - 2000 * ft, runway_yellow));
+    EXPECT_TRUE(shows_at(x + half - 2, y - 2000 * ft, runway_yellow));
+    EXPECT_FALSE(shows_at(x + half + 2, y - 2000 * ft, runway_yellow));
     EXPECT_EQ(count(ret_x(-118.2f) - 5, ret_y(33.2f) - 8, ret_x(-118.2f) + 5, ret_y(33.2f) + 2, runway_yellow), 0);
 
     // Centres just within 0.1 degree outside the square are drawn, beyond it not.
@@ -211,8 +206,8 @@ TEST_F(MapDrawing, RunwaysReachHalfAWidthLeftAndFourAndAHalfRightAndNumber99IsNe
     runway(1, 32.89f, -118.2f, 9);
     apt_wrl_max = 1;
     draw();
-    EXPECT_TRUE(shows(ret_x(-118.5f), ret_y(32.91f) - 2000 * ft, runway_yellow));
-    EXPECT_FALSE(shows(ret_x(-118.2f), ret_y(32.89f) - 2000 * ft, runway_yellow));
+    EXPECT_TRUE(shows_at(ret_x(-118.5f), ret_y(32.91f) - 2000 * ft, runway_yellow));
+    EXPECT_FALSE(shows_at(ret_x(-118.2f), ret_y(32.89f) - 2000 * ft, runway_yellow));
 }
 
 TEST_F(MapDrawing, TheSelectedPointObjectsAndTheCoastAreDrawnInTheirColours)
@@ -264,16 +259,16 @@ TEST_F(MapDrawing, TextureModeShowsEachCellsTextureInItsTurn)
     msc.draw_tex = 1;
     draw();
     float quarter = 627.0f / 59 / 4;
-    EXPECT_TRUE(shows(cx(20) - quarter, cy(30), {255, 0, 0}));
-    EXPECT_TRUE(shows(cx(20) + quarter, cy(30), {0, 0, 255}));
+    EXPECT_TRUE(shows_at(cx(20) - quarter, cy(30), {255, 0, 0}));
+    EXPECT_TRUE(shows_at(cx(20) + quarter, cy(30), {0, 0, 255}));
     // Turned twice round the cell's corners: the halves swap places.
     code_to_state(&water, planest[20][30], &tex, -20000);
     draw();
-    EXPECT_TRUE(shows(cx(20) - quarter, cy(30), {0, 0, 255}));
-    EXPECT_TRUE(shows(cx(20) + quarter, cy(30), {255, 0, 0}));
+    EXPECT_TRUE(shows_at(cx(20) - quarter, cy(30), {0, 0, 255}));
+    EXPECT_TRUE(shows_at(cx(20) + quarter, cy(30), {255, 0, 0}));
     msc.draw_tex = 0;
     draw();
-    EXPECT_TRUE(shows(cx(20), cy(30), middle_green));
+    EXPECT_TRUE(shows_at(cx(20), cy(30), middle_green));
 }
 
 // ---- the shipped square ----------------------------------------------------------
@@ -281,10 +276,12 @@ TEST_F(MapDrawing, TextureModeShowsEachCellsTextureInItsTurn)
 namespace {
 
 // The shown picture as a PPM file in the folder TERRAWRIGHT_MAP_SHOTS names.
-void keep_picture(const std::vector<unsigned char>& px, const char* name)
+void keep_picture(const char* name)
 {
     const char* folder = getenv("TERRAWRIGHT_MAP_SHOTS");
     if (!folder || !folder[0]) return;
+    std::vector<unsigned char> px((size_t)screen_w * screen_h * 3);
+    host_test_read_front(0, 0, screen_w, screen_h, px.data());
     std::string out = "P6\n" + std::to_string(screen_w) + " " + std::to_string(screen_h) + "\n255\n";
     for (int y = screen_h - 1; y >= 0; y--)
         out.append((const char*)&px[(size_t)y * screen_w * 3], (size_t)screen_w * 3);
@@ -323,11 +320,12 @@ TEST_F(MapDrawing, TheShippedSquareShowsLandSeaCoastAndRunwaysShadedTexturedAndZ
     apt_lo_ind[0] = 0, apt_hi_ind[0] = rwy_wrl_max = n - 1;
 
     draw();
-    keep_picture(px, "map_shaded.ppm");
+    keep_picture("map_shaded.ppm");
     int land = 0, sea = 0;
     for (int j = 10; j < 570; j += 4)
         for (int i = 170; i < 790; i += 4) {
-            const unsigned char* p = at_pixel((int)(i * scale), (int)(j * scale));
+            unsigned char p[3];
+            host_test_read_front(px((float)i), px((float)j), 1, 1, p);
             land += p[1] > p[2] && p[1] > p[0];
             sea += p[2] > p[1] && p[2] > p[0];
         }
@@ -339,14 +337,14 @@ TEST_F(MapDrawing, TheShippedSquareShowsLandSeaCoastAndRunwaysShadedTexturedAndZ
 
     msc.draw_tex = 1;
     draw();
-    keep_picture(px, "map_textured.ppm");
+    keep_picture("map_textured.ppm");
     msc.draw_tex = 0;
 
     msc.grid_res = 1;
     msc.map_zoom = 1.2f * 1.2f * 1.2f * 1.2f * 1.2f;
     msc.map_os_lat = 0.55f, msc.map_os_lon = 0.45f;   // the coast by the big airport
     draw();
-    keep_picture(px, "map_zoomed.ppm");
+    keep_picture("map_zoomed.ppm");
     EXPECT_GT(count(168, 5, 795, 579, grid_grey), 500);
     EXPECT_GT(count(168, 5, 795, 579, mesh_grey), 1000);
     EXPECT_GT(count(168, 5, 795, 579, runway_yellow), 500);

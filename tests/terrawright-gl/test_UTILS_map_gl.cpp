@@ -8,27 +8,24 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
-#include "host_test.h"
+#include "editor_gl.h"
 #include "test_support.h"
 
 #include <GL/gl.h>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
 struct rgb {
     int r, g, b;
 };
-const rgb text_green = {0, 255, 0};     // colour 7
-const rgb number_yellow = {255, 255, 51}; // colour 3
-const rgb lit_centre = {0, 153, 0};     // colour 50
-const rgb dark_centre = {0, 51, 0};     // colour 52
+const rgb text_green = {0, 255, 0};         // colour 7
+const rgb number_yellow = {255, 255, 51};   // colour 3
+const rgb lit_centre = {0, 153, 0};         // colour 50
+const rgb dark_centre = {0, 51, 0};         // colour 52
 
 class TextureListDrawing : public ::testing::Test {
 protected:
-    std::vector<unsigned char> px;
     void SetUp() override
     {
         reset_suite_state();
@@ -39,7 +36,7 @@ protected:
         msc.edit_mode = mode_terrain;
         for (int k = 0; k < custom_textures; k++) snprintf(msc.texname[k], texname_len, "TEX%d", k);
     }
-    // One frame of the screen with the mouse at (x, y), on a black screen, read back.
+    // One frame of the screen with the mouse at (x, y), on a black screen, shown.
     void frame(float x, float y, int clicked)
     {
         mnw.mx = x, mnw.my = y;
@@ -49,28 +46,16 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT);
         handle_map();
         mnw.mouse_clicked = mnw.now_dragging = 0;
-        px.assign(800 * 600 * 3, 0);
-        host_test_read_pixels(0, 0, 800, 600, px.data());
+        OGL_sbuf();
     }
+    // Shown pixels of colour c in columns x0..x1 and rows y0..y1.
     int count(int x0, int y0, int x1, int y1, rgb c) const
     {
-        int n = 0;
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) {
-                const unsigned char* p = &px[((size_t)y * 800 + x) * 3];
-                n += abs(p[0] - c.r) <= 3 && abs(p[1] - c.g) <= 3 && abs(p[2] - c.b) <= 3;
-            }
-        return n;
+        return count_shown(x0, y0, x1 - x0 + 1, y1 - y0 + 1, c.r, c.g, c.b);
     }
     int lit(int x0, int y0, int x1, int y1) const
     {
-        int n = 0;
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) {
-                const unsigned char* p = &px[((size_t)y * 800 + x) * 3];
-                n += p[0] + p[1] + p[2] > 30;
-            }
-        return n;
+        return (x1 - x0 + 1) * (y1 - y0 + 1) - count(x0, y0, x1, y1, {0, 0, 0});
     }
     // The text of row r (-1 the top) stands at y 189 - 15 r, 7 dots high.
     int row_y(int r) const { return 189 - 15 * r; }

@@ -13,6 +13,7 @@
 #include "HL_MNW.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,6 @@ TEST(TerrawrightDragRoundTrip, DISABLED_TheSceneryReaderSeesTheDraggedPoint)
     ASSERT_NE(root, "") << "ctest names the folder";
     reset_suite_state();
     err.open("Error.out", std::ios::out | std::ios::trunc);
-    MACIBM_set_constants();
     ogl_ready = 0;
     initing = 0;
     std::istringstream expected(read_file(root + "terrawright_drag.expected"));
@@ -33,18 +33,9 @@ TEST(TerrawrightDragRoundTrip, DISABLED_TheSceneryReaderSeesTheDraggedPoint)
     float lat = 0, lon = 0, h = 0, lat0 = 0, lon0 = 0;
     ASSERT_TRUE(expected >> i >> j >> lat >> lon >> h >> lat0 >> lon0);
 
+    // The region 33 N 119 W over the program folder, the saved square in its south-west quadrant.
+    set_loader_paths();
     snprintf(app_path, path_max, "%s", root.c_str());
-    snprintf(cd_path, path_max, "%s", root.c_str());
-    snprintf(obj_path, path_max, "%scustom objects/", root.c_str());
-    snprintf(cus_path, path_max, "%scustom terrain textures/", root.c_str());
-    // The region's south-west square is the one saved.
-    env.reg_lat = 33;
-    env.reg_lon = -119;
-    env.reg_west_x = 0;
-    env.reg_south_z = 0;
-    float step = cosf(33 * con.degtorad) * 60 * con.nmtomtrs;
-    env.reg_east_x = 3 * step;
-    env.reg_north_z = -120 * con.nmtomtrs;
     apt_wrl_max = rwy_wrl_max = apt_lcl_max = -1;
     nav_wrl_max = 3;
     read_quadrant(33, -119, 0);
