@@ -1,10 +1,12 @@
 // The terrain screen's own drawing on the virtual display at 800 x 600 and
 // read back: the custom texture list's rows (the defaults' green text, each
 // entry's yellow number and green name), the rows it leaves out, its scroll,
-// and the radio box lit for the chosen texture set.
+// the radio box lit for the chosen texture set, and a chosen bitmap shown on
+// the map as the entry's texture.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
+#include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
@@ -13,6 +15,7 @@
 
 #include <GL/gl.h>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -89,4 +92,45 @@ TEST_F(TextureListDrawing, TenRowsShowTheDefaultsAndTheEntriesNumberedAndScrollS
     EXPECT_EQ(msc.map_texset, 5);
     EXPECT_GT(count(12, 175, 16, 179, lit_centre), 10);
     EXPECT_EQ(count(12, row_y(-1) + 1, 16, row_y(-1) + 5, lit_centre), 0);
+}
+
+namespace {
+
+std::string chosen_name, chosen_path;
+
+int choose_file(int, int, char* name, char* path)
+{
+    snprintf(name, path_max, "%s", chosen_name.c_str());
+    snprintf(path, path_max, "%s", chosen_path.c_str());
+    return 1;
+}
+
+}  // namespace
+
+// A bitmap chosen for entry 0 is loaded as texture 2000 at once: a cell
+// painted with it shows it in texture mode.
+TEST_F(TextureListDrawing, AChosenBitmapIsTheEntrysTextureOnTheMap)
+{
+    snprintf(cus_path, path_max, "%scustom terrain textures/", test_scratch_folder());
+    chosen_name = "reddish.bmp";
+    chosen_path = std::string(cus_path) + chosen_name;
+    write_test_bmp(chosen_path, 8, 8, [](int, int) { return 0xC02010u; });
+    utils_calls.MACIBM_opensave = choose_file;
+    frame(90, 190, 1);
+    EXPECT_STREQ(msc.texname[0], "reddish");
+
+    for (int i = 0; i < square_cols; i++)
+        for (int j = 0; j < square_rows; j++) is_water[i][j] = 0;
+    planetex[20][30] = tex_custom_first;
+    int water = 0;
+    unsigned tex = 0;
+    code_to_state(&water, planest[20][30], &tex, -40000);
+    msc.draw_tex = 1;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_terrain();
+    OGL_sbuf();
+    int x = (int)ret_x(-119 + 20.5f / 59), y = (int)ret_y(33 + 30.5f / 79);
+    EXPECT_TRUE(shows(x, y, 0xC0, 0x20, 0x10));
+    EXPECT_EQ(error_out(), "");
 }
