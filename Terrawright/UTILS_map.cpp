@@ -98,15 +98,22 @@ static int mouse_in_cell(int i, int j, float mx, float my)
     return 1;
 }
 
-// The texture's next quarter turn, read from the cell's corners (s in stored
-// order): 40000 -> 30000 -> 20000 -> 10000 -> 40000; any other lay becomes upright.
+// A cell's texture orientations, as the square file codes them.
+static const int turn_upright = 40000;
+static const int turn_once = 30000;
+static const int turn_twice = 20000;
+static const int turn_thrice = 10000;
+
+// The texture's next quarter turn, read from where s runs across the cell:
+// upright -> once -> twice -> thrice -> upright; any other lay becomes upright.
 static void turn_cell_texture(int i, int j)
 {
-    const float* s = &planest[i][j][0][0][0];
-    int turn = 40000;
-    if (s[4] - s[0] > 0.5f) turn = 30000;
-    else if (s[0] - s[2] > 0.5f) turn = 20000;
-    else if (s[0] - s[4] > 0.5f) turn = 10000;
+    const float(*st)[2][2] = planest[i][j];
+    float s00 = st[0][0][0], s01 = st[0][1][0], s10 = st[1][0][0];
+    int turn = turn_upright;
+    if (s10 - s00 > 0.5f) turn = turn_once;
+    else if (s00 - s01 > 0.5f) turn = turn_twice;
+    else if (s00 - s10 > 0.5f) turn = turn_thrice;
     // The square file's code for that orientation alone lays the corners out;
     // the cell's water and texture stay as they are.
     int water = 0;
@@ -183,7 +190,9 @@ static void edit_cells(float mx, float my)
             if (!mouse_in_cell(i, j, mx, my)) continue;
             if (msc.map_mode == sub_water) is_water[i][j] = is_water[i][j] == 0 ? 1 : 0;
             if (msc.map_mode == sub_turn) turn_cell_texture(i, j);
-            if (msc.map_mode == sub_paint) planetex[i][j] = msc.map_texset == 0 ? 0 : tex_custom_first - 1 + msc.map_texset;
+            // Texture set k + 1 is the square's custom texture k; 0 the library's.
+            int set = intlim(msc.map_texset, 0, custom_textures);
+            if (msc.map_mode == sub_paint) planetex[i][j] = set == 0 ? 0 : tex_custom_first + set - 1;
             assign_terrain_texes(square_cols, square_rows);
         }
 }
