@@ -168,6 +168,8 @@ void handle_zoom(int cmd);
 void handle_map(void);
 // Lays flat every water cell of which three corners stand at one height.
 void auto_flatten_water(void);
+// The screen's own run state (the texture list's scroll); clear_map_run_state calls it.
+void clear_terrain_screen_state(void);
 
 // ---- the obstacle, airport and navaid screens (UTILS_places.cpp) --------------------
 

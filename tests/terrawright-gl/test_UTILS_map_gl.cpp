@@ -1,0 +1,136 @@
+// The terrain screen's own drawing on the virtual display at 800 x 600 and
+// read back: the custom texture list's rows (the defaults' green text, each
+// entry's yellow number and green name), the rows it leaves out, its scroll,
+// the radio box lit for the chosen texture set, and a chosen bitmap shown on
+// the map as the entry's texture.
+#include <gtest/gtest.h>
+
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
+#include "editor_gl.h"
+#include "test_support.h"
+
+#include <GL/gl.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct rgb {
+    int r, g, b;
+};
+const rgb text_green = {0, 255, 0};         // colour 7
+const rgb number_yellow = {255, 255, 51};   // colour 3
+const rgb lit_centre = {0, 153, 0};         // colour 50
+const rgb dark_centre = {0, 51, 0};         // colour 52
+
+class TextureListDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_suite_state();
+        MACIBM_init();
+        MACIBM_startwind(win_main);
+        to_array = 0;
+        ASSERT_FLOAT_EQ(mnw.XRAT, 1.0f);
+        msc.edit_mode = mode_terrain;
+        for (int k = 0; k < custom_textures; k++) snprintf(msc.texname[k], texname_len, "TEX%d", k);
+    }
+    // One frame of the screen with the mouse at (x, y), on a black screen, shown.
+    void frame(float x, float y, int clicked)
+    {
+        mnw.mx = x, mnw.my = y;
+        mnw.mouse_clicked = clicked;
+        mnw.now_dragging = clicked;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        handle_map();
+        mnw.mouse_clicked = mnw.now_dragging = 0;
+        OGL_sbuf();
+    }
+    // Shown pixels of colour c in columns x0..x1 and rows y0..y1.
+    int count(int x0, int y0, int x1, int y1, rgb c) const
+    {
+        return count_shown(x0, y0, x1 - x0 + 1, y1 - y0 + 1, c.r, c.g, c.b);
+    }
+    int lit(int x0, int y0, int x1, int y1) const
+    {
+        return (x1 - x0 + 1) * (y1 - y0 + 1) - count(x0, y0, x1, y1, {0, 0, 0});
+    }
+    // The text of row r (-1 the top) stands at y 189 - 15 r, 7 dots high.
+    int row_y(int r) const { return 189 - 15 * r; }
+};
+
+}  // namespace
+
+TEST_F(TextureListDrawing, TenRowsShowTheDefaultsAndTheEntriesNumberedAndScrollShowsLaterOnes)
+{
+    frame(0, 0, 0);
+    EXPECT_GT(count(28, row_y(-1), 124, row_y(-1) + 7, text_green), 40) << "\"Volanto Defaults\"";
+    EXPECT_EQ(count(28, row_y(-1), 40, row_y(-1) + 7, number_yellow), 0);
+    for (int r = 0; r <= 8; r++) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(count(28, row_y(r), 40, row_y(r) + 7, number_yellow), 5) << "the number and colon";
+        EXPECT_GT(count(46, row_y(r), 80, row_y(r) + 7, text_green), 15) << "the name";
+    }
+    // Below the ninth entry the list draws nothing.
+    EXPECT_EQ(lit(20, 40, 158, row_y(8) - 2), 0);
+    // The defaults' box lit, the others dark.
+    EXPECT_GT(count(12, 205, 16, 209, lit_centre), 10);
+    EXPECT_GT(count(12, 190, 16, 194, dark_centre), 10);
+
+    // Three rows down: the top row shows entry 2, numbered, no defaults.
+    for (int k = 0; k < 3; k++) frame(90, 58, 1);
+    EXPECT_GT(count(28, row_y(-1), 40, row_y(-1) + 7, number_yellow), 5);
+    EXPECT_EQ(count(100, row_y(-1), 124, row_y(-1) + 7, text_green), 0) << "the names are shorter";
+
+    // A click on row 1's box chooses entry 4 (texture set 5), lit from then on.
+    frame(14, 173 + 4, 1);
+    EXPECT_EQ(msc.map_texset, 5);
+    EXPECT_GT(count(12, 175, 16, 179, lit_centre), 10);
+    EXPECT_EQ(count(12, row_y(-1) + 1, 16, row_y(-1) + 5, lit_centre), 0);
+}
+
+namespace {
+
+std::string chosen_name, chosen_path;
+
+int choose_file(int, int, char* name, char* path)
+{
+    snprintf(name, path_max, "%s", chosen_name.c_str());
+    snprintf(path, path_max, "%s", chosen_path.c_str());
+    return 1;
+}
+
+}  // namespace
+
+// A bitmap chosen for entry 0 is loaded as texture 2000 at once: a cell
+// painted with it shows it in texture mode.
+TEST_F(TextureListDrawing, AChosenBitmapIsTheEntrysTextureOnTheMap)
+{
+    snprintf(cus_path, path_max, "%scustom terrain textures/", test_scratch_folder());
+    chosen_name = "reddish.bmp";
+    chosen_path = std::string(cus_path) + chosen_name;
+    write_test_bmp(chosen_path, 8, 8, [](int, int) { return 0xC02010u; });
+    utils_calls.MACIBM_opensave = choose_file;
+    frame(90, 190, 1);
+    EXPECT_STREQ(msc.texname[0], "reddish");
+
+    for (int i = 0; i < square_cols; i++)
+        for (int j = 0; j < square_rows; j++) is_water[i][j] = 0;
+    planetex[20][30] = tex_custom_first;
+    int water = 0;
+    unsigned tex = 0;
+    code_to_state(&water, planest[20][30], &tex, -40000);
+    msc.draw_tex = 1;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_terrain();
+    OGL_sbuf();
+    int x = (int)ret_x(-119 + 20.5f / 59), y = (int)ret_y(33 + 30.5f / 79);
+    EXPECT_TRUE(shows(x, y, 0xC0, 0x20, 0x10));
+    EXPECT_EQ(error_out(), "");
+}
