@@ -1,7 +1,7 @@
 // The first half of two round trips to the simulator: a square with land,
 // water, a custom texture and objects of every kind, and both databases,
-// each written by Terrawright's writers into the build's roundtrip/
-// folder, where the simulator's square reader and database loader take
+// each written by Terrawright's writers into the build's
+// roundtrip/terrawright/ folder, where the simulator's square reader and database loader take
 // them up. ctest runs this as a fixture pair; elsewhere it stands aside.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ static void into_roundtrip_folder(void)
 {
     reset_suite_state();
     err.open("Error.out", std::ios::out | std::ios::trunc);
-    const std::string root = roundtrip_folder();
-    ASSERT_NE(root, "") << "ctest names the folder";
+    ASSERT_NE(roundtrip_folder(), "") << "ctest names the folder";
+    const std::string root = roundtrip_folder() + "terrawright/";
     snprintf(app_path, path_max, "%s", root.c_str());
     std::filesystem::create_directories(root + "additional nav data/+030-120");
 }
@@ -53,7 +53,7 @@ TEST(TerrawrightSquareRoundTrip, DISABLED_WritesASquareOfEveryKind)
 TEST(TerrawrightDatabaseRoundTrip, DISABLED_WritesBothDatabases)
 {
     into_roundtrip_folder();
-    const std::string nav_data = roundtrip_folder() + "additional nav data/";
+    const std::string nav_data = roundtrip_folder() + "terrawright/additional nav data/";
     snprintf(apt_path, path_max, "%sapt.dat", nav_data.c_str());
     snprintf(nav_path, path_max, "%snav.dat", nav_data.c_str());
     snprintf(copyright_apt, line_max, "written by Terrawright");

@@ -23,8 +23,8 @@ static void from_roundtrip_folder(void)
     reset_suite_state();
     MACIBM_set_constants();
     err.open("Error.out", std::ios::out | std::ios::trunc);
-    const std::string root = roundtrip_folder();
-    ASSERT_NE(root, "") << "ctest names the folder";
+    ASSERT_NE(roundtrip_folder(), "") << "ctest names the folder";
+    const std::string root = roundtrip_folder() + "terrawright/";
     snprintf(app_path, path_max, "%s", root.c_str());
     snprintf(cd_path, path_max, "%s", root.c_str());
     // The custom object the square names is one the program ships.
