@@ -78,9 +78,14 @@ static void write_prefs(void)
 
 // ---- the databases --------------------------------------------------------------------
 
-static void unable_to_access(const char* what, const char* path)
+// The database file name in "additional nav data", its path kept in path;
+// a file that cannot be opened ends the program with the unable line.
+static void open_database(const char* name, char* path, int kind, const char* unable)
 {
-    MACIBM_alert(what, "The path I am looking at is as follows:", path, "", alert_fatal);
+    C_to_C(name, path);
+    ap_dir(nav_data_folder, path);
+    if (!inf_open(path, kind, database_version, 1))
+        MACIBM_alert(unable, "The path I am looking at is as follows:", path, "", alert_fatal);
 }
 
 // "apt.dat": airports with their runways in file order. Each airport owns
@@ -88,10 +93,7 @@ static void unable_to_access(const char* what, const char* path)
 // every airport is read, and no airport owns it.
 static void read_airports(void)
 {
-    C_to_C("apt.dat", apt_path);
-    ap_dir(nav_data_folder, apt_path);
-    if (!inf_open(apt_path, kind_airports, database_version, 1))
-        unable_to_access("I am unable to access the airport data file!", apt_path);
+    open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!");
     apt_wrl_max = -1;
     rwy_wrl_max = -1;
     for (;;) {
@@ -121,10 +123,7 @@ static void read_airports(void)
 // "nav.dat": every code but the end mark is a navaid of that type.
 static void read_navaids(void)
 {
-    C_to_C("nav.dat", nav_path);
-    ap_dir(nav_data_folder, nav_path);
-    if (!inf_open(nav_path, kind_navaids, database_version, 1))
-        unable_to_access("I am unable to access the nav data file!", nav_path);
+    open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!");
     nav_wrl_max = -1;
     for (;;) {
         int code = intscan(nav_path);
