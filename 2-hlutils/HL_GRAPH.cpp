@@ -613,9 +613,26 @@ static unsigned read_u32(const unsigned char* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | ((unsigned)p[3] << 24);
 }
 
-static void read_failure(const char* path)
+// A bitmap that cannot be taken: fatal, but in the world editor a user's own
+// texture (ids from tex_object_first on) costs only a notice, so the work in
+// hand is not lost; read_bmp then gives 0 and the texture stays white.
+static int refuse_bmp(int id, const char* line1, const char* line2, const char* line3, const char* line4 = "")
 {
-    MACIBM_alert("File-scanning error!", "grf_inf.fail", "file:", path, alert_fatal);
+#ifdef PROG_TERRAWRIGHT
+    if (id >= tex_object_first) {
+        MACIBM_alert(line1, line2, line3, line4, alert_notice);
+        return 0;
+    }
+#else
+    (void)id;
+#endif
+    MACIBM_alert(line1, line2, line3, line4, alert_fatal);
+    return 0;
+}
+
+static int read_failure(int id, const char* path)
+{
+    return refuse_bmp(id, "File-scanning error!", "grf_inf.fail", "file:", path);
 }
 
 // Builds the mipmap chain of the RGB picture in rgb_array in place, each
@@ -707,12 +724,12 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     // The info header's size comes first: the fields below sit where they do
     // only in a header of 40 bytes or more, never in the old 12-byte one.
     unsigned char head[54];
-    if (fread(head, 1, 18, in) != 18) read_failure(path);
+    if (fread(head, 1, 18, in) != 18) return read_failure(id, path);
     unsigned long long header_size = read_u32(head + 14);
     if (head[0] != 'B' || head[1] != 'M')
-        MACIBM_alert("Trying to read a texture bitmap that is not a bitmap", path, "", "", alert_fatal);
-    if (header_size < 40) MACIBM_alert("Bitmap is not a Windows bitmap! (its header is too short)", path, "", "", alert_fatal);
-    if (fread(head + 18, 1, sizeof head - 18, in) != sizeof head - 18) read_failure(path);
+        return refuse_bmp(id, "Trying to read a texture bitmap that is not a bitmap", path, "");
+    if (header_size < 40) return refuse_bmp(id, "Bitmap is not a Windows bitmap! (its header is too short)", path, "");
+    if (fread(head + 18, 1, sizeof head - 18, in) != sizeof head - 18) return read_failure(id, path);
 
     int w = (int)read_u32(head + 18), h = (int)read_u32(head + 22);
     unsigned bits = read_u16(head + 28), compression = read_u32(head + 30);
@@ -720,12 +737,12 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     if (w > 1024) fault = "Bitmap too wide! (max is 1024)";
     else if (h > 1024) fault = "Bitmap too tall! (max is 1024)";
     else if (bits != 24)
-        MACIBM_alert("Wrong bitmap color depth for texture!", path, "We need 24-bit color.", "", alert_fatal);
+        return refuse_bmp(id, "Wrong bitmap color depth for texture!", path, "We need 24-bit color.");
     else if (compression != 0) fault = "Bitmap is compressed!";
     // rgb_array bounds every picture; a top-down or empty one has no rows to read.
     else if (w <= 0 || h <= 0) fault = "Bitmap has no size! (rows must run bottom-up)";
     else if ((long)w * h * comps > rgb_array_bytes) fault = "Bitmap too big! (at most 1,440,000 bytes of pixels)";
-    if (fault) MACIBM_alert(fault, path, "", "", alert_fatal);
+    if (fault) return refuse_bmp(id, fault, path, "");
 
     if (kind == bmp_cockpit && (w != 800 || h != 582)) {
         MACIBM_alert(path,
@@ -740,17 +757,17 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     // is a read failure, never a picture of stale pixels.
     int row_bytes = (w * 3 + 3) & ~3;
     unsigned long long offset = read_u32(head + 10);
-    if (offset < 14 + header_size) MACIBM_alert("Bitmap data offset points into its header!", path, "", "", alert_fatal);
+    if (offset < 14 + header_size) return refuse_bmp(id, "Bitmap data offset points into its header!", path, "");
     long end = fseek(in, 0, SEEK_END) == 0 ? ftell(in) : -1;
     if (end < 0 || offset + (unsigned long long)row_bytes * h > (unsigned long long)end ||
         fseek(in, (long)offset, SEEK_SET) != 0)
-        read_failure(path);
+        return read_failure(id, path);
 
     // Rows bottom-up, B G R, each padded to 4 bytes.
     int stride = paste ? 800 : w;
     static unsigned char row[1024 * 3 + 3];       // scratch of one call, static for its size
     for (int r = 0; r < h; r++) {
-        if (fread(row, 1, (size_t)row_bytes, in) != (size_t)row_bytes) read_failure(path);
+        if (fread(row, 1, (size_t)row_bytes, in) != (size_t)row_bytes) return read_failure(id, path);
         int py = r + oy;
         if (paste && (py < 0 || py >= 600)) continue;
         for (int c = 0; c < w; c++) {
@@ -793,6 +810,15 @@ int read_bmp_file(const char* path, int kind, int id, int mode, int* width, int*
     return read_bmp(file.f, path, kind, id, mode, width, height);
 }
 
+// A texture that is missing or refused is plain white, 4 x 4.
+static void white_texture(int id, int mode, int comps, int* width, int* height, const char* path)
+{
+    *width = 4;
+    *height = 4;
+    memset(rgb_array, 255, 4 * 4 * comps);
+    make_texture(id, mode, comps, width, height, path);
+}
+
 int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* width, int* height)
 {
     int paste = (kind == bmp_window || kind == bmp_cockpit);
@@ -828,14 +854,16 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
         if (kind == bmp_window) return 0;
 #endif
         if (kind == bmp_cockpit || id == tex_hand) return 0;
-        // A missing texture is plain white.
-        memset(rgb_array, 255, 4 * 4 * comps);
-        make_texture(id, mode, comps, width, height, path);
+        white_texture(id, mode, comps, width, height, path);
         return 0;
     }
 
     bmp_closer file = {in};
-    if (!read_bmp(file.f, path, kind, id_or_x, mode_or_y, width, height)) return 0;
+    if (!read_bmp(file.f, path, kind, id_or_x, mode_or_y, width, height)) {
+        // A texture read_bmp refused with a notice is white, as a missing one.
+        if (!paste) white_texture(id, mode, comps, width, height, path);
+        return 0;
+    }
     if (!paste) make_texture(id, mode, comps, width, height, path);
     return 1;
 }

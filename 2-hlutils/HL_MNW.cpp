@@ -604,6 +604,56 @@ static int route_simulator_key(int vk, int shift)
 }
 #endif
 
+#ifdef PROG_TERRAWRIGHT
+// The world editor's arrow keys pan the map while no window is open.
+static int route_arrow_key(int vk)
+{
+    switch (vk) {
+    case VK_UP: arrow_keys(1); return 1;
+    case VK_LEFT: arrow_keys(2); return 1;
+    case VK_DOWN: arrow_keys(3); return 1;
+    case VK_RIGHT: arrow_keys(4); return 1;
+    default: return 0;
+    }
+}
+
+// In the airport and navaid screens every key edits the selected entry's
+// name, and a change marks its database as changed. A name grows to
+// name_typed_max characters; a further key replaces its last.
+const int name_typed_max = 32;
+
+static void type_into_name(int vk, int c, char* name, int* dirty)
+{
+    char before[40];
+    memcpy(before, name, sizeof before);
+    size_t n = strnlen(name, sizeof before - 1);
+    if (n > (size_t)name_typed_max - 1) n = name_typed_max - 1;
+    if (vk == VK_RETURN) return_hit = 1;
+    else if (vk == VK_BACK) {
+        if (n > 0) name[n - 1] = 0;
+    } else if (vk != VK_SHIFT) {
+        name[n] = (char)c;
+        name[n + 1] = 0;
+    }
+    if (memcmp(before, name, sizeof before) != 0) *dirty = 1;
+}
+
+// 1 when the key went to a name: in the database screens with no window open.
+static int route_name_key(int vk, int c)
+{
+    if (msc.edit_mode == mode_airports && msc.apt_index >= 0 && msc.apt_index <= apt_wrl_max) {
+        type_into_name(vk, c, apt_name[msc.apt_index], &msc.apt_dirty);
+        return 1;
+    }
+    if (msc.edit_mode == mode_navaids && msc.nav_index >= 0 && msc.nav_index <= nav_wrl_max) {
+        type_into_name(vk, c, nav_name[msc.nav_index], &msc.nav_dirty);
+        return 1;
+    }
+    // Those screens have no single-key commands, even with nothing to name.
+    return msc.edit_mode == mode_airports || msc.edit_mode == mode_navaids;
+}
+#endif
+
 void MACIBM_handlekey(int virtual_key)
 {
     got_event = 1;
@@ -612,6 +662,9 @@ void MACIBM_handlekey(int virtual_key)
 
 #ifdef PROG_VOLANTO
     if (mnw.topwin == win_main && route_simulator_key(virtual_key, shift)) return;
+#endif
+#ifdef PROG_TERRAWRIGHT
+    if (mnw.topwin == win_main && (route_arrow_key(virtual_key) || route_name_key(virtual_key, c))) return;
 #endif
 
     if (mnw.topwin == win_save || mnw.topwin == win_alert) {

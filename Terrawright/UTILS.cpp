@@ -1,7 +1,6 @@
-// Terrawright's records, their clearing, and the application hooks the
-// library calls.
+// Terrawright's records and their clearing.
 //
-// Sections: records, clearing, application hooks.
+// Sections: records, clearing.
 #include "UTILS.h"
 
 #include "HL_BTN.h"
@@ -88,17 +87,3 @@ void clear_utils_run_state(void)
     utils_calls.MACIBM_nuke_alert = MACIBM_nuke_alert;
     utils_calls.MACIBM_opensave = MACIBM_opensave;
 }
-
-// ---- application hooks -----------------------------------------------------------
-
-// The menus, screens and keys come with the editor's start-up; until then
-// the hooks the library calls do nothing.
-void APPLICATION_setupmenus(void) {}
-void APPLICATION_update(void) {}
-void APPLICATION_handlemenu(int) {}
-void APPLICATION_handlekey(char, int) {}
-int APPLICATION_item_marked(int) { return 0; }
-void terrawright_start(void) {}
-void arrow_keys(int) {}
-void clear_start_run_state(void) {}
-const char* APPLICATION_main_picture(void) { return "TW_MAP"; }

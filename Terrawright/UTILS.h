@@ -184,6 +184,7 @@ const int item_about = 0;
 const int item_save_terrain = 100;
 const int item_save_airports = 101;
 const int item_save_navaids = 102;
+const int item_file_rule = 103;
 const int item_edit_terrain = 200;
 const int item_edit_obstacles = 201;
 const int item_edit_airports = 202;
@@ -194,9 +195,11 @@ const int item_pan_left = 302;
 const int item_pan_right = 303;
 const int item_zoom_in = 304;
 const int item_zoom_out = 305;
+const int item_special_rule_1 = 306;
 const int item_advance_edit = 307;
 const int item_texture_mode = 308;
 const int item_auto_flatten = 309;
+const int item_special_rule_2 = 310;
 const int item_cycle_grid = 311;
 
 // Terrawright's start-up after the library's: defaults, preferences,

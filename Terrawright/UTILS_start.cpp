@@ -1,0 +1,359 @@
+// Terrawright's start-up, its menus and keys, the frame's dispatch to the
+// screen of the edit mode, and Quit with its questions and preferences.
+//
+// Sections: preferences, the databases, start-up, the frame, menus, keys.
+#include "UTILS.h"
+
+#include "HL_BTN.h"
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+
+#include <cmath>
+#include <cstring>
+
+static const int prefs_version = 511;
+static const int database_version = 500;
+static const char* const nav_data_folder = "additional nav data";
+
+// Record codes of "apt.dat" and "nav.dat".
+static const int code_airport = 1;
+static const int code_runway = 10;
+static const int code_end = 99;
+
+// The simulator loads at most this many navaids, so no more are taken.
+static const int nav_load_max = 19996;
+
+// The start-up's progress bar steps once per this many airports or runways,
+// and per this many navaids.
+static const int apt_progress_every = 400;
+static const int nav_progress_every = 200;
+
+// ---- preferences -------------------------------------------------------------------
+
+// Read whole or not at all, from the header on; a file that does not read
+// leaves the defaults. The values are held to what the editor can show.
+static void read_prefs(void)
+{
+    scan_soft = 1;
+    scan_failed = 0;
+    int opened = inf_open(prf_path, kind_text, prefs_version, 0) && !scan_failed;
+    float lat = 0, lon = 0;
+    int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0;
+    if (opened) {
+        lat = fltscan(prf_path);
+        lon = fltscan(prf_path);
+        map_mode = intscan(prf_path);
+        edit_mode = intscan(prf_path);
+        apt_index = intscan(prf_path);
+        nav_index = intscan(prf_path);
+    }
+    int whole = opened && !scan_failed && std::isfinite(lat) && std::isfinite(lon);
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+    if (!whole) return;
+    // A square's corner is whole degrees, and a square lies on the globe.
+    msc.map_latfile = fltlim(floorf(lat), -90, 89);
+    msc.map_lonfile = fltlim(floorf(lon), -180, 179);
+    msc.map_mode = intlim(map_mode, 0, 4);
+    msc.edit_mode = intlim(edit_mode, mode_terrain, mode_navaids);
+    msc.apt_index = apt_index;
+    msc.nav_index = nav_index;
+}
+
+// Written only by a completed Quit; a failure is the writer's notice.
+static void write_prefs(void)
+{
+    if (!ouf_open(prf_path, kind_text, prefs_version)) return;
+    // The corners in the stream's plain form: 33, not 33.000000.
+    ouf.unsetf(std::ios::floatfield);
+    ouf << msc.map_latfile << '\n' << msc.map_lonfile << '\n';
+    ouf << msc.map_mode << '\n' << msc.edit_mode << '\n';
+    ouf << msc.apt_index << '\n' << msc.nav_index << '\n';
+    ouf_close();
+}
+
+// ---- the databases --------------------------------------------------------------------
+
+// The database file name in "additional nav data", its path kept in path;
+// a file that cannot be opened ends the program with the unable line.
+static void open_database(const char* name, char* path, int kind, const char* unable)
+{
+    C_to_C(name, path);
+    ap_dir(nav_data_folder, path);
+    if (!inf_open(path, kind, database_version, 1))
+        MACIBM_alert(unable, "The path I am looking at is as follows:", path, "", alert_fatal);
+}
+
+// "apt.dat": airports with their runways in file order. Each airport owns
+// the runways that follow it; one without any owns none. A runway ahead of
+// every airport is read, and no airport owns it.
+static void read_airports(void)
+{
+    open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!");
+    apt_wrl_max = -1;
+    rwy_wrl_max = -1;
+    for (;;) {
+        int code = intscan(apt_path);
+        if (code == code_end) break;
+        if (code == code_airport) {
+            if (apt_wrl_max % apt_progress_every == 0) MACIBM_showinit(1);
+            int a = ++apt_wrl_max;
+            if (a >= world_apt_max) MACIBM_alert("Too many airports in apt.dat file!", "", "", &a, alert_fatal_number);
+            fio_apt_line(&apt_h[a], &apt_twr[a], &apt_bld[a], apt_id[a], apt_name[a], 1);
+            apt_lo_ind[a] = rwy_wrl_max + 1;
+            apt_hi_ind[a] = apt_lo_ind[a] - 1;
+        } else if (code == code_runway) {
+            if (rwy_wrl_max % apt_progress_every == 0) MACIBM_showinit(1);
+            int r = ++rwy_wrl_max;
+            if (r >= world_rwy_max) MACIBM_alert("Too many runways in apt.dat file!", "", "", &r, alert_fatal_number);
+            fio_rwy_line(&rwy_lat[r], &rwy_lon[r], &rwy_num[r], &rwy_lcr[r], &rwy_hdng[r], &rwy_len[r],
+                         &rwy_width[r], &rwy_code[r], 1);
+            if (apt_wrl_max >= 0) apt_hi_ind[apt_wrl_max] = r;
+        }
+        // Any other code carries nothing here: the next code follows.
+    }
+    inf1.close();
+    inf1.clear();
+}
+
+// "nav.dat": every code but the end mark is a navaid of that type.
+static void read_navaids(void)
+{
+    open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!");
+    nav_wrl_max = -1;
+    for (;;) {
+        int code = intscan(nav_path);
+        if (code == code_end) break;
+        int n = ++nav_wrl_max;
+        if (n % nav_progress_every == 0) MACIBM_showinit(1);
+        if (n >= nav_load_max) MACIBM_alert("Too many navs in nav.dat file!", "", "", &n, alert_fatal_number);
+        nav_type[n] = code;
+        fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n], nav_id[n],
+                     nav_name[n], 1);
+    }
+    inf1.close();
+    inf1.clear();
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+// The library's terrain textures, in the order they are loaded.
+static const struct {
+    int id;
+    const char* name;
+} terrain_textures[] = {
+    {50, "wat"},       {54, "grs"},       {58, "mnt"},       {51, "grs_wat_h"},
+    {52, "grs_wat_c"}, {53, "wat_grs_c"}, {55, "grs_mnt_h"}, {56, "grs_mnt_c"},
+    {57, "mnt_grs_c"}, {59, "mnt_wat_h"}, {60, "mnt_wat_c"}, {61, "wat_mnt_c"},
+};
+
+void terrawright_start(void)
+{
+    // The records at their defaults: msc, a flat sea, empty object and navaid slots.
+    clear_utils_run_state();
+    read_prefs();
+    for (const auto& t : terrain_textures) {
+        int w, h;
+        OGL_texbmp(bmp_shared, t.id, bmp_terrain, t.name, &w, &h);
+    }
+    flat_sea();
+    read_terrain();
+    read_airports();
+    read_navaids();
+    // The selections name entries of the tables as loaded.
+    msc.apt_index = intlim(msc.apt_index, 0, apt_wrl_max > 0 ? apt_wrl_max : 0);
+    msc.nav_index = intlim(msc.nav_index, 0, nav_wrl_max > 0 ? nav_wrl_max : 0);
+    MACIBM_startwind(win_main);
+}
+
+// Terrawright keeps no run state of its own here: the start-up sets
+// everything it uses.
+void clear_start_run_state(void) {}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+// Degrees, minutes and seconds of v, each truncated toward zero: a value
+// south or west shows all three negative.
+static void plot_dms(float v, float y)
+{
+    int d = (int)v;
+    int m = (int)((v - (float)d) * 60.0f);
+    int s = intround(((v - (float)d) - (float)m / 60.0f) * 3600.0f);
+    OGL_number(7, 50, y, (float)d, 3, 0, 6, 1);
+    OGL_number(7, 80, y, (float)m, 2, 0, 6, 1);
+    OGL_number(7, 104, y, (float)s, 2, 0, 6, 1);
+}
+
+void APPLICATION_update(void)
+{
+    if (mnw.topwin != win_main) return;
+    switch (msc.edit_mode) {
+    case mode_terrain: handle_map(); break;
+    case mode_obstacles: handle_obs(); break;
+    // Any click in the database screens counts as a change.
+    case mode_airports:
+        handle_apt();
+        if (mnw.mouse_clicked) msc.apt_dirty = 1;
+        break;
+    case mode_navaids:
+        handle_nav();
+        if (mnw.mouse_clicked) msc.nav_dirty = 1;
+        break;
+    default: break;
+    }
+    if (msc.edit_mode != mode_terrain && msc.edit_mode != mode_obstacles) return;
+    plot_terrain();
+    plot_dms(ret_lat(mnw.my), 30);
+    plot_dms(ret_lon(mnw.mx), 12);
+}
+
+const char* APPLICATION_main_picture(void)
+{
+    switch (msc.edit_mode) {
+    case mode_terrain: return "TW_MAP";
+    case mode_obstacles: return "TW_OBS";
+    case mode_airports: return "TW_APT";
+    case mode_navaids: return "TW_NAV";
+    default: return "";
+    }
+}
+
+// ---- menus ------------------------------------------------------------------------------------
+
+void APPLICATION_setupmenus(void)
+{
+    static const char* const adjust = "Adjust the map for editing.";
+    static const char* const zoom = "Zoom in or out.";
+    MACIBM_create_menu(0, -1, "About");
+    MACIBM_append_menu(0, item_about, "About", "Check the version number of this program.");
+    MACIBM_create_menu(1, -1, "File");
+    MACIBM_append_menu(1, item_save_terrain, "Save Terrain and Obstacles",
+                       "Save the terrain and obstacles for this square degree of latitude and longitude to the "
+                       "'additional nav data' folder, where it will over-ride any scenery on the Volanto CD.");
+    MACIBM_append_menu(1, item_save_airports, "Save Airports", "Save the airports to the 'additional nav data' folder.");
+    MACIBM_append_menu(1, item_save_navaids, "Save Navaids", "Save the NAVAIDS to the 'additional nav data' folder.");
+    MACIBM_append_menu(1, item_file_rule, "-", "");
+    MACIBM_append_menu(1, item_quit, "Quit", "Quit World-Building");
+    MACIBM_create_menu(2, -1, "Edit");
+    MACIBM_append_menu(2, item_edit_terrain, "Terrain", "Edit terrain for this square degree of latitude and longitude.");
+    MACIBM_append_menu(2, item_edit_obstacles, "Obstacles",
+                       "Edit obstacles for this square degree of latitude and longitude.");
+    MACIBM_append_menu(2, item_edit_airports, "Airports", "Edit airports for the entire planet.");
+    MACIBM_append_menu(2, item_edit_navaids, "Navaids", "Edit NAVAIDS for the entire planet.");
+    MACIBM_create_menu(3, -1, "Special");
+    MACIBM_append_menu(3, item_pan_up, "Pan Up       [arrow]", adjust);
+    MACIBM_append_menu(3, item_pan_down, "Pan Down     [arrow]", adjust);
+    MACIBM_append_menu(3, item_pan_left, "Pan Left     [arrow]", adjust);
+    MACIBM_append_menu(3, item_pan_right, "Pan Right    [arrow]", adjust);
+    MACIBM_append_menu(3, item_zoom_in, "Zoom In          [+]", zoom);
+    MACIBM_append_menu(3, item_zoom_out, "Zoom Out         [-]", zoom);
+    MACIBM_append_menu(3, item_special_rule_1, "-", "");
+    MACIBM_append_menu(3, item_advance_edit, "Advance Edit     [m]",
+                       "Go to next editing mode when in edit terrain or obstacle mode.");
+    MACIBM_append_menu(3, item_texture_mode, "Texture Mode [SPACE]",
+                       "See how the textures will look in Volanto. Use this option to tune your coastlines (by "
+                       "selecting which polys are on water) to avoid any weird texturing artifacts.");
+    MACIBM_append_menu(3, item_auto_flatten, "Auto-Flatten Water",
+                       "This will cause Terrawright to automatically flatten all contiguous water in this file so "
+                       "you don't have to. Do not do this on a file with steeply-flowing rivers!");
+    MACIBM_append_menu(3, item_special_rule_2, "-", "");
+    MACIBM_append_menu(3, item_cycle_grid, "Cycle Thru Grid  [g]",
+                       "This cycles through grid detail at moderate-to-high zooms on the map. No grids at lower res.");
+}
+
+int APPLICATION_item_marked(int item)
+{
+    if (item >= item_edit_terrain && item <= item_edit_navaids) return msc.edit_mode == item;
+    if (item == item_texture_mode) return msc.draw_tex != 0;
+    return 0;
+}
+
+// Each question asked only for its own unsaved work; a Cancel at any of
+// them keeps the program running with nothing written.
+static void quit(void)
+{
+    if (!handle_save(mode_terrain, msc.map_dirty)) return;
+    if (!handle_save(mode_airports, msc.apt_dirty)) return;
+    if (!handle_save(mode_navaids, msc.nav_dirty)) return;
+    write_prefs();
+    gdone = 1;
+}
+
+// The terrain sub-modes in turn; the obstacle modes delete, drag and
+// select in turn, and a placing mode stays until another is picked.
+static void advance_edit(void)
+{
+    if (msc.edit_mode == mode_terrain) msc.map_mode = intwrap(msc.map_mode + 1, 0, 4);
+    if (msc.edit_mode != mode_obstacles) return;
+    if (msc.obj_mode == 0) msc.obj_mode = 99;
+    else if (msc.obj_mode == 99) msc.obj_mode = 98;
+    else if (msc.obj_mode == 98) msc.obj_mode = 0;
+}
+
+static int on_map(void) { return msc.edit_mode == mode_terrain || msc.edit_mode == mode_obstacles; }
+
+void APPLICATION_handlemenu(int item)
+{
+    switch (item) {
+    case item_about: MACIBM_alert("", "", "", "", alert_about); break;
+    case item_save_terrain: writeout(mode_terrain); break;
+    case item_save_airports: writeout(mode_airports); break;
+    case item_save_navaids: writeout(mode_navaids); break;
+    case item_quit: quit(); break;
+    case item_edit_terrain:
+    case item_edit_obstacles:
+    case item_edit_airports:
+    case item_edit_navaids:
+        msc.edit_mode = item;
+        MACIBM_startwind(win_main);
+        break;
+    case item_pan_up:
+    case item_pan_down:
+    case item_pan_left:
+    case item_pan_right:
+    case item_zoom_in:
+    case item_zoom_out: handle_zoom(item); break;
+    case item_advance_edit: advance_edit(); break;
+    case item_texture_mode:
+        if (on_map()) msc.draw_tex = msc.draw_tex ? 0 : 1;
+        break;
+    case item_auto_flatten:
+        if (on_map()) auto_flatten_water();
+        break;
+    case item_cycle_grid: msc.grid_res = intwrap(msc.grid_res + 1, 0, 4); break;
+    default: break;
+    }
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+void APPLICATION_handlekey(char key, int)
+{
+    switch (key) {
+    case '+':
+    case '=': APPLICATION_handlemenu(item_zoom_in); break;
+    case '-':
+    case '_': APPLICATION_handlemenu(item_zoom_out); break;
+    case 'm':
+    case 'M': APPLICATION_handlemenu(item_advance_edit); break;
+    case ' ': APPLICATION_handlemenu(item_texture_mode); break;
+    case 'g':
+    case 'G': APPLICATION_handlemenu(item_cycle_grid); break;
+    default: break;
+    }
+}
+
+void arrow_keys(int dir)
+{
+    switch (dir) {
+    case 1: APPLICATION_handlemenu(item_pan_up); break;
+    case 2: APPLICATION_handlemenu(item_pan_left); break;
+    case 3: APPLICATION_handlemenu(item_pan_down); break;
+    case 4: APPLICATION_handlemenu(item_pan_right); break;
+    default: break;
+    }
+}

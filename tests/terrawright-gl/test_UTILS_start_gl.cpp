@@ -1,0 +1,73 @@
+// Terrawright started as its entry starts it, on the virtual display: the
+// start-up notice box over the start-up picture, the pick list's middle row
+// in the pulsing green, and the desktop's close request taken as Quit.
+#include <gtest/gtest.h>
+
+#include "HL_BTN.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
+#include "editor_gl.h"
+#include "host_test.h"
+#include "test_support.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+// The colour table's greys: 6 light, 12 face, 18 frame, 22 dark, 29 black.
+static const int light = 204, face = 153, frame_grey = 102, dark = 51;
+
+static int greys_in(int x, int y, int w, int h, int v) { return count_shown(x, y, w, h, v, v, v); }
+
+TEST(TerrawrightProgram, StartsBehindTheNoticeBoxAndQuitsOnTheCloseRequest)
+{
+    MACIBM_init();
+    // The start-up picture is shown with the progress bar's first step.
+    MACIBM_showinit(1);
+    // The box: black inside, its left and top edges dark, right and bottom lighter.
+    EXPECT_TRUE(shows(100, 100, 0, 0, 0));
+    EXPECT_GT(greys_in(10, 30, 1, 150, dark), 140);
+    EXPECT_GT(greys_in(20, 195, 280, 1, dark), 270);
+    EXPECT_GT(greys_in(309, 30, 1, 150, frame_grey), 140);
+    EXPECT_GT(greys_in(20, 20, 280, 1, frame_grey), 270);
+    // A tip in light grey under the top, a display note in yellow, the two fixed lines in face grey.
+    EXPECT_GT(greys_in(15, 179, 280, 8, light), 40);
+    EXPECT_GT(count_shown(15, 109, 280, 8, 255, 255, 51), 40);
+    EXPECT_GT(greys_in(15, 49, 280, 8, face), 40);
+    EXPECT_GT(greys_in(15, 29, 280, 8, face), 40);
+
+    terrawright_start();
+    frames(3);
+    EXPECT_EQ(initing, 0);
+    EXPECT_EQ(msc.edit_mode, mode_terrain);
+    EXPECT_GT(apt_wrl_max, 0);
+
+    const host_event close_request = {HE_CLOSE, 0, 0, 0, 0};
+    host_test_push_event(close_request);
+    frames(3);
+    EXPECT_EQ(gdone, 1);
+    EXPECT_EQ(read_file(prf_path), "I\n511 version\n33\n-119\n0\n200\n0\n0\n");
+}
+
+TEST(TerrawrightProgram, ThePickListShowsItsMiddleRowInThePulsingGreen)
+{
+    MACIBM_init();
+    terrawright_start();
+    frames(2);
+    // Two frames' colours apart, each row read where the shown picture has it.
+    MACIBM_event_proc();
+    OGL_plot_background();
+    // On black, whatever the screen's picture holds there.
+    OGL_fillrect(29, 290, 280, 300, 50);
+    int index = 3;
+    plot_name_list(300, 300, apt_name, apt_id, &index, 0, apt_wrl_max);
+    OGL_sbuf();
+    int g = (int)(col_rgb[58][1] * 255 + 0.5f), r = (int)(col_rgb[58][0] * 255 + 0.5f);
+    const float* other = col_rgb[48];
+    int orr = (int)(other[0] * 255 + 0.5f), og = (int)(other[1] * 255 + 0.5f), ob = (int)(other[2] * 255 + 0.5f);
+    EXPECT_GT(count_shown(308, 300, 228, 8, r, g, r), 20);
+    EXPECT_EQ(count_shown(308, 300, 228, 8, orr, og, ob), 0);
+    EXPECT_GT(count_shown(308, 310, 228, 8, orr, og, ob), 20);
+    EXPECT_EQ(count_shown(308, 310, 228, 8, r, g, r), 0);
+}

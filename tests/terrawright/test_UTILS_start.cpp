@@ -1,0 +1,517 @@
+// Terrawright's start-up over its preferences and databases (missing,
+// damaged, out of range, at and past the tables' limits, runways without an
+// airport), the menus and keys in every edit mode, name entry in the
+// database screens, Quit's three questions, the shipped databases saved
+// unchanged, and a user's texture that is no 24-bit bitmap.
+#include <gtest/gtest.h>
+
+#include "HL_BTN.h"
+#include "HL_FILE.h"
+#include "HL_FUNCT.h"
+#include "HL_GRAPH.h"
+#include "HL_MNW.h"
+#include "UTILS.h"
+#include "host_test.h"
+#include "test_support.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+static std::string at(const std::string& name) { return std::string(test_scratch_folder()) + name; }
+static std::string nav_folder(void) { return at("additional nav data/"); }
+
+// ---- fixtures -----------------------------------------------------------------------
+
+static const char* const apt_header = "I\n500 test airports\n";
+static const char* const nav_header = "I\n500 test navaids\n";
+
+static std::string airport_line(int n)
+{
+    char line[80];
+    snprintf(line, sizeof line, "1   %4d 1 0 T%03d Airport %d\n", 100 + n % 900, n % 1000, n);
+    return line;
+}
+
+static std::string runway_line(int n)
+{
+    char line[100];
+    snprintf(line, sizeof line, "10  34.%06d -117.235001 %2d x  67.00 10000  200 2335321\n", n % 1000000, 1 + n % 36);
+    return line;
+}
+
+static std::string navaid_line(int n)
+{
+    char line[100];
+    snprintf(line, sizeof line, "3  33.918800 -117.529404   1300.0    11220   0.00 N%03d Navaid %d\n", n % 1000, n);
+    return line;
+}
+
+static void write_db(const char* name, const std::string& text)
+{
+    std::filesystem::create_directories(nav_folder());
+    write_file(nav_folder() + name, text);
+}
+
+// Three airports (the middle one without runways) and four navaids.
+static void write_small_world(void)
+{
+    write_db("apt.dat", std::string(apt_header) + airport_line(0) + runway_line(0) + runway_line(1) +
+                            airport_line(1) + airport_line(2) + runway_line(2) + "99\n");
+    write_db("nav.dat", std::string(nav_header) + navaid_line(0) + navaid_line(1) + navaid_line(2) +
+                            navaid_line(3) + "99\n");
+}
+
+static void write_prefs(const std::string& values) { write_file(prf_path, "I\n511 version\n" + values); }
+
+class TerrawrightStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_suite_state();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        gdone = 0;
+        initing = 0;
+        ogl_ready = 0;
+        snprintf(app_path, path_max, "%s", test_scratch_folder());
+        snprintf(cus_path, path_max, "%s", (nav_folder() + "custom terrain textures/").c_str());
+        snprintf(prf_path, path_max, "%s", at("config/Terrawright.prf").c_str());
+        remove(prf_path);
+        write_small_world();
+    }
+};
+
+// ---- start-up ---------------------------------------------------------------------------
+
+TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
+{
+    struct Case {
+        const char* what;
+        const char* prefs;            // nullptr: no file
+        float lat, lon;
+        int map_mode, edit_mode, apt_index, nav_index;
+    };
+    const Case cases[] = {
+        {"no preferences", nullptr, 33, -119, 0, mode_terrain, 0, 0},
+        {"sound", "40\n-120\n3\n202\n1\n2\n", 40, -120, 3, mode_airports, 1, 2},
+        {"beyond every limit", "95\n-200\n7\n5\n99999\n99999\n", 89, -180, 4, mode_terrain, 2, 3},
+        {"below every limit", "-95\n200\n-1\n999\n-4\n-4\n", -90, 179, 0, mode_navaids, 0, 0},
+        {"a corner off whole degrees", "34.5\n-118.25\n1\n201\n0\n0\n", 34, -119, 1, mode_obstacles, 0, 0},
+        {"cut after the third value", "40\n-120\n3\n", 33, -119, 0, mode_terrain, 0, 0},
+        {"text for the edit mode", "40\n-120\n3\nterrain\n1\n2\n", 33, -119, 0, mode_terrain, 0, 0},
+        {"no number for the latitude", "nan\n-120\n3\n202\n1\n2\n", 33, -119, 0, mode_terrain, 0, 0},
+        {"another version", "", 33, -119, 0, mode_terrain, 0, 0},
+    };
+    for (const Case& c : cases) {
+        reset_suite_state();
+        snprintf(app_path, path_max, "%s", test_scratch_folder());
+        snprintf(prf_path, path_max, "%s", at("config/Terrawright.prf").c_str());
+        remove(prf_path);
+        if (c.prefs && !c.prefs[0]) write_file(prf_path, "I\n510 version\n40\n-120\n3\n202\n1\n2\n");
+        else if (c.prefs) write_prefs(c.prefs);
+        terrawright_start();
+        EXPECT_EQ(msc.map_latfile, c.lat) << c.what;
+        EXPECT_EQ(msc.map_lonfile, c.lon) << c.what;
+        EXPECT_EQ(msc.map_mode, c.map_mode) << c.what;
+        EXPECT_EQ(msc.edit_mode, c.edit_mode) << c.what;
+        EXPECT_EQ(msc.apt_index, c.apt_index) << c.what;
+        EXPECT_EQ(msc.nav_index, c.nav_index) << c.what;
+        // The rest starts afresh, and the square is the one named.
+        EXPECT_EQ(msc.map_zoom, 1.0f) << c.what;
+        EXPECT_EQ(msc.obj_mode, 98) << c.what;
+        EXPECT_EQ(msc.map_i_elev, 29) << c.what;
+        EXPECT_EQ(msc.map_j_elev, 39) << c.what;
+        EXPECT_FLOAT_EQ(planelat[0][0], c.lat) << c.what;
+        EXPECT_FLOAT_EQ(planelon[59][79], c.lon + 1) << c.what;
+        EXPECT_EQ(host_test_message_box_count(), 0) << c.what;
+    }
+}
+
+TEST_F(TerrawrightStart, AirportsOwnTheRunwaysThatFollowThemAndNoneOwnsARunwayAheadOfThem)
+{
+    write_db("apt.dat", std::string(apt_header) + runway_line(7) + airport_line(0) + airport_line(1) +
+                            runway_line(0) + runway_line(1) + "5\n" + airport_line(2) + "99\n");
+    terrawright_start();
+    ASSERT_EQ(apt_wrl_max, 2);
+    ASSERT_EQ(rwy_wrl_max, 2);
+    // The stray runway is read, so the next lines still scan.
+    EXPECT_NEAR(rwy_lat[0], 34.000007f, 1e-5);
+    EXPECT_EQ(apt_lo_ind[0], 1);
+    EXPECT_EQ(apt_hi_ind[0], 0);
+    EXPECT_EQ(apt_lo_ind[1], 1);
+    EXPECT_EQ(apt_hi_ind[1], 2);
+    EXPECT_EQ(apt_lo_ind[2], 3);
+    EXPECT_EQ(apt_hi_ind[2], 2);
+    EXPECT_STREQ(apt_id[1], "T001");
+    EXPECT_STREQ(apt_name[2], "Airport 2");
+    EXPECT_EQ(nav_wrl_max, 3);
+}
+
+// The databases' limits: at the limit they load, one more ends the program
+// with the alert and the index reached.
+TEST_F(TerrawrightStart, TheDatabasesLoadUpToTheirLimits)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        int count;
+        std::function<std::string(int)> line;
+        const char* alert;            // nullptr: loads
+    };
+    auto runway_under_one = [](int n) { return n == 0 ? airport_line(0) : runway_line(n); };
+    const Case cases[] = {
+        {"12,000 airports", "apt.dat", 12000, airport_line, nullptr},
+        {"12,001 airports", "apt.dat", 12001, airport_line, "Too many airports in apt.dat file!\n\n\n12000\n"},
+        {"16,000 runways", "apt.dat", 16001, runway_under_one, nullptr},
+        {"16,001 runways", "apt.dat", 16002, runway_under_one, "Too many runways in apt.dat file!\n\n\n16000\n"},
+        {"19,996 navaids", "nav.dat", 19996, navaid_line, nullptr},
+        {"19,997 navaids", "nav.dat", 19997, navaid_line, "Too many navs in nav.dat file!\n\n\n19996\n"},
+    };
+    for (const Case& c : cases) {
+        write_small_world();
+        std::string text = strcmp(c.file, "apt.dat") == 0 ? apt_header : nav_header;
+        for (int n = 0; n < c.count; n++) text += c.line(n);
+        write_db(c.file, text + "99\n");
+        if (!c.alert) {
+            terrawright_start();
+            int last = strcmp(c.file, "nav.dat") == 0 ? nav_wrl_max : c.count == 12000 ? apt_wrl_max : rwy_wrl_max;
+            int want = strcmp(c.file, "nav.dat") == 0 ? c.count - 1 : c.count == 12000 ? 11999 : 15999;
+            EXPECT_EQ(last, want) << c.what;
+            continue;
+        }
+        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
+            << c.what;
+        EXPECT_EQ(error_out().rfind(c.alert, 0), 0u) << c.what << ":\n" << error_out();
+    }
+}
+
+TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
+{
+    struct Case {
+        const char* file;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"apt.dat", "I am unable to access the airport data file!\n"},
+        {"nav.dat", "I am unable to access the nav data file!\n"},
+    };
+    for (const Case& c : cases) {
+        write_small_world();
+        remove((nav_folder() + c.file).c_str());
+        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
+            << c.file;
+        std::string want = std::string(c.alert) + "The path I am looking at is as follows:\n" + nav_folder() + c.file;
+        EXPECT_EQ(error_out().rfind(want, 0), 0u) << c.file << ":\n" << error_out();
+    }
+}
+
+// A shipped database read and saved again is the same file, byte for byte.
+TEST_F(TerrawrightStart, TheShippedDatabasesSaveUnchanged)
+{
+    const std::string shipped = std::string(PROGRAM_DIR) + "additional nav data/";
+    for (const char* name : {"apt.dat", "nav.dat"}) {
+        ASSERT_FALSE(read_file(shipped + name).empty()) << name;
+        write_db(name, read_file(shipped + name));
+    }
+    terrawright_start();
+    ASSERT_GT(apt_wrl_max, 0);
+    ASSERT_GT(nav_wrl_max, 0);
+    ASSERT_EQ(writeout(mode_airports), 1);
+    ASSERT_EQ(writeout(mode_navaids), 1);
+    for (const char* name : {"apt.dat", "nav.dat"})
+        EXPECT_TRUE(read_file(nav_folder() + name) == read_file(shipped + name)) << name;
+}
+
+// ---- Quit --------------------------------------------------------------------------------
+
+// The save question's answers in the order asked, and what it was asked.
+static struct {
+    std::vector<int> answers;
+    int asked;
+} script;
+
+static int scripted_question(const char*)
+{
+    int k = script.asked++;
+    return k < (int)script.answers.size() ? script.answers[k] : nuke_cancel;
+}
+
+TEST_F(TerrawrightStart, QuitAsksForEachUnsavedKindInTurnAndACancelStopsIt)
+{
+    struct Case {
+        const char* what;
+        int map_dirty, apt_dirty, nav_dirty;
+        std::vector<int> answers;
+        int asked, quits;
+    };
+    const Case cases[] = {
+        {"nothing to save", 0, 0, 0, {}, 0, 1},
+        {"all three discarded", 1, 1, 1, {nuke_discard, nuke_discard, nuke_discard}, 3, 1},
+        {"cancel at the square", 1, 1, 1, {nuke_cancel}, 1, 0},
+        {"cancel at the airports", 1, 1, 1, {nuke_discard, nuke_cancel}, 2, 0},
+        {"cancel at the navaids", 1, 1, 1, {nuke_discard, nuke_discard, nuke_cancel}, 3, 0},
+        {"only the navaids changed", 0, 0, 1, {nuke_discard}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        remove(prf_path);
+        terrawright_start();
+        utils_calls.MACIBM_nuke_alert = scripted_question;
+        script = {c.answers, 0};
+        gdone = 0;
+        msc.map_dirty = c.map_dirty;
+        msc.apt_dirty = c.apt_dirty;
+        msc.nav_dirty = c.nav_dirty;
+        APPLICATION_handlemenu(item_quit);
+        EXPECT_EQ(script.asked, c.asked) << c.what;
+        EXPECT_EQ(gdone, c.quits) << c.what;
+        EXPECT_EQ(std::filesystem::exists(prf_path), c.quits == 1) << c.what;
+        if (!c.quits) {
+            EXPECT_EQ(msc.map_dirty + msc.apt_dirty + msc.nav_dirty, 3) << c.what;
+        }
+    }
+}
+
+// The next start opens where Quit left: the same square, modes and selections.
+TEST_F(TerrawrightStart, QuitWritesThePreferencesTheNextStartOpensOn)
+{
+    terrawright_start();
+    msc.map_latfile = 34;
+    msc.map_lonfile = -118;
+    msc.map_mode = 2;
+    msc.edit_mode = mode_navaids;
+    msc.apt_index = 2;
+    msc.nav_index = 3;
+    msc.map_zoom = 4;
+    APPLICATION_handlemenu(item_quit);
+    ASSERT_EQ(gdone, 1);
+    EXPECT_EQ(read_file(prf_path), "I\n511 version\n34\n-118\n2\n203\n2\n3\n");
+
+    reset_suite_state();
+    snprintf(app_path, path_max, "%s", test_scratch_folder());
+    snprintf(prf_path, path_max, "%s", at("config/Terrawright.prf").c_str());
+    terrawright_start();
+    EXPECT_EQ(msc.map_latfile, 34);
+    EXPECT_EQ(msc.map_lonfile, -118);
+    EXPECT_EQ(msc.map_mode, 2);
+    EXPECT_EQ(msc.edit_mode, mode_navaids);
+    EXPECT_EQ(msc.apt_index, 2);
+    EXPECT_EQ(msc.nav_index, 3);
+    EXPECT_EQ(msc.map_zoom, 1.0f);
+}
+
+// ---- menus and keys --------------------------------------------------------------------
+
+// A key pressed in the main view, as the display sends it.
+static void press(int vk, int shift = 0)
+{
+    host_test_push_key(vk, shift);
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+}
+
+static const int VK_PLUS = 187, VK_MINUS = 189;
+
+// The record before the key.
+static miscstruct before;
+
+TEST_F(TerrawrightStart, KeysRunTheirCommandsInTheMapScreens)
+{
+    struct Case {
+        const char* what;
+        int mode, vk, shift;
+        int item;                     // the command the key runs, or -1 and what holds after it
+        std::function<bool(void)> holds;
+    };
+    const Case cases[] = {
+        {"m steps the terrain mode", mode_terrain, 'M', 0, -1, [] { return msc.map_mode == 2; }},
+        {"M too", mode_terrain, 'M', 1, -1, [] { return msc.map_mode == 2; }},
+        {"m steps delete to drag", mode_obstacles, 'M', 0, -1, [] { return msc.obj_mode == 99 && msc.map_mode == 1; }},
+        {"g wraps the grid", mode_terrain, 'G', 0, -1, [] { return msc.grid_res == 0; }},
+        {"G in the obstacles", mode_obstacles, 'G', 1, -1, [] { return msc.grid_res == 0; }},
+        {"space shows textures", mode_terrain, ' ', 0, -1, [] { return msc.draw_tex == 1; }},
+        {"space in the obstacles", mode_obstacles, ' ', 0, -1, [] { return msc.draw_tex == 1; }},
+        {"+", mode_terrain, VK_PLUS, 1, item_zoom_in, nullptr},
+        {"= zooms in as +", mode_obstacles, VK_PLUS, 0, item_zoom_in, nullptr},
+        {"-", mode_terrain, VK_MINUS, 0, item_zoom_out, nullptr},
+        {"_ zooms out as -", mode_obstacles, VK_MINUS, 1, item_zoom_out, nullptr},
+        {"an unknown key", mode_terrain, 'Q', 0, -1, [] { return memcmp(&msc, &before, sizeof msc) == 0; }},
+    };
+    for (const Case& c : cases) {
+        reset_suite_state();
+        msc.edit_mode = c.mode;
+        msc.map_mode = 1;
+        msc.obj_mode = 0;
+        msc.grid_res = 4;
+        msc.map_zoom = 2;
+        msc.map_os_lat = msc.map_os_lon = 0.3f;
+        before = msc;
+        press(c.vk, c.shift);
+        if (c.holds) {
+            EXPECT_TRUE(c.holds()) << c.what;
+            continue;
+        }
+        miscstruct by_key = msc;
+        msc = before;
+        APPLICATION_handlemenu(c.item);
+        EXPECT_EQ(memcmp(&by_key, &msc, sizeof msc), 0) << c.what;
+    }
+}
+
+TEST_F(TerrawrightStart, AdvanceEditCyclesItsModesAndLeavesAPlacingModeAlone)
+{
+    struct Case {
+        int mode, from, to;
+    };
+    const Case cases[] = {
+        {mode_terrain, 0, 1}, {mode_terrain, 3, 4}, {mode_terrain, 4, 0},
+        {mode_obstacles, 0, 99}, {mode_obstacles, 99, 98}, {mode_obstacles, 98, 0},
+        {mode_obstacles, 5, 5}, {mode_obstacles, 8, 8},
+    };
+    for (const Case& c : cases) {
+        reset_suite_state();
+        msc.edit_mode = c.mode;
+        if (c.mode == mode_terrain) msc.map_mode = c.from;
+        else msc.obj_mode = c.from;
+        APPLICATION_handlekey('m', 0);
+        EXPECT_EQ(c.mode == mode_terrain ? msc.map_mode : msc.obj_mode, c.to) << c.mode << " from " << c.from;
+    }
+}
+
+// The arrows pan in every edit mode, as the Special menu's items do.
+TEST_F(TerrawrightStart, TheArrowsPanInEveryMode)
+{
+    const int arrows[][2] = {{VK_UP, item_pan_up}, {VK_DOWN, item_pan_down}, {VK_LEFT, item_pan_left},
+                             {VK_RIGHT, item_pan_right}};
+    for (int mode = mode_terrain; mode <= mode_navaids; mode++)
+        for (const auto& a : arrows) {
+            reset_suite_state();
+            msc.edit_mode = mode;
+            msc.map_zoom = 3;
+            miscstruct before = msc;
+            APPLICATION_handlemenu(a[1]);
+            miscstruct by_menu = msc;
+            msc = before;
+            press(a[0]);
+            EXPECT_EQ(memcmp(&by_menu, &msc, sizeof msc), 0) << mode << " " << a[0];
+            // Not typed into a name either.
+            EXPECT_EQ(msc.apt_dirty + msc.nav_dirty, 0) << mode << " " << a[0];
+        }
+}
+
+TEST_F(TerrawrightStart, TheDatabaseScreensTakeKeysAsTheSelectedName)
+{
+    terrawright_start();
+    struct Case {
+        const char* what;
+        int mode, window;
+        std::vector<int> keys;
+        const char* name;             // after the keys
+        int dirty;
+    };
+    const Case cases[] = {
+        {"an airport renamed", mode_airports, win_main, {'X', VK_BACK, 'Y'}, "Airport 1y", 1},
+        {"m is typed, not advance", mode_navaids, win_main, {'M'}, "Navaid 1m", 1},
+        {"g and space typed", mode_airports, win_main, {'G', ' '}, "Airport 1g ", 1},
+        {"Enter changes nothing", mode_navaids, win_main, {VK_RETURN}, "Navaid 1", 0},
+        {"the question is up", mode_airports, win_question, {'X'}, "Airport 1", 0},
+        {"the open dialog is up", mode_navaids, win_open, {'X'}, "Navaid 1", 0},
+    };
+    for (const Case& c : cases) {
+        C_to_C("Airport 1", apt_name[1]);
+        C_to_C("Navaid 1", nav_name[1]);
+        msc.apt_dirty = msc.nav_dirty = 0;
+        msc.edit_mode = c.mode;
+        msc.apt_index = msc.nav_index = 1;
+        msc.map_mode = 1;
+        msc.grid_res = 0;
+        msc.draw_tex = 0;
+        mnw.topwin = c.window;
+        for (int k : c.keys) press(k);
+        mnw.topwin = win_main;
+        EXPECT_STREQ(c.mode == mode_airports ? apt_name[1] : nav_name[1], c.name) << c.what;
+        EXPECT_EQ(c.mode == mode_airports ? msc.apt_dirty : msc.nav_dirty, c.dirty) << c.what;
+        EXPECT_EQ(msc.map_mode + msc.grid_res + msc.draw_tex, 1) << c.what;
+    }
+}
+
+TEST_F(TerrawrightStart, ATypedNameGrowsToThirtyTwoCharactersAndBackspaceStopsAtEmpty)
+{
+    terrawright_start();
+    msc.edit_mode = mode_airports;
+    msc.apt_index = 0;
+    apt_name[0][0] = 0;
+    press(VK_BACK);
+    EXPECT_STREQ(apt_name[0], "");
+    EXPECT_EQ(msc.apt_dirty, 0);
+    for (int k = 0; k < 34; k++) press('A' + k % 26, 1);
+    EXPECT_EQ(strlen(apt_name[0]), 32u);
+    EXPECT_EQ(apt_name[0][31], 'A' + 33 % 26);
+    EXPECT_EQ(msc.apt_dirty, 1);
+}
+
+TEST_F(TerrawrightStart, TheMenusMarkTheEditModeAndTextureMode)
+{
+    struct Case {
+        int mode, draw_tex;
+        std::vector<int> marked;
+    };
+    const Case cases[] = {
+        {mode_terrain, 0, {item_edit_terrain}},
+        {mode_obstacles, 1, {item_edit_obstacles, item_texture_mode}},
+        {mode_navaids, 0, {item_edit_navaids}},
+    };
+    for (const Case& c : cases) {
+        msc.edit_mode = c.mode;
+        msc.draw_tex = c.draw_tex;
+        std::vector<int> marked;
+        for (int item = 0; item < 400; item++)
+            if (APPLICATION_item_marked(item)) marked.push_back(item);
+        EXPECT_EQ(marked, c.marked) << c.mode;
+    }
+}
+
+TEST_F(TerrawrightStart, TheMapCommandsActOnlyInTheMapScreens)
+{
+    for (int mode = mode_terrain; mode <= mode_navaids; mode++) {
+        reset_suite_state();
+        msc.edit_mode = mode;
+        msc.map_mode = 1;
+        APPLICATION_handlemenu(item_texture_mode);
+        APPLICATION_handlemenu(item_advance_edit);
+        APPLICATION_handlemenu(item_cycle_grid);
+        int map = mode == mode_terrain || mode == mode_obstacles;
+        EXPECT_EQ(msc.draw_tex, map) << mode;
+        EXPECT_EQ(msc.map_mode, mode == mode_terrain ? 2 : 1) << mode;
+        EXPECT_EQ(msc.grid_res, 1) << mode;
+    }
+    // The Edit menu switches the screen and its picture.
+    const char* pictures[] = {"TW_MAP", "TW_OBS", "TW_APT", "TW_NAV"};
+    for (int item = item_edit_terrain; item <= item_edit_navaids; item++) {
+        APPLICATION_handlemenu(item);
+        EXPECT_EQ(msc.edit_mode, item);
+        EXPECT_STREQ(APPLICATION_main_picture(), pictures[item - item_edit_terrain]);
+    }
+}
+
+// ---- a user's texture -------------------------------------------------------------------
+
+// Not a 24-bit uncompressed bitmap: the library's own textures end the
+// program, a user's texture gives a notice and stays white.
+TEST_F(TerrawrightStart, AUsersTextureThatIsNoTrueColourBitmapIsANotice)
+{
+    std::string path = at("eight.bmp");
+    write_test_bmp(path, 4, 4, [](int, int) { return 0u; });
+    std::string bytes = read_file(path);
+    bytes[28] = 8;
+    write_file(path, bytes);
+    int w = 0, h = 0;
+    EXPECT_EQ(read_bmp_file(path.c_str(), bmp_shared, 2000, bmp_terrain, &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), 1);
+    EXPECT_NE(std::string(host_test_last_message_box()).find("Wrong bitmap color depth for texture!"),
+              std::string::npos);
+    EXPECT_EXIT(read_bmp_file(path.c_str(), bmp_shared, 50, bmp_terrain, &w, &h), ::testing::ExitedWithCode(1),
+                "");
+}
