@@ -129,6 +129,16 @@ static void map_buttons(void)
 
 // A radio box's label after the box the program draws at (x, y), and an
 // optional hint below it.
+// The terrain and obstacle screens show the mouse's latitude and longitude
+// in degrees, minutes and seconds at the foot of the column.
+static void mouse_readout_captions(void)
+{
+    label(4, 30, "Lat");
+    label(4, 12, "Lon");
+    label(136, 30, "dms");
+    label(136, 12, "dms");
+}
+
 static void radio_label(float x, float y, const char* text, const char* hint, float hint_width)
 {
     label(x + 12, y + 1, text);
@@ -161,7 +171,8 @@ static void draw_terrain(void)
     // The custom texture list's scroll bars; the rows between them are the program's.
     arrow_button(25, 216, 158, 229, point_up);
     arrow_button(25, 52, 158, 65, point_down);
-    paragraph(4, 40, 160, "Click a row's name to choose its bitmap in the custom terrain textures folder.");
+    label(4, 42, "Click a name for its bitmap");
+    mouse_readout_captions();
 }
 
 // ---- obstacles --------------------------------------------------------------------
@@ -221,6 +232,7 @@ static void draw_obstacles(void)
     paragraph(4, 150, 160,
               "Delete, drag and select take the object of this square nearest the click. A new obstacle "
               "gets the height of the one selected before it.");
+    mouse_readout_captions();
 }
 
 // ---- airports ---------------------------------------------------------------------
