@@ -171,11 +171,26 @@ void auto_flatten_water(void);
 // The screen's own run state (the texture list's scroll); clear_map_run_state calls it.
 void clear_terrain_screen_state(void);
 
-// ---- the obstacle, airport and navaid screens (UTILS_places.cpp) --------------------
+// ---- the obstacle screen (UTILS_obs.cpp) --------------------------------------------
 
+// The obstacle screen for one frame.
 void handle_obs(void);
+// The tests' reset of the obstacle screen's run state.
+void clear_obs_run_state(void);
+
+// ---- the airport and runway screen (UTILS_apt.cpp) ------------------------------------
+
+// The airport and runway screen for one frame.
 void handle_apt(void);
+// The tests' reset of the airport screen's run state.
+void clear_apt_run_state(void);
+
+// ---- the navaid screen (UTILS_nav.cpp) --------------------------------------------------
+
+// The navaid screen for one frame.
 void handle_nav(void);
+// The tests' reset of the navaid screen's run state.
+void clear_nav_run_state(void);
 
 // ---- start-up, menus and keys (UTILS_start.cpp) ---------------------------------------
 

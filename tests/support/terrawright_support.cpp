@@ -11,4 +11,7 @@ void reset_program_state(void)
     clear_utils_run_state();
     clear_map_run_state();
     clear_start_run_state();
+    clear_obs_run_state();
+    clear_apt_run_state();
+    clear_nav_run_state();
 }
