@@ -870,10 +870,8 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
 
 void OGL_white_texture(int id, int mode)
 {
-    int comps = (mode == bmp_keyed || mode == bmp_glow) ? 4 : 3;
-    int w = 4, h = 4;
-    memset(rgb_array, 255, 4 * 4 * comps);
-    make_texture(id, mode, comps, &w, &h, "");
+    int w, h;
+    white_texture(id, mode, (mode == bmp_keyed || mode == bmp_glow) ? 4 : 3, &w, &h, "");
 }
 
 // ---- window background ---------------------------------------------------

@@ -145,7 +145,10 @@ static void plot_runway(int r)
 {
     double lat = rwy_lat[r], lon = rwy_lon[r], len = rwy_len[r];
     double h = rwy_hdng[r] * con.degtorad;
-    double sinh = sin(h), cosh = cos(h), dcoslat = 1.0 / cos(lat * con.degtorad);
+    double coslat = cos(lat * con.degtorad);
+    // At a pole a degree of longitude has no width: no runway to draw.
+    if (!(fabs(coslat) >= 1e-6)) return;
+    double sinh = sin(h), cosh = cos(h), dcoslat = 1.0 / coslat;
     double swidth1 = -0.5 * rwy_width[r], swidth2 = 4.5 * rwy_width[r];
     const double a[4] = {-0.5, 0.5, 0.5, -0.5}, s[4] = {swidth1, swidth1, swidth2, swidth2};
     float x[4], y[4];

@@ -92,3 +92,50 @@ TEST(TerrawrightTextures, TheSquaresOwnTexturesLoadFromTheirFolder)
     EXPECT_EQ(c[0], 255) << "a missing texture is white";
     EXPECT_EQ(c[1], 255);
 }
+
+// A user's texture the loader cannot take is a notice and stays white:
+// Terrawright goes on with the user's work.
+TEST(TerrawrightTextures, AUsersTextureTheLoaderRefusesIsWhite)
+{
+    MACIBM_init();
+    reset_suite_state();
+    // The notices go to the log alone: no one is there to press O.K.
+    ogl_ready = 0;
+    err.close();
+    err.open("Error.out", std::ios::out | std::ios::trunc);
+    const std::string root = test_scratch_folder();
+    snprintf(cus_path, path_max, "%scustom terrain textures/", root.c_str());
+    const std::string good = std::string(cus_path) + "good.BMP";
+    write_test_bmp(good, 8, 8, [](int, int) { return 0x102030u; });
+    const std::string bmp = read_file(good);
+    struct refusal {
+        const char* name;
+        std::string bytes;
+    };
+    auto with = [&](size_t at, char v) {
+        std::string b = bmp;
+        b[at] = v;
+        return b;
+    };
+    const refusal cases[] = {
+        {"not_a_bitmap", with(0, 'X')},
+        {"sixteen_bit", with(28, 16)},
+        {"compressed", with(30, 1)},
+        {"too_wide", with(19, 8)},          // 8 + 8 x 256 = 2056 pixels
+        {"cut_short", bmp.substr(0, 60)},
+    };
+    int k = 10;
+    for (const refusal& c : cases) {
+        write_file(std::string(cus_path) + c.name + ".BMP", c.bytes);
+        int w, h;
+        size_t before = error_out().size();
+        OGL_texbmp(bmp_shared, tex_custom_first + k, bmp_terrain, c.name, &w, &h);
+        EXPECT_GT(error_out().size(), before) << c.name << ": a notice";
+        unsigned char t[3];
+        first_texel(tex_custom_first + k, t);
+        EXPECT_EQ(t[0], 255) << c.name;
+        EXPECT_EQ(t[1], 255) << c.name;
+        EXPECT_EQ(t[2], 255) << c.name;
+        k++;
+    }
+}

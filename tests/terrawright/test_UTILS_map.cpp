@@ -232,6 +232,34 @@ TEST_F(TerrainScreen, BorderPointsAreNeverMovedOrPickedTheNearestInteriorPointIs
         }
 }
 
+// Two points equally near the mouse: the first in the search's order
+// (columns outer, rows inner) is taken, whichever lies where.
+TEST_F(TerrainScreen, OfTwoEquallyNearPointsTheFirstInOrderIsPicked)
+{
+    struct tie_case {
+        int i2, j2;              // the other point, after (20, 30) in the order
+        float x1, y1, x2, y2;    // where the two were drawn
+    };
+    const tie_case cases[] = {
+        {21, 30, 400, 300, 402, 300}, {21, 30, 402, 300, 400, 300},
+        {20, 31, 400, 300, 400, 302}, {20, 31, 400, 302, 400, 300},
+    };
+    for (const tie_case& c : cases) {
+        for (int i = 0; i < square_cols; i++)
+            for (int j = 0; j < square_rows; j++) flt_plotx[i][j] = flt_ploty[i][j] = -5000;
+        flt_plotx[20][30] = c.x1, flt_ploty[20][30] = c.y1;
+        flt_plotx[c.i2][c.j2] = c.x2, flt_ploty[c.i2][c.j2] = c.y2;
+        msc.map_mode = 1;
+        msc.map_i_elev = msc.map_j_elev = 0;
+        mnw.mx = 401, mnw.my = 301;
+        mnw.mouse_clicked = mnw.now_dragging = 1;
+        handle_map();
+        mnw.mouse_clicked = mnw.now_dragging = 0;
+        EXPECT_EQ(msc.map_i_elev, 20) << c.i2 << ", " << c.j2 << " at " << c.x2 << ", " << c.y2;
+        EXPECT_EQ(msc.map_j_elev, 30);
+    }
+}
+
 TEST_F(TerrainScreen, APickTakesThePointOnThePressOnlyAndAnyHeldButtonOnTheMapMarksTheSquare)
 {
     msc.map_mode = 1;
