@@ -21,7 +21,8 @@
 
 // ---- run state --------------------------------------------------------------------
 
-apt_view_record apt_view;
+// The program's start sees these; the tests' reset puts them back.
+apt_view_record apt_view = {1.0f, 0.0f, 0.0f};
 
 void clear_apt_run_state(void)
 {
