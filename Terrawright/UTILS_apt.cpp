@@ -310,10 +310,11 @@ static const float zoom_unpanned = 1.01f;
 // Runways of no extent in a direction would give no scale.
 static const float least_extent = 1.0f;
 
-static const win_box pan_right_box = {327, 175, 344, 193};
-static const win_box pan_left_box = {364, 175, 381, 193};
-static const win_box pan_up_box = {345, 156, 362, 173};
-static const win_box pan_down_box = {345, 194, 362, 210};
+// The arrows move the view over the runways, which shift the other way.
+static const win_box left_arrow_box = {327, 175, 344, 193};
+static const win_box right_arrow_box = {364, 175, 381, 193};
+static const win_box down_arrow_box = {345, 156, 362, 173};
+static const win_box up_arrow_box = {345, 194, 362, 210};
 static const win_box zoom_in_box = {328, 234, 379, 248};
 static const win_box zoom_out_box = {328, 217, 379, 231};
 
@@ -322,10 +323,10 @@ static void diagram_buttons(void)
     if (!mnw.mouse_clicked) return;
     float mx = mnw.mx, my = mnw.my;
     apt_view_record& v = apt_view;
-    if (in_box(pan_right_box, mx, my)) v.os_x += pan_step;
-    if (in_box(pan_left_box, mx, my)) v.os_x -= pan_step;
-    if (in_box(pan_up_box, mx, my)) v.os_y += pan_step;
-    if (in_box(pan_down_box, mx, my)) v.os_y -= pan_step;
+    if (in_box(left_arrow_box, mx, my)) v.os_x += pan_step;
+    if (in_box(right_arrow_box, mx, my)) v.os_x -= pan_step;
+    if (in_box(down_arrow_box, mx, my)) v.os_y += pan_step;
+    if (in_box(up_arrow_box, mx, my)) v.os_y -= pan_step;
     if (in_box(zoom_in_box, mx, my) && v.zoom < zoom_max) {
         v.zoom *= zoom_step_in;
         v.os_x *= zoom_step_in;

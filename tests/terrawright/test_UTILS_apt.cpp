@@ -453,16 +453,16 @@ TEST_F(RunwayDiagram, PanAndZoomStepAndStopAtTheirLimits)
     const float zoom_in_x = 350, zoom_in_y = 240, zoom_out_x = 350, zoom_out_y = 224;
     for (int k = 0; k < 12; k++) click(zoom_in_x, zoom_in_y);
     EXPECT_FLOAT_EQ(apt_view.zoom, powf(1.25f, 10));
-    click(336, 184);   // right: os_x + 50
+    click(336, 184);   // the left arrow: os_x + 50
     click(336, 184);
-    click(350, 165);   // os_y + 50
+    click(350, 165);   // the down arrow: os_y + 50
     EXPECT_FLOAT_EQ(apt_view.os_x, 100);
     EXPECT_FLOAT_EQ(apt_view.os_y, 50);
     click(zoom_out_x, zoom_out_y);
     EXPECT_FLOAT_EQ(apt_view.os_x, 75) << "the pan scales with the zoom";
-    for (int k = 0; k < 60; k++) click(372, 184);   // left
+    for (int k = 0; k < 60; k++) click(372, 184);   // the right arrow
     EXPECT_FLOAT_EQ(apt_view.os_x, -2000);
-    for (int k = 0; k < 60; k++) click(350, 200);   // os_y - 50
+    for (int k = 0; k < 60; k++) click(350, 200);   // the up arrow
     EXPECT_FLOAT_EQ(apt_view.os_y, -2000);
 
     // From 1.25 one zoom out gives 0.9375, which drops the pan, and stops there.
