@@ -180,8 +180,35 @@ void clear_obs_run_state(void);
 
 // ---- the airport and runway screen (UTILS_apt.cpp) ------------------------------------
 
+// Record kinds of cop_aptrwy and adddel_aptrwy.
+const int aptrwy_airport = 1;
+const int aptrwy_runway = 10;
+// The most runways one airport is given here; a file may hold more.
+const int runways_per_airport = 19;
+
+// The runway diagram's zoom (1 shows every runway of the airport) and pan in
+// window units: kept for the whole run and shared by every airport.
+struct apt_view_record {
+    float zoom;
+    float os_x, os_y;
+};
+extern apt_view_record apt_view;
+
 // The airport and runway screen for one frame.
 void handle_apt(void);
+// Copies airport (aptrwy_airport) or runway (aptrwy_runway) record src over dst.
+void cop_aptrwy(int kind, int dst, int src);
+// Inserts (add 1) a new airport or runway at the selected one, or deletes
+// (add 0) the selected one, keeping every airport's runways consecutive and
+// in airport order. force 1 skips the per-airport runway counts. Refused
+// whatever force says: an airport while either table is full (its runway
+// needs a slot), a runway while the runway table is full, and the only
+// airport. Both selections are inside the tables and the selected
+// airport's runways afterwards.
+void adddel_aptrwy(int kind, int add, int force);
+// Runway r as the runway list shows it: number and side, then its
+// reciprocal, "09L / 27R"; a missing side is a blank. out holds 10.
+void runway_list_text(int r, char out[10]);
 // The tests' reset of the airport screen's run state.
 void clear_apt_run_state(void);
 
