@@ -1,9 +1,9 @@
 // The navaid screen driven one frame at a time with the mouse set by the
 // test: adding after the chosen type's last navaid, deleting with the last
 // slot left empty, a type without navaids, the glide slope's heading edited
-// apart from its slope while other types inside its range keep theirs
-// plain, and the refusals to add to a full table. And the writer's half of
-// the navaid round trip to the simulator.
+// apart from its slope whatever type is listed, while a VOR listed among
+// glide slopes keeps a plain heading, and the refusals to add to a full
+// table. And the writer's half of the navaid round trip to the simulator.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -74,9 +74,13 @@ protected:
     // Presses on place k of the number field at (x, y): the upper half steps up.
     void step_field(float x, float y, int k, int times)
     {
-        for (int t = 0; t < (times < 0 ? -times : times); t++) click(x + 10.0f * (float)k + 5, times > 0 ? y + 10 : y - 6);
+        for (int t = 0; t < (times < 0 ? -times : times); t++)
+            click(x + 10.0f * (float)k + 5, times > 0 ? y + 10 : y - 6);
     }
 };
+
+// The round trip's half works the screen as its tests do.
+class TerrawrightNavaidRoundTrip : public NavaidScreen {};
 
 }  // namespace
 
@@ -186,12 +190,13 @@ TEST_F(NavaidScreen, DeleteTakesOnlyANavaidOfTheListedType)
     EXPECT_STREQ(nav_id[2], "IGS2");
 }
 
-TEST_F(NavaidScreen, AGlideSlopesHeadingIsEditedApartFromItsSlopeAndAVorInItsRangeStaysPlain)
+TEST_F(NavaidScreen, AGlideSlopesHeadingIsEditedApartFromItsSlopeAndOtherTypesInItsRangeStayPlain)
 {
     put(0, 2, "NDB");
     put(1, 6, "IGS1", 300355);
-    put(2, 3, "VOR", 123);
+    put(2, 3, "VOR", 123.45f);
     put(3, 6, "IGS2", 250090);
+    put(4, 3, "VOR", 10);
     choose_type(6);
     msc.nav_index = 1;
     idle();
@@ -224,10 +229,18 @@ TEST_F(NavaidScreen, AGlideSlopesHeadingIsEditedApartFromItsSlopeAndAVorInItsRan
     // The VOR between the glide slopes is listed and keeps a plain heading.
     msc.nav_index = 2;
     idle();
-    EXPECT_EQ(nav_hdng[2], 123.0f);
+    EXPECT_FLOAT_EQ(nav_hdng[2], 123.45f);
     step_field(391, 115, 2, 1);
-    EXPECT_EQ(nav_hdng[2], 124.0f);
+    EXPECT_FLOAT_EQ(nav_hdng[2], 124.45f);
     EXPECT_EQ(nav_hdng[3], 250090.0f);
+
+    // Among the VORs, the glide slope between them keeps its slope.
+    choose_type(3);
+    msc.nav_index = 3;
+    idle();
+    EXPECT_EQ(nav_hdng[3], 250090.0f);
+    step_field(391, 115, 2, 1);
+    EXPECT_EQ(nav_hdng[3], 250091.0f);
 }
 
 TEST_F(NavaidScreen, AddingIsRefusedWithANoticeWhenTheSimulatorCouldNotLoadTheFileOrTheLastSlotIsTaken)
@@ -266,51 +279,39 @@ TEST_F(NavaidScreen, AddingIsRefusedWithANoticeWhenTheSimulatorCouldNotLoadTheFi
 // A VOR added by the screen between the database's VOR and NDB and given
 // every field by clicks, saved; the simulator's half loads it. ctest runs
 // this as a fixture pair; elsewhere it stands aside.
-TEST(TerrawrightNavaidRoundTrip, DISABLED_AddsAVorByTheScreenAndSavesTheNavaids)
+TEST_F(TerrawrightNavaidRoundTrip, DISABLED_AddsAVorByTheScreenAndSavesTheNavaids)
 {
-    reset_suite_state();
-    err.open("Error.out", std::ios::out | std::ios::trunc);
     ASSERT_NE(roundtrip_folder(), "") << "ctest names the folder";
     const std::string root = roundtrip_folder() + "navaids/";
     std::filesystem::create_directories(root + "additional nav data");
     snprintf(app_path, path_max, "%s", root.c_str());
     snprintf(nav_path, path_max, "%sadditional nav data/nav.dat", root.c_str());
     snprintf(copyright_nav, line_max, "written by Terrawright");
-    msc.edit_mode = mode_navaids;
     put(0, 3, "AAA");
     put(1, 2, "BB");
 
-    auto click = [](float x, float y) {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = mnw.now_dragging = 1;
-        handle_nav();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
-    };
-    auto steps = [&](float x, float y, int k, int times) {
-        for (int t = 0; t < (times < 0 ? -times : times); t++) click(x + 10.0f * (float)k + 5, times > 0 ? y + 10 : y - 6);
-    };
-    click(40, 281 + 4);   // VOR
-    click(500, 360);      // add
+    choose_type(3);
+    click(add_x, add_y);
     ASSERT_EQ(msc.nav_index, 1);
     // The identifier "RT" from blanks: blank, digits, then capitals from A.
     for (int t = 0; t < 28; t++) click(391 + 5, 322 - 6);
     for (int t = 0; t < 30; t++) click(401 + 5, 322 - 6);
-    steps(401, 244, 0, 3);    // latitude 34.5
-    steps(401, 244, 1, 4);
-    steps(401, 244, 2, 5);
-    steps(391, 201, 0, -1);   // longitude -117.25
-    steps(391, 201, 1, -1);
-    steps(391, 201, 2, -7);
-    steps(391, 201, 3, -2);
-    steps(391, 201, 4, -5);
-    steps(391, 158, 1, 1);    // 1,200 ft
-    steps(391, 158, 2, 2);
-    steps(391, 115, 1, 1);    // heading 15
-    steps(391, 115, 2, 5);
-    steps(391, 72, 0, 1);     // 114.30 MHz
-    steps(391, 72, 1, 1);
-    steps(391, 72, 2, 4);
-    steps(391, 72, 3, 3);
+    step_field(401, 244, 0, 3);    // latitude 34.5
+    step_field(401, 244, 1, 4);
+    step_field(401, 244, 2, 5);
+    step_field(391, 201, 0, -1);   // longitude -117.25
+    step_field(391, 201, 1, -1);
+    step_field(391, 201, 2, -7);
+    step_field(391, 201, 3, -2);
+    step_field(391, 201, 4, -5);
+    step_field(391, 158, 1, 1);    // 1,200 ft
+    step_field(391, 158, 2, 2);
+    step_field(391, 115, 1, 1);    // heading 15
+    step_field(391, 115, 2, 5);
+    step_field(391, 72, 0, 1);     // 114.30 MHz
+    step_field(391, 72, 1, 1);
+    step_field(391, 72, 2, 4);
+    step_field(391, 72, 3, 3);
     ASSERT_STREQ(nav_id[1], "RT  ");
     ASSERT_EQ(writeout(mode_navaids), 1);
     EXPECT_EQ(error_out(), "");
