@@ -214,9 +214,11 @@ void clear_apt_run_state(void);
 
 // ---- the navaid screen (UTILS_nav.cpp) --------------------------------------------------
 
-// The navaid screen for one frame.
+// The navaid screen for one frame: the navaids of one chosen type listed,
+// the selected one's fields edited, one of the type added or deleted.
+// Raises nav_wrl_max to the highest slot in use after an add.
 void handle_nav(void);
-// The tests' reset of the navaid screen's run state.
+// The tests' reset of the navaid screen's run state: the chosen type back to NDB.
 void clear_nav_run_state(void);
 
 // ---- start-up, menus and keys (UTILS_start.cpp) ---------------------------------------
