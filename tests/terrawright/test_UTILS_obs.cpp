@@ -426,6 +426,10 @@ TEST(TerrawrightObstacleRoundTrip, DISABLED_ObjectsPlacedOnTheScreenAreSavedWith
     snprintf(app_path, path_max, "%s", root.c_str());
     std::filesystem::create_directories(root + "additional nav data/+030-120");
     snprintf(obj_path, path_max, "%sadditional nav data/custom objects/", PROGRAM_DIR);
+    // A run before left its square there: this one starts from the flat sea.
+    char square[path_max];
+    square_path(33, -119, square);
+    std::filesystem::remove(square);
     msc.map_latfile = 33;
     msc.map_lonfile = -119;
     read_terrain();
