@@ -371,7 +371,10 @@ TEST_F(ObstacleScreen, TheObjectFileIsTakenOnlyFromTheCustomObjectsFolderWithIts
     EXPECT_EQ(script.asked_name, "Untitled");
 
     const std::string folder = obj_path;
-    const std::string name39(39, 'n'), name40(40, 'n'), long_name(300, 'x');
+    // The rules the texture chooser shares are tested there; here what
+    // differs for objects: their folder, their ending, their field's length.
+    const std::string textures = std::string(app_path) + "additional nav data/custom terrain textures/";
+    const std::string name39(39, 'n'), name40(40, 'n');
     struct choice_case {
         const char* what;
         int chosen;
@@ -384,11 +387,8 @@ TEST_F(ObstacleScreen, TheObjectFileIsTakenOnlyFromTheCustomObjectsFolderWithIts
         {"upper-case ending", 1, "SBD_TANK.OBJ", folder + "SBD_TANK.OBJ", "SBD_TANK", 0},
         {"39 characters", 1, name39 + ".obj", folder + name39 + ".obj", name39.c_str(), 0},
         {"40 characters", 1, name40 + ".obj", folder + name40 + ".obj", "Untitled", 1},
-        {"in a sub-folder", 1, "tower.obj", folder + "more/tower.obj", "Untitled", 1},
-        {"in another folder", 1, "tower.obj", std::string(app_path) + "tower.obj", "Untitled", 1},
-        {"another ending", 1, "tower.bmp", folder + "tower.bmp", "Untitled", 1},
-        {"only the ending", 1, ".obj", folder + ".obj", "Untitled", 1},
-        {"a name longer than any path", 1, long_name + ".obj", folder + long_name + ".obj", "Untitled", 1},
+        {"in the terrain textures' folder", 1, "tower.obj", textures + "tower.obj", "Untitled", 1},
+        {"a texture's ending", 1, "tower.bmp", folder + "tower.bmp", "Untitled", 1},
         {"cancelled", 0, "tower.obj", folder + "tower.obj", "Untitled", 0},
     };
     for (const choice_case& c : cases) {
