@@ -139,6 +139,13 @@ int  writeout(int kind);
 int  handle_save(int kind, int dirty);
 // The path of the scenery square at (lat, lon) in "additional nav data".
 void square_path(float lat, float lon, char out[path_max]);
+// A file the open dialog chose (its name and full path) named in a square's
+// record only when the simulator will find it by that name: directly in
+// folder, ending in extension (all lower or all upper case), 1 to len - 1
+// characters before it. 1 then, with out (len bytes) that name, zero-filled;
+// 0 leaves out alone.
+int  take_dialog_name(const char* name, const char* path, const char* folder, const char* extension, char* out,
+                      int len);
 
 // The tests' reset: msc cleared, the square a flat sea with empty slots, the
 // databases empty and the call record back to the library's question.
@@ -164,6 +171,9 @@ void clear_map_run_state(void);
 
 // Pans (300..303) or zooms (304, 305) the map, then holds zoom and pan to their limits.
 void handle_zoom(int cmd);
+// The map's zoom and pan buttons on the frame of a click; the terrain and
+// obstacle screens share them.
+void handle_map_buttons(void);
 // The terrain screen for one frame.
 void handle_map(void);
 // Lays flat every water cell of which three corners stand at one height.

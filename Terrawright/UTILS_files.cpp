@@ -55,6 +55,20 @@ static int is_untitled(const char* name) { return strncmp(name, untitled, texnam
 // folder is taken as missing.
 static int reaches_out(const char* name) { return strchr(name, '/') != nullptr || strchr(name, '\\') != nullptr; }
 
+int take_dialog_name(const char* name, const char* path, const char* folder, const char* extension, char* out,
+                     int len)
+{
+    char direct[path_max];
+    size_t n = strlen(name), e = strlen(extension);
+    int in_folder = !reaches_out(name) && snprintf(direct, sizeof direct, "%s%s", folder, name) < (int)sizeof direct &&
+                    strcmp(direct, path) == 0;
+    int fits = name_ends_in(name, extension) && n > e && n - e <= (size_t)(len - 1);
+    if (!in_folder || !fits) return 0;
+    memset(out, 0, (size_t)len);
+    memcpy(out, name, n - e);
+    return 1;
+}
+
 // ---- reading the square ------------------------------------------------------------------
 
 // The file is read whole into this image and taken only when it is sound, so

@@ -152,7 +152,7 @@ static const win_box pan_right_box = {141, 500, 159, 519};
 static const win_box pan_down_box = {122, 482, 141, 500};
 
 // Boxes that share an edge both act on a click exactly on it.
-static void map_buttons(void)
+void handle_map_buttons(void)
 {
     if (!mnw.mouse_clicked) return;
     float mx = mnw.mx, my = mnw.my;
@@ -251,24 +251,15 @@ static void list_row(int r, int k)
 }
 
 // The file a user chose is the square's texture k only when the simulator
-// will find it by that name: directly in the custom terrain textures folder,
-// a ".bmp" whose name without it fits the square's 40-byte field.
+// will find it by that name.
 static void take_texture_file(int k, const char* name, const char* path)
 {
-    char direct[path_max];
-    size_t n = strlen(name);
-    int in_folder = strchr(name, '/') == nullptr &&
-                    snprintf(direct, sizeof direct, "%s%s", cus_path, name) < (int)sizeof direct &&
-                    strcmp(direct, path) == 0;
-    int fits = name_ends_in(name, ".bmp") && n > 4 && n - 4 <= (size_t)(texname_len - 1);
-    if (!in_folder || !fits) {
+    if (!take_dialog_name(name, path, cus_path, ".bmp", msc.texname[k], texname_len)) {
         MACIBM_alert("This texture cannot be used for the square:", name,
                      "A square's texture is a .bmp file directly in the 'custom terrain textures' folder,",
                      "its name at most 39 characters before the .bmp.", alert_notice);
         return;
     }
-    memset(msc.texname[k], 0, texname_len);
-    memcpy(msc.texname[k], name, n - 4);
     int w = 0, h = 0;
     OGL_texbmp(bmp_shared, tex_custom_first + k, bmp_terrain, msc.texname[k], &w, &h);
 }
@@ -302,7 +293,7 @@ static void texture_list(void)
 void handle_map(void)
 {
     square_fields();
-    map_buttons();
+    handle_map_buttons();
     sub_mode_boxes();
     edit_on_map();
     elevation_field();
