@@ -106,7 +106,7 @@ static int highest_in_use(void)
 }
 
 // A new navaid of the type right after the type's last (after slot 0 when
-// it has none), selected. The count is raised to the highest slot in use,
+// it has none), selected, with the id "0000" that a new airport gets too. The count is raised to the highest slot in use,
 // so that typing reaches the new navaid.
 static void add_navaid(int type)
 {
@@ -117,7 +117,9 @@ static void add_navaid(int type)
     for (int k = nav_last_slot - 1; k >= n; k--) copy_slot(k + 1, k);
     empty_slot(n);
     nav_type[n] = type;
-    memcpy(nav_id[n], "    ", 5);
+    // Not four blanks: the database's readers skip blanks before an id, so
+    // a blank one would take the name's first letters when read again.
+    memcpy(nav_id[n], "0000", 5);
     snprintf(nav_name[n], sizeof nav_name[n], "Untitled");
     nav_wrl_max = intmax2(nav_wrl_max, highest_in_use());
     msc.nav_index = n;

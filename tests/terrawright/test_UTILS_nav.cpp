@@ -94,7 +94,7 @@ TEST_F(NavaidScreen, AddPutsTheNewNavaidRightAfterItsTypesLastAndSelectsIt)
 
     EXPECT_EQ(msc.nav_index, 19);
     EXPECT_EQ(nav_type[19], 3);
-    EXPECT_STREQ(nav_id[19], "    ");
+    EXPECT_STREQ(nav_id[19], "0000");
     EXPECT_STREQ(nav_name[19], "Untitled");
     EXPECT_EQ(nav_lat[19], 0.0f);
     EXPECT_EQ(nav_lon[19], 0.0f);
@@ -120,6 +120,29 @@ TEST_F(NavaidScreen, AddPutsTheNewNavaidRightAfterItsTypesLastAndSelectsIt)
     EXPECT_EQ(nav_type[1], 9);
     EXPECT_EQ(nav_type[0], 2);
     EXPECT_STREQ(nav_name[2], "Navaid 1");
+}
+
+// A navaid added and saved as it stands reads back as itself: its id and
+// its name, through the record line both programs read.
+TEST_F(NavaidScreen, ANewNavaidSavedUneditedReadsBackWithItsIdAndName)
+{
+    put(0, 3, "VOR");
+    choose_type(3);
+    click(add_x, add_y);
+    snprintf(nav_path, path_max, "%snav.dat", test_scratch_folder());
+    ASSERT_EQ(writeout(mode_navaids), 1);
+    ASSERT_EQ(inf_open(nav_path, kind_navaids, 500, 0), 1);
+    int type = 0, frq = 0;
+    float lat, lon, h, hdng;
+    char id[5], name[40];
+    for (int k = 0; k < 2; k++) {
+        type = intscan(nav_path);
+        fio_nav_line(&type, &lat, &lon, &h, &frq, &hdng, id, name, 1);
+    }
+    inf1.close();
+    EXPECT_EQ(type, 3);
+    EXPECT_STREQ(id, "0000");
+    EXPECT_STREQ(name, "Untitled");
 }
 
 TEST_F(NavaidScreen, DeleteMovesTheRestDownAndEmptiesTheLastSlotSoNothingIsSavedTwice)
@@ -293,9 +316,10 @@ TEST_F(TerrawrightNavaidRoundTrip, DISABLED_AddsAVorByTheScreenAndSavesTheNavaid
     choose_type(3);
     click(add_x, add_y);
     ASSERT_EQ(msc.nav_index, 1);
-    // The identifier "RT" from blanks: blank, digits, then capitals from A.
-    for (int t = 0; t < 28; t++) click(391 + 5, 322 - 6);
-    for (int t = 0; t < 30; t++) click(401 + 5, 322 - 6);
+    // The identifier "RT00" from the new navaid's "0000": after the digits
+    // come the capitals from A.
+    for (int t = 0; t < 27; t++) click(391 + 5, 322 - 6);
+    for (int t = 0; t < 29; t++) click(401 + 5, 322 - 6);
     step_field(401, 244, 0, 3);    // latitude 34.5
     step_field(401, 244, 1, 4);
     step_field(401, 244, 2, 5);
@@ -312,7 +336,7 @@ TEST_F(TerrawrightNavaidRoundTrip, DISABLED_AddsAVorByTheScreenAndSavesTheNavaid
     step_field(391, 72, 1, 1);
     step_field(391, 72, 2, 4);
     step_field(391, 72, 3, 3);
-    ASSERT_STREQ(nav_id[1], "RT  ");
+    ASSERT_STREQ(nav_id[1], "RT00");
     ASSERT_EQ(writeout(mode_navaids), 1);
     EXPECT_EQ(error_out(), "");
 }

@@ -27,7 +27,7 @@ TEST(TerrawrightNavaidRoundTrip, DISABLED_TheSimulatorLoadsTheAddedVor)
     const int added = world_nav_first + 1;
     EXPECT_STREQ(nav_id[world_nav_first], "AAA ");
     EXPECT_EQ(nav_type[added], 3);
-    EXPECT_STREQ(nav_id[added], "RT  ");
+    EXPECT_STREQ(nav_id[added], "RT00");
     EXPECT_STREQ(nav_name[added], "Untitled");
     EXPECT_NEAR(nav_lat[added], 34.5f, 1e-4);
     EXPECT_NEAR(nav_lon[added], -117.25f, 1e-4);
