@@ -136,6 +136,16 @@ void lay_out_region_for_squares(void)
     apt_lcl_max = -1;
 }
 
+void count_ring_kinds(int kinds[100], int* custom)
+{
+    for (int k = 0; k < 100; k++) kinds[k] = 0;
+    *custom = 0;
+    for (int s = 0; s <= obr.cursor; s++) {
+        if (obj_type[s] >= obj_list_base) (*custom)++;
+        else if (obj_type[s] >= 0 && obj_type[s] < 100) kinds[obj_type[s]]++;
+    }
+}
+
 int open_loader_surroundings(void)
 {
     ogl_ready = 0;

@@ -36,6 +36,11 @@ int  start_shipped_on_display(int frames);
 // world tables empty. The square reader's tests read squares into it.
 void lay_out_region_for_squares(void);
 
+// The objects the region's object ring holds, by kind (kinds below 100),
+// and how many are custom objects, whose slots carry their place in the
+// run's object list instead.
+void count_ring_kinds(int kinds[100], int* custom);
+
 // Flat ground at height 0: the region grid's vertices 100 m apart, with the
 // aircraft's cell (50, 50) under (5000, -5000).
 void lay_flat_ground(void);

@@ -9,16 +9,13 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
-#include "editor_gl.h"
+#include "terrawright_gl.h"
 #include "test_support.h"
 
 #include <GL/gl.h>
 
 namespace {
 
-struct rgb {
-    int r, g, b;
-};
 const rgb runway_grey = {204, 204, 204};   // colour 6
 const rgb unnumbered_grey = {102, 102, 102};   // colour 18
 const rgb selected_green = {0, 153, 0};    // colour 19
@@ -28,12 +25,8 @@ class AirportDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        MACIBM_init();
-        MACIBM_startwind(win_main);
-        to_array = 0;
+        start_screen_window(mode_airports);
         ASSERT_FLOAT_EQ(mnw.XRAT, 1.0f);
-        msc.edit_mode = mode_airports;
         apt_wrl_max = 1;
         snprintf(apt_id[0], 5, "KAAA");
         snprintf(apt_name[0], 40, "Crossing Field");
@@ -62,25 +55,9 @@ protected:
         msc.rwy_index = 1;
     }
     // One frame of the screen with the mouse at (x, y), on a black screen, shown.
-    void frame(float x, float y, int clicked)
-    {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = clicked;
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        handle_apt();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
-        OGL_sbuf();
-    }
-    int count(int x0, int y0, int x1, int y1, rgb c) const
-    {
-        return count_shown(x0, y0, x1 - x0 + 1, y1 - y0 + 1, c.r, c.g, c.b);
-    }
-    int lit(int x0, int y0, int x1, int y1) const
-    {
-        return (x1 - x0 + 1) * (y1 - y0 + 1) - count(x0, y0, x1, y1, {0, 0, 0});
-    }
+    void frame(float x, float y, int clicked) { screen_frame(handle_apt, x, y, clicked); }
+    int count(int x0, int y0, int x1, int y1, rgb c) const { return count_rgb(x0, y0, x1, y1, c); }
+    int lit(int x0, int y0, int x1, int y1) const { return lit_in(x0, y0, x1, y1); }
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
-#include "editor_gl.h"
+#include "terrawright_gl.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -28,9 +28,6 @@ namespace {
 const int screen_w = 1024, screen_h = 768;
 const float scale = 1.28f;   // pixels per unit
 
-struct rgb {
-    int r, g, b;
-};
 const rgb black = {0, 0, 0};
 const rgb middle_green = {26, 102, 26};   // (0.1, 0.4, 0.1)
 const rgb dark_water = {26, 26, 128};

@@ -10,7 +10,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
-#include "editor_gl.h"
+#include "terrawright_gl.h"
 #include "test_support.h"
 
 #include <GL/gl.h>
@@ -19,9 +19,6 @@
 
 namespace {
 
-struct rgb {
-    int r, g, b;
-};
 const rgb text_green = {0, 255, 0};         // colour 7
 const rgb number_yellow = {255, 255, 51};   // colour 3
 const rgb lit_centre = {0, 153, 0};         // colour 50
@@ -31,35 +28,14 @@ class TextureListDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        MACIBM_init();
-        MACIBM_startwind(win_main);
-        to_array = 0;
+        start_screen_window(mode_terrain);
         ASSERT_FLOAT_EQ(mnw.XRAT, 1.0f);
-        msc.edit_mode = mode_terrain;
         for (int k = 0; k < custom_textures; k++) snprintf(msc.texname[k], texname_len, "TEX%d", k);
     }
     // One frame of the screen with the mouse at (x, y), on a black screen, shown.
-    void frame(float x, float y, int clicked)
-    {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = clicked;
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        handle_map();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
-        OGL_sbuf();
-    }
-    // Shown pixels of colour c in columns x0..x1 and rows y0..y1.
-    int count(int x0, int y0, int x1, int y1, rgb c) const
-    {
-        return count_shown(x0, y0, x1 - x0 + 1, y1 - y0 + 1, c.r, c.g, c.b);
-    }
-    int lit(int x0, int y0, int x1, int y1) const
-    {
-        return (x1 - x0 + 1) * (y1 - y0 + 1) - count(x0, y0, x1, y1, {0, 0, 0});
-    }
+    void frame(float x, float y, int clicked) { screen_frame(handle_map, x, y, clicked); }
+    int count(int x0, int y0, int x1, int y1, rgb c) const { return count_rgb(x0, y0, x1, y1, c); }
+    int lit(int x0, int y0, int x1, int y1) const { return lit_in(x0, y0, x1, y1); }
     // The text of row r (-1 the top) stands at y 189 - 15 r, 7 dots high.
     int row_y(int r) const { return 189 - 15 * r; }
 };

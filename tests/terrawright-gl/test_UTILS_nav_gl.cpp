@@ -8,7 +8,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
-#include "editor_gl.h"
+#include "terrawright_gl.h"
 #include "test_support.h"
 
 #include <GL/gl.h>
@@ -16,9 +16,6 @@
 
 namespace {
 
-struct rgb {
-    int r, g, b;
-};
 const rgb list_green = {51, 255, 51};     // colour 48, the rows
 const rgb frame_green = {153, 255, 153};  // colour 47, the middle row's frame
 const rgb field_green = {0, 255, 0};      // colour 7, the fields
@@ -28,12 +25,8 @@ class NavaidScreenDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        MACIBM_init();
-        MACIBM_startwind(win_main);
-        to_array = 0;
+        start_screen_window(mode_navaids);
         ASSERT_FLOAT_EQ(mnw.XRAT, 1.0f);
-        msc.edit_mode = mode_navaids;
         OGL_assigncolor(58, 0.14f, 0.7f, 0.14f);
         // NDBs around five VORs in slots 10 to 14.
         for (int n = 0; n <= 20; n++) {
@@ -47,21 +40,8 @@ protected:
         nav_wrl_max = 20;
     }
     // One frame of the screen with the mouse at (x, y), on a black screen, shown.
-    void frame(float x, float y, int clicked)
-    {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = clicked;
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        handle_nav();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
-        OGL_sbuf();
-    }
-    int count(int x0, int y0, int x1, int y1, rgb c) const
-    {
-        return count_shown(x0, y0, x1 - x0 + 1, y1 - y0 + 1, c.r, c.g, c.b);
-    }
+    void frame(float x, float y, int clicked) { screen_frame(handle_nav, x, y, clicked); }
+    int count(int x0, int y0, int x1, int y1, rgb c) const { return count_rgb(x0, y0, x1, y1, c); }
     // Text drawn in columns x0..x1 and rows y0..y1: neither black nor the middle row's frame.
     int text(int x0, int y0, int x1, int y1) const
     {

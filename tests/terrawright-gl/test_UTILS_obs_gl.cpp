@@ -8,15 +8,12 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
-#include "editor_gl.h"
+#include "terrawright_gl.h"
 #include "host_test.h"
 #include "test_support.h"
 
 namespace {
 
-struct rgb {
-    int r, g, b;
-};
 const rgb white = {255, 255, 255};        // colour 0: an object not selected
 const rgb text_green = {0, 255, 0};       // colour 7: the fields
 

@@ -46,12 +46,8 @@ TEST(TerrawrightSquareRoundTrip, DISABLED_TheSimulatorReadsTheSquare)
     EXPECT_EQ(planetex[42][42], (unsigned)(tex_custom_first + quad_tex[0].base + 3));
     EXPECT_STREQ(quad_tex[0].name[3], "rt_salt_flat");
     EXPECT_STREQ(quad_tex[0].name[0], "");
-    // A custom object's slot carries its place in the run's object list.
-    int kinds[100] = {0}, custom = 0;
-    for (int s = 0; s <= obr.cursor; s++) {
-        if (obj_type[s] >= obj_list_base) custom++;
-        else if (obj_type[s] >= 0 && obj_type[s] < 100) kinds[obj_type[s]]++;
-    }
+    int kinds[100], custom;
+    count_ring_kinds(kinds, &custom);
     for (int kind : {obj_building, obj_mast, obj_pylon, obj_headed_tower, obj_chimney})
         EXPECT_EQ(kinds[kind], 1) << "kind " << kind;
     EXPECT_EQ(custom, 1);
