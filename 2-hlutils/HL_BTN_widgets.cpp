@@ -225,13 +225,13 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
         memcpy(id, ids[e], 5);
         id[5] = 0;
 #ifdef PROG_TERRAWRIGHT
-        // The world editor's lists pulse their middle row.
+        // The world editor's lists pulse their middle row, name and id.
         int colour = k == 0 ? 58 : 48;
 #else
         int colour = 48;
 #endif
         OGL_string(colour, x + 8, y - 10 * k, name, 228, 6);
-        OGL_string(48, x + 239, y - 10 * k, id, 999, 6);
+        OGL_string(colour, x + 239, y - 10 * k, id, 999, 6);
     }
     OGL_framerect(47, x + 4, y - 2, 261, 10);
 }

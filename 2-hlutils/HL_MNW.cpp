@@ -739,6 +739,8 @@ static void show_alert(int level)
             MACIBM_event_proc();
             int on_ok = mnw.mouse_clicked && in_box(alert_ok, mnw.mx, mnw.my);
             if (on_ok || return_hit) {
+                // The press that closed the alert drags nothing under it.
+                mnw.now_dragging = 0;
                 MACIBM_button_box(alert_ok, 0);
                 shell.OGL_sbuf();
                 if (level == alert_fatal) mnw.topwin = win_main;
@@ -1003,6 +1005,8 @@ void MACIBM_handleclick(void)
                 mnw.mouse_clicked = 0;
                 shell.APPLICATION_handlemenu(it);
                 mnw.mouse_clicked = 0;
+                // Nor does the held button drag whatever lies under the menu.
+                mnw.now_dragging = 0;
                 return;
             }
         }

@@ -273,7 +273,9 @@ void read_terrain(void)
         MACIBM_alert("This scenery square is damaged:", path,
                      "It ends early, or holds a position or height that is no number.",
                      "Terrawright stays on the square it showed before.", alert_notice);
-        if (held_square.held) {
+        // The start's flat sea of this same square stays, with its coast.
+        int same = held_square.lat == msc.map_latfile && held_square.lon == msc.map_lonfile;
+        if (held_square.held && !same) {
             msc.map_latfile = held_square.lat;
             msc.map_lonfile = held_square.lon;
             return;

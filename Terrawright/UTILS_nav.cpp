@@ -28,9 +28,10 @@ static const int nav_outer_marker = 7;
 static const int nav_middle_marker = 8;
 static const int nav_inner_marker = 9;
 
+// NDBs at the program's start; the tests' reset puts them back.
 static struct {
     int selected_type;   // the type listed and added
-} nav_run;
+} nav_run = {nav_ndb};
 
 void clear_nav_run_state(void) { nav_run.selected_type = nav_ndb; }
 
@@ -110,7 +111,7 @@ static int highest_in_use(void)
 // so that typing reaches the new navaid.
 static void add_navaid(int type)
 {
-    if (!room_for_navaid()) return;
+    if (type < nav_ndb || type > nav_inner_marker || !room_for_navaid()) return;
     int last = last_of_type(type);
     if (last < 0) last = 0;
     int n = last + 1;
@@ -135,11 +136,8 @@ static const int slope_place = 1000;
 static void unpack_glide_slope(float packed, int* slope, float* heading)
 {
     int v = intround(packed);
-    // Floor division keeps the heading part in 0..999 even for a negative value.
-    int s = v / slope_place;
-    if (v % slope_place < 0) s--;
-    *slope = s;
-    *heading = (float)(v - s * slope_place);
+    *slope = v / slope_place;
+    *heading = (float)(v % slope_place);
 }
 
 static float pack_glide_slope(int slope, float heading)
@@ -188,8 +186,11 @@ static void navaid_fields(int n)
     int slope = 0;
     float heading = nav_hdng[n];
     if (glide) unpack_glide_slope(nav_hdng[n], &slope, &heading);
+    float shown = heading;
     instdbtn(7, 391, 115, &heading, 5, 2, 1, hdng_help);
-    nav_hdng[n] = glide ? pack_glide_slope(slope, heading) : heading;
+    // Packed again only when edited: showing a glide slope changes nothing,
+    // however its heading was stored.
+    if (heading != shown) nav_hdng[n] = glide ? pack_glide_slope(slope, heading) : heading;
     float frq = (float)nav_frq[n];
     instdbtn(7, 391, 72, &frq, 5, 0, 0, frq_help);
     nav_frq[n] = (int)frq;

@@ -153,8 +153,13 @@ static const struct {
 
 void terrawright_start(void)
 {
-    // The records at their defaults: msc, a flat sea, empty object and navaid slots.
+    // The records at their defaults: msc, a flat sea, empty object and navaid
+    // slots; the screens' own state as a new run has it.
     clear_utils_run_state();
+    clear_map_run_state();
+    clear_obs_run_state();
+    clear_apt_run_state();
+    clear_nav_run_state();
     read_prefs();
     for (const auto& t : terrain_textures) {
         int w, h;

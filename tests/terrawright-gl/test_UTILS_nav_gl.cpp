@@ -66,8 +66,8 @@ TEST_F(NavaidScreenDrawing, TheVorListShowsRowsOnlyForTheVorsAndTheSelectedOnesF
             EXPECT_EQ(shown, 0) << "no VOR in that row";
             continue;
         }
-        EXPECT_GT(count(609, row_y(k), 640, row_y(k) + 7, list_green), 10) << "the id";
-        // The middle row's name, the selected navaid's, pulses; the others are plain.
+        // The middle row, the selected navaid's, pulses; the others are plain.
+        EXPECT_GT(count(609, row_y(k), 640, row_y(k) + 7, k == 0 ? pulse_green : list_green), 10) << "the id";
         EXPECT_GT(count(378, row_y(k), 600, row_y(k) + 7, k == 0 ? pulse_green : list_green), 40) << "the name";
     }
     // The identifier, latitude, longitude, elevation, heading and frequency.

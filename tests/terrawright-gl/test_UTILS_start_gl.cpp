@@ -1,6 +1,7 @@
 // Terrawright started as its entry starts it, on the virtual display: the
 // start-up notice box over the start-up picture, the pick list's middle row
-// in the pulsing green, and the desktop's close request taken as Quit.
+// in the pulsing green, the desktop's close request taken as Quit, and a
+// press that a menu or a question took dragging nothing on the map.
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
@@ -70,4 +71,67 @@ TEST(TerrawrightProgram, ThePickListShowsItsMiddleRowInThePulsingGreen)
     EXPECT_EQ(count_shown(308, 300, 228, 8, orr, og, ob), 0);
     EXPECT_GT(count_shown(308, 310, 228, 8, orr, og, ob), 20);
     EXPECT_EQ(count_shown(308, 310, 228, 8, r, g, r), 0);
+    // The id column pulses with its name.
+    EXPECT_GT(count_shown(539, 300, 30, 8, r, g, r), 5);
+    EXPECT_EQ(count_shown(539, 300, 30, 8, orr, og, ob), 0);
+    EXPECT_GT(count_shown(539, 310, 30, 8, orr, og, ob), 5);
+}
+
+TEST(TerrawrightProgram, AMenuChoiceOverTheMapDragsNoPointWhileItsButtonIsHeld)
+{
+    MACIBM_init();
+    terrawright_start();
+    msc.edit_mode = mode_terrain;
+    msc.map_mode = 0;   // points follow a held button
+    frames(2);
+    ASSERT_EQ(msc.map_dirty, 0);
+    static float lat[square_cols][square_rows], lon[square_cols][square_rows];
+    memcpy(lat, planelat, sizeof lat);
+    memcpy(lon, planelon, sizeof lon);
+
+    const int menu = item_zoom_in / 100;
+    open_menu(menu);
+    frames(2);
+    ASSERT_EQ(mnw.menu_up, menu);
+    float x = mnw.itemx2[item_zoom_in] - 10, y = (mnw.itemy1[item_zoom_in] + mnw.itemy2[item_zoom_in]) / 2;
+    ASSERT_TRUE(x > map_x1 && x < map_x2 && y > map_y1 && y < map_y2) << "the item lies over the map";
+    float zoom = msc.map_zoom;
+    // Pressed on the item and held, then moved over the map.
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
+    host_test_push_event({HE_BUTTONDOWN, 0, (int)x, (int)(600 - y), 0});
+    host_test_push_frame_break();
+    frames(3);
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x + 40, (int)(600 - y) + 40, 0});
+    host_test_push_frame_break();
+    frames(3);
+    EXPECT_GT(msc.map_zoom, zoom) << "the command ran";
+    EXPECT_EQ(msc.map_dirty, 0);
+    EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
+    EXPECT_EQ(memcmp(lon, planelon, sizeof lon), 0);
+
+    // A fresh press on the map drags as ever.
+    host_test_push_event({HE_BUTTONUP, 0, (int)x + 40, (int)(600 - y) + 40, 0});
+    host_test_push_event({HE_BUTTONDOWN, 0, (int)x + 40, (int)(600 - y) + 40, 0});
+    host_test_push_frame_break();
+    frames(2);
+    EXPECT_EQ(msc.map_dirty, 1);
+    EXPECT_NE(memcmp(lat, planelat, sizeof lat), 0);
+    host_test_push_event({HE_BUTTONUP, 0, (int)x + 40, (int)(600 - y) + 40, 0});
+    frames(1);
+
+    // Another square asked for with the square changed: the save question's
+    // Cancel, over the map, pressed and held while the mouse moves on.
+    memcpy(lat, planelat, sizeof lat);
+    click(75, 560);   // the latitude up
+    host_test_push_event({HE_MOUSEMOVE, 0, 480, 600 - 272, 0});
+    host_test_push_event({HE_BUTTONDOWN, 0, 480, 600 - 272, 0});
+    host_test_push_frame_break();
+    host_test_push_event({HE_MOUSEMOVE, 0, 520, 600 - 300, 0});
+    host_test_push_frame_break();
+    frames(4);
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(msc.map_latfile, 33.0f) << "cancelled";
+    EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
+    host_test_push_event({HE_BUTTONUP, 0, 520, 600 - 300, 0});
+    frames(1);
 }

@@ -420,6 +420,9 @@ TEST_F(TerrawrightFiles, CoastlinePointsInsideTheSquareAreKeptUpToTheLimit)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         load(33, -119);
         EXPECT_EQ(msc.map_coast_i, coast_max);
+        // The first points of the file, in its order.
+        EXPECT_NEAR(coast_lon[0], -118.9, 5e-5);
+        EXPECT_NEAR(coast_lon[coast_max - 1], -118.9 + (coast_max - 1) * 0.0002, 5e-5);
         EXPECT_EQ(count_of(error_out(), "Too many coastline points!"), extra) << "extra " << extra;
     }
 }
@@ -481,6 +484,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
     // Cut in the grid, and cut inside the header: both are damage, not a
     // missing square, which the next save would replace without a word.
     square_file s;
+    write_file(root + "additional nav data/coastlines/+030-120.cst", "I\n1 version\n33.5 -118.5\n");
     for (size_t cut : {(size_t)4000, (size_t)3, (size_t)0}) {
         err.close();
         err.open("Error.out", std::ios::out | std::ios::trunc);
@@ -491,6 +495,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
         EXPECT_EQ(is_water[3][3], 1);
         EXPECT_EQ(planetex[3][3], tex_water) << "the sea is textured as a sea";
         EXPECT_EQ(objects_held(), 0);
+        EXPECT_EQ(msc.map_coast_i, 1) << "the sea shows the square's coast";
         EXPECT_NE(error_out().find("This scenery square is damaged:"), std::string::npos) << "cut at " << cut;
     }
     // A square of another version is no square of ours: the sea, and no word.

@@ -224,6 +224,13 @@ TEST_F(NavaidScreen, AGlideSlopesHeadingIsEditedApartFromItsSlopeAndOtherTypesIn
     msc.nav_index = 1;
     idle();
     EXPECT_EQ(nav_hdng[1], 300355.0f) << "shown, not changed";
+    // However it was stored: a fraction, a heading below 0.
+    for (float stored : {300355.4f, -5.0f, -300355.0f}) {
+        nav_hdng[1] = stored;
+        idle();
+        EXPECT_EQ(nav_hdng[1], stored) << "shown, not changed";
+    }
+    nav_hdng[1] = 300355.0f;
 
     // 355 -> 10 on the heading's hundreds, tens and ones.
     step_field(391, 115, 0, -3);
@@ -239,7 +246,8 @@ TEST_F(NavaidScreen, AGlideSlopesHeadingIsEditedApartFromItsSlopeAndOtherTypesIn
     } cases[] = {
         {300010, 1, -2, 300350},   // 10 - 20
         {300355, 0, 1, 300095},    // 355 + 100
-        {300359.6f, 3, 0, 300000}, // 360 after rounding
+        {300359.6f, 2, 1, 300001}, // 360 after rounding, + 1
+        {-5, 2, 1, 356},           // a heading stored below 0, + 1
     };
     for (const wrap_case& c : cases) {
         SCOPED_TRACE(c.packed);

@@ -130,6 +130,23 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
     }
 }
 
+TEST_F(TerrawrightStart, TheNavaidScreenStartsOnTheNdbs)
+{
+    // A run that chose the VORs; a new start lists and adds NDBs.
+    auto press_at = [](float x, float y) {
+        mnw.mx = x, mnw.my = y;
+        mnw.mouse_clicked = mnw.now_dragging = 1;
+        handle_nav();
+        mnw.mouse_clicked = mnw.now_dragging = 0;
+    };
+    press_at(40, 285);
+    terrawright_start();
+    press_at(500, 360);
+    ASSERT_GE(msc.nav_index, 0);
+    EXPECT_EQ(nav_type[msc.nav_index], 2);
+    EXPECT_STREQ(nav_name[msc.nav_index], "Untitled");
+}
+
 TEST_F(TerrawrightStart, AirportsOwnTheRunwaysThatFollowThemAndNoneOwnsARunwayAheadOfThem)
 {
     write_db("apt.dat", std::string(apt_header) + runway_line(7) + airport_line(0) + airport_line(1) +
@@ -231,10 +248,12 @@ TEST_F(TerrawrightStart, TheShippedDatabasesSaveUnchanged)
 static struct {
     std::vector<int> answers;
     int asked;
+    std::string names;   // each name asked about, then "; "
 } script;
 
-static int scripted_question(const char*)
+static int scripted_question(const char* name)
 {
+    script.names += std::string(name) + "; ";
     int k = script.asked++;
     return k < (int)script.answers.size() ? script.answers[k] : nuke_cancel;
 }
@@ -246,30 +265,45 @@ TEST_F(TerrawrightStart, QuitAsksForEachUnsavedKindInTurnAndACancelStopsIt)
         int map_dirty, apt_dirty, nav_dirty;
         std::vector<int> answers;
         int asked, quits;
+        const char* names;
     };
     const Case cases[] = {
-        {"nothing to save", 0, 0, 0, {}, 0, 1},
-        {"all three discarded", 1, 1, 1, {nuke_discard, nuke_discard, nuke_discard}, 3, 1},
-        {"cancel at the square", 1, 1, 1, {nuke_cancel}, 1, 0},
-        {"cancel at the airports", 1, 1, 1, {nuke_discard, nuke_cancel}, 2, 0},
-        {"cancel at the navaids", 1, 1, 1, {nuke_discard, nuke_discard, nuke_cancel}, 3, 0},
-        {"only the navaids changed", 0, 0, 1, {nuke_discard}, 1, 1},
+        {"nothing to save", 0, 0, 0, {}, 0, 1, ""},
+        {"all three discarded", 1, 1, 1, {nuke_discard, nuke_discard, nuke_discard}, 3, 1,
+         "Terrain file; Airport file; Navaid file; "},
+        {"cancel at the square", 1, 1, 1, {nuke_cancel}, 1, 0, "Terrain file; "},
+        {"cancel at the airports", 1, 1, 1, {nuke_discard, nuke_cancel}, 2, 0, "Terrain file; Airport file; "},
+        {"cancel at the navaids", 1, 1, 1, {nuke_discard, nuke_discard, nuke_cancel}, 3, 0,
+         "Terrain file; Airport file; Navaid file; "},
+        {"only the navaids changed", 0, 0, 1, {nuke_discard}, 1, 1, "Navaid file; "},
+        {"only the airports changed", 0, 1, 0, {nuke_discard}, 1, 1, "Airport file; "},
     };
-    for (const Case& c : cases) {
-        remove(prf_path);
-        terrawright_start();
-        utils_calls.MACIBM_nuke_alert = scripted_question;
-        script = {c.answers, 0};
-        gdone = 0;
-        msc.map_dirty = c.map_dirty;
-        msc.apt_dirty = c.apt_dirty;
-        msc.nav_dirty = c.nav_dirty;
-        APPLICATION_handlemenu(item_quit);
-        EXPECT_EQ(script.asked, c.asked) << c.what;
-        EXPECT_EQ(gdone, c.quits) << c.what;
-        EXPECT_EQ(std::filesystem::exists(prf_path), c.quits == 1) << c.what;
-        if (!c.quits) {
-            EXPECT_EQ(msc.map_dirty + msc.apt_dirty + msc.nav_dirty, 3) << c.what;
+    // Quit from its menu, and the desktop's close request, which quits as Quit does.
+    for (int by_close = 0; by_close <= 1; by_close++) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(by_close ? "the close request" : "the Quit item");
+            remove(prf_path);
+            terrawright_start();
+            utils_calls.MACIBM_nuke_alert = scripted_question;
+            script = {c.answers, 0, ""};
+            gdone = 0;
+            msc.map_dirty = c.map_dirty;
+            msc.apt_dirty = c.apt_dirty;
+            msc.nav_dirty = c.nav_dirty;
+            if (by_close) {
+                host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
+                host_event e;
+                while (host_next_event(&e)) IBM_handlewin(e);
+            } else {
+                APPLICATION_handlemenu(item_quit);
+            }
+            EXPECT_EQ(script.asked, c.asked) << c.what;
+            EXPECT_EQ(script.names, c.names) << c.what;
+            EXPECT_EQ(gdone, c.quits) << c.what;
+            EXPECT_EQ(std::filesystem::exists(prf_path), c.quits == 1) << c.what;
+            if (!c.quits) {
+                EXPECT_EQ(msc.map_dirty + msc.apt_dirty + msc.nav_dirty, 3) << c.what;
+            }
         }
     }
 }
