@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 static const int square_version_old = 3;
 static const int square_version = 4;
@@ -264,14 +265,20 @@ void read_terrain(void)
     // a square) is damaged; one of another version is no square of ours.
     int damaged = !opened && inf_found && inf_version < 0;
     if (opened && !read_square_image(path)) damaged = 1;
+    // One that is there but does not open is no missing square either: a
+    // save would replace it.
+    std::error_code ec;
+    int unreadable = !inf_found && std::filesystem::symlink_status(path, ec).type() !=
+                                       std::filesystem::file_type::not_found && !ec;
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
 
-    if (damaged) {
-        MACIBM_alert("This scenery square is damaged:", path,
-                     "It ends early, or holds a position or height that is no number.",
+    if (damaged || unreadable) {
+        MACIBM_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", path,
+                     unreadable ? "It is there, but it does not open."
+                                : "It ends early, or holds a position or height that is no number.",
                      "Terrawright stays on the square it showed before.", alert_notice);
         // The start's flat sea of this same square stays, with its coast.
         int same = held_square.lat == msc.map_latfile && held_square.lon == msc.map_lonfile;

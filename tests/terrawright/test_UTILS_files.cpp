@@ -479,6 +479,28 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
     }
 }
 
+TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
+{
+    square_file good;
+    good.objects = obstacle(5, 33.4f, -118.4f, 60);
+    place(good);
+    load(33, -119);
+    // A link to nowhere opens as nothing, as a file the user may not read does.
+    std::string p = path_of(34, -119);
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    std::filesystem::remove(p);
+    std::filesystem::create_symlink(root + "nowhere.env", p);
+    msc.map_dirty = 1;
+    load(34, -119);
+    EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
+    EXPECT_EQ(obj_type[0], 5);
+    EXPECT_EQ(msc.map_dirty, 1);
+    EXPECT_NE(error_out().find("This scenery square cannot be read:"), std::string::npos);
+    EXPECT_NE(error_out().find(p), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(p));
+    std::filesystem::remove(p);
+}
+
 TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
 {
     // Cut in the grid, and cut inside the header: both are damage, not a
