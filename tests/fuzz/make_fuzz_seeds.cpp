@@ -328,6 +328,14 @@ int main(int argc, char** argv)
     copy_generated("fuzz_terrawright_coast", "additional nav data/coastlines", {".cst"});
     put("fuzz_terrawright_coast", "fault_cut_pair.cst", "I\n1 version\n33.5 -118.5\n33.6\n");
     put("fuzz_terrawright_coast", "fault_text_in_numbers.cst", "I\r\n1 version\r\n33.5 -118.5 x 33.7 -118.2\r\n");
+    put("fuzz_terrawright_prefs", "sound.prf", "I\n511 version\n34\n-118\n3\n202\n1\n2\n");
+    put("fuzz_terrawright_prefs", "fault_beyond_every_limit.prf", "I\n511 version\n95\n-200\n7\n5\n99999\n99999\n");
+    put("fuzz_terrawright_prefs", "fault_cut_short.prf", "I\n511 version\n40\n-120\n3\n");
+    put("fuzz_terrawright_prefs", "fault_no_number.prf", "I\n511 version\nnan\n-120\n3\n202\n1\n2\n");
+    copy_generated("fuzz_terrawright_apt", "additional nav data", {"apt.dat"});
+    put("fuzz_terrawright_apt", "fault_runway_first.dat",
+        "I\n500 airports\n10  34.1 -117.2 06 x  57.00 10000  200 2335321\n1   1159 1 1 KSBD San Bernardino\n99\n");
+    copy_generated("fuzz_terrawright_nav", "additional nav data", {"nav.dat"});
 
     prefs_seeds("fuzz_grab_prefs");
     prefs_seeds("fuzz_grab_situation");
