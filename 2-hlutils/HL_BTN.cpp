@@ -241,8 +241,7 @@ int MACIBM_nuke_alert(const char* name)
             MACIBM_button_box(b.box, 0);
             shell.OGL_sbuf();
             shell.MACIBM_startwind(win_main);
-            // The press that answered drags nothing under the question.
-            mnw.now_dragging = 0;
+            press_taken();
             return b.answer;
         }
     }

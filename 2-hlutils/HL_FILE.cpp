@@ -623,8 +623,7 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         }
     }
     if (closed_here || gdone) MACIBM_startwind(previous);
-    // The press that closed the dialog drags nothing under it.
-    if (closed_here) mnw.now_dragging = 0;
+    if (closed_here) press_taken();
     return result;
 }
 

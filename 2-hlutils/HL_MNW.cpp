@@ -739,8 +739,7 @@ static void show_alert(int level)
             MACIBM_event_proc();
             int on_ok = mnw.mouse_clicked && in_box(alert_ok, mnw.mx, mnw.my);
             if (on_ok || return_hit) {
-                // The press that closed the alert drags nothing under it.
-                mnw.now_dragging = 0;
+                press_taken();
                 MACIBM_button_box(alert_ok, 0);
                 shell.OGL_sbuf();
                 if (level == alert_fatal) mnw.topwin = win_main;
@@ -984,13 +983,15 @@ void MACIBM_handleclick(void)
     int win = mnw.topwin;
     if (win == 0) {
         // A title on the bar, or a submenu of the open menu, opens or closes;
-        // the click stays a click for the program.
+        // the click stays a click for the program, but holding it drags
+        // nothing under the open menu.
         for (int m = 0; m < menus_max; m++) {
             int reachable = mnw.menu_prnt[m] == -1 || (mnw.menu_up >= 0 && mnw.menu_prnt[m] == mnw.menu_up);
             if (!reachable || mnw.menux2[m] <= mnw.menux1[m]) continue;
             if (!fltbox(mnw.mx, mnw.my, mnw.menux1[m], mnw.menuy1[m], mnw.menux2[m], mnw.menuy2[m])) continue;
             if (mnw.menu_up == m) mnw.menu_up = -1;
             else open_menu(m);
+            press_taken();
             return;
         }
         if (mnw.menu_up >= 0) {
@@ -1003,10 +1004,12 @@ void MACIBM_handleclick(void)
                 // it, nor a click left over from a dialog the command ran.
                 mnw.menu_up = -1;
                 mnw.mouse_clicked = 0;
+                // Nor does the held button reach the command's windows or
+                // drag whatever lies under the menu.
+                press_taken();
                 shell.APPLICATION_handlemenu(it);
                 mnw.mouse_clicked = 0;
-                // Nor does the held button drag whatever lies under the menu.
-                mnw.now_dragging = 0;
+                press_taken();
                 return;
             }
         }
@@ -1022,8 +1025,15 @@ void MACIBM_handleclick(void)
             }
             shell.OGL_sbuf();
             shell.MACIBM_startwind(win_main);
+            press_taken();
             return;
         }
     }
     mnw.menu_up = -1;
+}
+
+void press_taken(void)
+{
+    mnw.now_dragging = 0;
+    mnw.delay_dragging = 0;
 }

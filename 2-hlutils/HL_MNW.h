@@ -81,6 +81,10 @@ void MACIBM_create_menu(int menu, int parent_item, const char* title);
 // Appends item (menu x 100 + index, in index order); "-" is a separator.
 void MACIBM_append_menu(int menu, int item, const char* name, const char* help);
 void MACIBM_handleclick(void);
+// The press in hand was taken by a menu, a window's close box, an alert, the
+// save question or a file dialog: while its button stays down it neither
+// drags nor repeats as clicks.
+void press_taken(void);
 
 // Every program's File menu ends in Quit; a close request from the desktop sends it too.
 #ifdef PROG_TERRAWRIGHT

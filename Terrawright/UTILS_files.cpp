@@ -12,12 +12,12 @@
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
+#include "host.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 static const int square_version_old = 3;
 static const int square_version = 4;
@@ -265,11 +265,10 @@ void read_terrain(void)
     // a square) is damaged; one of another version is no square of ours.
     int damaged = !opened && inf_found && inf_version < 0;
     if (opened && !read_square_image(path)) damaged = 1;
-    // One that is there but does not open is no missing square either: a
-    // save would replace it.
-    std::error_code ec;
-    int unreadable = !inf_found && std::filesystem::symlink_status(path, ec).type() !=
-                                       std::filesystem::file_type::not_found && !ec;
+    // One that is there, by any case of its name, but does not open is no
+    // missing square either: a save would replace it.
+    char found[path_max];
+    int unreadable = !inf_found && host_resolve_path(path, found, path_max);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();

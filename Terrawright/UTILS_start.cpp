@@ -160,6 +160,7 @@ void terrawright_start(void)
     clear_obs_run_state();
     clear_apt_run_state();
     clear_nav_run_state();
+    clear_start_run_state();
     read_prefs();
     for (const auto& t : terrain_textures) {
         int w, h;

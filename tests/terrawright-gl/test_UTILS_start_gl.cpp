@@ -119,19 +119,42 @@ TEST(TerrawrightProgram, AMenuChoiceOverTheMapDragsNoPointWhileItsButtonIsHeld)
     host_test_push_event({HE_BUTTONUP, 0, (int)x + 40, (int)(600 - y) + 40, 0});
     frames(1);
 
-    // Another square asked for with the square changed: the save question's
-    // Cancel, over the map, pressed and held while the mouse moves on.
-    memcpy(lat, planelat, sizeof lat);
-    click(75, 560);   // the latitude up
-    host_test_push_event({HE_MOUSEMOVE, 0, 480, 600 - 272, 0});
-    host_test_push_event({HE_BUTTONDOWN, 0, 480, 600 - 272, 0});
-    host_test_push_frame_break();
-    host_test_push_event({HE_MOUSEMOVE, 0, 520, 600 - 300, 0});
-    host_test_push_frame_break();
-    frames(4);
-    EXPECT_EQ(mnw.topwin, win_main);
-    EXPECT_EQ(msc.map_latfile, 33.0f) << "cancelled";
-    EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
-    host_test_push_event({HE_BUTTONUP, 0, 520, 600 - 300, 0});
-    frames(1);
+    // A press that opens a window, and the press on that window that closes
+    // it held while the mouse moves on over the map.
+    const std::string folder = app_path, scratch = test_scratch_folder();
+    std::filesystem::create_directories(scratch + "additional nav data/+030-120");
+    write_file(scratch + "additional nav data/+030-120/+034-119.env", "cut short");
+    struct Case {
+        const char* what;
+        int dirty;                  // the square changed: the save question comes first
+        const char* program_folder; // where the squares are read
+        float open_x, open_y;       // the press that opens the window
+        float close_x, close_y;     // the press that closes it, over the map
+    };
+    const Case cases[] = {
+        {"the save question's Cancel", 1, folder.c_str(), 75, 560, 480, 272},
+        {"a notice's O.K.", 0, scratch.c_str(), 75, 560, 400, 225},
+        {"the open dialog's Cancel", 0, folder.c_str(), 60, 192, 400, 531},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        snprintf(app_path, path_max, "%s", c.program_folder);
+        msc.map_dirty = c.dirty;
+        memcpy(lat, planelat, sizeof lat);
+        click(c.open_x, c.open_y);
+        int px = (int)c.close_x, py = (int)(600 - c.close_y);
+        host_test_push_event({HE_MOUSEMOVE, 0, px, py, 0});
+        host_test_push_event({HE_BUTTONDOWN, 0, px, py, 0});
+        host_test_push_frame_break();
+        host_test_push_event({HE_MOUSEMOVE, 0, px + 40, py - 30, 0});
+        host_test_push_frame_break();
+        frames(4);
+        EXPECT_EQ(mnw.topwin, win_main);
+        EXPECT_EQ(msc.map_latfile, 33.0f);
+        EXPECT_EQ(msc.map_dirty, c.dirty);
+        EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
+        host_test_push_event({HE_BUTTONUP, 0, px + 40, py - 30, 0});
+        frames(1);
+    }
+    snprintf(app_path, path_max, "%s", folder.c_str());
 }

@@ -485,20 +485,25 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
     good.objects = obstacle(5, 33.4f, -118.4f, 60);
     place(good);
     load(33, -119);
-    // A link to nowhere opens as nothing, as a file the user may not read does.
+    // A link to nowhere: the name is there, but nothing opens. Under its
+    // own name, and under the name in other letters, which the reader takes too.
     std::string p = path_of(34, -119);
     std::filesystem::create_directories(std::filesystem::path(p).parent_path());
-    std::filesystem::remove(p);
-    std::filesystem::create_symlink(root + "nowhere.env", p);
-    msc.map_dirty = 1;
-    load(34, -119);
-    EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
-    EXPECT_EQ(obj_type[0], 5);
-    EXPECT_EQ(msc.map_dirty, 1);
-    EXPECT_NE(error_out().find("This scenery square cannot be read:"), std::string::npos);
-    EXPECT_NE(error_out().find(p), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_symlink(p));
-    std::filesystem::remove(p);
+    for (std::string name : {p, p.substr(0, p.size() - 3) + "ENV"}) {
+        SCOPED_TRACE(name);
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        std::filesystem::create_symlink(root + "nowhere.env", name);
+        msc.map_dirty = 1;
+        load(34, -119);
+        EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
+        EXPECT_EQ(obj_type[0], 5);
+        EXPECT_EQ(msc.map_dirty, 1);
+        EXPECT_NE(error_out().find("This scenery square cannot be read:"), std::string::npos);
+        EXPECT_NE(error_out().find(p), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_symlink(name));
+        std::filesystem::remove(name);
+    }
 }
 
 TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
