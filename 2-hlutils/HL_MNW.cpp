@@ -1009,7 +1009,6 @@ void MACIBM_handleclick(void)
                 press_taken();
                 shell.APPLICATION_handlemenu(it);
                 mnw.mouse_clicked = 0;
-                press_taken();
                 return;
             }
         }

@@ -164,7 +164,7 @@ float ret_lon(float x);
 float ret_lat(float y);
 // The whole map for one frame, in the terrain and obstacle modes.
 void plot_terrain(void);
-// The start's and the tests' reset of the map's and the terrain screen's run state.
+// The reset of the map's and the terrain screen's run state.
 void clear_map_run_state(void);
 
 // ---- the terrain screen (UTILS_map.cpp) -------------------------------------------
@@ -185,7 +185,7 @@ void clear_terrain_screen_state(void);
 
 // The obstacle screen for one frame.
 void handle_obs(void);
-// The start's and the tests' reset of the obstacle screen's run state.
+// The reset of the obstacle screen's run state.
 void clear_obs_run_state(void);
 
 // ---- the airport and runway screen (UTILS_apt.cpp) ------------------------------------
@@ -219,7 +219,7 @@ void adddel_aptrwy(int kind, int add, int force);
 // Runway r as the runway list shows it: number and side, then its
 // reciprocal, "09L / 27R"; a missing side is a blank. out holds 10.
 void runway_list_text(int r, char out[10]);
-// The start's and the tests' reset of the airport screen's run state.
+// The reset of the airport screen's run state.
 void clear_apt_run_state(void);
 
 // ---- the navaid screen (UTILS_nav.cpp) --------------------------------------------------
@@ -228,7 +228,7 @@ void clear_apt_run_state(void);
 // the selected one's fields edited, one of the type added or deleted.
 // Raises nav_wrl_max to the highest slot in use after an add.
 void handle_nav(void);
-// The start's and the tests' reset of the navaid screen's run state: the chosen type back to NDB.
+// The reset of the navaid screen's run state: the chosen type back to NDB.
 void clear_nav_run_state(void);
 
 // ---- start-up, menus and keys (UTILS_start.cpp) ---------------------------------------
@@ -262,8 +262,11 @@ const int item_cycle_grid = 311;
 void terrawright_start(void);
 // The arrow keys while no window is open: 1 up, 2 left, 3 down, 4 right.
 void arrow_keys(int dir);
-// The start's and the tests' reset of the start-up's and the keys' run state.
+// The reset of the start-up's and the keys' run state.
 void clear_start_run_state(void);
+// Every reset above: the records at their defaults (msc, a flat sea, empty
+// object and navaid slots) and each screen's state as a new run has it.
+void clear_terrawright_run_state(void);
 void APPLICATION_setupmenus(void);
 void APPLICATION_update(void);
 void APPLICATION_handlemenu(int item);

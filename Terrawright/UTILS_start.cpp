@@ -153,14 +153,7 @@ static const struct {
 
 void terrawright_start(void)
 {
-    // The records at their defaults: msc, a flat sea, empty object and navaid
-    // slots; the screens' own state as a new run has it.
-    clear_utils_run_state();
-    clear_map_run_state();
-    clear_obs_run_state();
-    clear_apt_run_state();
-    clear_nav_run_state();
-    clear_start_run_state();
+    clear_terrawright_run_state();
     read_prefs();
     for (const auto& t : terrain_textures) {
         int w, h;
@@ -179,6 +172,16 @@ void terrawright_start(void)
 // Terrawright keeps no run state of its own here: the start-up sets
 // everything it uses.
 void clear_start_run_state(void) {}
+
+void clear_terrawright_run_state(void)
+{
+    clear_utils_run_state();
+    clear_map_run_state();
+    clear_start_run_state();
+    clear_obs_run_state();
+    clear_apt_run_state();
+    clear_nav_run_state();
+}
 
 // ---- the frame ------------------------------------------------------------------------------
 

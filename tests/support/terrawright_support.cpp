@@ -8,10 +8,5 @@
 void reset_program_state(void)
 {
     MACIBM_set_constants();
-    clear_utils_run_state();
-    clear_map_run_state();
-    clear_start_run_state();
-    clear_obs_run_state();
-    clear_apt_run_state();
-    clear_nav_run_state();
+    clear_terrawright_run_state();
 }
