@@ -21,6 +21,7 @@
 #include "Hl_sound.h"
 #include "Genwrld.h"
 #include "Initgen.h"
+#include "Fltutil.h"
 
 #include <cmath>
 #include <cstddef>
@@ -821,6 +822,9 @@ int load_plane(int p)
 {
     if (p < 0 || p > 1) return 0;
     planestruct& a = pln[p];
+    // A wing shed past the redline belongs to the flight that busted it: with
+    // the flag still up the build-up below would skip the right wings.
+    flt.redline_busted = 0;
 
     // The caller chose the file; its names are put back after the read.
     char file[sizeof a.C_file], path[sizeof a.C_path];

@@ -215,6 +215,35 @@ TEST_F(QuietLoader, ByteReversedFileLoadsTheSameAircraft)
     EXPECT_EQ(memcmp(&ins, &native_ins, sizeof ins), 0);
 }
 
+// A Vne break sheds the right wings for the rest of that flight only: the
+// aircraft opened after it (File > Open, a situation) is built whole, field
+// for field as from a clean start, so it does not roll over in its first second.
+TEST_F(QuietLoader, AnAircraftLoadedAfterARedlineBreakIsBuiltWhole)
+{
+    ASSERT_EQ(load_named(0, shipped), 1);
+    planestruct clean = pln[0];
+    static airfoilstruct clean_afl;
+    clean_afl = afl[0];
+
+    flt.redline_busted = 1;
+    ASSERT_EQ(load_named(0, shipped), 1);
+    EXPECT_EQ(flt.redline_busted, 0);
+    for (const plane_field& f : plane_fields)
+        EXPECT_EQ(memcmp((const char*)&pln[0] + f.at, (const char*)&clean + f.at, f.size), 0) << f.name;
+    EXPECT_EQ(memcmp(&afl[0], &clean_afl, sizeof clean_afl), 0);
+    // The right wings by name: airfoils read, elements and finite-wing factors built.
+    for (int part : {5, 7, 9}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(have_this_part(part, 0), have_this_part(part - 1, 0));
+        EXPECT_EQ(pln[0].AR[part], clean.AR[part]);
+        EXPECT_EQ(pln[0].e[part], clean.e[part]);
+        EXPECT_EQ(pln[0].alpha_max[part], clean.alpha_max[part]);
+        EXPECT_EQ(pln[0].s[part][0], clean.s[part][0]);
+        EXPECT_EQ(afl[0].clM[part][0][0], clean_afl.clM[part][0][0]);
+    }
+    EXPECT_GT(pln[0].AR[5], 1.0f) << "the Cessna's right wing is there";
+}
+
 // Slot 1 is the second aircraft: no report, no panel, no sounds; a missing
 // file leaves it as it was. A missing slot-0 file falls back to the default.
 TEST_F(QuietLoader, SecondSlotStaysQuietAndMissingFilesFallBack)
