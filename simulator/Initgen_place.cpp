@@ -544,6 +544,8 @@ void set_fltvars(int code, int sub)
 
     set.on_catapult = 0;
     set.catapult_run = 0;
+    set.wire_caught = 0;
+    set.wire_decel = 0;
 
     if (code == place_carrier || code == place_frigate || code == place_catshot || code == place_platform ||
         code == place_oil_rig) {

@@ -339,6 +339,28 @@ TEST_F(Placement, SpecialStartsSetTheirFlags)
     EXPECT_EQ(flt.pos_y[0], (float)(apt_h[sbd] + pln[0].h_eqlbm));
 }
 
+// A trap's wire lets go with the flight that caught it: the next start, on
+// the carrier's final or the runway's, is not hauled back over its last 50 m.
+TEST_F(Placement, ANewFlightLetsTheArrestingWireGo)
+{
+    const struct {
+        const char* what;
+        int code, sub;
+    } starts[] = {{"carrier approach", place_carrier, 0}, {"final approach", place_runway, place_long_final}};
+    for (auto& st : starts) {
+        SCOPED_TRACE(st.what);
+        env.ship_x[0] = (float)flt.pos_x[0];
+        env.ship_y[0] = 0;
+        env.ship_z[0] = (float)flt.pos_z[0] - 20000;
+        set.wire_caught = 1;
+        set.wire_decel = 12;
+        set_fltvars(st.code, st.sub);
+        ASSERT_GT(flt.gnd_speed[0], 1.0f) << "placed in the air";
+        EXPECT_EQ(set.wire_caught, 0);
+        EXPECT_EQ(set.wire_decel, 0.0f);
+    }
+}
+
 // A dirt field exists in the shipped world, far south of KSBD: the start
 // moves there and the region with it. No grass field exists: the chosen runway.
 TEST_F(Placement, FieldStartsFindTheNearestRunwayOfTheirClass)
