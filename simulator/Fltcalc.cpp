@@ -716,11 +716,13 @@ static void tow_rope(float* P_N, float* P_E, float* P_U)
 
     float lat = sz * sp + e * cp;
     float fwd = e * sp - sz * cp;
-    float nrm = fwd * st + u * ct;
+    // Into the body frame by the pitch: a nose-up glider sees a level rope
+    // below its nose, so the rope pulls the nose down toward it.
+    float nrm = u * ct - fwd * st;
     float side = lat * flt.cos_phi - nrm * flt.sin_phi;
     // The rope's angles off the nose: measured from ahead, so that a rope
     // straight ahead is 0 and one that has fallen behind is beyond 90 degrees.
-    float ahead = fwd * ct - u * st;
+    float ahead = fwd * ct + u * st;
     float e1 = atan2f(-(lat * flt.sin_phi + nrm * flt.cos_phi), ahead);
     float e2 = atan2f(-side, ahead);
 

@@ -45,6 +45,7 @@ static buildup_run_state buildup_run;
 struct buildup_flight_state {
     float alpha = 0, beta = 0, P = 0, Q = 0, R = 0;
     int contact_prev[contact_states] = {};
+    int contact_known = 0;   // a half-step has run since the placement
 };
 static buildup_flight_state buildup_flight;
 
@@ -636,6 +637,11 @@ static void contact(void)
     const planestruct& a = pln[0];
     flt.on_ground = 0;
     for (float& d : pln[0].condef) d = 0;
+    // A new flight's first half-step finds the wheels where the placement
+    // set them: that is no touch-down. A start in the air touches nothing
+    // then, so its first landing still sounds.
+    int placed = !buildup_flight.contact_known;
+    buildup_flight.contact_known = 1;
     if (flt.pos_y[0] - env.ground_h >= 50) return;
 
     int now[contact_states] = {};
@@ -646,7 +652,7 @@ static void contact(void)
     else water_contact(now);
 
     if (set.wire_caught) addFagear(-flt.mass_now * set.wire_decel, 0, 0.2f * a.mgearY);
-    touch_down_cues(now, scrape);
+    if (!placed) touch_down_cues(now, scrape);
     memcpy(buildup_flight.contact_prev, now, sizeof now);
 }
 

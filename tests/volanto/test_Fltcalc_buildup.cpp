@@ -513,7 +513,14 @@ TEST_F(BuildUp, NoContactAndNoCueFiftyMetresAboveTheGround)
             for (int j = 0; j < region_grid_z; j++) planexyz[i][j][1] = terrain;
         flt.pos_y[0] += terrain;
         env.ground_h = (float)flt.pos_y[0] - c.h;
-        buildup_sums s = fresh_set_a();
+        // The flight's first half-step well above, so the next is a touch-down.
+        fresh_cycle();
+        const double y = flt.pos_y[0];
+        flt.pos_y[0] = env.ground_h + 100;
+        set_a();
+        flt.pos_y[0] = y;
+        set_a();
+        buildup_sums s = sums_now();
         EXPECT_EQ(flt.on_ground, c.contact) << c.h;
         EXPECT_EQ(flt.F_gear_vertical > 0, c.contact == 1) << c.h;
         EXPECT_EQ(pln[0].condef[1] > 0, c.contact == 1) << c.h;
@@ -632,9 +639,9 @@ TEST_F(BuildUp, AFlapRatioPastFullReadsTheLastRowOfTheFlapTable)
 }
 
 // A new flight starts with no memory of the last: its first half-step
-// predicts as the very first of the run, and its first touch-down sounds
-// even though the last flight ended on the ground and the new one starts
-// high above it.
+// predicts as the very first of the run. The last flight ended on the
+// ground: a new one placed there takes its wheels' contact without a
+// touch-down, one placed high above sounds its first touch-down.
 TEST_F(BuildUp, ANewFlightForgetsTheLastFlightsRatesAndContacts)
 {
     cessna_in_flight();
@@ -649,17 +656,21 @@ TEST_F(BuildUp, ANewFlightForgetsTheLastFlightsRatesAndContacts)
     expect_same(sums_now(), first, "the first half-step of a new flight");
 
     msc.sound_on = 1;
-    for (int new_flight = 0; new_flight < 2; new_flight++) {
-        cessna_at_rest();
-        fresh_cycle();
-        set_a();
-        ASSERT_EQ(touch_down_sound(), snd_land_runway);
-        const double rest = flt.pos_y[0];
-        flt.pos_y[0] = rest + 1000;
-        set_a();
-        if (new_flight) clear_flight_state();
+    cessna_at_rest();
+    const double rest = flt.pos_y[0];
+    fresh_cycle();
+    for (int in_air = 0; in_air < 2; in_air++) {
+        SCOPED_TRACE(in_air ? "placed in the air" : "placed on the ground");
+        set_a();   // the last flight, standing
+        touch_down_sound();
+        clear_flight_state();
+        if (in_air) {
+            flt.pos_y[0] = rest + 1000;
+            set_a();
+            EXPECT_EQ(touch_down_sound(), -1);
+        }
         flt.pos_y[0] = rest;
         set_a();
-        EXPECT_EQ(touch_down_sound(), new_flight ? snd_land_runway : -1) << new_flight;
+        EXPECT_EQ(touch_down_sound(), in_air ? snd_land_runway : -1);
     }
 }

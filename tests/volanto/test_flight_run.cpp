@@ -1,7 +1,9 @@
 // Whole flights of the factory Cessna through the headless harness, at 20
 // frames a second with fixed controls, judged as a pilot would: a take-off
-// from KSBD, a glide with the engine starved, a stall at idle and level
-// cruise trimmed. Qualitative: no published figure is asserted.
+// from KSBD, a glide with the engine starved, a stall at idle, level
+// cruise trimmed, an aerotow hands off, and the touch-down cue of a landing
+// that a placement on the ground does not give. Qualitative: no published
+// figure is asserted.
 //
 // The propeller's torque reaction and the rigging against it balance only
 // near cruise power and speed: climbing at full power the aircraft rolls
@@ -16,6 +18,7 @@
 #include "Funct.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "Hl_sound.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -153,4 +156,76 @@ TEST_F(HeadlessFlight, TrimmedAtCruisePowerAt3000FeetItHoldsAltitudeAndHeading)
     }
     EXPECT_LE(worst_alt, 150.0f) << "ft from the trimmed altitude";
     EXPECT_LE(worst_hdg, 10.0f) << "degrees from the trimmed heading";
+}
+
+// Towed from the runway with every control let go and the engine at idle:
+// the rope pulls the nose toward the tow plane ahead, so the aircraft lifts
+// off behind it and follows it up and into its turn, on the rope, without
+// pitching away. Its pitch range is printed for the record.
+TEST_F(HeadlessFlight, OnTheAerotowWithNeutralControlsItStaysOnTheRope)
+{
+    frun.ctl = run_controls{};
+    frun.ctl.mixture = 1;
+    set_fltvars(place_glider_tow, 0);
+    ASSERT_EQ(set.tow_hold, 1);
+    // Letting the brakes go starts the tow, as the panel's brake button does.
+    set.tow_hold = 0;
+    set.tow_on = 1;
+    float lo = flt.theta[0], hi = flt.theta[0];
+    int airborne = 0;
+    while (seconds_flown() < 60) {
+        fly_frame();
+        ASSERT_EQ(msc.crash_count, 0) << "at " << seconds_flown() << " s";
+        ASSERT_EQ(set.tow_on, 1) << "the rope let go at " << seconds_flown() << " s, pitch " << flt.theta[0];
+        lo = fminf(lo, flt.theta[0]);
+        hi = fmaxf(hi, flt.theta[0]);
+        if (!flt.on_ground) airborne = 1;
+    }
+    printf("tow pitch over 60 s: %.1f to %.1f deg\n", lo, hi);
+    EXPECT_EQ(airborne, 1) << "the tow plane took it into the air";
+    EXPECT_GE(lo, -25.0f);
+    EXPECT_LE(hi, 25.0f);
+}
+
+// Which touch-down sound is playing; it is stopped once seen.
+static int touch_down_cue(void)
+{
+    int cue = -1;
+    for (int slot : {snd_land_runway, snd_land_off, snd_boom})
+        if (host_test_voice_state(slot).playing) {
+            stop_buffer(slot);
+            cue = slot;
+        }
+    return cue;
+}
+
+// A new flight on the ground finds its wheels on the runway: no thud. One
+// started in the air still sounds its first landing.
+TEST_F(HeadlessFlight, APlacementOnTheGroundIsNoTouchDownButALandingIs)
+{
+    ASSERT_EQ(msc.sound_on, 1);
+    for (int flight = 0; flight < 2; flight++) {
+        SCOPED_TRACE(flight ? "the next runway start" : "the first runway start");
+        touch_down_cue();
+        place_runway_start();
+        fly_frame();
+        ASSERT_EQ(flt.on_ground, 1);
+        EXPECT_EQ(touch_down_cue(), -1);
+    }
+
+    // 80 ft over the runway at idle, the nose held a little up: it settles.
+    place_in_air(apt_h[msc.apt_sel] * con.mtrstoft + 80, 60, rwy_hdng[msc.rwy_sel]);
+    frun.ctl.throttle = 0;
+    frun.ctl.pitch = 0.1f;
+    fly_frame();
+    ASSERT_EQ(flt.on_ground, 0);
+    EXPECT_EQ(touch_down_cue(), -1);
+    int cue = -1;
+    while (cue == -1 && seconds_flown() < 30) {
+        fly_frame();
+        ASSERT_EQ(msc.crash_count, 0);
+        cue = touch_down_cue();
+    }
+    EXPECT_EQ(flt.on_ground, 1);
+    EXPECT_NE(cue, -1) << "the landing sounds";
 }
