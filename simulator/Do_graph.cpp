@@ -571,7 +571,7 @@ void plot_path(int first, float x, float y, int sample, int blink)
     if (first && blink) map_run.path_blink = !map_run.path_blink;
     if (first || sample < 0 || sample >= path_samples) return;
     int before = sample > 0 ? sample - 1 : path_samples - 1;
-    if (pat.path_time[sample] <= 0.01f || pat.path_time[before] <= 0.01f) return;
+    if (!path_slot_used(pat.path_time[sample]) || !path_slot_used(pat.path_time[before])) return;
     if (!on_screen(x0, y0) || !on_screen(x, y)) return;
     int colour = blink ? (map_run.path_blink ? 8 : 9) : 29;
     OGL_line(colour, x0, y0, x, y);

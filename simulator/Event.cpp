@@ -68,7 +68,6 @@ static void adapt_time_step(void)
 
 // Seconds of the path played per second of step, by set.replay_speed 1..7.
 static const float replay_rates[8] = {0, -5, -1, -0.2f, 0, 0.2f, 1, 5};
-static const float path_empty = 0.01f;   // a slot whose time is not above this holds nothing
 
 static float replay_rate(int speed) { return speed >= 1 && speed <= 7 ? replay_rates[speed] : 0; }
 
@@ -132,7 +131,7 @@ static void replay_step(void)
     for (int b = 0; b < path_samples; b++) {
         int a = intwrap(b - 1, 0, path_samples - 1);
         float ta = pat.path_time[a], tb = pat.path_time[b];
-        if (ta <= path_empty || tb <= path_empty || t < ta || t > tb) continue;
+        if (!path_slot_used(ta) || !path_slot_used(tb) || t < ta || t > tb) continue;
         // Two samples of the same time: sample a, not 0/0.
         float f = tb > ta ? (t - ta) / (tb - ta) : 0;
         replay_between(a, b, f);

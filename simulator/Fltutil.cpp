@@ -196,7 +196,7 @@ static void path_sample(void)
     int k = (evt_run.path_index + 1) % path_samples;
     evt_run.path_index = k;
     pat.path_time[(k + 1) % path_samples] = 0.0f;
-    pat.path_time[k] = fltmax2(msc.sim_time, 0.001f);
+    pat.path_time[k] = fltmax2(msc.sim_time, path_time_first);
     float plane[6] = {(float)flt.pos_x[0], (float)flt.pos_y[0], (float)flt.pos_z[0],
                       flt.theta[0], flt.psi[0], flt.phi[0]};
     for (int v = 0; v < 6; v++) pat.path_plane[k][v] = plane[v];
@@ -341,6 +341,10 @@ static void moving_surfaces(void)
                 flt.flap_ratio = fltlim(f, 0.0f, 1.0f);
                 if (!evt_run.flap_sound_on) play_buffer(snd_flaps, 1);
                 evt_run.flap_sound_on = 1;
+            } else if (evt_run.flap_sound_on) {
+                // Failed in mid-travel: the motor stops with them.
+                stop_buffer(snd_flaps);
+                evt_run.flap_sound_on = 0;
             }
             if (a.slatEQ && rel.system_ok[sys_slats]) flt.slat_ratio = fltlim(4.0f * flt.flap_ratio, 0.0f, 1.0f);
         }

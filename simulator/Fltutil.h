@@ -156,6 +156,10 @@ inline int& ott_mode(ottostruct& o, int k)
 // The flown path for the trail and the replay: a ring of parallel samples,
 // about ten a second, recorded by the ten-per-second events.
 const int path_samples = 6000;
+// A sample's time is never below this, not even at a flight's first instant;
+// a slot whose time is below it (0.0) holds nothing.
+const float path_time_first = 0.001f;
+inline int path_slot_used(float t) { return t >= path_time_first; }
 struct pathstruct {
     float replay_time;                          // replay clock, s of simulated time
     float path_time[path_samples];              // simulated time; 0.0 marks the slot after the newest

@@ -749,7 +749,7 @@ static void draw_trail(void)
     OGL_setstate(1, 0, 0, 1);
     glBegin(GL_LINES);
     for (int k = 0; k < path_samples - 1; k++) {
-        if (pat.path_time[k] <= 0.01f || pat.path_time[k + 1] <= 0.01f) continue;
+        if (!path_slot_used(pat.path_time[k]) || !path_slot_used(pat.path_time[k + 1])) continue;
         OGL_setcolor(k % 3 == 0 ? col_trail_mark : col_trail);
         const float *p = pat.path_plane[k], *q = pat.path_plane[k + 1];
         OGL_3dline(p[0], p[1], p[2], q[0], q[1], q[2]);

@@ -283,7 +283,8 @@ TEST_F(MapPicture, ThePathSkipsItsFirstPointEmptySamplesAndPointsOffTheScreen)
     const row rows[] = {
         {"both samples flown", 5, 5.1f, 100, 100, 200, 120, true},
         {"this sample empty", 5, 0, 100, 100, 200, 120, false},
-        {"the one before empty", 0.01f, 5.1f, 100, 100, 200, 120, false},
+        {"the one before empty", 0, 5.1f, 100, 100, 200, 120, false},
+        {"the one before the flight's first, taken at time 0", path_time_first, 0.1f, 100, 100, 200, 120, true},
         {"the previous point off the screen", 5, 5.1f, -50, 100, 200, 120, false},
         {"this point off the screen", 5, 5.1f, 100, 100, 200, 601, false},
     };

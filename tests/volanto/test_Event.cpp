@@ -363,6 +363,23 @@ TEST_F(Replay, AcrossTheRingsWrapAnglesTakeTheShortWay)
 
 // Two samples of one time that the replay clock stands on: sample a's values,
 // no 0/0 (a NaN here would stay in the state for good).
+// The flight's first sample, taken at time 0, is stored at the earliest
+// time a sample holds: the replay runs back to it.
+TEST_F(Replay, RunsBackToTheFlightsFirstSample)
+{
+    pat.path_time[1] = path_time_first;
+    pat.path_plane[1][0] = 0;
+    pat.path_time[2] = 0.1f;
+    pat.path_plane[2][0] = 10;
+    pat.path_time[3] = 0;
+    pat.replay_time = 0.1f;
+    set.replay_speed = 3;   // -0.2 of the 0.1 s step: 0.02 s back
+    frame_after(0.05f);
+    EXPECT_EQ(set.replay_speed, 3);
+    EXPECT_NEAR(pat.replay_time, 0.08f, 1e-6f);
+    EXPECT_NEAR(flt.pos_x[0], 10 * (0.08f - path_time_first) / (0.1f - path_time_first), 1e-3);
+}
+
 TEST_F(Replay, EqualSampleTimesTakeSampleA)
 {
     memset(&pat, 0, sizeof pat);

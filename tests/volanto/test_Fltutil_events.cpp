@@ -333,10 +333,13 @@ TEST_F(Localizer, GlideSlopeCallOutOnlyBelowOneThousandFeetWithinTenMilesAndWarn
 
 TEST_F(Events, PathRingWrapsAndAlwaysMarksTheSlotAfterTheNewest)
 {
-    // The first sample of a flight is at time 0, which would read as the mark.
+    // The first sample of a flight is at time 0, which would read as the
+    // mark: it is stored as the earliest time a sample holds, and counts.
     call_at(0.0f, 0);
-    EXPECT_FLOAT_EQ(pat.path_time[1], 0.001f);
+    EXPECT_EQ(pat.path_time[1], path_time_first);
+    EXPECT_TRUE(path_slot_used(pat.path_time[1]));
     EXPECT_EQ(pat.path_time[2], 0.0f);
+    EXPECT_FALSE(path_slot_used(pat.path_time[2]));
 
     for (int n = 1; n < path_samples + 1; n++) call_at(0.1f * (float)n, n % 10);
     // 6001 samples: the 6000th went to slot 0, the 6001st over the first.
@@ -523,6 +526,26 @@ TEST_F(Events, FlapsReachAnyHandleAndTheFlapSoundStopsThere)
     for (int n = 0; n < 5; n++) mod_evt();
     EXPECT_EQ(flt.flap_ratio, 0.48f);
     EXPECT_EQ(host_test_voice_state(snd_flaps).playing, 0);
+}
+
+// Flaps that fail while they run stop where they are, and so does their
+// motor's sound, within the second.
+TEST_F(Events, FlapsFailingInMidTravelStopTheirSound)
+{
+    pln[0].flapEQ = 1;
+    flt.flap_ratio = 0;
+    flt.flap_request = 1;
+    for (int n = 0; n < 5; n++) mod_evt();
+    ASSERT_EQ(host_test_voice_state(snd_flaps).playing, 1);
+    rel.system_ok[sys_flaps] = 0;
+    const float stuck = flt.flap_ratio;
+    for (int n = 0; n < 10; n++) mod_evt();
+    EXPECT_EQ(flt.flap_ratio, stuck);
+    EXPECT_EQ(host_test_voice_state(snd_flaps).playing, 0);
+    // Mended, they run on and sound again.
+    rel.system_ok[sys_flaps] = 1;
+    mod_evt();
+    EXPECT_EQ(host_test_voice_state(snd_flaps).playing, 1);
 }
 
 // ---- wind ----------------------------------------------------------------------
