@@ -316,7 +316,8 @@ static void set_gear_views_and_masses(int code)
         flt.vector_angle = speed < 1 ? 90.0f : 0.0f;
         for (int k = 0; k < 4; k++) flt.vert_cant[k] = flt.vector_angle;
     }
-    set.view_id = 500;
+    set.view_id = view_forwards;
+    set.panel_hidden = 0;
     // Without a collective the engine control keeps the rotor's speed itself.
     set.gov_on = set.collective_stick ? 0 : 1;
     msc.sim_time = 0;

@@ -198,6 +198,8 @@ static void view_command(int view)
     scn.zoom = 1;
     set.view_id = view;
     set.side_view = looks_aside(view);
+    // Only the full-screen views give the panel's rows to the scene.
+    set.panel_hidden = view == view_full_hud || view == view_full_no_hud;
     // The spot camera waits four seconds ahead of the aircraft, 20 m off each axis.
     if (view == view_spot) {
         msc.spot_x = (float)(flt.pos_x[0] + 4 * flt.vel_x + 20);

@@ -78,7 +78,6 @@ void scene_apply(const scene_request& r)
         atm.precip_level = r.precip;
         if (atm.storm_level > r.precip) atm.storm_level = r.precip;
     }
-    set.panel_hidden = r.panel_hidden;
 
     if (r.air) {
         int rw = msc.rwy_sel;
@@ -95,4 +94,7 @@ void scene_apply(const scene_request& r)
         set_fltvars(r.code, r.sub);
     }
     APPLICATION_handlemenu(r.view);
+    // The full-screen views hide the panel themselves; any other view keeps
+    // it unless asked.
+    if (r.panel_hidden) set.panel_hidden = 1;
 }

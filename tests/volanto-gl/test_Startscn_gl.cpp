@@ -10,6 +10,7 @@
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
+#include "Startscn.h"
 #include "P_update.h"
 #include "host_test.h"
 #include "records.h"
@@ -107,6 +108,29 @@ protected:
         return f;
     }
 };
+
+// The full-screen views give the panel's rows to the scene and the head-up
+// display its large frame; any other view brings the panel back.
+TEST_F(SceneFrameGl, TheFullScreenViewsHideThePanelAndOtherViewsBringItBack)
+{
+    square_ahead = 20;
+    square_half = 1000;
+    square_rgb[0] = 0, square_rgb[1] = 1, square_rgb[2] = 0;
+    const struct {
+        int view, hidden;
+    } cases[] = {{view_full_hud, 1}, {view_forwards, 0}, {view_full_no_hud, 1}, {view_chase, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        APPLICATION_handlemenu(c.view);
+        EXPECT_EQ(set.panel_hidden, c.hidden);
+        attitude(0, 0, 0);
+        draw_frame();
+        EXPECT_EQ(con.HUD_lft, c.hidden ? 100 : 200);
+        EXPECT_EQ(con.HUD_bot, c.hidden ? 41 : 334);
+        const unsigned char* top = pixel(512, 760);
+        EXPECT_EQ(top[1] > 220, c.hidden == 1) << "the scene reaches the window's top row";
+    }
+}
 
 void no_terrain(void) {}
 
