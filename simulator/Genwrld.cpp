@@ -12,6 +12,7 @@
 #include "Initgen.h"
 #include "Initnav.h"
 #include "Menus.h"
+#include "Plane.h"
 #include "Startscn.h"
 #include "Windows.h"
 
@@ -639,6 +640,8 @@ void load_region(int mode)
     region_loads++;
     const scrolldef* scroll = mode == 1 ? nullptr : &scrolls[mode - 2];
     clear_menus();
+    // The wakes lie in the old region's frame, or at a place the user left.
+    clear_wake_run_state();
     move_region_edges(mode);
     if (scroll) scroll_region(*scroll);
     else clear_objects_ships_and_fires();

@@ -30,6 +30,9 @@ const float side_offset = 0.3f;      // of the spacing, either side of the track
 const float drift_share = 0.25f;     // of the source's speed, across the track
 const float fade_spacings = 20;      // the fade length, in spacings
 const float cone_margin = 20;        // m
+// Further than this between two calls is a jump (a new placement, a ship put
+// elsewhere), not a track: no source runs that far in one frame.
+const float jump_spacings = 8;
 
 struct wake_shape {
     float spacing;       // m between segments
@@ -60,6 +63,7 @@ struct wake_ring {
     int started;             // the emission point below has been set
     int newest;              // 0..19
     float last_x, last_z;    // m, where the newest segment was laid
+    float seen_x, seen_z;    // m, the source at the last call
     wake_segment seg[wake_segments];
 };
 
@@ -158,11 +162,16 @@ void build_wake(int wake, float x, float y, float z, float speed, float heading)
 
     wake_ring& w = wake_run.ring[wake];
     const wake_shape& shape = wake_shapes[wake];
+    // After a jump the ring starts afresh: its old segments would be joined
+    // to the new place by a strip across the world.
+    if (w.started && pythag(x - w.seen_x, z - w.seen_z) > jump_spacings * shape.spacing) w = wake_ring();
     if (!w.started) {
         w.started = 1;
         w.last_x = x;
         w.last_z = z;
     }
+    w.seen_x = x;
+    w.seen_z = z;
     const int aircraft = wake == wake_aircraft;
     float d = pythag(x - w.last_x, z - w.last_z);
     if (d > shape.spacing && (!aircraft || aircraft_on_water()))

@@ -1,7 +1,8 @@
 // The wakes on the virtual display, read back in GL's feedback mode: a
 // segment laid only past the spacing and the ring's 19 drawn quads a strip;
 // the aircraft's wake only on open water; a wake frozen outside the region
-// and while paused; the fade with age and speed, and the side strips' drift.
+// and while paused; the fade with age and speed, and the side strips' drift;
+// a jump that starts the ring afresh.
 #include <gtest/gtest.h>
 
 #include "Fltutil.h"
@@ -208,5 +209,22 @@ TEST_F(WakeGl, FadesWithAgeAndSpeed)
         float drift = 0.25f * f.speed * f.age;
         EXPECT_NEAR(lowest_z(corners(q, 0)), 22.5f - 30 - drift, 0.2f) << "strip 0 drifts to port";
         EXPECT_NEAR(lowest_z(corners(q, 2)), -22.5f - 30 + drift, 0.2f) << "strip 2 to starboard";
+    }
+}
+
+// A jump (a new placement, a ship put elsewhere) is no track: the ring
+// starts afresh at the new place, so no strip joins the old place to it.
+TEST_F(WakeGl, NoStripSpansAJump)
+{
+    const float hdg = 90;
+    for (int n = 0; n < 10; n++) wake(0, -3000 + 80.0f * n, 0, 15, hdg);
+    std::vector<fb_prim> q;
+    for (int n = 0; n < 3; n++) q = wake(0, 2000 + 80.0f * n, 1000, 15, hdg);
+    ASSERT_EQ(q.size(), 6u) << "one quad a strip, between the two segments laid since the jump";
+    for (size_t k = 0; k < q.size() / 2; k++) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const ground_pt& c : corners(q, k)) lo = fminf(lo, c.x), hi = fmaxf(hi, c.x);
+        EXPECT_GT(lo, 1900.0f) << "quad " << k;
+        EXPECT_LT(hi - lo, 100.0f) << "quad " << k;
     }
 }
