@@ -269,10 +269,13 @@ float meteor_period(int setting)
 }
 
 // A frame of no time has no chance of a meteor, and draws nothing for it.
+// The chance a frame is dt / period, far below one 15-bit draw's step at a
+// high frame rate: two draws make a uniform fine enough for it.
 int meteor_starts(float period, float dt)
 {
     if (!(dt > 0)) return 0;
-    return fltrand(0, period / dt) < 1.0f;
+    double u = ((double)rnd15() * 32768.0 + (double)rnd15()) / (32768.0 * 32768.0);
+    return u * period < dt;
 }
 
 int moon_position(float time_of_day, float phase, float lat, float xyz[3])

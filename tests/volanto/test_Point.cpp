@@ -44,23 +44,27 @@ TEST_F(NightSky, StarLevelCountsTheSkyDoubleAfterNoon)
 }
 
 // Over many periods of each setting, about one meteor a period: the
-// settings 1 to 4 and an unknown one (300 s), at two frames a second.
+// settings 1 to 4 and an unknown one (300 s), at two frames a second and at
+// 200, where the chance of a frame is far below one 15-bit draw's step.
 TEST_F(NightSky, AboutOneMeteorPerPeriodOverSeededFrames)
 {
     struct {
         int setting;
         float period;
     } cases[] = {{1, 600}, {2, 300}, {3, 150}, {4, 30}, {0, 300}, {5, 300}};
-    const float dt = 0.5f;
-    const int periods = 400;
-    for (const auto& c : cases) {
-        rnd15_seed(1234);
-        int frames = (int)(periods * c.period / dt), started = 0;
-        for (int f = 0; f < frames; f++) started += meteor_starts(meteor_period(c.setting), dt);
-        // A Poisson count of 400 is within 3 sigma of it at 340..460.
-        EXPECT_GT(started, 340) << "setting " << c.setting;
-        EXPECT_LT(started, 460) << "setting " << c.setting;
-    }
+    // A Poisson count of n is within 3 sigma of it at n +- 3 sqrt(n).
+    struct {
+        float dt;
+        int periods, lo, hi;
+    } paces[] = {{0.5f, 400, 340, 460}, {1 / 200.0f, 100, 70, 130}};
+    for (const auto& p : paces)
+        for (const auto& c : cases) {
+            rnd15_seed(1234);
+            int frames = (int)(p.periods * c.period / p.dt), started = 0;
+            for (int f = 0; f < frames; f++) started += meteor_starts(meteor_period(c.setting), p.dt);
+            EXPECT_GT(started, p.lo) << "setting " << c.setting << " at " << 1 / p.dt << " fps";
+            EXPECT_LT(started, p.hi) << "setting " << c.setting << " at " << 1 / p.dt << " fps";
+        }
 }
 
 // A frame of no time would divide by zero: no meteor, and the generator
