@@ -46,7 +46,10 @@ static float dimming_factor(void)
         float knots = flt.V_true * con.msctokts;
         d.dimming = 1;
         d.elapsed = 0;
-        d.length = fltrand(0.5f, 3) / (knots / 90 + 0.0001f);
+        // Slower than this counts as this, so that one parked in a cloud
+        // base sees again within seconds, not hours.
+        const float slowest_kts = 45;
+        d.length = fltrand(0.5f, 3) / (fmaxf(knots, slowest_kts) / 90);
         d.level = fltrand(0, 1);
     }
     if (!d.dimming) return 1;

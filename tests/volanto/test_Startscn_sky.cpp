@@ -225,7 +225,8 @@ TEST_F(Sky, VisibilityOverTheDeckIgnoresTheReport)
 
 // Flying in and just over an overcast the view dims now and then: each
 // dimming lies between its level and 1 and lasts 0.5 to 3 s at 90 knots, a
-// tenth of that at 900; far over the tops nothing dims. Traced at a fine
+// tenth of that at 900, and never more than 6 s however slow, parked
+// included; far over the tops nothing dims. Traced at a fine
 // step, a dimming falls straight from 1 to its level over its first fifth,
 // holds it, and climbs back over its last fifth.
 TEST_F(Sky, CloudDimmingComesAndGoesByAirspeed)
@@ -235,7 +236,7 @@ TEST_F(Sky, CloudDimmingComesAndGoesByAirspeed)
     struct Case {
         float y, knots;
         float longest;   // s
-    } cases[] = {{2600, 90, 3}, {2600, 900, 0.3f}, {3000, 90, 0}};
+    } cases[] = {{2600, 90, 3}, {2600, 900, 0.3f}, {2600, 0, 6}, {2600, 20, 6}, {3000, 90, 0}};
     for (const Case& c : cases) {
         clear_sky_run_state();
         rnd15_seed(11);
