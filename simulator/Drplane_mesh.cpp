@@ -249,10 +249,14 @@ int mesh_mirrored(int part, int p)
 }
 
 // Across the sections and around the points of each; a blade's two
-// sections are its own neighbours, never the next blade's.
+// sections are its own neighbours, never the next blade's. A wing profile
+// and a body section are closed outlines, drawn round from the last point
+// to the first: their seam takes both neighbours too, or its normal would
+// lean to one side of it.
 static void build_normals(int part, int sections, int p)
 {
     const int R = f_body_r_dim(part);
+    const int closed = !is_prop(part);
     // A mirrored part's cross products point inward.
     const float flip = mesh_mirrored(part, p) ? -1.0f : 1.0f;
     float(*P)[plane_points][3] = geo_xyz[p][part];
@@ -261,7 +265,8 @@ static void build_normals(int part, int sections, int p)
         int hi = is_prop(part) ? lo + 1 : sections - 1;
         int s1 = intlim(s + 1, lo, hi), s0 = intlim(s - 1, lo, hi);
         for (int j = 0; j < R; j++) {
-            int j1 = intlim(j + 1, 0, R - 1), j0 = intlim(j - 1, 0, R - 1);
+            int j1 = closed ? intwrap(j + 1, 0, R - 1) : intlim(j + 1, 0, R - 1);
+            int j0 = closed ? intwrap(j - 1, 0, R - 1) : intlim(j - 1, 0, R - 1);
             float u[3], v[3];
             for (int k = 0; k < 3; k++) {
                 u[k] = flip * (P[s1][j][k] - P[s0][j][k]);

@@ -311,6 +311,28 @@ TEST_F(Mesh, NormalsAreUnitAndFaceOutwardOnBothSides)
     }
 }
 
+// A wing profile and a body section are closed: the point at the seam
+// takes its neighbours on both sides, so the Cessna's symmetric profile and
+// its symmetric fuselage give it a normal halfway between the two beside it,
+// which point apart, rather than one leaning onto the upper surface.
+TEST_F(Mesh, TheSeamOfAClosedOutlineTakesBothItsNeighbours)
+{
+    build();
+    const struct {
+        const char* what;
+        int part, section;
+    } rings[] = {{"left wing root", 4, 0}, {"right wing, mid span", 5, 2}, {"tailplane", 10, 1},
+                 {"fuselage's middle", 18, 5}};
+    for (const auto& r : rings) {
+        SCOPED_TRACE(r.what);
+        const int last = f_body_r_dim(r.part) - 1;
+        const float(*n)[3] = geo_nrm[0][r.part][r.section];
+        auto dot = [](const float* a, const float* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+        EXPECT_NEAR(dot(n[0], n[1]), dot(n[0], n[last]), 1e-3f);
+        EXPECT_LT(dot(n[1], n[last]), dot(n[0], n[1]) - 0.1f) << "the neighbours point apart";
+    }
+}
+
 // A pylon's normals face out of its profile whichever side it stands on:
 // left, on the centre line (built mirrored, as the right side) and right,
 // hanging or level. Points 2-4 and 8-10 lie on its two faces.
