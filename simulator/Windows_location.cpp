@@ -79,11 +79,11 @@ void manage_lat(void)
 {
     float lat = (float)env.reg_lat + 1.0f, lon = (float)env.reg_lon + 1.0f;
     instdbtn_range(48, lat_field_at.x, lat_field_at.y, &lat, 2, 0, -60, 60,
-                   "Volanto will go to the closest airport to this latitude that it can find and put you on the "
-                   "ground there, ready for take-off.");
+                   "Volanto will go to the closest airport to this latitude that it can find and put you on a "
+                   "long final to its runway.");
     instdbtn_range(48, lon_field_at.x, lon_field_at.y, &lon, 3, 0, -180, 180,
-                   "Volanto will go to the closest airport to this longitude that it can find and put you on the "
-                   "ground there, ready for take-off.");
+                   "Volanto will go to the closest airport to this longitude that it can find and put you on a "
+                   "long final to its runway.");
     env.reg_lat = intround(lat - 1.0f);
     env.reg_lon = intround(lon - 1.0f);
 }

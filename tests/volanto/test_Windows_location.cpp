@@ -193,6 +193,23 @@ TEST(LatLon, TheFieldsWriteTheCornerBack)
     EXPECT_TRUE(rgb_shows(140, 85, "-", 6));
     EXPECT_TRUE(rgb_shows(146, 85, "118", 10)) << rgb_text(146, 85, 3, 10);
 
+    // Their tips say where the start is: on the final, as closing places it.
+    const struct {
+        float x, y;
+        const char* tip;
+    } tips[] = {
+        {160, 135, "Volanto will go to the closest airport to this latitude that it can find and put you on a long "
+                   "final to its runway."},
+        {155, 90, "Volanto will go to the closest airport to this longitude that it can find and put you on a long "
+                  "final to its runway."},
+    };
+    for (const auto& t : tips) {
+        mnw.help_message[0] = 0;
+        mouse(t.x, t.y, 0);
+        frame(manage_lat);
+        EXPECT_STREQ(mnw.help_message, t.tip);
+    }
+
     const struct {
         int lat, lon;        // the corner before
         float x, y;          // a click
