@@ -464,19 +464,28 @@ void OGL_string(int colour, float x, float y, const char* text, float wrap_width
 {
     if (!text) return;
     float x0 = (float)intround(x + mnw.x), py = (float)intround(y + mnw.y), px = x0;
+    float word_x = x0;   // where the word being drawn began
     text_begin(colour);
     for (int i = 0; text[i]; i++) {
+        const int blank = text[i] == ' ' || text[i] == '\n';
+        if (!blank && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n')) word_x = px;
         if (text[i] != '\n') {
             OGL_char(px, py, text[i]);
             px += advance;
         }
         if (wrap_width < 800) {
-            // The next word, up to a blank or the end, at 6 units a character.
+            // The rest of the word, up to a blank or the end, at 6 units a character.
             int n = 0;
             while (text[i + 1 + n] && text[i + 1 + n] != ' ' && text[i + 1 + n] != '\n') n++;
-            if (px + 6.0f * n > x0 + wrap_width) {
+            // A word that began a line and still passes its end (a long
+            // path) is cut at the line's width; any other word goes to a new
+            // line when it would pass the end, unless the line holds nothing yet.
+            int cut = !blank && n > 0 && word_x <= x0;
+            int wrap = cut ? px + advance > x0 + wrap_width : px > x0 && px + 6.0f * n > x0 + wrap_width;
+            if (wrap) {
                 py -= 10;
                 px = x0;
+                word_x = x0;
             }
             if (text[i + 1] == '\n') {
                 py -= 10;

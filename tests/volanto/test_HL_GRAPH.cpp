@@ -287,6 +287,23 @@ TEST_F(SoftwareDrawing, NewlinesAndWrappingOnlyBelowWidth800)
     EXPECT_EQ(lit_count(100, 300, 200, 300), 15);
     EXPECT_EQ(lit_count(100, 290, 200, 290), 15);
     EXPECT_EQ(lit_count(124, 300, 140, 300), 0);
+
+    // A word longer than the line (a long path) is cut at the line's width,
+    // five characters of 6 units to 30, not one character a line; after
+    // another word it starts a line of its own first.
+    const struct {
+        const char* text;
+        int row[4];   // lit pixels of the rows 300, 290, 280, 270
+    } cuts[] = {
+        {"_______________", {25, 25, 25, 0}},
+        {"_ _________", {5, 25, 20, 0}},
+        {"__________ _", {25, 25, 5, 0}},
+    };
+    for (const auto& c : cuts) {
+        memset(rgb_array, 0, sizeof rgb_array);
+        OGL_string(0, 100, 300, c.text, 30, 6);
+        for (int k = 0; k < 4; k++) EXPECT_EQ(lit_count(90, 300 - 10 * k, 200, 300 - 10 * k), c.row[k]) << c.text << " row " << k;
+    }
 }
 
 TEST_F(SoftwareDrawing, NumbersInFixedPlaces)
