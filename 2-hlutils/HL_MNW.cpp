@@ -1011,6 +1011,14 @@ void MACIBM_handleclick(void)
                 mnw.mouse_clicked = 0;
                 return;
             }
+            // A press on a separator or the drop-down's margin closes it and
+            // is taken all the same: it must not reach the screen under it.
+            if (fltbox(mnw.mx, mnw.my, (float)m_x1, (float)m_y1, (float)m_x2, (float)m_y2)) {
+                mnw.menu_up = -1;
+                mnw.mouse_clicked = 0;
+                press_taken();
+                return;
+            }
         }
     } else if (win < win_alert || win > win_save) {
         // The close boxes sit in the window's top corners.

@@ -27,7 +27,7 @@ struct constantstruct {
 
 const int menus_max = 320;                    // menus 0 to 319
 const int items_per_menu = 100;               // items 0 to 99 of each menu
-const int help_menus = 15;                    // help texts only for menus 0 to 14
+const int help_menus = 17;                    // help texts for menus 0 to 16: the last the special approaches
 
 struct menuwindowstruct {
     void* wind;                               // the program's window

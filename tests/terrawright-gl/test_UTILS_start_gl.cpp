@@ -158,3 +158,38 @@ TEST(TerrawrightProgram, AMenuChoiceOverTheMapDragsNoPointWhileItsButtonIsHeld)
     }
     snprintf(app_path, path_max, "%s", folder.c_str());
 }
+
+// A press on a menu's separator over the map closes the menu and is taken:
+// held and moved, it drags no point under it.
+TEST(TerrawrightProgram, APressOnAMenuSeparatorOverTheMapDragsNoPoint)
+{
+    MACIBM_init();
+    terrawright_start();
+    msc.edit_mode = mode_terrain;
+    msc.map_mode = 0;   // points follow a held button
+    frames(2);
+    static float lat[square_cols][square_rows], lon[square_cols][square_rows];
+    memcpy(lat, planelat, sizeof lat);
+    memcpy(lon, planelon, sizeof lon);
+
+    const int menu = item_special_rule_1 / 100;
+    open_menu(menu);
+    frames(2);
+    ASSERT_EQ(mnw.menu_up, menu);
+    const int it = item_special_rule_1;
+    float x = (mnw.itemx1[it] + mnw.itemx2[it]) / 2, y = (mnw.itemy1[it] + mnw.itemy2[it]) / 2;
+    ASSERT_TRUE(x > map_x1 && x < map_x2 && y > map_y1 && y < map_y2) << "the separator lies over the map";
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
+    host_test_push_event({HE_BUTTONDOWN, 0, (int)x, (int)(600 - y), 0});
+    host_test_push_frame_break();
+    frames(3);
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x + 40, (int)(600 - y) + 40, 0});
+    host_test_push_frame_break();
+    frames(3);
+    EXPECT_EQ(mnw.menu_up, -1);
+    EXPECT_EQ(msc.map_dirty, 0);
+    EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
+    EXPECT_EQ(memcmp(lon, planelon, sizeof lon), 0);
+    host_test_push_event({HE_BUTTONUP, 0, (int)x + 40, (int)(600 - y) + 40, 0});
+    frames(1);
+}

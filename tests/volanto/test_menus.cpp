@@ -2,6 +2,8 @@
 // click, submenus and the out-of-range alerts.
 #include <gtest/gtest.h>
 
+#include "HL_BTN.h"
+#include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "host_test.h"
 #include "records.h"
@@ -109,11 +111,12 @@ TEST_F(Menus, ChoosingAnItemClosesTheMenuAndTakesTheClick)
     MACIBM_append_menu(9, 901, "-", "");
     MACIBM_append_menu(9, 902, "Two", "");
     float tx = mnw.menux1[9] + 2;
-    // A click on a separator chooses nothing and closes the menu.
+    // A click on a separator chooses nothing, closes the menu and is taken:
+    // the screen under the menu never sees it.
     click(tx, 590);
     click(tx + 5, mnw.itemy1[901] + 1);
     EXPECT_EQ(mnw.menu_up, -1);
-    EXPECT_EQ(mnw.mouse_clicked, 1);
+    EXPECT_EQ(mnw.mouse_clicked, 0);
     click(tx, 590);
     click(tx + 5, mnw.itemy1[902] + 6);
     EXPECT_EQ(mnw.menu_up, -1);
@@ -145,15 +148,28 @@ TEST_F(Menus, ASubmenuHangsBesideItsItemAndOpensFromIt)
     EXPECT_EQ(mnw.mouse_clicked, 1);
 }
 
-TEST_F(Menus, HelpIsKeptForTheFirstFifteenMenusOnly)
+// Every menu that has help texts keeps them, the special approaches (menu
+// 16) the last: a pointer over one of their items shows its tool tip.
+TEST_F(Menus, HelpIsKeptUpToTheSpecialApproachesAndShownOnHover)
 {
     MACIBM_create_menu(0, -1, "About");
-    MACIBM_create_menu(14, -1, "Last");
-    MACIBM_create_menu(15, -1, "Beyond");
+    MACIBM_create_menu(14, -1, "Special");
     MACIBM_append_menu(14, 1400, "Item", "Help for it.");
-    MACIBM_append_menu(15, 1500, "Item", "Never stored.");
+    MACIBM_create_menu(16, -1, "Special Approach");
+    MACIBM_append_menu(16, 1600, "Helipad Approach", "On final to a helipad.");
+    MACIBM_append_menu(16, 1601, "Aircraft Carrier Approach", "On final to a carrier.");
     EXPECT_STREQ(mnw.item_help[1400], "Help for it.");
-    EXPECT_STREQ(mnw.item_name[1500], "Item");
+    EXPECT_STREQ(mnw.item_help[1601], "On final to a carrier.");
+
+    to_array = 1;
+    click(mnw.menux1[16] + 2, 590);
+    ASSERT_EQ(mnw.menu_up, 16);
+    mnw.help_message[0] = 0;
+    mnw.mx = mnw.itemx1[1601] + 5;
+    mnw.my = mnw.itemy1[1601] + 6;
+    MACIBM_draw_menu();
+    to_array = 0;
+    EXPECT_STREQ(mnw.help_message, "On final to a carrier.");
 }
 
 TEST_F(Menus, OverLongNamesAreCutToTheirFields)
