@@ -281,6 +281,8 @@ void controller_respond(char* request)
         app_text(text, "understand missed approach. Hold as published. Say intentions when able.");
         fpl.filed = 0;
         fpl.active = 0;
+        // The approach is over: the once-a-second tick must not vector it again.
+        atc.vectoring = 0;
         speakstring(text);
         return;
     }
@@ -297,6 +299,7 @@ void controller_respond(char* request)
         }
         fpl.active = 0;
         atc.plan_state = 0;
+        atc.vectoring = 0;
         speakstring(text);
         return;
     }

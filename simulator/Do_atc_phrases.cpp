@@ -183,6 +183,11 @@ void app_current_rway_string(char* text, int airport)
     int runway, end, has_ils, localizer;
     get_active_rway(airport, &runway, &end, &has_ils, &localizer);
     if (runway < 0) return;
+    // A helipad has no number to speak: its number only marks it as a pad.
+    if (rwy_num[runway] == rwy_pad) {
+        app_text(text, "pad");
+        return;
+    }
     // The far end is the number's reciprocal, and its left the near end's right.
     int number = rwy_num[runway];
     if (end == 2) number = intwrap_all(number + 18, 1, 36);

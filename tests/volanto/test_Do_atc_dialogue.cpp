@@ -306,6 +306,33 @@ TEST_F(Dialogue, TheTalkDownSaysWhereTheGlidePathIs)
     EXPECT_NE(again.find(", well above glide path."), std::string::npos) << again;
 }
 
+// A missed approach or an emergency ends the approach: the once-a-second
+// tick, which goes on with the last request while vectoring, says no more
+// vector or glide-path words for it.
+TEST_F(Dialogue, AMissedApproachOrAnEmergencyStopsTheVectoring)
+{
+    for (const char* end : {"MIS", "DEC"}) {
+        SCOPED_TRACE(end);
+        clear_atc_dialogue_state();
+        place(5, 2, nav_h[ils] + 5 * con.nmtomtrs * tanf(2 * con.degtorad));
+        atc.menu_level = atc_level_options;
+        msc.sim_time += 30;
+        respond("request PARAlpha Field ILS");
+        msc.sim_time += 30;
+        ASSERT_NE(respond("request PARAlpha Field ILS").find("glide path"), std::string::npos) << "established";
+        ASSERT_EQ(atc.vectoring, 1);
+        msc.sim_time += 30;
+        respond(end);
+        EXPECT_EQ(atc.vectoring, 0);
+        for (int tick = 0; tick < 60; tick++) {
+            msc.sim_time += 1;
+            place(5, 4, flt.pos_y[0] + 50);   // drifting off course and above the path
+            if (atc.vectoring) controller_respond(atc.last_request);
+            EXPECT_EQ(said(), "") << "second " << tick;
+        }
+    }
+}
+
 TEST_F(Dialogue, ATalkDownEndsOnTheGroundAndTakesTheNearestAirport)
 {
     place(0.5f, 0, nav_h[ils]);

@@ -361,6 +361,14 @@ TEST_F(Phrases, TheRunwayIsSpokenForTheEndInUse)
         EXPECT_EQ(runway_phrase(airport), row.phrase);
     }
 
+    // A heliport's pad is spoken as the pad, calm or windy: its 99 is no number.
+    int heliport = add_airport("KHEL", "HELIPORT", lat0 + 1, lon0, 0);
+    add_runway(99, 'x', 0);
+    for (float knots : {0.0f, 10.0f}) {
+        wind(270, knots);
+        EXPECT_EQ(runway_phrase(heliport), "pad") << knots << " kt";
+    }
+
     // No runway to speak of: nothing is said, and there is no runway in use.
     int bare = add_airport("KNON", "NO RUNWAY", lat0, lon0 + 1, 0);
     for (int a : {bare, -1, apt_wrl_max + 1}) {
