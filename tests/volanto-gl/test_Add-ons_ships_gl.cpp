@@ -2,12 +2,15 @@
 // orthographic camera that maps window coordinates straight back to the
 // model's metres: the oil rig's boxes, columns and truss; the carrier's deck
 // lights with the runway lights, its landing aid by the eye's angle and the
-// eye vector it keeps for the landing signal officer; the frigate's
-// helideck circle.
+// eye vector it keeps for the landing signal officer, turned with the
+// ship's heading, pitch and roll; the frigate's helideck circle; the
+// offshore platform's decks, module, flare tower and lattice towers, and
+// its helideck and obstruction lights.
 #include <gtest/gtest.h>
 
 #include "Add-ons.h"
 #include "Do_atc.h"
+#include "Funct.h"
 #include "Genwrld.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
@@ -65,6 +68,24 @@ protected:
     }
 };
 
+// A face seen from straight above that keeps an area there and is level,
+// and its height: the sides of boxes narrowing upwards face up a little
+// too, but are not level.
+bool level_face_from_above(const fb_prim& p, float* height)
+{
+    if (p.token != GL_POLYGON_TOKEN) return false;
+    double area = 0;
+    for (size_t k = 0; k < p.v.size(); k++) {
+        const std::vector<float>&a = p.v[k], &b = p.v[(k + 1) % p.v.size()];
+        area += (double)a[0] * b[1] - (double)b[0] * a[1];
+    }
+    if (fabs(area) < 1) return false;
+    *height = model_of(look::down, p.v[0]).y;
+    for (const auto& v : p.v)
+        if (fabsf(model_of(look::down, v).y - *height) >= 0.05f) return false;
+    return true;
+}
+
 int count_of(const std::vector<fb_prim>& got, int token)
 {
     return (int)std::count_if(got.begin(), got.end(), [&](const fb_prim& p) { return p.token == token; });
@@ -83,20 +104,9 @@ TEST_F(ShipsGl, RigShowsTheTopsOfItsCappedBoxesFromAbove)
     std::vector<fb_prim> got = feedback(GL_3D_COLOR, [] { draw_a_oilr(0, 0, 0); });
 
     std::map<int, int> tops;   // height: faces
-    for (const fb_prim& p : got) {
-        if (p.token != GL_POLYGON_TOKEN) continue;
-        double area = 0;
-        for (size_t k = 0; k < p.v.size(); k++) {
-            const std::vector<float>&a = p.v[k], &b = p.v[(k + 1) % p.v.size()];
-            area += (double)a[0] * b[1] - (double)b[0] * a[1];
-        }
-        if (fabs(area) < 1) continue;
-        // Flat faces only: the sides of the boxes narrowing upwards face up a little too.
-        model_pt m = model_of(look::down, p.v[0]);
-        bool flat = true;
-        for (const auto& v : p.v) flat = flat && fabsf(model_of(look::down, v).y - m.y) < 0.05f;
-        if (flat) tops[(int)lround(m.y)]++;
-    }
+    float h = 0;
+    for (const fb_prim& p : got)
+        if (level_face_from_above(p, &h)) tops[(int)lround(h)]++;
     // Box tops by height; a quad may come back as one polygon or two.
     std::map<int, int> want = {{110, 1}, {65, 1}, {95, 1}, {106, 1}, {210, 1}, {97, 1}, {120, 2}, {122, 1},
                                {135, 1}, {112, 1}, {125, 1}, {130, 1}, {121, 2}, {131, 1}, {96, 2},
@@ -278,6 +288,75 @@ TEST_F(ShipsGl, DeckRelIsTheEyeFromTheReferencePoint)
     }
 }
 
+namespace {
+
+// Where model point p of the carrier lies in the world, as the terrain
+// drawer turns the ship: by GL's own matrix. rot gets the turn alone,
+// column-major.
+void carrier_world(const float p[3], float out[3], float rot[16] = nullptr)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(env.ship_x[0], env.ship_y[0], env.ship_z[0]);
+    glRotatef(-env.ship_hdg[0], 0, 1, 0);
+    glRotatef(-env.ship_pitch[0], -1, 0, 0);
+    glRotatef(-env.ship_roll[0], 0, 0, 1);
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    glPopMatrix();
+    for (int k = 0; k < 3; k++) out[k] = m[k] * p[0] + m[4 + k] * p[1] + m[8 + k] * p[2] + m[12 + k];
+    if (rot)
+        for (int k = 0; k < 16; k++) rot[k] = m[k];
+}
+
+}  // namespace
+
+// On a pitched and rolled carrier the eye at a point of its deck is kept as
+// that point from the landing reference point, both where the drawn ship
+// puts them; turned back by the ship's attitude it is the offset along the
+// deck again, level with the reference point.
+TEST_F(ShipsGl, DeckRelFollowsTheShipsPitchAndRoll)
+{
+    const float* ref = carr_lxyz[carr_light_reference];
+    const float* stern_light = carr_lxyz[20];
+    const float* bow_light = carr_lxyz[62];
+    const float behind_and_above[3] = {ref[0], ref[1] + 20, ref[2] + 300};
+    struct {
+        const char* what;
+        float hdg, pitch, roll;
+        const float* eye;   // model frame
+    } cases[] = {
+        {"pitched up, at the stern", 0, 3, 0, stern_light},
+        {"rolled to starboard, at the bow", 0, 0, 5, bow_light},
+        {"heading 90, pitched down, rolled", 90, -2, 4, stern_light},
+        {"heading 225, pitched and rolled, at the bow", 225, 4, -6, bow_light},
+        {"heading 300, on the approach", 300, -3, 3, behind_and_above},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.ship_x[0] = 1000;
+        env.ship_y[0] = 2;
+        env.ship_z[0] = -2000;
+        env.ship_hdg[0] = c.hdg;
+        env.ship_pitch[0] = c.pitch;
+        env.ship_roll[0] = c.roll;
+        float ref_w[3], rot[16];
+        carrier_world(ref, ref_w, rot);
+        carrier_world(c.eye, con.VIEW_xyz);
+        for (float& d : atc.deck_rel) d = 9.9e9f;
+        camera(look::north);
+        feedback(GL_3D_COLOR, [] { draw_a_carr(1000, 2, -2000); });
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(atc.deck_rel[k], con.VIEW_xyz[k] - ref_w[k], 0.01f) << k;
+        // Back into the ship's frame by the transposed turn.
+        for (int k = 0; k < 3; k++) {
+            const float* d = atc.deck_rel;
+            float back = rot[4 * k] * d[0] + rot[4 * k + 1] * d[1] + rot[4 * k + 2] * d[2];
+            EXPECT_NEAR(back, c.eye[k] - ref[k], 0.01f) << k;
+        }
+    }
+}
+
 // ---- frigate -------------------------------------------------------------------------
 
 // With the runway lights: 36 lights every 10 degrees on the circle of 13 m
@@ -315,4 +394,132 @@ TEST_F(ShipsGl, FrigateHelideckCircle)
         EXPECT_EQ(ring_angles, lit ? every_10 : std::vector<int>{});
         EXPECT_EQ(red_angles, lit ? diagonals : std::vector<int>{});
     }
+}
+
+// ---- offshore platform ---------------------------------------------------------------
+
+namespace {
+
+// The lattice towers' feet: (x, y, z) and the scale r of their triangles
+// (corners 5 r from the middle); the lights stand 105 m above the feet.
+struct tower_foot {
+    float x, y, z, r;
+};
+const tower_foot towers[4] = {{0, 0, 40, 1}, {-28, 0, -33, 1}, {28, 0, -33, 1}, {0, 61, 0, 0.5f}};
+
+}  // namespace
+
+// Looking straight down with back faces culled, the flat faces are the
+// tops of the helideck, the deck block under it, the module on the block
+// and the flare tower on the module, each at its height and over its
+// outline; the lines are the four lattice towers, each rising 105 m from
+// its foot within its triangle.
+TEST_F(ShipsGl, PlatformShowsItsDecksModuleFlareAndTowersFromAbove)
+{
+    scn.rway_lights = 0;
+    camera(look::down);
+    std::vector<fb_prim> got = feedback(GL_3D_COLOR, [] { draw_a_offp(0, 0, 0); });
+
+    struct outline {
+        float x0, x1, z0, z1;
+    };
+    std::map<int, outline> tops;   // height: what its faces cover
+    float tower_lo[4] = {1e9f, 1e9f, 1e9f, 1e9f}, tower_hi[4] = {-1e9f, -1e9f, -1e9f, -1e9f};
+    for (const fb_prim& p : got) {
+        if (p.token == GL_LINE_TOKEN || p.token == GL_LINE_RESET_TOKEN) {
+            for (const auto& v : p.v) {
+                model_pt m = model_of(look::down, v);
+                int t = 0;
+                while (t < 4 && !(hypotf(m.x - towers[t].x, m.z - towers[t].z) < 5 * towers[t].r + 0.05f)) t++;
+                ASSERT_LT(t, 4) << "a line at " << m.x << ", " << m.z;
+                tower_lo[t] = fminf(tower_lo[t], m.y);
+                tower_hi[t] = fmaxf(tower_hi[t], m.y);
+            }
+            continue;
+        }
+        float h = 0;
+        if (!level_face_from_above(p, &h)) continue;
+        auto it = tops.emplace((int)lround(h), outline{1e9f, -1e9f, 1e9f, -1e9f}).first;
+        for (const auto& v : p.v) {
+            model_pt m = model_of(look::down, v);
+            it->second.x0 = fminf(it->second.x0, m.x), it->second.x1 = fmaxf(it->second.x1, m.x);
+            it->second.z0 = fminf(it->second.z0, m.z), it->second.z1 = fmaxf(it->second.z1, m.z);
+        }
+    }
+    const std::map<int, outline> want = {
+        {56, {-12, 12, 53, 77}},     // helideck
+        {54, {-40, 40, -40, 75}},    // deck block
+        {61, {-19, 19, -19, 19}},    // module
+        {165, {-1, 1, -1, 1}},       // flare tower
+    };
+    ASSERT_EQ(tops.size(), want.size());
+    for (const auto& w : want) {
+        SCOPED_TRACE(w.first);
+        ASSERT_EQ(tops.count(w.first), 1u);
+        const outline& o = tops.at(w.first);
+        EXPECT_NEAR(o.x0, w.second.x0, 0.05f);
+        EXPECT_NEAR(o.x1, w.second.x1, 0.05f);
+        EXPECT_NEAR(o.z0, w.second.z0, 0.05f);
+        EXPECT_NEAR(o.z1, w.second.z1, 0.05f);
+    }
+    for (int t = 0; t < 4; t++) {
+        EXPECT_NEAR(tower_lo[t], towers[t].y, 0.05f) << "tower " << t;
+        EXPECT_NEAR(tower_hi[t], towers[t].y + 105, 0.05f) << "tower " << t;
+    }
+}
+
+// With the runway lights: 36 lights every 10 degrees on the helideck's
+// circle of 11 m, four blinking red ones on 13 m at the diagonals, and on
+// top of each lattice tower a triangle of three obstruction lights, white
+// on the three at sea level, blinking red (a phase of its own) on the
+// flare tower's; without them, none.
+TEST_F(ShipsGl, PlatformLightsOnlyWithRunwayLights)
+{
+    msc.sim_time = 0.4f;   // the two blinking reds apart and neither dark
+    struct light {
+        float x, y, z, r, g, b;
+    };
+    std::vector<light> want;
+    const float rad = 0.017453293f;
+    for (int a = 0; a < 360; a += 10)
+        want.push_back({11 * sinf(a * rad), 56, 65 - 11 * cosf(a * rad), 1, 1, 0.8f});
+    for (int a = 45; a < 360; a += 90)
+        want.push_back({13 * sinf(a * rad), 56, 65 - 13 * cosf(a * rad), pulse(0), 0, 0});
+    const float corner[3][2] = {{0, 5}, {-4.33f, -2.5f}, {4.33f, -2.5f}};
+    for (const tower_foot& t : towers)
+        for (const auto& c : corner) {
+            float red = t.y > 0 ? pulse(1) : 1, rest = t.y > 0 ? 0 : 1;
+            want.push_back({t.x + c[0] * t.r, t.y + 105, t.z + c[1] * t.r, red, rest, rest});
+        }
+    ASSERT_NE(pulse(0), pulse(1));
+
+    for (int lit : {0, 1}) {
+        SCOPED_TRACE(lit ? "lit" : "unlit");
+        scn.rway_lights = lit;
+        camera(look::down);
+        std::vector<fb_prim> got = feedback(GL_3D_COLOR, [] { draw_a_offp(0, 0, 0); });
+        std::vector<int> seen(want.size(), 0);
+        int points = 0;
+        for (const fb_prim& p : got) {
+            if (p.token != GL_POINT_TOKEN) continue;
+            points++;
+            model_pt m = model_of(look::down, p.v[0]);
+            size_t k = 0;
+            while (k < want.size() &&
+                   !(hypotf(m.x - want[k].x, m.z - want[k].z) < 0.1f && fabsf(m.y - want[k].y) < 0.5f))
+                k++;
+            ASSERT_LT(k, want.size()) << "a point at " << m.x << ", " << m.y << ", " << m.z;
+            seen[k]++;
+            EXPECT_NEAR(p.v[0][3], want[k].r, 0.01f) << k;
+            EXPECT_NEAR(p.v[0][4], want[k].g, 0.01f) << k;
+            EXPECT_NEAR(p.v[0][5], want[k].b, 0.01f) << k;
+        }
+        EXPECT_EQ(points, lit ? (int)want.size() : 0);
+        for (size_t k = 0; k < want.size(); k++) {
+            EXPECT_EQ(seen[k], lit) << k;
+        }
+    }
+    float size = 0;
+    glGetFloatv(GL_POINT_SIZE, &size);
+    EXPECT_EQ(size, 1.0f);
 }

@@ -2,9 +2,10 @@
 // head-up display's centre whatever the view's roll, pitch and heading;
 // nothing of the 3D view reaches the panel's rows, and nothing of the last
 // frame stays in the view; the near and far planes; the lines of the world
-// and of the overlays; the landing lights' beams; the whole screen is the
-// 2D overlays' again afterwards, and the panel's strip starts right above
-// the view. A test drawer stands in for the terrain.
+// and of the overlays; the landing lights' beams; the lightning bolt while
+// its flash lasts; the whole screen is the 2D overlays' again afterwards,
+// and the panel's strip starts right above the view. A test drawer stands
+// in for the terrain.
 #include <gtest/gtest.h>
 
 #include "HL_FUNCT.h"
@@ -375,6 +376,47 @@ TEST_F(SceneFrameGl, TheFlownPathAndTheTowRope)
         EXPECT_NEAR(rope.y1, yn, 2) << tow;
         EXPECT_NEAR(rope.y0, yf, 2) << tow;
         EXPECT_EQ(find_rgb(0, 0, 255).n + find_rgb(0, 255, 0).n, 0) << "no path";
+    }
+}
+
+// The bolt's four branches, each a zigzag of 19 segments down a column of
+// its own 300 m ahead, show whole in the bolt's colour while the flash
+// lasts, and nothing joins one branch to the next; from the flash's end
+// time on nothing of the bolt shows.
+TEST_F(SceneFrameGl, TheBoltShowsWhileTheFlashLastsAndNotAfter)
+{
+    scene.plot_terrain = no_terrain;
+    const float ahead = 300, top = 50, drop = 6, column = 100;
+    for (int b = 0; b < bolt_branches; b++)
+        for (int k = 0; k < bolt_points; k++) {
+            float* p = atm.bolt[b][k];
+            p[0] = 5050 + column * ((float)b - 1.5f) + (k % 2 ? 3.0f : -3.0f);
+            p[1] = 100 + top - drop * (float)k;
+            p[2] = -5050 - ahead;
+        }
+    const struct {
+        const char* what;
+        float until;   // s after now
+        int shown;
+    } cases[] = {{"flashing", 0.3f, 1}, {"at its end", 0, 0}, {"long over", -5, 0}};
+    mnw.time_elapsed = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        atm.flash_until = mnw.time_elapsed + c.until;
+        draw_frame();
+        int all = 0;
+        for (int b = 0; b < bolt_branches; b++) {
+            float x, y_top, y_bottom;
+            screen_of(column * ((float)b - 1.5f), top, -ahead, &x, &y_top);
+            screen_of(column * ((float)b - 1.5f), top - drop * (bolt_points - 1), -ahead, &x, &y_bottom);
+            found f = find_rgb(255, 255, 153, (int)x - 20, (int)x + 20);
+            all += f.n;
+            if (!c.shown) continue;
+            EXPECT_NEAR(f.y1, y_top, 2) << "branch " << b;
+            EXPECT_NEAR(f.y0, y_bottom, 2) << "branch " << b;
+        }
+        EXPECT_EQ(find_rgb(255, 255, 153).n, all) << "only along the branches";
+        EXPECT_EQ(all > 0, c.shown == 1);
     }
 }
 
