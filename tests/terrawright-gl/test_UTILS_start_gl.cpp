@@ -77,33 +77,47 @@ TEST(TerrawrightProgram, ThePickListShowsItsMiddleRowInThePulsingGreen)
     EXPECT_GT(count_shown(539, 310, 30, 8, orr, og, ob), 5);
 }
 
-TEST(TerrawrightProgram, AMenuChoiceOverTheMapDragsNoPointWhileItsButtonIsHeld)
+// Terrawright on its terrain map, where points follow a held button.
+static void start_on_the_terrain_map(void)
 {
     MACIBM_init();
     terrawright_start();
     msc.edit_mode = mode_terrain;
-    msc.map_mode = 0;   // points follow a held button
+    msc.map_mode = 0;
     frames(2);
+}
+
+// Opens the item's menu, presses on the item at x, over the map, holds the
+// button and moves it 40 units on over the map. Where it was pressed.
+static void press_menu_item_and_drag(int item, float x, float* y)
+{
+    const int menu = item / 100;
+    open_menu(menu);
+    frames(2);
+    ASSERT_EQ(mnw.menu_up, menu);
+    *y = (mnw.itemy1[item] + mnw.itemy2[item]) / 2;
+    ASSERT_TRUE(x > map_x1 && x < map_x2 && *y > map_y1 && *y < map_y2) << "the item lies over the map";
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - *y), 0});
+    host_test_push_event({HE_BUTTONDOWN, 0, (int)x, (int)(600 - *y), 0});
+    host_test_push_frame_break();
+    frames(3);
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x + 40, (int)(600 - *y) + 40, 0});
+    host_test_push_frame_break();
+    frames(3);
+}
+
+TEST(TerrawrightProgram, AMenuChoiceOverTheMapDragsNoPointWhileItsButtonIsHeld)
+{
+    start_on_the_terrain_map();
     ASSERT_EQ(msc.map_dirty, 0);
     static float lat[square_cols][square_rows], lon[square_cols][square_rows];
     memcpy(lat, planelat, sizeof lat);
     memcpy(lon, planelon, sizeof lon);
 
-    const int menu = item_zoom_in / 100;
-    open_menu(menu);
-    frames(2);
-    ASSERT_EQ(mnw.menu_up, menu);
-    float x = mnw.itemx2[item_zoom_in] - 10, y = (mnw.itemy1[item_zoom_in] + mnw.itemy2[item_zoom_in]) / 2;
-    ASSERT_TRUE(x > map_x1 && x < map_x2 && y > map_y1 && y < map_y2) << "the item lies over the map";
     float zoom = msc.map_zoom;
-    // Pressed on the item and held, then moved over the map.
-    host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
-    host_test_push_event({HE_BUTTONDOWN, 0, (int)x, (int)(600 - y), 0});
-    host_test_push_frame_break();
-    frames(3);
-    host_test_push_event({HE_MOUSEMOVE, 0, (int)x + 40, (int)(600 - y) + 40, 0});
-    host_test_push_frame_break();
-    frames(3);
+    const float x = mnw.itemx2[item_zoom_in] - 10;
+    float y = 0;
+    press_menu_item_and_drag(item_zoom_in, x, &y);
     EXPECT_GT(msc.map_zoom, zoom) << "the command ran";
     EXPECT_EQ(msc.map_dirty, 0);
     EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
@@ -163,29 +177,15 @@ TEST(TerrawrightProgram, AMenuChoiceOverTheMapDragsNoPointWhileItsButtonIsHeld)
 // held and moved, it drags no point under it.
 TEST(TerrawrightProgram, APressOnAMenuSeparatorOverTheMapDragsNoPoint)
 {
-    MACIBM_init();
-    terrawright_start();
-    msc.edit_mode = mode_terrain;
-    msc.map_mode = 0;   // points follow a held button
-    frames(2);
+    start_on_the_terrain_map();
     static float lat[square_cols][square_rows], lon[square_cols][square_rows];
     memcpy(lat, planelat, sizeof lat);
     memcpy(lon, planelon, sizeof lon);
 
-    const int menu = item_special_rule_1 / 100;
-    open_menu(menu);
-    frames(2);
-    ASSERT_EQ(mnw.menu_up, menu);
     const int it = item_special_rule_1;
-    float x = (mnw.itemx1[it] + mnw.itemx2[it]) / 2, y = (mnw.itemy1[it] + mnw.itemy2[it]) / 2;
-    ASSERT_TRUE(x > map_x1 && x < map_x2 && y > map_y1 && y < map_y2) << "the separator lies over the map";
-    host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
-    host_test_push_event({HE_BUTTONDOWN, 0, (int)x, (int)(600 - y), 0});
-    host_test_push_frame_break();
-    frames(3);
-    host_test_push_event({HE_MOUSEMOVE, 0, (int)x + 40, (int)(600 - y) + 40, 0});
-    host_test_push_frame_break();
-    frames(3);
+    const float x = (mnw.itemx1[it] + mnw.itemx2[it]) / 2;
+    float y = 0;
+    press_menu_item_and_drag(it, x, &y);
     EXPECT_EQ(mnw.menu_up, -1);
     EXPECT_EQ(msc.map_dirty, 0);
     EXPECT_EQ(memcmp(lat, planelat, sizeof lat), 0);
