@@ -1,8 +1,10 @@
 // The panel's frame without a window: the gyros' spin-up, readings, drift
 // and freeze; the compass card's lag and its acceleration swing; the status
 // line, the lamps and the fuel needle drawn into rgb_array and compared with
-// the same texts and lamps drawn alone; the frame's handle list for four
-// kinds of aircraft; the drum's digits, the needles' deviation; a flight
+// the same texts and lamps drawn alone; the instruments and engine gauges a
+// frame chooses (through recorders) by the panel, the supplementary slot,
+// the failures and the ECAM's page; the frame's handle list for four kinds
+// of aircraft; the drum's digits, the needles' deviation; a flight
 // value that is not a number holding the last reading; and a glass tape fed
 // a value it cannot show.
 #include <gtest/gtest.h>
@@ -392,6 +394,117 @@ TEST_F(PanelFrame, FuelNeedleLeavesTheTickColumnsOut)
                 EXPECT_EQ(colour_at(x0 + dx, 46), 9);
             }
         EXPECT_EQ(lit, c.columns) << c.fuel << " of " << c.capacity;
+    }
+}
+
+// ---- the instruments chosen ------------------------------------------------------
+
+namespace {
+
+// The instruments a frame chose, in the order it drew them: each by its
+// name, a glass display with its mode, an engine gauge with its engine and
+// the column and row whose place it took ("?" for any other place).
+std::string chosen;
+
+void note(const std::string& what) { chosen += (chosen.empty() ? "" : " ") + what; }
+
+void note_gauge(const char* name, int e, float x, float y)
+{
+    std::string at = "?";
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < plane_engines; c++)
+            if (eng_x() + en_x[r][c] == x && en_y[r] == y) at = "c" + std::to_string(c) + "r" + std::to_string(r);
+    note(name + std::to_string(e) + "/" + at);
+}
+
+const panel_instrument_calls recorders = {
+    [] { note("airspeed"); },
+    [] { note("arthoriz"); },
+    [] { note("alt"); },
+    [] { note("turnslip"); },
+    [](int, int) { note("HSI"); },
+    [] { note("vvi"); },
+    [] { note("ADF"); },
+    [](int, int) { note("VORandGS"); },
+    [] { note("stormscope"); },
+    [] { note("radalt"); },
+    [] { note("vari"); },
+    [](int mode) { note("glass" + std::to_string(mode)); },
+    [] { note("RMI"); },
+    [] { note("DME"); },
+    [] { note("GPS"); },
+    [](int e, float x, float y) { note_gauge("egt", e, x, y); },
+    [](int e, float x, float y) { note_gauge("tac", e, x, y); },
+    [](int e, float x, float y) { note_gauge("mpr", e, x, y); },
+    [](int e, float x, float y) { note_gauge("trq", e, x, y); },
+    [](int e, float x, float y) { note_gauge("n1_", e, x, y); },
+    [](int e, float x, float y) { note_gauge("ff_", e, x, y); },
+    [] { note("ecam"); },
+};
+
+}  // namespace
+
+// Which instruments a frame draws, by the panel type, the supplementary
+// slot's kind, a failed system and the ECAM's page: every slot filled, a
+// piston single unless said. A failed electrical system blanks the
+// stormscope and the weather radar, failed radios the GPS, the DME and the
+// moving map, a failed main glass display its own display, failed standby
+// instruments a glass panel's dials; an ECAM page other than the engines'
+// takes the dial gauges' place, and a helicopter stacks every engine's
+// gauges in the first column.
+TEST_F(PanelFrame, InstrumentsChosenBySelectorsAndFailures)
+{
+    const std::string dials = "airspeed arthoriz alt turnslip HSI vvi ADF";
+    const std::string glass = "airspeed arthoriz alt HSI vvi ADF";
+    const std::string gauges = " egt0/c0r0 tac0/c0r1";
+    const int none = -1;
+    const struct {
+        const char* what;
+        int panel, supp, failed, ecam, page;
+        int numen, heli, varpitch;
+        std::string want;
+    } cells[] = {
+        {"VOR head", 1, 1, none, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"stormscope", 1, 2, none, 0, 3, 1, 0, 0, dials + " stormscope GPS" + gauges},
+        {"stormscope, electrics failed", 1, 2, sys_electrical, 0, 3, 1, 0, 0, dials + " GPS" + gauges},
+        {"moving map", 1, 3, none, 0, 3, 1, 0, 0, dials + " glass13 GPS" + gauges},
+        {"moving map, radios failed", 1, 3, sys_radios, 0, 3, 1, 0, 0, dials + gauges},
+        {"radar altimeter", 1, 4, none, 0, 3, 1, 0, 0, dials + " radalt GPS" + gauges},
+        {"variometer", 1, 5, none, 0, 3, 1, 0, 0, dials + " vari GPS" + gauges},
+        {"weather radar", 1, 6, none, 0, 3, 1, 0, 0, dials + " glass14 GPS" + gauges},
+        {"weather radar, electrics failed", 1, 6, sys_electrical, 0, 3, 1, 0, 0, dials + " GPS" + gauges},
+        {"RMI", 1, 7, none, 0, 3, 1, 0, 0, dials + " RMI DME" + gauges},
+        {"RMI, radios failed", 1, 7, sys_radios, 0, 3, 1, 0, 0, dials + " RMI" + gauges},
+        {"dial panel, standby failed", 1, 1, sys_standby, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"glass panel", 2, 1, none, 0, 3, 1, 0, 0, glass + " VORandGS DME glass12" + gauges},
+        {"glass panel, main display failed", 2, 1, sys_efis, 0, 3, 1, 0, 0, glass + " VORandGS DME" + gauges},
+        {"glass panel, standby failed", 2, 1, sys_standby, 0, 3, 1, 0, 0, "ADF VORandGS DME glass12" + gauges},
+        {"ECAM on the engine page", 1, 1, none, 1, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"ECAM on the control page", 1, 1, none, 1, 5, 1, 0, 0, dials + " VORandGS DME ecam"},
+        {"no ECAM, page left at controls", 1, 1, none, 0, 5, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"variable-pitch twin", 1, 1, none, 0, 3, 2, 0, 1,
+         dials + " VORandGS DME egt0/c0r0 tac0/c0r1 mpr0/c0r2 egt1/c1r0 tac1/c1r1 mpr1/c1r2"},
+        {"twin helicopter", 1, 1, none, 0, 3, 2, 1, 0,
+         dials + " VORandGS DME tac0/c0r1 egt0/c0r0 mpr0/c0r2 egt1/c0r0 mpr1/c0r2"},
+    };
+    const panel_instrument_calls real = panel_instruments;
+    for (const auto& c : cells) {
+        SetUp();
+        for (int kind = ins_asi; kind <= ins_adf; kind++) ins.ins_on[kind] = 1;
+        for (int r = 0; r < 3; r++) {
+            en_y[r] = 200 + 40 * (float)r;
+            for (int e = 0; e < plane_engines; e++) en_x[r][e] = 40 * (float)e + (float)r;
+        }
+        planestruct& a = pln[0];
+        a.paneltype = c.panel, a.supptype = c.supp, a.ecam = c.ecam;
+        a.numen = c.numen, a.is_heli = c.heli, a.varpitchEQ = c.varpitch;
+        ins.ecam_page = c.page;
+        if (c.failed != none) rel.system_ok[c.failed] = 0;
+        panel_instruments = recorders;
+        chosen.clear();
+        update_panel();
+        panel_instruments = real;
+        EXPECT_EQ(chosen, c.want) << c.what;
     }
 }
 
