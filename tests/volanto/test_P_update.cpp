@@ -3,8 +3,9 @@
 // line, the lamps and the fuel needle drawn into rgb_array and compared with
 // the same texts and lamps drawn alone; the instruments and engine gauges a
 // frame chooses (through recorders) by the panel, the supplementary slot,
-// the failures and the ECAM's page; the frame's handle list for four kinds
-// of aircraft; the drum's digits, the needles' deviation; a flight
+// the failures and the ECAM's page; the lamps and buttons lit by a
+// selection, read from rgb_array; the frame's handle list for four kinds of
+// aircraft; the drum's digits, the needles' deviation; a flight
 // value that is not a number holding the last reading; and a glass tape fed
 // a value it cannot show.
 #include <gtest/gtest.h>
@@ -505,6 +506,98 @@ TEST_F(PanelFrame, InstrumentsChosenBySelectorsAndFailures)
         update_panel();
         panel_instruments = real;
         EXPECT_EQ(chosen, c.want) << c.what;
+    }
+}
+
+// ---- lamps and buttons ------------------------------------------------------------
+
+namespace {
+
+// A pixel of the picture in a colour (-1 dark); or, with a label, the cells
+// from (x, y), 6 apart, lit in the colour in exactly the label's dots.
+struct probe {
+    int x, y, colour;
+    const char* label = nullptr;
+};
+
+::testing::AssertionResult shows(const probe& p)
+{
+    if (!p.label) {
+        if (colour_at(p.x, p.y) == p.colour) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") in colour " << colour_at(p.x, p.y)
+                                             << ", not " << p.colour;
+    }
+    for (int k = 0; p.label[k]; k++) {
+        const char* dots = font_dots_of(p.label[k]);
+        for (int r = 0; r < 7; r++)
+            for (int c = 0; c < 5; c++) {
+                int x = p.x + 6 * k + c, y = p.y + 6 - r;
+                if ((colour_at(x, y) == p.colour) != (dots[r * 5 + c] == '#'))
+                    return ::testing::AssertionFailure() << "\"" << p.label << "\" in colour " << p.colour
+                                                         << " differs at (" << x << ", " << y << ")";
+            }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// The glide-slope bar without the scale's end rows, in its three colours on
+// the dial panel and all light yellow on the glass one; an annunciator lamp
+// lit and dark; and the lamps and buttons the panel lights by a selection:
+// the glass display's two map modes, weather and traffic, the moving map's
+// DP, EN and AR buttons (the selected one filled in 50, its label in 47;
+// the others 29 with the label in 50), and the ECAM's five page lamps.
+TEST_F(PanelFrame, LampsAndButtonsLightBySelection)
+{
+    const int e = -155;                  // the fixture's engine group
+    const int sx = 400, sy = 200;        // the supplementary slot's centre
+    const int bx = sx + 31;              // the moving map's buttons: DP at sy + 22, EN + 7, AR - 8
+    const struct {
+        const char* what;
+        void (*draw)(void);
+        std::vector<probe> probes;
+    } cells[] = {
+        {"glide slope, top row at the scale's end",
+         [] { pln[0].gsw = 10, pln[0].gsy1 = 201; plot_gs(300, 200); },
+         {{300, 201, -1}, {310, 201, -1}, {300, 200, 9}, {310, 200, 9}, {300, 199, 15}, {310, 199, 15}}},
+        {"glide slope on the glass panel, bottom row at the scale's end",
+         [] { pln[0].paneltype = 2, pln[0].gsw = 10, pln[0].gsy2 = 199; plot_gs(300, 200); },
+         {{300, 201, 42}, {310, 201, 42}, {300, 200, 42}, {310, 200, 42}, {300, 199, -1}, {310, 199, -1}}},
+        {"annunciator lit at 100, dark at 120",
+         [] { plot_efis_light(100, 100, 1); plot_efis_light(120, 100, 0); },
+         {{100, 100, 50}, {103, 102, 50}, {101, 101, 47}, {102, 101, 47}, {100, 103, 51}, {104, 100, 51},
+          {120, 100, 52}, {123, 102, 52}, {121, 101, 51}, {122, 101, 51}, {120, 103, 53}, {124, 100, 53},
+          {105, 100, -1}, {100, 104, -1}}},
+        {"glass display expanded, traffic on",
+         [] { pln[0].paneltype = 2, efis_mode() = 1, efis_wx() = 0, efis_tfc() = 1; update_panel(); },
+         {{272, 26, 50}, {302, 26, 52}, {332, 26, 52}, {362, 26, 50}}},
+        {"glass display north up, weather on",
+         [] { pln[0].paneltype = 2, efis_mode() = 2, efis_wx() = 1, efis_tfc() = 0; update_panel(); },
+         {{272, 26, 52}, {302, 26, 50}, {332, 26, 50}, {362, 26, 52}}},
+        {"moving map centred",
+         [] { pln[0].supptype = 3, map_mode() = 0; update_panel(); },
+         {{bx + 1, sy + 23, 50}, {bx + 13, sy + 34, 50}, {bx + 3, sy + 25, 47, "DP"},
+          {bx + 1, sy + 8, 29}, {bx + 13, sy + 19, 29}, {bx + 3, sy + 10, 50, "EN"},
+          {bx + 1, sy - 7, 29}, {bx + 13, sy + 4, 29}, {bx + 3, sy - 5, 50, "AR"}}},
+        {"moving map north up",
+         [] { pln[0].supptype = 3, map_mode() = 2; update_panel(); },
+         {{bx + 1, sy + 23, 29}, {bx + 3, sy + 25, 50, "DP"}, {bx + 1, sy + 8, 29}, {bx + 3, sy + 10, 50, "EN"},
+          {bx + 1, sy - 7, 50}, {bx + 13, sy + 4, 50}, {bx + 3, sy - 5, 47, "AR"}, {bx, sy - 8, -1}}},
+        {"ECAM on the engine page",
+         [] { pln[0].ecam = 1, ins.ecam_page = ecam_engines; update_panel(); },
+         {{e + 660, 144, 50}, {e + 690, 144, 52}, {e + 720, 144, 52}, {e + 750, 144, 52}, {e + 780, 144, 52}}},
+        {"ECAM on the failure page",
+         [] { pln[0].ecam = 1, ins.ecam_page = ecam_cautions; update_panel(); },
+         {{e + 660, 144, 52}, {e + 690, 144, 52}, {e + 720, 144, 52}, {e + 750, 144, 52}, {e + 780, 144, 50}}},
+    };
+    for (const auto& c : cells) {
+        SetUp();
+        ins.ins_on[ins_supp] = 1;
+        ins.ins_x[ins_supp] = sx, ins.ins_y[ins_supp] = sy;
+        memset(rgb_array, 0, sizeof rgb_array);
+        c.draw();
+        for (const probe& p : c.probes) EXPECT_TRUE(shows(p)) << c.what;
     }
 }
 
