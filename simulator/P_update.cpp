@@ -532,36 +532,43 @@ int needle_deviation(float v, float units_per_dot)
 
 static int deviation(int id, float v, float units_per_dot) { return needle_deviation(hold(id, v), units_per_dot); }
 
+panel_instrument_calls panel_instruments = {
+    update_airspeed, update_arthoriz, update_alt, update_turnslip, update_HSI, update_vvi, update_ADF,
+    update_VORandGS, update_stormscope, update_radalt, update_vari, update_glass, update_RMI, update_DME,
+    update_GPS, update_egt, update_tac, update_mpr, update_trq, update_n1_, update_ff_, update_ecam,
+};
+
 static void update_instruments(void)
 {
+    const panel_instrument_calls& p = panel_instruments;
     const planestruct& a = pln[0];
     int dials = a.paneltype == 1;
     int standby = dials || panel_system_ok(sys_standby);
-    if (show_ins(ins_asi) && standby) update_airspeed();
-    if (show_ins(ins_ah) && standby) update_arthoriz();
-    if (show_ins(ins_alt) && standby) update_alt();
-    if (show_ins(ins_ts) && dials) update_turnslip();
+    if (show_ins(ins_asi) && standby) p.update_airspeed();
+    if (show_ins(ins_ah) && standby) p.update_arthoriz();
+    if (show_ins(ins_alt) && standby) p.update_alt();
+    if (show_ins(ins_ts) && dials) p.update_turnslip();
     if (show_ins(ins_hsi) && standby)
-        update_HSI(deviation(held_cdi1, nav.cdi[1], 5), deviation(held_gsi1, -nav.gsi[1], 5));
-    if (show_ins(ins_vvi) && standby) update_vvi();
-    if (show_ins(ins_adf)) update_ADF();
+        p.update_HSI(deviation(held_cdi1, nav.cdi[1], 5), deviation(held_gsi1, -nav.gsi[1], 5));
+    if (show_ins(ins_vvi) && standby) p.update_vvi();
+    if (show_ins(ins_adf)) p.update_ADF();
     if (show_ins(ins_supp)) {
         switch (a.supptype) {
-        case 1: update_VORandGS(deviation(held_cdi0, nav.cdi[0], 4), deviation(held_gsi0, -nav.gsi[0], 5)); break;
-        case 2: if (panel_system_ok(sys_electrical)) update_stormscope(); break;
-        case 3: if (panel_system_ok(sys_radios)) update_glass(glass_map); break;
-        case 4: update_radalt(); break;
-        case 5: update_vari(); break;
-        case 6: if (panel_system_ok(sys_electrical)) update_glass(glass_radar); break;
-        case 7: update_RMI(); break;
+        case 1: p.update_VORandGS(deviation(held_cdi0, nav.cdi[0], 4), deviation(held_gsi0, -nav.gsi[0], 5)); break;
+        case 2: if (panel_system_ok(sys_electrical)) p.update_stormscope(); break;
+        case 3: if (panel_system_ok(sys_radios)) p.update_glass(glass_map); break;
+        case 4: p.update_radalt(); break;
+        case 5: p.update_vari(); break;
+        case 6: if (panel_system_ok(sys_electrical)) p.update_glass(glass_radar); break;
+        case 7: p.update_RMI(); break;
         default: break;
         }
     }
     if (panel_system_ok(sys_radios)) {
-        if (has_nav1_receiver()) update_DME();
-        else update_GPS();
+        if (has_nav1_receiver()) p.update_DME();
+        else p.update_GPS();
     }
-    if (a.paneltype == 2 && panel_system_ok(sys_efis)) update_glass(glass_main);
+    if (a.paneltype == 2 && panel_system_ok(sys_efis)) p.update_glass(glass_main);
 }
 
 // 17. The engine gauges, or the ECAM's page.
@@ -569,20 +576,21 @@ static float gauge_x(int row, int e) { return eng_x() + en_x[row][e]; }
 
 static void update_engine_gauges(void)
 {
+    const panel_instrument_calls& p = panel_instruments;
     const planestruct& a = pln[0];
     if (a.ecam && ins.ecam_page != ecam_engines) {
-        update_ecam();
+        p.update_ecam();
         return;
     }
     int engines = intlim(a.numen, 0, plane_engines);
     if (a.is_heli) {
-        update_tac(0, gauge_x(1, 0), en_y[1]);
+        p.update_tac(0, gauge_x(1, 0), en_y[1]);
         for (int e = 0; e < engines; e++) {
             if (a.entype == 1 || a.entype == 2) {
-                if (has_gauge_row0()) update_egt(e, gauge_x(0, 0), en_y[0]);
-                update_mpr(e, gauge_x(2, 0), en_y[2]);
+                if (has_gauge_row0()) p.update_egt(e, gauge_x(0, 0), en_y[0]);
+                p.update_mpr(e, gauge_x(2, 0), en_y[2]);
             } else if (a.entype == 3) {
-                update_trq(e, gauge_x(2, 0), en_y[2]);
+                p.update_trq(e, gauge_x(2, 0), en_y[2]);
             }
         }
         return;
@@ -591,25 +599,25 @@ static void update_engine_gauges(void)
         switch (a.entype) {
         case 1:
         case 2:
-            if (has_gauge_row0()) update_egt(e, gauge_x(0, e), en_y[0]);
-            update_tac(e, gauge_x(1, e), en_y[1]);
-            if (a.varpitchEQ) update_mpr(e, gauge_x(2, e), en_y[2]);
+            if (has_gauge_row0()) p.update_egt(e, gauge_x(0, e), en_y[0]);
+            p.update_tac(e, gauge_x(1, e), en_y[1]);
+            if (a.varpitchEQ) p.update_mpr(e, gauge_x(2, e), en_y[2]);
             break;
         case 3:
-            update_tac(e, gauge_x(1, e), en_y[1]);
-            update_trq(e, gauge_x(2, e), en_y[2]);
+            p.update_tac(e, gauge_x(1, e), en_y[1]);
+            p.update_trq(e, gauge_x(2, e), en_y[2]);
             break;
         case 4:
         case 5:
-            update_n1_(e, gauge_x(1, e), en_y[1]);
-            update_ff_(e, gauge_x(2, e), en_y[2]);
+            p.update_n1_(e, gauge_x(1, e), en_y[1]);
+            p.update_ff_(e, gauge_x(2, e), en_y[2]);
             if (flt.burner_on[e]) {
                 if (a.numen < 3) OGL_string(42, gauge_x(0, e) - 11, en_y[0] + 4, "BURN", 999, 6);
                 else OGL_string(42, eng_x() + 651 + 40 * e, 283, "BURN", 999, 6);
             }
             break;
         case 6:
-            update_ff_(e, gauge_x(1, e), en_y[1]);
+            p.update_ff_(e, gauge_x(1, e), en_y[1]);
             break;
         default:
             break;

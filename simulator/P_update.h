@@ -241,6 +241,35 @@ void update_n1_(int e, float x, float y);
 void update_ff_(int e, float x, float y);
 void update_ecam(void);
 
+// The instruments and engine gauges the frame chooses by the panel's
+// selectors and the failure flags; tests point these at recorders. Each
+// starts as the function of its name.
+struct panel_instrument_calls {
+    void (*update_airspeed)(void);
+    void (*update_arthoriz)(void);
+    void (*update_alt)(void);
+    void (*update_turnslip)(void);
+    void (*update_HSI)(int lateral, int vertical);
+    void (*update_vvi)(void);
+    void (*update_ADF)(void);
+    void (*update_VORandGS)(int lateral, int vertical);
+    void (*update_stormscope)(void);
+    void (*update_radalt)(void);
+    void (*update_vari)(void);
+    void (*update_glass)(int mode);
+    void (*update_RMI)(void);
+    void (*update_DME)(void);
+    void (*update_GPS)(void);
+    void (*update_egt)(int e, float x, float y);
+    void (*update_tac)(int e, float x, float y);
+    void (*update_mpr)(int e, float x, float y);
+    void (*update_trq)(int e, float x, float y);
+    void (*update_n1_)(int e, float x, float y);
+    void (*update_ff_)(int e, float x, float y);
+    void (*update_ecam)(void);
+};
+extern panel_instrument_calls panel_instruments;
+
 // ---- drawing primitives -------------------------------------------------------
 
 // What the radio-navigation instruments draw their cards, needles, scales

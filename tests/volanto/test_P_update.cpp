@@ -1,8 +1,11 @@
 // The panel's frame without a window: the gyros' spin-up, readings, drift
 // and freeze; the compass card's lag and its acceleration swing; the status
 // line, the lamps and the fuel needle drawn into rgb_array and compared with
-// the same texts and lamps drawn alone; the frame's handle list for four
-// kinds of aircraft; the drum's digits, the needles' deviation; a flight
+// the same texts and lamps drawn alone; the instruments and engine gauges a
+// frame chooses (through recorders) by the panel, the supplementary slot,
+// the failures and the ECAM's page; the lamps and buttons lit by a
+// selection, read from rgb_array; the frame's handle list for four kinds of
+// aircraft; the drum's digits, the needles' deviation; a flight
 // value that is not a number holding the last reading; and a glass tape fed
 // a value it cannot show.
 #include <gtest/gtest.h>
@@ -392,6 +395,209 @@ TEST_F(PanelFrame, FuelNeedleLeavesTheTickColumnsOut)
                 EXPECT_EQ(colour_at(x0 + dx, 46), 9);
             }
         EXPECT_EQ(lit, c.columns) << c.fuel << " of " << c.capacity;
+    }
+}
+
+// ---- the instruments chosen ------------------------------------------------------
+
+namespace {
+
+// The instruments a frame chose, in the order it drew them: each by its
+// name, a glass display with its mode, an engine gauge with its engine and
+// the column and row whose place it took ("?" for any other place).
+std::string chosen;
+
+void note(const std::string& what) { chosen += (chosen.empty() ? "" : " ") + what; }
+
+void note_gauge(const char* name, int e, float x, float y)
+{
+    std::string at = "?";
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < plane_engines; c++)
+            if (eng_x() + en_x[r][c] == x && en_y[r] == y) at = "c" + std::to_string(c) + "r" + std::to_string(r);
+    note(name + std::to_string(e) + "/" + at);
+}
+
+const panel_instrument_calls recorders = {
+    [] { note("airspeed"); },
+    [] { note("arthoriz"); },
+    [] { note("alt"); },
+    [] { note("turnslip"); },
+    [](int, int) { note("HSI"); },
+    [] { note("vvi"); },
+    [] { note("ADF"); },
+    [](int, int) { note("VORandGS"); },
+    [] { note("stormscope"); },
+    [] { note("radalt"); },
+    [] { note("vari"); },
+    [](int mode) { note("glass" + std::to_string(mode)); },
+    [] { note("RMI"); },
+    [] { note("DME"); },
+    [] { note("GPS"); },
+    [](int e, float x, float y) { note_gauge("egt", e, x, y); },
+    [](int e, float x, float y) { note_gauge("tac", e, x, y); },
+    [](int e, float x, float y) { note_gauge("mpr", e, x, y); },
+    [](int e, float x, float y) { note_gauge("trq", e, x, y); },
+    [](int e, float x, float y) { note_gauge("n1_", e, x, y); },
+    [](int e, float x, float y) { note_gauge("ff_", e, x, y); },
+    [] { note("ecam"); },
+};
+
+}  // namespace
+
+// Which instruments a frame draws, by the panel type, the supplementary
+// slot's kind, a failed system and the ECAM's page: every slot filled, a
+// piston single unless said. A failed electrical system blanks the
+// stormscope and the weather radar, failed radios the GPS, the DME and the
+// moving map, a failed main glass display its own display, failed standby
+// instruments a glass panel's dials; an ECAM page other than the engines'
+// takes the dial gauges' place, and a helicopter stacks every engine's
+// gauges in the first column.
+TEST_F(PanelFrame, InstrumentsChosenBySelectorsAndFailures)
+{
+    const std::string dials = "airspeed arthoriz alt turnslip HSI vvi ADF";
+    const std::string glass = "airspeed arthoriz alt HSI vvi ADF";
+    const std::string gauges = " egt0/c0r0 tac0/c0r1";
+    const int none = -1;
+    const struct {
+        const char* what;
+        int panel, supp, failed, ecam, page;
+        int numen, heli, varpitch;
+        std::string want;
+    } cells[] = {
+        {"VOR head", 1, 1, none, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"stormscope", 1, 2, none, 0, 3, 1, 0, 0, dials + " stormscope GPS" + gauges},
+        {"stormscope, electrics failed", 1, 2, sys_electrical, 0, 3, 1, 0, 0, dials + " GPS" + gauges},
+        {"moving map", 1, 3, none, 0, 3, 1, 0, 0, dials + " glass13 GPS" + gauges},
+        {"moving map, radios failed", 1, 3, sys_radios, 0, 3, 1, 0, 0, dials + gauges},
+        {"radar altimeter", 1, 4, none, 0, 3, 1, 0, 0, dials + " radalt GPS" + gauges},
+        {"variometer", 1, 5, none, 0, 3, 1, 0, 0, dials + " vari GPS" + gauges},
+        {"weather radar", 1, 6, none, 0, 3, 1, 0, 0, dials + " glass14 GPS" + gauges},
+        {"weather radar, electrics failed", 1, 6, sys_electrical, 0, 3, 1, 0, 0, dials + " GPS" + gauges},
+        {"RMI", 1, 7, none, 0, 3, 1, 0, 0, dials + " RMI DME" + gauges},
+        {"RMI, radios failed", 1, 7, sys_radios, 0, 3, 1, 0, 0, dials + " RMI" + gauges},
+        {"dial panel, standby failed", 1, 1, sys_standby, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"glass panel", 2, 1, none, 0, 3, 1, 0, 0, glass + " VORandGS DME glass12" + gauges},
+        {"glass panel, main display failed", 2, 1, sys_efis, 0, 3, 1, 0, 0, glass + " VORandGS DME" + gauges},
+        {"glass panel, standby failed", 2, 1, sys_standby, 0, 3, 1, 0, 0, "ADF VORandGS DME glass12" + gauges},
+        {"ECAM on the engine page", 1, 1, none, 1, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"ECAM on the control page", 1, 1, none, 1, 5, 1, 0, 0, dials + " VORandGS DME ecam"},
+        {"no ECAM, page left at controls", 1, 1, none, 0, 5, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"variable-pitch twin", 1, 1, none, 0, 3, 2, 0, 1,
+         dials + " VORandGS DME egt0/c0r0 tac0/c0r1 mpr0/c0r2 egt1/c1r0 tac1/c1r1 mpr1/c1r2"},
+        {"twin helicopter", 1, 1, none, 0, 3, 2, 1, 0,
+         dials + " VORandGS DME tac0/c0r1 egt0/c0r0 mpr0/c0r2 egt1/c0r0 mpr1/c0r2"},
+    };
+    const panel_instrument_calls real = panel_instruments;
+    for (const auto& c : cells) {
+        SetUp();
+        for (int kind = ins_asi; kind <= ins_adf; kind++) ins.ins_on[kind] = 1;
+        for (int r = 0; r < 3; r++) {
+            en_y[r] = 200 + 40 * (float)r;
+            for (int e = 0; e < plane_engines; e++) en_x[r][e] = 40 * (float)e + (float)r;
+        }
+        planestruct& a = pln[0];
+        a.paneltype = c.panel, a.supptype = c.supp, a.ecam = c.ecam;
+        a.numen = c.numen, a.is_heli = c.heli, a.varpitchEQ = c.varpitch;
+        ins.ecam_page = c.page;
+        if (c.failed != none) rel.system_ok[c.failed] = 0;
+        panel_instruments = recorders;
+        chosen.clear();
+        update_panel();
+        panel_instruments = real;
+        EXPECT_EQ(chosen, c.want) << c.what;
+    }
+}
+
+// ---- lamps and buttons ------------------------------------------------------------
+
+namespace {
+
+// A pixel of the picture in a colour (-1 dark); or, with a label, the cells
+// from (x, y), 6 apart, lit in the colour in exactly the label's dots.
+struct probe {
+    int x, y, colour;
+    const char* label = nullptr;
+};
+
+::testing::AssertionResult shows(const probe& p)
+{
+    if (!p.label) {
+        if (colour_at(p.x, p.y) == p.colour) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") in colour " << colour_at(p.x, p.y)
+                                             << ", not " << p.colour;
+    }
+    for (int k = 0; p.label[k]; k++) {
+        const char* dots = font_dots_of(p.label[k]);
+        for (int r = 0; r < 7; r++)
+            for (int c = 0; c < 5; c++) {
+                int x = p.x + 6 * k + c, y = p.y + 6 - r;
+                if ((colour_at(x, y) == p.colour) != (dots[r * 5 + c] == '#'))
+                    return ::testing::AssertionFailure() << "\"" << p.label << "\" in colour " << p.colour
+                                                         << " differs at (" << x << ", " << y << ")";
+            }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// The glide-slope bar without the scale's end rows, in its three colours on
+// the dial panel and all light yellow on the glass one; an annunciator lamp
+// lit and dark; and the lamps and buttons the panel lights by a selection:
+// the glass display's two map modes, weather and traffic, the moving map's
+// DP, EN and AR buttons (the selected one filled in 50, its label in 47;
+// the others 29 with the label in 50), and the ECAM's five page lamps.
+TEST_F(PanelFrame, LampsAndButtonsLightBySelection)
+{
+    const int e = -155;                  // the fixture's engine group
+    const int sx = 400, sy = 200;        // the supplementary slot's centre
+    const int bx = sx + 31;              // the moving map's buttons: DP at sy + 22, EN + 7, AR - 8
+    const struct {
+        const char* what;
+        void (*draw)(void);
+        std::vector<probe> probes;
+    } cells[] = {
+        {"glide slope, top row at the scale's end",
+         [] { pln[0].gsw = 10, pln[0].gsy1 = 201; plot_gs(300, 200); },
+         {{300, 201, -1}, {310, 201, -1}, {300, 200, 9}, {310, 200, 9}, {300, 199, 15}, {310, 199, 15}}},
+        {"glide slope on the glass panel, bottom row at the scale's end",
+         [] { pln[0].paneltype = 2, pln[0].gsw = 10, pln[0].gsy2 = 199; plot_gs(300, 200); },
+         {{300, 201, 42}, {310, 201, 42}, {300, 200, 42}, {310, 200, 42}, {300, 199, -1}, {310, 199, -1}}},
+        {"annunciator lit at 100, dark at 120",
+         [] { plot_efis_light(100, 100, 1); plot_efis_light(120, 100, 0); },
+         {{100, 100, 50}, {103, 102, 50}, {101, 101, 47}, {102, 101, 47}, {100, 103, 51}, {104, 100, 51},
+          {120, 100, 52}, {123, 102, 52}, {121, 101, 51}, {122, 101, 51}, {120, 103, 53}, {124, 100, 53},
+          {105, 100, -1}, {100, 104, -1}}},
+        {"glass display expanded, traffic on",
+         [] { pln[0].paneltype = 2, efis_mode() = 1, efis_wx() = 0, efis_tfc() = 1; update_panel(); },
+         {{272, 26, 50}, {302, 26, 52}, {332, 26, 52}, {362, 26, 50}}},
+        {"glass display north up, weather on",
+         [] { pln[0].paneltype = 2, efis_mode() = 2, efis_wx() = 1, efis_tfc() = 0; update_panel(); },
+         {{272, 26, 52}, {302, 26, 50}, {332, 26, 50}, {362, 26, 52}}},
+        {"moving map centred",
+         [] { pln[0].supptype = 3, map_mode() = 0; update_panel(); },
+         {{bx + 1, sy + 23, 50}, {bx + 13, sy + 34, 50}, {bx + 3, sy + 25, 47, "DP"},
+          {bx + 1, sy + 8, 29}, {bx + 13, sy + 19, 29}, {bx + 3, sy + 10, 50, "EN"},
+          {bx + 1, sy - 7, 29}, {bx + 13, sy + 4, 29}, {bx + 3, sy - 5, 50, "AR"}}},
+        {"moving map north up",
+         [] { pln[0].supptype = 3, map_mode() = 2; update_panel(); },
+         {{bx + 1, sy + 23, 29}, {bx + 3, sy + 25, 50, "DP"}, {bx + 1, sy + 8, 29}, {bx + 3, sy + 10, 50, "EN"},
+          {bx + 1, sy - 7, 50}, {bx + 13, sy + 4, 50}, {bx + 3, sy - 5, 47, "AR"}, {bx, sy - 8, -1}}},
+        {"ECAM on the engine page",
+         [] { pln[0].ecam = 1, ins.ecam_page = ecam_engines; update_panel(); },
+         {{e + 660, 144, 50}, {e + 690, 144, 52}, {e + 720, 144, 52}, {e + 750, 144, 52}, {e + 780, 144, 52}}},
+        {"ECAM on the failure page",
+         [] { pln[0].ecam = 1, ins.ecam_page = ecam_cautions; update_panel(); },
+         {{e + 660, 144, 52}, {e + 690, 144, 52}, {e + 720, 144, 52}, {e + 750, 144, 52}, {e + 780, 144, 50}}},
+    };
+    for (const auto& c : cells) {
+        SetUp();
+        ins.ins_on[ins_supp] = 1;
+        ins.ins_x[ins_supp] = sx, ins.ins_y[ins_supp] = sy;
+        memset(rgb_array, 0, sizeof rgb_array);
+        c.draw();
+        for (const probe& p : c.probes) EXPECT_TRUE(shows(p)) << c.what;
     }
 }
 
