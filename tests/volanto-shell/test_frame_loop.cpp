@@ -4,6 +4,7 @@
 // from scripted events.
 #include <gtest/gtest.h>
 
+#include "Do_atc.h"
 #include "HL_BTN.h"
 #include "HL_MNW.h"
 #include "HL_GRAPH.h"
@@ -230,6 +231,35 @@ TEST(FrameLoop, AQuickClickDoesNotRepeat)
 {
     std::vector<float> at = clicks_while_held(0.3f, 2.0f);
     ASSERT_EQ(at.size(), 1u);
+}
+
+// A press on the ATC list acts once however long it is held: "request
+// vectors..." opens its pick list, which stays up under the held button,
+// and the mouse yoke's area under the list is not toggled after it.
+TEST(FrameLoop, AHeldPressOnTheAtcListActsOnce)
+{
+    fresh_shell();
+    shell.APPLICATION_update = real.APPLICATION_update;
+    msc.paused = 1;
+    set.joy_device = -1;
+    flt.on_ground = 0;
+    atc.menu_on = 1;
+    atc.menu_level = atc_level_options;
+    const int yoke = msc.mouse_yoke_on;
+    host_test_set_time(0);
+    host_test_clock(0, 0);
+    host_test_push_event(host_event{HE_PAINT, 0, 0, 0, 0});
+    // Row 11 at y 432, in the third column, over the yoke's area.
+    host_test_push_event(mouse(HE_MOUSEMOVE, 320, 600 - 432));
+    host_test_push_event(mouse(HE_BUTTONDOWN, 320, 600 - 432));
+    for (int k = 0; k <= 50; k++) {
+        host_test_set_time((unsigned)(k * 30));
+        MACIBM_event_proc();
+    }
+    shell.APPLICATION_update = record_update;
+    EXPECT_EQ(atc.menu_level, atc_level_vectors);
+    EXPECT_EQ(atc.menu_on, 1);
+    EXPECT_EQ(msc.mouse_yoke_on, yoke);
 }
 
 // Frames 0.1 s apart with the mouse moved by step units each frame; returns
