@@ -9,6 +9,7 @@
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Integ.h"
+#include "P_update.h"
 #include "Windows.h"
 #include "records.h"
 
@@ -155,6 +156,8 @@ void APPLICATION_update(void)
     }
     adapt_time_step();
     if (mnw.menu_up == -1 && (mnw.mouse_clicked || mnw.delay_dragging)) shell.manage_das(mnw.mx, mnw.my);
+    // The full-screen views draw no panel, but the autopilot still flies by its gyros.
+    if (set.panel_hidden) update_gyros();
     if (set.replay_speed != 0) replay_step();
     else if (!msc.paused) update_flight();
 }

@@ -300,7 +300,7 @@ int panel_system_ok(int flag) { return rel.system_ok[flag] != 0; }
 
 // 1. The attitude and heading gyros: the spin-up wobble, the readings while
 // the vacuum works, and the drift to a stop after it fails.
-static void update_gyros(void)
+void update_gyros(void)
 {
     const float t = msc.sim_time;
     if (!pnl.drift_drawn) {

@@ -240,6 +240,9 @@ void update_trq(int e, float x, float y);
 void update_n1_(int e, float x, float y);
 void update_ff_(int e, float x, float y);
 void update_ecam(void);
+// The attitude and heading gyros' readings, which the autopilot flies by:
+// the panel's frame moves them, and the frame step while the panel is hidden.
+void update_gyros(void);
 
 // The instruments and engine gauges the frame chooses by the panel's
 // selectors and the failure flags; tests point these at recorders. Each

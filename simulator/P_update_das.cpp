@@ -31,17 +31,22 @@ static int side(float v, float line) { return v > line ? 1 : v < line ? -1 : 0; 
 
 // ---- screen areas, switches and autopilot targets -----------------------------------
 
+// The press areas over the outside view (the mouse yoke, the ATC list, the
+// replay buttons) lie above this; the panel's own below it.
+static const float outside_view_bottom = 347;
+
 static const float replay_button[7][2] = {{326, 346}, {349, 369}, {367, 387}, {390, 410},
                                           {413, 433}, {431, 451}, {454, 474}};
 
 static void screen_areas(float x, float y)
 {
     const planestruct& a = pln[0];
-    if (fltbox(x, y, 300, 347, 500, 547) && set.joy_device == -1 && !atc.menu_on) toggle(msc.mouse_yoke_on);
+    if (fltbox(x, y, 300, outside_view_bottom, 500, 547) && set.joy_device == -1 && !atc.menu_on)
+        toggle(msc.mouse_yoke_on);
     // The ATC list's region reaches its last row (y 347 to 357). The list
     // takes a press once: held, it would act again on a list it just opened,
     // or on what lies under it once hidden.
-    if (fltbox(x, y, 0, 347, 800, 550) && atc.menu_on) {
+    if (fltbox(x, y, 0, outside_view_bottom, 800, 550) && atc.menu_on) {
         plot_atc_options(1);
         press_taken();
     }
@@ -377,6 +382,12 @@ static void lever_quadrant(float x, float y)
 
 void manage_das(float x, float y)
 {
+    // In the full-screen views the panel is not there to press: only the
+    // areas over the outside view answer.
+    if (set.panel_hidden) {
+        if (y >= outside_view_bottom) screen_areas(x, y);
+        return;
+    }
     screen_areas(x, y);
     instrument_knobs(x, y);
     radio_column(x, y);

@@ -229,6 +229,25 @@ TEST_F(FrameStep, PressOrHeldButtonWorksThePanelUnlessAMenuIsOpen)
     }
 }
 
+// In the full-screen views no panel is drawn, whose frame moves the gyros;
+// the frame step moves them instead, so the autopilot flies by live readings.
+TEST_F(FrameStep, WithThePanelHiddenTheGyrosStillFollowTheAircraft)
+{
+    for (int flag : {sys_vacuum, sys_attitude, sys_heading}) rel.system_ok[flag] = 1;
+    flt.on_ground = 0;
+    set.panel_hidden = 1;
+    const float readings[][3] = {{5, -10, 40}, {-3, 25, 300}};
+    for (const auto& r : readings) {
+        flt.theta[0] = r[0];
+        flt.phi[0] = r[1];
+        flt.hdg_mag = r[2];
+        frame_after(0.05f);
+        EXPECT_EQ(ins.ah_pitch, r[0]);
+        EXPECT_EQ(ins.ah_roll, r[1]);
+        EXPECT_EQ(ins.dg_hdg, r[2]);
+    }
+}
+
 // ---- replay --------------------------------------------------------------------
 
 // A path of samples one second apart in slots 1 to 3 (times 10, 11, 12) whose
@@ -361,8 +380,6 @@ TEST_F(Replay, AcrossTheRingsWrapAnglesTakeTheShortWay)
     }
 }
 
-// Two samples of one time that the replay clock stands on: sample a's values,
-// no 0/0 (a NaN here would stay in the state for good).
 // The flight's first sample, taken at time 0, is stored at the earliest
 // time a sample holds: the replay runs back to it.
 TEST_F(Replay, RunsBackToTheFlightsFirstSample)
@@ -380,6 +397,8 @@ TEST_F(Replay, RunsBackToTheFlightsFirstSample)
     EXPECT_NEAR(flt.pos_x[0], 10 * (0.08f - path_time_first) / (0.1f - path_time_first), 1e-3);
 }
 
+// Two samples of one time that the replay clock stands on: sample a's values,
+// no 0/0 (a NaN here would stay in the state for good).
 TEST_F(Replay, EqualSampleTimesTakeSampleA)
 {
     memset(&pat, 0, sizeof pat);

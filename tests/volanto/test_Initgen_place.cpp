@@ -475,6 +475,7 @@ TEST_F(Placement, ResetKeepsThePlacesAndWipesTheFlight)
     set.place_speed = 60;
     set.catapult_run = 1;
     set.joy_throttle_on = 1;
+    set.panel_hidden = 1;   // a full-screen view
     flt.theta[0] = 12;
     flt.phi[0] = 30;
     set_fltvars(place_over_point, 0);
@@ -492,6 +493,7 @@ TEST_F(Placement, ResetKeepsThePlacesAndWipesTheFlight)
     EXPECT_EQ(flt.theta[0], 0);
     EXPECT_EQ(flt.phi[0], 0);
     EXPECT_EQ(flt.redline_busted, 0);
+    EXPECT_EQ(set.panel_hidden, 0) << "the forward view, with its panel";
     EXPECT_EQ(flt.vel_y, 0);
     EXPECT_NEAR(flt.vel_x, 60 * sinf(45 * rad), 1e-3);
     EXPECT_NEAR(flt.vel_z, -60 * cosf(45 * rad), 1e-3);

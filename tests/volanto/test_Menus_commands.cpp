@@ -305,21 +305,25 @@ TEST_F(MenuCommands, GettingLostStaysOverTheRegion)
 
 // ---- views and zoom -----------------------------------------------------------------
 
-TEST_F(MenuCommands, AViewResetsTheZoomAndSaysWhetherItLooksAside)
+TEST_F(MenuCommands, AViewResetsTheZoomAndSaysWhetherItLooksAsideAndHidesThePanel)
 {
     const int ahead[] = {500, 501, 502, 518};
     const int aside[] = {504, 505, 506, 507, 508, 509, 511, 513, 514, 516, 517, 519, 521, 522};
     for (int v : ahead) {
         scn.zoom = 8;
         set.side_view = 1;
+        set.panel_hidden = 1;
         APPLICATION_handlemenu(v);
         EXPECT_EQ(set.view_id, v);
         EXPECT_EQ(scn.zoom, 1);
         EXPECT_EQ(set.side_view, 0) << v;
+        EXPECT_EQ(set.panel_hidden, 0) << v;
     }
+    // Only the two full-screen views hide the panel.
     for (int v : aside) {
         APPLICATION_handlemenu(v);
         EXPECT_EQ(set.side_view, 1) << v;
+        EXPECT_EQ(set.panel_hidden, v == view_full_hud || v == view_full_no_hud) << v;
     }
     flt.pos_x[0] = 100;
     flt.pos_y[0] = 50;

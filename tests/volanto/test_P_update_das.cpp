@@ -194,6 +194,18 @@ TEST(PanelPress, SwitchesAndAutopilotTargets)
         {"flying: the replay buttons are dead", nullptr, nullptr, at(336, 550), fresh, {}, nullptr},
         {"landing lights at the switch's corner", nullptr, nullptr, at(26, 314), fresh, {field(ins.ldg_lights)},
          [] { EXPECT_EQ(ins.ldg_lights, 1); }},
+        // A full-screen view hides the panel: its switches are not there to
+        // press, while the areas over the outside view still answer.
+        {"the panel hidden: no landing lights", nullptr, [] { set.panel_hidden = 1; }, at(26, 314), fresh, {},
+         nullptr},
+        {"the panel hidden: no autopilot target", nullptr, [] { set.panel_hidden = 1; }, at(310, 320), fresh, {},
+         nullptr},
+        {"the panel hidden: the mouse still takes the yoke", nullptr,
+         [] {
+             set.panel_hidden = 1;
+             set.joy_device = -1;
+         },
+         at(400, 400), fresh, {field(msc.mouse_yoke_on)}, [] { EXPECT_EQ(msc.mouse_yoke_on, 1); }},
         {"no head-up display to switch", [](planestruct& a) { a.HUDtype = 1; }, nullptr, at(92, 322), fresh, {},
          nullptr},
         {"hook down", [](planestruct& a) { a.arrestingEQ = 1; }, [] { ins.hook_down = 1; }, at(560, 322), fresh,
