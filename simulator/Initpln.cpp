@@ -822,9 +822,6 @@ int load_plane(int p)
 {
     if (p < 0 || p > 1) return 0;
     planestruct& a = pln[p];
-    // A wing shed past the redline belongs to the flight that busted it: with
-    // the flag still up the build-up below would skip the right wings.
-    flt.redline_busted = 0;
 
     // The caller chose the file; its names are put back after the read.
     char file[sizeof a.C_file], path[sizeof a.C_path];
@@ -848,6 +845,11 @@ int load_plane(int p)
         if (got == 0) missing_default_plane(wanted);
         if (got == -1) plane_read_failed(path);
     }
+    // A wing shed past the redline belongs to the flight that busted it: with
+    // the flag still up the build-up below would skip the right wings. Only
+    // now, when an aircraft is read: a refused tow plane leaves the flight,
+    // and its broken wing, as they were.
+    flt.redline_busted = 0;
     // Nothing of the slot's previous aircraft stays in its airfoil tables, not
     // even for parts this one lacks; the editor's section model is not ours.
     memset((char*)&afl[p] + offsetof(airfoilstruct, trat), 0, sizeof(airfoilstruct) - offsetof(airfoilstruct, trat));

@@ -217,7 +217,8 @@ TEST_F(QuietLoader, ByteReversedFileLoadsTheSameAircraft)
 
 // A Vne break sheds the right wings for the rest of that flight only: the
 // aircraft opened after it (File > Open, a situation) is built whole, field
-// for field as from a clean start, so it does not roll over in its first second.
+// for field as from a clean start, so it does not roll over in its first
+// second; a second aircraft that fails to load changes nothing.
 TEST_F(QuietLoader, AnAircraftLoadedAfterARedlineBreakIsBuiltWhole)
 {
     ASSERT_EQ(load_named(0, shipped), 1);
@@ -242,6 +243,13 @@ TEST_F(QuietLoader, AnAircraftLoadedAfterARedlineBreakIsBuiltWhole)
         EXPECT_EQ(afl[0].clM[part][0][0], clean_afl.clM[part][0][0]);
     }
     EXPECT_GT(pln[0].AR[5], 1.0f) << "the Cessna's right wing is there";
+
+    // A tow plane that is not there leaves the flight as it was, its wing
+    // still gone.
+    flt.redline_busted = 1;
+    snprintf(pln[1].C_path, sizeof pln[1].C_path, "Nowhere.acf");
+    EXPECT_EQ(load_plane(1), 0);
+    EXPECT_EQ(flt.redline_busted, 1);
 }
 
 // Slot 1 is the second aircraft: no report, no panel, no sounds; a missing
