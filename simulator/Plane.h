@@ -45,5 +45,6 @@ void plot_runway(int lit, int apt, int rwy, int geo, float ox, float oz, float w
 // Wake 0 the carrier, 1 the frigate, 2 the aircraft: (x, z) the source, y the
 // water, speed m/s, heading degrees.
 void build_wake(int wake, float x, float y, float z, float speed, float heading);
-// The wakes forget every segment and their last emission points.
+// The wakes forget every segment and their last emission points; the region
+// loader calls it, since the rings lie in the old region's frame.
 void clear_wake_run_state(void);

@@ -31,7 +31,8 @@ const float drift_share = 0.25f;     // of the source's speed, across the track
 const float fade_spacings = 20;      // the fade length, in spacings
 const float cone_margin = 20;        // m
 // Further than this between two calls is a jump (a new placement, a ship put
-// elsewhere), not a track: no source runs that far in one frame.
+// elsewhere), not a track: far more than a source laying a wake covers in a
+// frame.
 const float jump_spacings = 8;
 
 struct wake_shape {
@@ -67,8 +68,8 @@ struct wake_ring {
     wake_segment seg[wake_segments];
 };
 
-// The three wakes over the whole run: they start empty and fill as their
-// sources move.
+// The three wakes, from one region load to the next: they start empty and
+// fill as their sources move.
 struct wake_run_state {
     wake_ring ring[wake_count];
 };

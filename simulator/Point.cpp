@@ -274,7 +274,9 @@ float meteor_period(int setting)
 int meteor_starts(float period, float dt)
 {
     if (!(dt > 0)) return 0;
-    double u = ((double)rnd15() * 32768.0 + (double)rnd15()) / (32768.0 * 32768.0);
+    // Two statements: the draws' order is fixed, so a seed gives one sky.
+    double hi = (double)rnd15();
+    double u = (hi * 32768.0 + (double)rnd15()) / (32768.0 * 32768.0);
     return u * period < dt;
 }
 

@@ -228,3 +228,24 @@ TEST_F(WakeGl, NoStripSpansAJump)
         EXPECT_LT(hi - lo, 100.0f) << "quad " << k;
     }
 }
+
+// A region load moves the whole frame the wakes lie in, or follows the user
+// elsewhere: every ring is forgotten.
+TEST_F(WakeGl, ARegionLoadForgetsTheWakes)
+{
+    for (int n = 0; n < 6; n++) wake(0, -3000 + 80.0f * n, 0, 15, 90);
+    ASSERT_FALSE(wake(0, -2520, 0, 15, 90).empty());
+
+    // An empty world a long way off; then the test's square again.
+    apt_wrl_max = rwy_wrl_max = -1;
+    nav_wrl_max = world_nav_first - 1;
+    env.reg_lat = 10;
+    env.reg_lon = 20;
+    load_region(1);
+    env.reg_west_x = -half_view;
+    env.reg_east_x = half_view;
+    env.reg_north_z = -half_view;
+    env.reg_south_z = half_view;
+    look_north_over_everything();
+    EXPECT_TRUE(wake(0, -2440, 0, 15, 90).empty());
+}
