@@ -148,10 +148,7 @@ TEST_F(Chart, CentringPutsTheAircraftInTheMiddleOfTheView)
 }
 
 // The click's point is where the chart showed it, in the air at the
-// fields' heading, altitude and speed; the window closes. The longitude
-// runs evenly between the region's edges as the chart projects them while
-// the local x of a longitude takes the cosine of its own latitude: the
-// aircraft comes within a kilometre of the point, not to the metre.
+// fields' heading, altitude and speed; the window closes.
 TEST_F(Chart, AClickInTheChartPlacesTheAircraftThereAndClosesTheWindow)
 {
     struct row {
@@ -173,13 +170,44 @@ TEST_F(Chart, AClickInTheChartPlacesTheAircraftThereAndClosesTheWindow)
         float want_x = env.map_x + (r.x - ox) / scale, want_z = env.map_z - (r.y - oy) / scale;
         press(r.x, r.y);
         EXPECT_EQ(mnw.topwin, win_main) << r.kind;
-        EXPECT_NEAR((float)flt.pos_x[0], want_x, 1000) << r.kind;
-        EXPECT_NEAR((float)flt.pos_z[0], want_z, 100) << r.kind;
+        EXPECT_NEAR((float)flt.pos_x[0], want_x, 10) << r.kind;
+        EXPECT_NEAR((float)flt.pos_z[0], want_z, 10) << r.kind;
         EXPECT_NEAR((float)flt.pos_y[0], set.place_alt, 1) << r.kind;
         EXPECT_EQ(flt.on_ground, 0) << r.kind;
         EXPECT_NEAR(flt.psi[0], 135, 0.01) << r.kind;
         EXPECT_NEAR(flt.gnd_speed[0], 150 * con.ktstomsc, 0.01) << r.kind;
     }
+}
+
+// The chart's longitude scale shrinks northwards within each degree
+// square: a click on a navaid's symbol anywhere in the region, on the
+// chart and zoomed in on the diagram, places the aircraft on the navaid.
+TEST_F(Chart, AClickOnANavaidPlacesTheAircraftOnIt)
+{
+    int clicked = 0, north_east = 0;
+    for (int n = 0; n <= nav_wrl_max && n < world_nav_max; n++) {
+        if (!nav_inreg[n] || (nav_type[n] != navaid_vor && nav_type[n] != navaid_ndb)) continue;
+        float x = X_with_latlon(nav_lat[n], nav_lon[n]), z = Z_with_lat(nav_lat[n]);
+        for (int kind : {chart_low_enroute, chart_diagram}) {
+            open(kind);
+            set.place_alt = 20000 * con.fttomtrs;
+            if (kind == chart_diagram) {
+                press_box(chart_zoom_in, 4);
+                env.map_x = x - 0.5f * view_w() / env.map_zoom;
+                env.map_z = z + 0.5f * view_h() / env.map_zoom;
+                manage_map();   // held to the region
+            }
+            press(pixelxfinder(x), pixelyfinder(z));
+            ASSERT_EQ(mnw.topwin, win_main) << nav_name[n] << " on " << kind;
+            EXPECT_NEAR((float)flt.pos_x[0], x, 10) << nav_name[n] << " on " << kind;
+            EXPECT_NEAR((float)flt.pos_z[0], z, 10) << nav_name[n] << " on " << kind;
+        }
+        clicked++;
+        float lat_in = nav_lat[n] - floorf(nav_lat[n]), lon_in = nav_lon[n] - floorf(nav_lon[n]);
+        north_east += nav_lat[n] > (float)env.reg_lat + 1 && lat_in > 0.5f && lon_in > 0.5f;
+    }
+    EXPECT_GE(clicked, 10);
+    EXPECT_GE(north_east, 1) << "a navaid where the scales differ most";
 }
 
 TEST_F(Chart, TheFieldsAndButtonsNeverPlaceTheAircraft)
