@@ -157,13 +157,29 @@ static void clamp_view(float vw, float vh)
     if (pixelyfinder(env.reg_north_z) < a.y2) env.map_z = env.reg_north_z + vh / zoom;
 }
 
-// The clicked point's latitude and longitude, between the region's edges as they project.
+// The region's longitude whose local x at lat is x. Each degree square
+// keeps the east-west scale of the point's own latitude from its anchor, so
+// the longitude is no straight line across the chart; a point in the seam
+// between two squares goes to the nearer side.
+static float lon_at_x(float x, float lat)
+{
+    float west = (float)env.reg_lon, east = west + 3;
+    for (int k = 0; k < 40; k++) {
+        float mid = 0.5f * (west + east);
+        if (X_with_latlon(lat, mid) < x) west = mid;
+        else east = mid;
+    }
+    return fabsf(X_with_latlon(lat, west) - x) < fabsf(X_with_latlon(lat, east) - x) ? west : east;
+}
+
+// The clicked point's latitude between the region's edges as they project,
+// and the longitude that lands where the chart showed it.
 static void place_at_click(void)
 {
-    set.place_lon = interp(pixelxfinder(env.reg_west_x), (float)env.reg_lon, pixelxfinder(env.reg_east_x),
-                           (float)env.reg_lon + 3, mnw.mx);
     set.place_lat = interp(pixelyfinder(env.reg_south_z), (float)env.reg_lat, pixelyfinder(env.reg_north_z),
                            (float)env.reg_lat + 2, mnw.my);
+    float x = env.map_x + (mnw.mx - (on_diagram() ? diagram_map_area.x1 : 0)) / chart_scale();
+    set.place_lon = lon_at_x(x, set.place_lat);
     set_fltvars(place_over_point, 0);
     MACIBM_startwind(win_main);
 }

@@ -320,14 +320,16 @@ std::set<int> rgb_columns(int colour, int y, int x0, int x1)
     return got;
 }
 
-// The 5 x 7 cell whose bottom-left dot is (x, y), rows top to bottom.
-static std::string cell_dots(int x, int y)
+// The 5 x 7 cell whose bottom-left dot is (x, y), rows top to bottom: the
+// dots lit in any colour, or with colour 0 or more only those lit in it.
+static std::string cell_dots(int x, int y, int colour = rgb_any_colour)
 {
     std::string dots;
     for (int r = 0; r < 7; r++)
         for (int c = 0; c < 5; c++) {
             const unsigned char* p = rgb_array + ((y + 6 - r) * 800 + x + c) * 3;
-            dots += p[0] || p[1] || p[2] ? '#' : '.';
+            int lit = colour == rgb_any_colour ? p[0] || p[1] || p[2] : rgb_colour(x + c, y + 6 - r) == colour;
+            dots += lit ? '#' : '.';
         }
     return dots;
 }
@@ -341,11 +343,11 @@ int rgb_shows(int x, int y, const char* text, int advance)
     return 1;
 }
 
-std::string rgb_text(int x, int y, int count, int advance)
+std::string rgb_text(int x, int y, int count, int advance, int colour)
 {
     std::string text;
     for (int k = 0; k < count; k++) {
-        std::string dots = cell_dots(x + k * advance, y);
+        std::string dots = cell_dots(x + k * advance, y, colour);
         char got = dots.find('#') == std::string::npos ? ' ' : '?';
         for (int ch = 33; ch < 97 && got == '?'; ch++)
             if (dots == font_dots_of((char)ch)) got = (char)ch;

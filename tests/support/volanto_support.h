@@ -75,9 +75,11 @@ std::set<int> rgb_columns(int colour, int y, int x0, int x1);
 
 // The text the software font left in rgb_array from (x, y), the bottom-left
 // dot of the first cell: count cells advance apart, each read as the
-// character whose dots lit it in any colour (capitals for letters), " " for
-// an empty cell and "?" for dots of no character.
-std::string rgb_text(int x, int y, int count, int advance);
+// character whose dots lit it (capitals for letters), " " for an empty cell
+// and "?" for dots of no character. In any colour, or with a colour index
+// only its dots: text over a filled box.
+const int rgb_any_colour = -2;
+std::string rgb_text(int x, int y, int count, int advance, int colour = rgb_any_colour);
 // 1 when the cells from (x, y), advance apart, hold exactly text's dots in
 // the software font: reads text whose characters share their dots ("O"
 // and "0") as well as any other.

@@ -1,6 +1,8 @@
 // The charts without a window: the projection, the view's zoom and panning
 // held to the region, the click that places the aircraft and the controls
-// that never do, the aircraft symbol's blink and the flown path's skips.
+// that never do, the aircraft symbol's blink and the flown path's skips;
+// in the software picture over an empty region, each overlay on the charts
+// and at the zoom it belongs to, and the approach profile's direction.
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -148,10 +150,7 @@ TEST_F(Chart, CentringPutsTheAircraftInTheMiddleOfTheView)
 }
 
 // The click's point is where the chart showed it, in the air at the
-// fields' heading, altitude and speed; the window closes. The longitude
-// runs evenly between the region's edges as the chart projects them while
-// the local x of a longitude takes the cosine of its own latitude: the
-// aircraft comes within a kilometre of the point, not to the metre.
+// fields' heading, altitude and speed; the window closes.
 TEST_F(Chart, AClickInTheChartPlacesTheAircraftThereAndClosesTheWindow)
 {
     struct row {
@@ -173,13 +172,44 @@ TEST_F(Chart, AClickInTheChartPlacesTheAircraftThereAndClosesTheWindow)
         float want_x = env.map_x + (r.x - ox) / scale, want_z = env.map_z - (r.y - oy) / scale;
         press(r.x, r.y);
         EXPECT_EQ(mnw.topwin, win_main) << r.kind;
-        EXPECT_NEAR((float)flt.pos_x[0], want_x, 1000) << r.kind;
-        EXPECT_NEAR((float)flt.pos_z[0], want_z, 100) << r.kind;
+        EXPECT_NEAR((float)flt.pos_x[0], want_x, 10) << r.kind;
+        EXPECT_NEAR((float)flt.pos_z[0], want_z, 10) << r.kind;
         EXPECT_NEAR((float)flt.pos_y[0], set.place_alt, 1) << r.kind;
         EXPECT_EQ(flt.on_ground, 0) << r.kind;
         EXPECT_NEAR(flt.psi[0], 135, 0.01) << r.kind;
         EXPECT_NEAR(flt.gnd_speed[0], 150 * con.ktstomsc, 0.01) << r.kind;
     }
+}
+
+// The chart's longitude scale shrinks northwards within each degree
+// square: a click on a navaid's symbol anywhere in the region, on the
+// chart and zoomed in on the diagram, places the aircraft on the navaid.
+TEST_F(Chart, AClickOnANavaidPlacesTheAircraftOnIt)
+{
+    int clicked = 0, north_east = 0;
+    for (int n = 0; n <= nav_wrl_max && n < world_nav_max; n++) {
+        if (!nav_inreg[n] || (nav_type[n] != navaid_vor && nav_type[n] != navaid_ndb)) continue;
+        float x = X_with_latlon(nav_lat[n], nav_lon[n]), z = Z_with_lat(nav_lat[n]);
+        for (int kind : {chart_low_enroute, chart_diagram}) {
+            open(kind);
+            set.place_alt = 20000 * con.fttomtrs;
+            if (kind == chart_diagram) {
+                press_box(chart_zoom_in, 4);
+                env.map_x = x - 0.5f * view_w() / env.map_zoom;
+                env.map_z = z + 0.5f * view_h() / env.map_zoom;
+                manage_map();   // held to the region
+            }
+            press(pixelxfinder(x), pixelyfinder(z));
+            ASSERT_EQ(mnw.topwin, win_main) << nav_name[n] << " on " << kind;
+            EXPECT_NEAR((float)flt.pos_x[0], x, 10) << nav_name[n] << " on " << kind;
+            EXPECT_NEAR((float)flt.pos_z[0], z, 10) << nav_name[n] << " on " << kind;
+        }
+        clicked++;
+        float lat_in = nav_lat[n] - floorf(nav_lat[n]), lon_in = nav_lon[n] - floorf(nav_lon[n]);
+        north_east += nav_lat[n] > (float)env.reg_lat + 1 && lat_in > 0.5f && lon_in > 0.5f;
+    }
+    EXPECT_GE(clicked, 10);
+    EXPECT_GE(north_east, 1) << "a navaid where the scales differ most";
 }
 
 TEST_F(Chart, TheFieldsAndButtonsNeverPlaceTheAircraft)
@@ -426,4 +456,292 @@ TEST_F(Chart, TheProfileShowsTheApproachAgainstAThreeDegreeLine)
     // Height lines every 1000 ft at this scale, from the field's height.
     float line = 1000 * con.fttomtrs * 7 * s;
     for (int k = 1; k <= 5; k++) EXPECT_EQ(rgb_colour(235, intround(100 + k * line)), 18) << k;
+}
+
+// ---- the overlays, into the software picture ---------------------------------------
+
+namespace {
+
+// The region at 33 N 119 W with nothing on it: its edges, its grid evenly
+// over it and the chart's scale as the loader leaves them, no fix, navaid,
+// airport, object, platform, ship or fire, and the aircraft and its path
+// off the chart. Each case puts one thing at one point.
+void lay_out_empty_region(void)
+{
+    lay_out_region_for_squares();
+    env.reg_width = env.reg_east_x - env.reg_west_x;
+    env.reg_depth = env.reg_south_z - env.reg_north_z;
+    con.mtrtonrt = chart_height / env.reg_depth;
+    for (int i = 0; i < region_grid_x; i++)
+        for (int j = 0; j < region_grid_z; j++) {
+            planexyz[i][j][0] = env.reg_width * (float)i / (float)(region_grid_x - 1);
+            planexyz[i][j][1] = 0;
+            planexyz[i][j][2] = -env.reg_depth * (float)j / (float)(region_grid_z - 1);
+        }
+    lay_out_region_for_squares();   // the squares' anchors exactly
+    memset(offp_on_poly, 0, sizeof offp_on_poly);
+    memset(oilr_on_poly, 0, sizeof oilr_on_poly);
+    for (int s = 0; s < 2; s++) env.ship_x[s] = env.ship_z[s] = ship_unplaced;
+    fix_lat[0] = 99;   // the end of the fixes
+    nav_wrl_max = 4;   // past the ships' four
+    atm.sl_temp = 59;
+    atm.precip_level = atm.storm_level = 1;
+    flt.pos_x[0] = flt.pos_z[0] = -1e7;
+}
+
+// Everything is put at this point, or moves it to where it belongs.
+const float item_lat = 34.6f, item_lon = -117.3f;
+
+void fix_at(float lat, float lon)
+{
+    fix_lat[0] = lat;
+    fix_lon[0] = lon;
+    snprintf(fix_name[0], sizeof fix_name[0], "ALPHA");
+    fix_lat[1] = 99;
+}
+
+void navaid_at(int type, int frq)
+{
+    const int n = 4;
+    nav_type[n] = type;
+    nav_lat[n] = item_lat;
+    nav_lon[n] = item_lon;
+    nav_frq[n] = frq;
+    nav_hdng[n] = 0;
+    snprintf(nav_name[n], sizeof nav_name[n], "ALTA");
+    nav_inreg[n] = 1;
+}
+
+void object_at(float x, float z, int type)
+{
+    obj_type[0] = type;
+    obj_xyz[0][0][0][0] = x;
+    obj_xyz[0][0][0][2] = z;
+}
+
+void fire_at(float x, float z, int on, float temp, float precip)
+{
+    scn.fires_on = on;
+    scn.fire_xyz[0][0] = x;
+    scn.fire_xyz[0][2] = z;
+    atm.sl_temp = temp;
+    atm.precip_level = precip;
+}
+
+// Cell (100, 100), its icon at its middle.
+void cell_at(float& x, float& z, int (*cells)[region_grid_z])
+{
+    const int i = 100, j = 100;
+    cells[i][j] = 1;
+    x = 0.25f * (planexyz[i][j][0] + planexyz[i + 1][j][0] + planexyz[i][j + 1][0] + planexyz[i + 1][j + 1][0]);
+    z = 0.25f * (planexyz[i][j][2] + planexyz[i + 1][j][2] + planexyz[i][j + 1][2] + planexyz[i + 1][j + 1][2]);
+}
+
+struct pixel_probe {
+    float dx, dy;   // from the thing's point on the chart
+    int colour;     // -1: dark
+};
+struct text_probe {
+    float dx, dy;
+    const char* text;   // in colour; blanks: nothing in it
+    int colour;
+};
+struct overlay_case {
+    const char* what;
+    int kind;
+    float zoom;
+    void (*put)(float& x, float& z);   // at the item's point (x, z), or moves it
+    pixel_probe pixels[2];
+    text_probe texts[2];
+};
+
+// The frequency box's lower-left corner from its navaid: its anchor 40
+// units (an NDB's 20, the diagram's 30) towards 100 degrees, less 13 and 10.
+const float box_vor_x = 26.39f, box_vor_y = -16.95f;
+const float box_ndb_x = 6.70f, box_ndb_y = -13.47f;
+const float box_dgm_x = 16.54f, box_dgm_y = -15.21f;
+
+const int le = chart_low_enroute, se = chart_sectional, wx = chart_radar, lw = chart_local_world,
+          dg = chart_diagram;
+const int unprobed = -2;
+const pixel_probe no_pixel = {0, 0, unprobed};
+const text_probe no_text = {0, 0, nullptr, 0};
+
+const overlay_case overlay_cases[] = {
+    // Icons: a square in 18 (a fire's in 8), the letter in 29.
+    {"a platform cell", le, 1, [](float& x, float& z) { cell_at(x, z, offp_on_poly); },
+     {{-4, -4, 18}, no_pixel}, {{-2, -2, "P", 29}, no_text}},
+    {"a rig cell", se, 1, [](float& x, float& z) { cell_at(x, z, oilr_on_poly); },
+     {{-4, -4, 18}, no_pixel}, {{-2, -2, "0", 29}, no_text}},   // the font's O is its 0
+    {"the carrier in the region", le, 1, [](float& x, float& z) { env.ship_x[0] = x, env.ship_z[0] = z; },
+     {{-4, -4, 18}, no_pixel}, {{-2, -2, "C", 29}, no_text}},
+    {"the frigate in the region", wx, 1, [](float& x, float& z) { env.ship_x[1] = x, env.ship_z[1] = z; },
+     {{-4, -4, 18}, no_pixel}, {{-2, -2, "F", 29}, no_text}},
+    {"the carrier east of the region", le, 1,
+     [](float& x, float& z) {
+         x = env.reg_east_x + 3000;
+         env.ship_x[0] = x, env.ship_z[0] = z;
+     },
+     {{-4, -4, -1}, no_pixel}, {{-2, -2, " ", 29}, no_text}},
+    {"a fire, warm and dry", le, 1, [](float& x, float& z) { fire_at(x, z, 1, 33, 1); },
+     {{-4, -4, 8}, no_pixel}, {{-2, -2, "F", 29}, no_text}},
+    {"a fire at 32 F", le, 1, [](float& x, float& z) { fire_at(x, z, 1, 32, 1); }, {{-4, -4, -1}, no_pixel},
+     {no_text, no_text}},
+    {"a fire in rain", le, 1, [](float& x, float& z) { fire_at(x, z, 1, 59, 1.5f); }, {{-4, -4, -1}, no_pixel},
+     {no_text, no_text}},
+    {"no fire in the region", le, 1, [](float& x, float& z) { fire_at(x, z, 0, 59, 1); },
+     {{-4, -4, -1}, no_pixel}, {no_text, no_text}},
+    // Obstacles in the line colour, but for the low enroute chart.
+    {"an obstacle on the low enroute chart", le, 1, [](float& x, float& z) { object_at(x, z, 5); },
+     {{0, 3, -1}, {-2, -3, -1}}, {no_text, no_text}},
+    {"an obstacle on the sectional", se, 1, [](float& x, float& z) { object_at(x, z, 5); },
+     {{0, 3, 4}, {-2, -3, 4}}, {no_text, no_text}},
+    {"an obstacle on the radar", wx, 1, [](float& x, float& z) { object_at(x, z, 5); }, {{0, 3, 12}, {2, -3, 12}},
+     {no_text, no_text}},
+    {"an obstacle on the local world", lw, 1, [](float& x, float& z) { object_at(x, z, 5); },
+     {{0, 3, 6}, {2, -3, 6}}, {no_text, no_text}},
+    {"an obstacle on the diagram", dg, 1, [](float& x, float& z) { object_at(x, z, 5); },
+     {{0, 3, 29}, {2, -3, 29}}, {no_text, no_text}},
+    {"a custom object", se, 1, [](float& x, float& z) { object_at(x, z, obj_list_base + 5); },
+     {{0, 3, 4}, no_pixel}, {no_text, no_text}},
+    {"an object of no obstacle's type", se, 1, [](float& x, float& z) { object_at(x, z, 98); },
+     {{0, 3, -1}, no_pixel}, {no_text, no_text}},
+    // Fixes: a triangle past zoom 1.1, named past 4 and on the diagram.
+    {"a fix at zoom 1", le, 1, [](float&, float&) { fix_at(item_lat, item_lon); }, {{0, -2, -1}, {0, 4, -1}},
+     {no_text, no_text}},
+    {"a fix at zoom 1.5", le, 1.5f, [](float&, float&) { fix_at(item_lat, item_lon); },
+     {{0, -2, 29}, {0, 4, 29}}, {{-14, -11, "     ", 29}, no_text}},
+    {"a fix at zoom 5", le, 5, [](float&, float&) { fix_at(item_lat, item_lon); }, {{0, -2, 29}, {-4, -2, 29}},
+     {{-14, -11, "ALPHA", 29}, no_text}},
+    {"a fix on the diagram", dg, 1, [](float&, float&) { fix_at(item_lat, item_lon); },
+     {{0, -2, 29}, {4, -2, 29}}, {{-14, -11, "ALPHA", 29}, no_text}},
+    {"a fix north of the region", le, 5,
+     [](float& x, float& z) {
+         fix_at(35.05f, item_lon);
+         x = X_with_latlon(35.05f, item_lon), z = Z_with_lat(35.05f);
+     },
+     {{0, -2, -1}, no_pixel}, {{-14, -11, "     ", 29}, no_text}},
+    // Navaids: VORs and NDBs on the charts, all kinds on the diagram; a
+    // VOR's rose (its north tick from 22 to 30 units) on the charts only.
+    {"a VOR on the low enroute chart", le, 1, [](float&, float&) { navaid_at(navaid_vor, 11380); },
+     {{0, 7, 29}, {0, 25, 29}}, {no_text, no_text}},
+    {"a VOR on the diagram", dg, 1, [](float&, float&) { navaid_at(navaid_vor, 11380); },
+     {{0, 7, 29}, {0, 25, -1}}, {no_text, no_text}},
+    {"an NDB on the sectional", se, 1, [](float&, float&) { navaid_at(navaid_ndb, 338); },
+     {{2, 0, 10}, {-2, 0, 10}}, {no_text, no_text}},
+    {"a localizer on the low enroute chart", le, 1, [](float&, float&) { navaid_at(navaid_ils, 11010); },
+     {{0, -20, -1}, {0, 0, -1}}, {no_text, no_text}},
+    {"a localizer on the diagram", dg, 1, [](float&, float&) { navaid_at(navaid_ils, 11010); },
+     {{0, -20, 29}, {0, 0, 29}}, {no_text, no_text}},
+    {"a marker on the low enroute chart", le, 1, [](float&, float&) { navaid_at(navaid_outer_marker, 7500); },
+     {{0, 3, -1}, no_pixel}, {no_text, no_text}},
+    {"a marker on the diagram", dg, 1, [](float&, float&) { navaid_at(navaid_outer_marker, 7500); },
+     {{0, 3, 29}, {0, -3, 29}}, {no_text, no_text}},
+    // Frequency boxes: filled on the low enroute chart and the diagram.
+    {"a VOR's box on the low enroute chart", le, 1, [](float&, float&) { navaid_at(navaid_vor, 11380); },
+     {{box_vor_x + 55, box_vor_y + 4, 6}, {box_vor_x, box_vor_y + 10, 29}},
+     {{box_vor_x + 2, box_vor_y + 11, "ALTA", 29}, {box_vor_x + 2, box_vor_y + 2, "113", 29}}},
+    {"a VOR's box on the sectional", se, 1, [](float&, float&) { navaid_at(navaid_vor, 11380); },
+     {{box_vor_x + 55, box_vor_y + 4, -1}, {box_vor_x, box_vor_y + 10, 10}},
+     {{box_vor_x + 24, box_vor_y + 2, "80", 10}, no_text}},   // clear of the rose
+    {"an NDB's box on the low enroute chart", le, 1, [](float&, float&) { navaid_at(navaid_ndb, 338); },
+     {{box_ndb_x + 55, box_ndb_y + 4, 6}, {box_ndb_x + 63, box_ndb_y + 10, 29}},
+     {{box_ndb_x + 2, box_ndb_y + 2, "338", 29}, no_text}},
+    {"a VOR's box on the diagram, with its leader", dg, 1, [](float&, float&) { navaid_at(navaid_vor, 11380); },
+     {{box_dgm_x + 55, box_dgm_y + 4, 6}, {11.82f, -2.08f, 29}},   // the leader 12 units out
+     {{box_dgm_x + 2, box_dgm_y + 11, "ALTA", 29}, {box_dgm_x + 24, box_dgm_y + 2, "80", 29}}},
+};
+
+class ChartOverlays : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        start_panel_picture();
+        lay_out_empty_region();
+    }
+};
+
+}  // namespace
+
+TEST_F(ChartOverlays, EachOverlayShowsOnTheChartsAndAtTheZoomItBelongsTo)
+{
+    for (const overlay_case& c : overlay_cases) {
+        lay_out_empty_region();
+        memset(obj_type, 0, sizeof obj_type);
+        memset(&scn, 0, sizeof scn);
+        memset(nav_inreg, 0, sizeof nav_inreg);
+        float x = X_with_latlon(item_lat, item_lon), z = Z_with_lat(item_lat);
+        c.put(x, z);
+        // The view about the thing's point, which lands at (300, 250).
+        msc.chart_kind = c.kind;
+        env.map_zoom = c.zoom;
+        float scale = (c.kind == dg ? con.mtrtoplt : con.mtrtonrt) * c.zoom;
+        float ox = c.kind == dg ? diagram_map_area.x1 : 0, oy = c.kind == dg ? diagram_map_area.y1 : 0;
+        env.map_x = x - (300 - ox) / scale;
+        env.map_z = z + (250 - oy) / scale;
+        memset(rgb_array, 0, rgb_array_bytes);
+        plot_map();
+        ASSERT_NEAR(pixelxfinder(x), 300, 0.01) << c.what;
+        ASSERT_NEAR(pixelyfinder(z), 250, 0.01) << c.what;
+        for (const pixel_probe& p : c.pixels) {
+            if (p.colour == unprobed) continue;
+            EXPECT_EQ(rgb_colour(intround(300 + p.dx), intround(250 + p.dy)), p.colour)
+                << c.what << " at " << p.dx << ", " << p.dy;
+        }
+        for (const text_probe& t : c.texts) {
+            if (!t.text) continue;
+            int n = (int)strlen(t.text);
+            EXPECT_EQ(rgb_text(intround(300 + t.dx), intround(250 + t.dy), n, 6, t.colour), t.text) << c.what;
+        }
+    }
+}
+
+// The diagram's profile of a runway's approach at a level 500 m over the
+// field: from the runway end at 37 to the right for a course in 180..360,
+// from 209 to the left for the others; the reference line and the path
+// run the same way.
+TEST_F(ChartOverlays, ACourseFrom180To360RunsTheProfileRight)
+{
+    struct row {
+        float course;
+        bool rightwards;
+    };
+    const row rows[] = {{60, false}, {179.5f, false}, {180, true}, {240, true}};
+    apt_wrl_max = 0;
+    rwy_wrl_max = 0;
+    apt_lo_ind[0] = apt_hi_ind[0] = 0;
+    rwy_lat[0] = item_lat;
+    rwy_lon[0] = item_lon;
+    rwy_len[0] = 3000;
+    apt_h[0] = 300;
+    snprintf(apt_name[0], sizeof apt_name[0], "Fixture Field");
+    msc.chart_kind = chart_diagram;
+    msc.diagram_apt = 0;
+    env.map_zoom = 1;
+    const float s = con.mtrtoplt, along = 95, level = 100 + 500 * s * 7;
+    for (const row& r : rows) {
+        rwy_hdng[0] = r.course;
+        float tx, tz, h = r.course * con.degtorad;
+        runway_threshold(0, &tx, &tz);
+        memset(&pat, 0, sizeof pat);
+        for (int k = 0; k < 70; k++) {
+            float d = 1500 + 150 * (float)k;
+            pat.path_time[k] = 1 + (float)k;
+            pat.path_plane[k][0] = tx - d * sinf(h);
+            pat.path_plane[k][1] = apt_h[0] + 500;
+            pat.path_plane[k][2] = tz + d * cosf(h);
+        }
+        memset(rgb_array, 0, rgb_array_bytes);
+        plot_map();
+        // 95 units along: the line 95 x tan 3 degrees x 7 up; 6000 m out: the path.
+        float rise = along * tanf(3 * con.degtorad) * 7, out = 6000 * s;
+        int line_right = rgb_colour(37 + (int)along, intround(100 + rise)) == 29;
+        int line_left = rgb_colour(209 - (int)along, intround(100 + rise)) == 29;
+        int path_right = rgb_colour(intround(37 + out), intround(level)) == 29;
+        int path_left = rgb_colour(intround(209 - out), intround(level)) == 29;
+        EXPECT_EQ(line_right, r.rightwards) << r.course;
+        EXPECT_EQ(line_left, !r.rightwards) << r.course;
+        EXPECT_EQ(path_right, r.rightwards) << r.course;
+        EXPECT_EQ(path_left, !r.rightwards) << r.course;
+    }
 }
