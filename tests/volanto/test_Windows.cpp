@@ -1,12 +1,13 @@
 // The main view's static picture: the cockpit panel background composed into
 // rgb_array for the shipped Cessna and for layouts built from it (a twin with
-// the second radio stack, a helicopter, the glass panel), and the aircraft's
-// own panel picture.
+// the second radio stack, a helicopter, the glass panel, engine tapes), and
+// the aircraft's own panel picture.
 #include <gtest/gtest.h>
 
 #include "host_test.h"
 #include "test_support.h"
 #include "volanto_support.h"
+#include "plane_files.h"
 #include "Do_atc.h"
 #include "Funct.h"
 #include "HL_FILE.h"
@@ -53,7 +54,7 @@ picture read_picture(const std::string& path)
     return p;
 }
 
-picture shipped(const char* name)
+picture shipped_picture(const char* name)
 {
     return read_picture(std::string(PROGRAM_DIR) + "bitmaps/VolSim/" + name + ".BMP");
 }
@@ -65,7 +66,7 @@ const unsigned char* composed(int x, int y) { return rgb_array + (y * 800 + x) *
 // drawn over a face's edges.
 testing::AssertionResult pasted_at(const char* name, float x, float y, int block = 16, int cx = -1, int cy = -1)
 {
-    picture p = shipped(name);
+    picture p = shipped_picture(name);
     if (p.w == 0) return testing::AssertionFailure() << name << " is not shipped";
     if (cx < 0) cx = p.w / 2, cy = p.h / 2;
     for (int dy = -block / 2; dy < block / 2; dy++)
@@ -140,7 +141,7 @@ TEST_F(Cockpit, TheClockSitsUnderTheSupplementaryFace)
 {
     compose();
     ASSERT_TRUE(show_ins(ins_supp));
-    picture tim = shipped("pict_tim");
+    picture tim = shipped_picture("pict_tim");
     ASSERT_EQ(tim.w, 100);
     int x0 = (int)(supp_x() - 50), y0 = (int)(supp_y() - 82);
     int differ = 0;
@@ -195,6 +196,58 @@ TEST_F(Cockpit, LayoutsPlaceTheirPictures)
         if (c.is_heli) {
             EXPECT_TRUE(is_colour(composed((int)(osh + 648 + 9), 319), 22));
         }
+    }
+}
+
+// Aircraft with engine tapes: the shipped Cessna made a three-engine aircraft
+// and loaded (the loader gives it tapes and an ECAM), on either radio stack,
+// and twins with tapes on either panel. No tape reaches the windshield, and
+// each tape's spine rises its whole 100 units where the layout stands it.
+TEST_F(Cockpit, EngineTapesStayUnderTheWindshield)
+{
+    // Its two new propellers copy the first.
+    std::string three = plane_variant("Three Engines.acf", [](planestruct& a) {
+        a.numen = 3;
+        for (int e = 1; e < 3; e++) {
+            a.semilen[e] = a.semilen[0];
+            a.els[e] = a.els[0];
+            a.numblades[e] = a.numblades[0];
+            for (auto* afl : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(afl[e], afl[0], sizeof afl[e]);
+        }
+    });
+    struct aircraft {
+        const char* what;
+        int loaded, paneltype, radiotype;
+    };
+    const aircraft cases[] = {
+        {"three engines, loaded", 1, 1, 1},
+        {"three engines, loaded, on the second radio stack", 1, 1, 2},
+        {"a twin with tapes", 0, 1, 1},
+        {"a twin with tapes on the glass panel", 0, 2, 1},
+    };
+    for (const aircraft& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(stand_cessna_at_ksbd());
+        planestruct& a = pln[0];
+        if (c.loaded) {
+            ASSERT_EQ(load_named(0, three, "Three Engines.acf"), 1);
+            ASSERT_EQ(a.tape, 1) << error_out();
+            ASSERT_EQ(a.ecam, 1);
+        } else {
+            a.numen = 2;
+            a.tape = 1;
+            a.ecam = c.paneltype == 2;
+        }
+        a.paneltype = c.paneltype;
+        a.radiotype = c.radiotype;
+        compose();
+        int shield = 0;
+        for (int y = 340; y < 560; y++)
+            for (int x = 0; x < 800; x++) shield += !is_magenta(composed(x, y));
+        EXPECT_EQ(shield, 0) << "pixels drawn over the windshield";
+        int K = c.paneltype == 1 ? 0 : 39;
+        float spine = eng_x() + en_x[1][0] - 4;
+        for (int y : {0, 50, 100}) EXPECT_TRUE(is_colour(composed((int)spine, (int)en_y[1] + y), K)) << y;
     }
 }
 
