@@ -321,13 +321,17 @@ static void place_levers(void)
 static void place_engine_gauges(void)
 {
     const planestruct& a = pln[0];
-    // Three and four engines leave row 0 unset: it stays empty (0), not the
-    // last aircraft's, and shows no exhaust temperature.
+    // Tapes and three or four engines leave row 0 unset: it stays empty (0),
+    // not the last aircraft's, and shows no exhaust temperature.
     for (int row = 0; row < 3; row++) {
         en_y[row] = 0;
         for (int e = 0; e < plane_engines; e++) en_x[row][e] = 0;
     }
-    if (a.numen <= 2) {
+    // Tapes have rows of their own, whatever the number of engines: a tape
+    // rises 100 units from its foot, and from a dial's centre it would reach
+    // into the windshield. From 171 it ends under the lamp row, inside the
+    // ECAM's screen.
+    if (a.numen <= 2 && !a.tape) {
         float d = a.ecam ? -2.0f : 0.0f;
         for (int row = 0; row < 3; row++) {
             en_x[row][0] = 684.0f + d;

@@ -21,6 +21,7 @@
 #include "records.h"
 #include "Windows.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -407,8 +408,30 @@ static void paste_faces(void)
     if (a.ecam) paste_picture("pict_eca", eng_x() + 645, 140);
 }
 
+// The glass HSI's fixed card around the turning one, whose edge lies at
+// radius 50, in the lubber mark's colour: a tick every 10 degrees off the
+// nose, longer every 30, and the bearings off the nose in tens at the sides.
+// Above and below the card the heading readouts and the display's edge leave
+// no room for numbers; the lubber mark stands at the nose. Under the DME's
+// distance, its unit.
+static void draw_glass_hsi_card(void)
+{
+    float x = hsi_x(), y = hsi_y();
+    for (int a = 10; a < 360; a += 10) init_tickmark(x, y, 51, a % 30 == 0 ? 55 : 53, (float)a, 44);
+    static const int side_bearing[6] = {60, 90, 120, 240, 270, 300};
+    for (int a : side_bearing) {
+        int tens = a / 10, digits = tens < 10 ? 1 : 2;
+        float s = sinf((float)a * con.degtorad), c = cosf((float)a * con.degtorad);
+        // Centred on the mark's direction, 63 out: clear of the long ticks.
+        float width = 6.0f * (float)digits - 1;
+        OGL_number(44, x + 63 * s - width / 2, y + 63 * c - 3, (float)tens, digits, 0, 6, 0);
+    }
+    OGL_string(47, x - 54, y - 59, "mn", 999, 6);
+}
+
 // The glass panel's button labels over their click columns, the Mach
-// number's and the HSI's labels; the ECAM's page labels over its buttons.
+// number's and the HSI's labels and its fixed card; the ECAM's page labels
+// over its buttons.
 static void draw_display_labels(void)
 {
     const planestruct& a = pln[0];
@@ -416,7 +439,10 @@ static void draw_display_labels(void)
         static const char* const mode_label[6] = {"z-  ", "z+  ", "enr ", "arr ", "wxr ", "TCAS"};
         for (int k = 0; k < 6; k++) OGL_string(39, efis_x() + 203 + 30 * k, efis_y() + 36, mode_label[k], 999, 6);
         if (show_ins(ins_asi)) OGL_string(44, asi_x() - 3, asi_y() - 61, "M=", 999, 6);
-        if (show_ins(ins_hsi)) OGL_string(47, hsi_x() - 82, hsi_y() + 54, "NAV 2", 999, 6);
+        if (show_ins(ins_hsi)) {
+            OGL_string(47, hsi_x() - 82, hsi_y() + 54, "NAV 2", 999, 6);
+            draw_glass_hsi_card();
+        }
     }
     if (a.ecam) {
         static const char* const page_label[5] = {"ENGN", "FUEL", "FCON", "HYDR", "FAIL"};

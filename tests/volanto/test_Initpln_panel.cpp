@@ -1,7 +1,8 @@
 // The panel layout of the user's aircraft, against places and scales worked
 // out by hand: a single-engine aircraft on the first panel, a four-engine jet
-// on the second, a helicopter; the wide-instrument rule; the airspeed scale
-// without a divisor; and file values that would index past the tables.
+// on the second, a helicopter; engine tapes on rows of their own; the
+// wide-instrument rule; the airspeed scale without a divisor; and file
+// values that would index past the tables.
 #include <gtest/gtest.h>
 
 #include "HL_MNW.h"
@@ -219,6 +220,37 @@ TEST_F(Panel, TwoEnginesOnTheSecondPanelMoveTheGaugesForTheScreens)
     EXPECT_EQ(en_y[2], 202);
     EXPECT_EQ(thro_x[1], 676);
     EXPECT_EQ(mixt_x[0], 756);
+}
+
+// A tape rises 100 units from its foot and its marks 5 more; its numbers and
+// label reach 35 units left of the bar. Tapes stand on rows of their own with
+// any number of engines: over the lever pictures (up to y 135), under the
+// lamp row (y 303), right of the instrument slots (x 489) and beside the
+// radio stack, with no row 0 for the exhaust temperature.
+TEST_F(Panel, TapesStandOnRowsOfTheirOwnInsideTheEngineGroup)
+{
+    for (int numen = 1; numen <= 4; numen++)
+        for (int panel = 1; panel <= 2; panel++)
+            for (int radio = 1; radio <= 2; radio++) {
+                SCOPED_TRACE(testing::Message() << numen << " engines, panel " << panel << ", radios " << radio);
+                SetUp();
+                planestruct& a = pln[0];
+                a.numen = numen;
+                a.paneltype = panel;
+                a.radiotype = radio;
+                a.tape = 1;
+                a.ecam = panel == 2 || numen > 2;
+                set_panel_layout();
+                float E = ins.radio_dy, radio_left = ins.radio_dx + 489, radio_right = radio_left + 152;
+                EXPECT_EQ(en_y[0], 0);
+                for (int row = 1; row <= 2; row++) {
+                    EXPECT_GT(en_y[row], 135);
+                    EXPECT_LT(en_y[row] + 105, 303);
+                    float left = E + en_x[row][0] - 35, right = E + en_x[row][numen - 1] + 3;
+                    EXPECT_GT(left, 489) << row;
+                    EXPECT_TRUE(right < radio_left || left > radio_right) << row << ": " << left << ".." << right;
+                }
+            }
 }
 
 TEST_F(Panel, HelicopterMovesRightAndDown)

@@ -1,12 +1,13 @@
 // The main view's static picture: the cockpit panel background composed into
 // rgb_array for the shipped Cessna and for layouts built from it (a twin with
-// the second radio stack, a helicopter, the glass panel), and the aircraft's
-// own panel picture.
+// the second radio stack, a helicopter, the glass panel with its HSI's fixed
+// card, engine tapes), and the aircraft's own panel picture.
 #include <gtest/gtest.h>
 
 #include "host_test.h"
 #include "test_support.h"
 #include "volanto_support.h"
+#include "plane_files.h"
 #include "Do_atc.h"
 #include "Funct.h"
 #include "HL_FILE.h"
@@ -18,6 +19,7 @@
 #include "Windows.h"
 #include "records.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -53,7 +55,7 @@ picture read_picture(const std::string& path)
     return p;
 }
 
-picture shipped(const char* name)
+picture shipped_picture(const char* name)
 {
     return read_picture(std::string(PROGRAM_DIR) + "bitmaps/VolSim/" + name + ".BMP");
 }
@@ -65,7 +67,7 @@ const unsigned char* composed(int x, int y) { return rgb_array + (y * 800 + x) *
 // drawn over a face's edges.
 testing::AssertionResult pasted_at(const char* name, float x, float y, int block = 16, int cx = -1, int cy = -1)
 {
-    picture p = shipped(name);
+    picture p = shipped_picture(name);
     if (p.w == 0) return testing::AssertionFailure() << name << " is not shipped";
     if (cx < 0) cx = p.w / 2, cy = p.h / 2;
     for (int dy = -block / 2; dy < block / 2; dy++)
@@ -140,7 +142,7 @@ TEST_F(Cockpit, TheClockSitsUnderTheSupplementaryFace)
 {
     compose();
     ASSERT_TRUE(show_ins(ins_supp));
-    picture tim = shipped("pict_tim");
+    picture tim = shipped_picture("pict_tim");
     ASSERT_EQ(tim.w, 100);
     int x0 = (int)(supp_x() - 50), y0 = (int)(supp_y() - 82);
     int differ = 0;
@@ -196,6 +198,113 @@ TEST_F(Cockpit, LayoutsPlaceTheirPictures)
             EXPECT_TRUE(is_colour(composed((int)(osh + 648 + 9), 319), 22));
         }
     }
+}
+
+// Aircraft with engine tapes: the shipped Cessna made a three-engine aircraft
+// and loaded (the loader gives it tapes and an ECAM), on either radio stack,
+// and twins with tapes on either panel. No tape reaches the windshield, and
+// each tape's spine rises its whole 100 units where the layout stands it.
+TEST_F(Cockpit, EngineTapesStayUnderTheWindshield)
+{
+    // Its two new propellers copy the first.
+    std::string three = plane_variant("Three Engines.acf", [](planestruct& a) {
+        a.numen = 3;
+        for (int e = 1; e < 3; e++) {
+            a.semilen[e] = a.semilen[0];
+            a.els[e] = a.els[0];
+            a.numblades[e] = a.numblades[0];
+            for (auto* afl : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(afl[e], afl[0], sizeof afl[e]);
+        }
+    });
+    struct aircraft {
+        const char* what;
+        int loaded, paneltype, radiotype;
+    };
+    const aircraft cases[] = {
+        {"three engines, loaded", 1, 1, 1},
+        {"three engines, loaded, on the second radio stack", 1, 1, 2},
+        {"a twin with tapes", 0, 1, 1},
+        {"a twin with tapes on the glass panel", 0, 2, 1},
+    };
+    for (const aircraft& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(stand_cessna_at_ksbd());
+        planestruct& a = pln[0];
+        if (c.loaded) {
+            ASSERT_EQ(load_named(0, three, "Three Engines.acf"), 1);
+            ASSERT_EQ(a.tape, 1) << error_out();
+            ASSERT_EQ(a.ecam, 1);
+        } else {
+            a.numen = 2;
+            a.tape = 1;
+            a.ecam = c.paneltype == 2;
+        }
+        a.paneltype = c.paneltype;
+        a.radiotype = c.radiotype;
+        compose();
+        int shield = 0;
+        for (int y = 340; y < 560; y++)
+            for (int x = 0; x < 800; x++) shield += !is_magenta(composed(x, y));
+        EXPECT_EQ(shield, 0) << "pixels drawn over the windshield";
+        int K = c.paneltype == 1 ? 0 : 39;
+        float spine = eng_x() + en_x[1][0] - 4;
+        for (int y : {0, 50, 100}) EXPECT_TRUE(is_colour(composed((int)spine, (int)en_y[1] + y), K)) << y;
+    }
+}
+
+// The glass HSI's fixed card, in the lubber mark's colour (44) round the
+// turning card: a tick every 10 degrees off the nose out to radius 53, to 55
+// every 30, none at the nose and nothing else about the card; the bearings
+// in tens beside it, 63 out; and the DME's unit under its distance.
+TEST_F(Cockpit, TheGlassHsiHasAFixedCardAndTheDmeUnit)
+{
+    planestruct& a = pln[0];
+    a.paneltype = 2;
+    a.ecam = 1;
+    compose();
+    ASSERT_TRUE(show_ins(ins_hsi));
+    float x = hsi_x(), y = hsi_y();
+
+    float reach[36] = {};   // the farthest lit pixel of each tick
+    int stray = 0;
+    for (int py = (int)y - 60; py <= (int)y + 60; py++)
+        for (int px = (int)x - 60; px <= (int)x + 60; px++) {
+            float dx = (float)px + 0.5f - x, dy = (float)py + 0.5f - y, r = sqrtf(dx * dx + dy * dy);
+            if (r < 48 || r > 57 || !is_colour(composed(px, py), 44)) continue;
+            float deg = fltwrap(atan2f(dx, dy) * con.radtodeg, 0, 360);
+            int tick = intround(deg / 10) % 36;
+            if (fabsf(fltwrap(deg - 10.0f * (float)tick, -180, 180)) > 4) stray++;
+            else reach[tick] = fmaxf(reach[tick], r);
+        }
+    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(reach[0], 0) << "the nose is the lubber mark's";
+    // Lit pixels' centres stand up to a unit beyond a line's end.
+    for (int tick = 1; tick < 36; tick++) {
+        EXPECT_GT(reach[tick], 51.5f) << 10 * tick;
+        EXPECT_EQ(reach[tick] > 54.2f, tick % 3 == 0) << 10 * tick;
+    }
+
+    // Text of a colour with its first cell's corner within a unit of (tx, ty).
+    auto shows_near = [](int colour, float tx, float ty, const char* text) {
+        for (int oy = -1; oy <= 1; oy++)
+            for (int ox = -1; ox <= 1; ox++) {
+                int same = 1;
+                for (int k = 0; text[k] && same; k++)
+                    for (int dot = 0; dot < 35 && same; dot++) {
+                        int px = (int)tx + ox + 6 * k + dot % 5, py = (int)ty + oy + 6 - dot / 5;
+                        same = is_colour(composed(px, py), colour) == (font_dots_of(text[k])[dot] == '#');
+                    }
+                if (same) return true;
+            }
+        return false;
+    };
+    struct side { int deg; const char* tens; };
+    for (side b : {side{60, "6"}, {90, "9"}, {120, "12"}, {240, "24"}, {270, "27"}, {300, "30"}}) {
+        float s = sinf((float)b.deg * con.degtorad), c = cosf((float)b.deg * con.degtorad);
+        float half = (6.0f * (float)strlen(b.tens) - 1) / 2;
+        EXPECT_TRUE(shows_near(44, x + 63 * s - half, y + 63 * c - 3, b.tens)) << b.tens;
+    }
+    EXPECT_TRUE(shows_near(47, x - 54, y - 59, "mn"));
 }
 
 TEST_F(Cockpit, TheAircraftsOwnPanelReplacesTheShippedOne)
