@@ -22,11 +22,12 @@ int to_array = 0;
 // ---- state caches --------------------------------------------------------
 
 // What GL was last told, for the whole run: a call that changes nothing
-// reaches no GL function.
+// reaches no GL function. Also whether a window picture's notice is up.
 struct graph_run_state {
     int state_known = 0;                // the four switches below were read from GL
     int fog_on = 0, tex_on = 0, light_on = 0, depth_on = 0;
     int bound = -1;                     // the texture id bound last
+    int picture_notice_up = 0;          // an editor's window picture was refused: its notice is up
 };
 static graph_run_state graph_run;
 
@@ -622,11 +623,26 @@ static unsigned read_u32(const unsigned char* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | ((unsigned)p[3] << 24);
 }
 
-// A bitmap that cannot be taken: fatal, but in the world editor a user's own
-// texture (ids from tex_object_first on) costs only a notice, so the work in
-// hand is not lost; read_bmp then gives 0 and the texture stays white.
-static int refuse_bmp(int id, const char* line1, const char* line2, const char* line3, const char* line4 = "")
+// A bitmap that cannot be taken: fatal, but where the work in hand could be
+// lost it costs only a notice and read_bmp gives 0: an editor's window picture
+// (the window keeps its frame) and, in the world editor, a user's own texture
+// (ids from tex_object_first on), which stays white.
+static int refuse_bmp(int kind, int id, const char* line1, const char* line2, const char* line3,
+                      const char* line4 = "")
 {
+#ifndef PROG_VOLANTO
+    if (kind == bmp_window) {
+        // The notice's window closes by opening this window again, which
+        // meets the same picture: that once it stays unsaid.
+        if (graph_run.picture_notice_up) return 0;
+        graph_run.picture_notice_up = 1;
+        MACIBM_alert(line1, line2, line3, line4, alert_notice);
+        graph_run.picture_notice_up = 0;
+        return 0;
+    }
+#else
+    (void)kind;
+#endif
 #ifdef PROG_TERRAWRIGHT
     if (id >= tex_object_first) {
         MACIBM_alert(line1, line2, line3, line4, alert_notice);
@@ -639,9 +655,9 @@ static int refuse_bmp(int id, const char* line1, const char* line2, const char* 
     return 0;
 }
 
-static int read_failure(int id, const char* path)
+static int read_failure(int kind, int id, const char* path)
 {
-    return refuse_bmp(id, "File-scanning error!", "grf_inf.fail", "file:", path);
+    return refuse_bmp(kind, id, "File-scanning error!", "grf_inf.fail", "file:", path);
 }
 
 // Builds the mipmap chain of the RGB picture in rgb_array in place, each
@@ -733,12 +749,13 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     // The info header's size comes first: the fields below sit where they do
     // only in a header of 40 bytes or more, never in the old 12-byte one.
     unsigned char head[54];
-    if (fread(head, 1, 18, in) != 18) return read_failure(id, path);
+    if (fread(head, 1, 18, in) != 18) return read_failure(kind, id, path);
     unsigned long long header_size = read_u32(head + 14);
     if (head[0] != 'B' || head[1] != 'M')
-        return refuse_bmp(id, "Trying to read a texture bitmap that is not a bitmap", path, "");
-    if (header_size < 40) return refuse_bmp(id, "Bitmap is not a Windows bitmap! (its header is too short)", path, "");
-    if (fread(head + 18, 1, sizeof head - 18, in) != sizeof head - 18) return read_failure(id, path);
+        return refuse_bmp(kind, id, "Trying to read a texture bitmap that is not a bitmap", path, "");
+    if (header_size < 40)
+        return refuse_bmp(kind, id, "Bitmap is not a Windows bitmap! (its header is too short)", path, "");
+    if (fread(head + 18, 1, sizeof head - 18, in) != sizeof head - 18) return read_failure(kind, id, path);
 
     int w = (int)read_u32(head + 18), h = (int)read_u32(head + 22);
     unsigned bits = read_u16(head + 28), compression = read_u32(head + 30);
@@ -746,12 +763,12 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     if (w > 1024) fault = "Bitmap too wide! (max is 1024)";
     else if (h > 1024) fault = "Bitmap too tall! (max is 1024)";
     else if (bits != 24)
-        return refuse_bmp(id, "Wrong bitmap color depth for texture!", path, "We need 24-bit color.");
+        return refuse_bmp(kind, id, "Wrong bitmap color depth for texture!", path, "We need 24-bit color.");
     else if (compression != 0) fault = "Bitmap is compressed!";
     // rgb_array bounds every picture; a top-down or empty one has no rows to read.
     else if (w <= 0 || h <= 0) fault = "Bitmap has no size! (rows must run bottom-up)";
     else if ((long)w * h * comps > rgb_array_bytes) fault = "Bitmap too big! (at most 1,440,000 bytes of pixels)";
-    if (fault) return refuse_bmp(id, fault, path, "");
+    if (fault) return refuse_bmp(kind, id, fault, path, "");
 
     if (kind == bmp_cockpit && (w != 800 || h != 582)) {
         MACIBM_alert(path,
@@ -766,17 +783,18 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     // is a read failure, never a picture of stale pixels.
     int row_bytes = (w * 3 + 3) & ~3;
     unsigned long long offset = read_u32(head + 10);
-    if (offset < 14 + header_size) return refuse_bmp(id, "Bitmap data offset points into its header!", path, "");
+    if (offset < 14 + header_size)
+        return refuse_bmp(kind, id, "Bitmap data offset points into its header!", path, "");
     long end = fseek(in, 0, SEEK_END) == 0 ? ftell(in) : -1;
     if (end < 0 || offset + (unsigned long long)row_bytes * h > (unsigned long long)end ||
         fseek(in, (long)offset, SEEK_SET) != 0)
-        return read_failure(id, path);
+        return read_failure(kind, id, path);
 
     // Rows bottom-up, B G R, each padded to 4 bytes.
     int stride = paste ? 800 : w;
     static unsigned char row[1024 * 3 + 3];       // scratch of one call, static for its size
     for (int r = 0; r < h; r++) {
-        if (fread(row, 1, (size_t)row_bytes, in) != (size_t)row_bytes) return read_failure(id, path);
+        if (fread(row, 1, (size_t)row_bytes, in) != (size_t)row_bytes) return read_failure(kind, id, path);
         int py = r + oy;
         if (paste && (py < 0 || py >= 600)) continue;
         for (int c = 0; c < w; c++) {

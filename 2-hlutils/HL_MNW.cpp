@@ -727,6 +727,19 @@ static void alert_picture(void)
     MACIBM_button_box(alert_ok, 1);
 }
 
+// The window a notice gives back. In an editor it is the design screen the
+// notice opened over, whose work goes on; the library's own windows, and
+// every window of the simulator, give the main view.
+static int window_after_notice(int under)
+{
+#ifdef PROG_VOLANTO
+    (void)under;
+    return win_main;
+#else
+    return under >= win_alert && under <= win_save ? win_main : under;
+#endif
+}
+
 static void show_alert(int level)
 {
     if (err.is_open()) {
@@ -734,6 +747,7 @@ static void show_alert(int level)
         err.flush();
     }
     if (ogl_ready) {
+        int back = window_after_notice(mnw.topwin);
         shell.MACIBM_startwind(win_alert);
         while (mnw.topwin == win_alert) {
             MACIBM_event_proc();
@@ -743,7 +757,7 @@ static void show_alert(int level)
                 MACIBM_button_box(alert_ok, 0);
                 shell.OGL_sbuf();
                 if (level == alert_fatal) mnw.topwin = win_main;
-                else shell.MACIBM_startwind(win_main);
+                else shell.MACIBM_startwind(back);
             }
             if (gdone && level != alert_fatal) break;
         }

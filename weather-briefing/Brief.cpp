@@ -147,45 +147,74 @@ static float zone_longitude(int a)
 
 int read_briefing_prefs(const char* path)
 {
-    if (!inf_open(path, kind_text, 511, 0)) {
-        inf1.close();
+    // Read whole or not at all, from the header on: the aircraft, the
+    // airports and the weather of a damaged file would be half another's.
+    scan_soft = 1;
+    scan_failed = 0;
+    int opened = inf_open(path, kind_text, 511, 0) && !scan_failed;
+    int found = inf_found;
+    const char* label = path;
+    char file[path_max + 1] = "", plane_path[path_max + 1] = "", id[line_max] = "";
+    float time = 0, temp = 0, baro = 0, precip = 0, tops = 0, base = 0, vis = 0, dir = 0, speed = 0, gust = 0;
+    int clouds = 0;
+    if (opened) {
+        strscan(file, label, sizeof file);
+        strscan(plane_path, label, sizeof plane_path);
+        strscan(id, label, sizeof id);
+        intscan(label);                           // 4 the runway's place
+        bolscan(label);                           // 5 reversed
+        time = fltscan(label);                    // 6 local time of day, s
+        temp = fltscan(label);                    // 7 degrees F
+        fltscan(label);                           // 8 the altimeter's setting
+        baro = fltscan(label);                    // 9 inHg
+        precip = fltscan(label);                  // 10
+        fltscan(label);                           // 11 turbulence
+        fltscan(label);                           // 12 shear
+        clouds = intscan(label);                  // 13
+        tops = fltscan(label);                    // 14 m
+        base = fltscan(label);                    // 15 m above sea level
+        vis = fltscan(label);                     // 16 m
+        fltscan(label);                           // 17 the wind layers' heights
+        fltscan(label);                           // 18
+        dir = fltscan(label);                     // 19 the ground layer
+        speed = fltscan(label);                   // 20 knots
+        fltscan(label);                           // 21 shear direction
+        gust = fltscan(label);                    // 22 shear speed, knots
+    }
+    // A path line as long as its field was cut: it may name another file.
+    int whole = opened && !scan_failed && strlen(file) < sizeof pln[0].C_file &&
+                strlen(plane_path) < sizeof pln[0].C_path;
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+    if (!whole) {
+        if (found)
+            MACIBM_alert("I could not read the Volanto prefs file!", path,
+                         "Its aircraft, airports and weather are not used for this briefing.",
+                         "Run Volanto once to write the file again.", alert_notice);
         return 0;
     }
-    const char* label = path;
-    wxr_apt_max = 1;
-    clear_station(0);
-    wxr_id[0][0] = 0;
-    wxr_name[0][0] = 0;
 
-    strscan(pln[0].C_file, label, sizeof pln[0].C_file);
-    strscan(pln[0].C_path, label, sizeof pln[0].C_path);
-    char id[line_max];
-    strscan(id, label, sizeof id);
+    C_to_C(file, pln[0].C_file);
+    C_to_C(plane_path, pln[0].C_path);
     int a = 0;
     for (int k = 0; k <= apt_wrl_max; k++)
         if (strncmp(apt_id[k], id, 4) == 0) a = k;
     bri.dep_apt = bri.dst_apt = a;
-
-    intscan(label);                               // 4 the runway's place
-    bolscan(label);                               // 5 reversed
-    float time = fltscan(label);                  // 6 local time of day, s
-    wxr_temp[0] = fltscan(label);                 // 7 degrees F
-    fltscan(label);                               // 8 the altimeter's setting
-    wxr_baro[0] = fltscan(label);                 // 9 inHg
-    int p = precipitation_level(fltscan(label));  // 10
-    fltscan(label);                               // 11 turbulence
-    fltscan(label);                               // 12 shear
-    wxr_cld_type[0] = intscan(label);             // 13
-    wxr_cld_tops[0] = fltscan(label);             // 14 m
-    float base = fltscan(label);                  // 15 m above sea level
-    wxr_vis[0] = fltscan(label);                  // 16 m
-    fltscan(label);                               // 17 the wind layers' heights
-    fltscan(label);                               // 18
-    wxr_wnd_dir[0] = fltscan(label);              // 19 the ground layer
-    wxr_wnd_spd[0] = fltscan(label);              // 20 knots
-    fltscan(label);                               // 21 shear direction
-    wxr_wnd_gus[0] = fltscan(label);              // 22 shear speed, knots
-    inf1.close();
+    wxr_apt_max = 1;
+    clear_station(0);
+    wxr_id[0][0] = 0;
+    wxr_name[0][0] = 0;
+    wxr_temp[0] = temp;
+    wxr_baro[0] = baro;
+    int p = precipitation_level(precip);
+    wxr_cld_type[0] = clouds;
+    wxr_cld_tops[0] = tops;
+    wxr_vis[0] = vis;
+    wxr_wnd_dir[0] = dir;
+    wxr_wnd_spd[0] = speed;
+    wxr_wnd_gus[0] = gust;
 
     // Spoken above the field, as the reports' bases are.
     wxr_cld_base[0] = base - con.fttomtrs * apt_h[a];

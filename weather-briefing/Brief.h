@@ -98,7 +98,9 @@ void start_skycaster(void);
 // "WORLD.RWX" from the program folder into the tables, the aircraft, the
 // departure time. No weather at all is fatal.
 void load_briefing_data(void);
-// Each source alone; the preferences and the reports return 1 when their file opened.
+// Each source alone. The preferences return 1 when they were read whole; a
+// damaged file is a notice and gives 0, as a missing one does. The reports
+// return 1 when their file opened.
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);

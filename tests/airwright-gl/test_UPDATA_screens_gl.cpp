@@ -1,6 +1,7 @@
 // Airwright's Control Geometry screen on the virtual display: the flap file
 // picked through the real open dialog is taken only from the flaps folder
-// itself; one in a folder inside it gives a notice and the name stays.
+// itself; one in a folder inside it gives a notice, the name stays and the
+// screen comes back after the notice.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -49,7 +50,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AirwrightFlapFile, AFileInAFolderInsideTheFlapsFolderIsRefused)
+TEST_F(AirwrightFlapFile, AFileInAFolderInsideTheFlapsFolderIsRefusedAndTheScreenComesBack)
 {
     pick({0, 0});                                 // into "a inner", then "c.flp"
     host_test_push_key(VK_RETURN, 0);             // the notice's OK
@@ -59,7 +60,11 @@ TEST_F(AirwrightFlapFile, AFileInAFolderInsideTheFlapsFolderIsRefused)
     EXPECT_NE(std::string::npos, error_out().find("The flap file must lie in the folder itself, not in a folder inside it."))
         << error_out();
     EXPECT_NE(std::string::npos, error_out().find("The name was not changed.")) << error_out();
-    EXPECT_EQ(win_main, mnw.topwin) << "a notice closes to the main view";
+    EXPECT_EQ(win_control, mnw.topwin) << "the notice gives back the screen it opened over";
+    // The screen shown in its frame, the body's grey where the notice stood.
+    EXPECT_TRUE(shows(400, 300, 153, 153, 153));
+    EXPECT_GE(count_shown((int)mnw.x + 100, (int)(mnw.y + mnw.dy) + 1, 1, 14, 102, 102, 102), 3)
+        << "the title bar in colour 18";
 }
 
 TEST_F(AirwrightFlapFile, AFileInTheFlapsFolderItselfIsTaken)

@@ -79,10 +79,8 @@ TEST_F(AirwrightAirfoils, TheFirstReynoldsNumbersPairReReadsTheThicknessAndASubF
         dialog_row(0);
         notice_ok();
         frames(2);
-        // A notice hands back to the main view: open the screen again.
-        ASSERT_EQ(win_main, mnw.topwin) << c.field;
-        MACIBM_startwind(win_x_wing_1);
-        frames(2);
+        // The notice hands the screen back.
+        ASSERT_EQ(win_x_wing_1, mnw.topwin) << c.field;
         EXPECT_EQ(before, c.name) << c.field;
         EXPECT_EQ(0.5f, root) << c.field;
         EXPECT_EQ(0.5f, tip) << c.field;

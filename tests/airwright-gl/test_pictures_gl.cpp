@@ -1,6 +1,8 @@
 // The shipped picture under the Viewpoint screen, shown in the screen's
 // frame on the virtual display: its captions dark on the body's grey, and
-// the places where the screen draws its values left clear of them.
+// the places where the screen draws its values left clear of them. The
+// Fuselage's grids where the screen draws its sections. A damaged picture
+// is a notice, after which its screen comes back in its frame.
 #include <gtest/gtest.h>
 
 #include "HL_MNW.h"
@@ -8,6 +10,10 @@
 #include "editor_gl.h"
 #include "host_test.h"
 #include "test_support.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 TEST(AirwrightPictures, ViewpointCaptionsAreDarkAndTheFieldsPlacesPlain)
 {
@@ -47,4 +53,40 @@ TEST(AirwrightPictures, TheFuselagesGridsStandWhereTheScreenDrawsItsSections)
             EXPECT_EQ(count_shown(x + left - 2, y + y0 - 40, 1, 80, dark, dark, dark), 0) << "station " << i;
         }
     }
+}
+
+// The Wing screens' picture cut short: opening Wing 1 over unsaved work
+// gives the loader's notice naming the file; after it the program goes on
+// with the work, and the screen is back with its frame and no picture.
+TEST(AirwrightPictures, ADamagedPictureIsANoticeAndItsScreenComesBackInItsFrame)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    frames(2);
+    const std::string picture = read_file(std::string(app_path) + "bitmaps/AirWrght/P_WING.BMP");
+    ASSERT_GT(picture.size(), 1000u);
+    const std::string root = std::string(test_scratch_folder()) + "prog/";
+    const std::string cut = root + "bitmaps/AirWrght/P_WING.BMP";
+    std::filesystem::create_directories(root + "bitmaps/AirWrght");
+    write_file(cut, picture.substr(0, picture.size() / 2));
+    snprintf(app_path, path_max, "%s", root.c_str());
+    msc.dirty = 1;
+
+    choose(2, win_wing_1);
+    host_test_push_key(VK_RETURN, 0);             // the notice's OK
+    host_test_push_frame_break();
+    frames(8);
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(msc.dirty, 1);
+    EXPECT_EQ(error_out(), "File-scanning error!\ngrf_inf.fail\nfile:\n" + cut + "\n");
+    ASSERT_EQ(mnw.topwin, win_wing_1);
+    EXPECT_EQ(mnw.dx, 472.0f);
+    EXPECT_EQ(mnw.dy, 326.0f);
+    // The body's grey, without the captions' ink, where the picture names
+    // the control rows and the root chord; the title bar above.
+    int x = (int)mnw.x, y = (int)mnw.y;
+    EXPECT_EQ(count_shown(x + 25, y + 15, 80, 75, 0, 0, 0), 0) << "the control rows' names";
+    EXPECT_EQ(count_shown(x + 50, y + 298, 65, 10, 0, 0, 0), 0) << "\"Root chord\"";
+    EXPECT_TRUE(shows(x + 60, y + 120, 153, 153, 153));
+    EXPECT_GE(count_shown(x + 100, y + 326 + 1, 1, 14, 102, 102, 102), 3) << "the title bar in colour 18";
 }

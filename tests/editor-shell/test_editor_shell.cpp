@@ -1,7 +1,8 @@
 // The editors' build of the library shell (here Foilwright's), observed from
 // outside: the frame loop, key routing and close requests with the shell's
 // calls recorded; the save question and the editor widgets driven by scripted
-// input; window pictures, text lines and missing pictures as they come out.
+// input; window pictures, text lines, and missing and damaged pictures as
+// they come out.
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
@@ -402,6 +403,27 @@ TEST(EditorPictures, AMissingWindowPictureLeavesTheFrameWithoutAnAlert)
     int w = 0, h = 0;
     EXPECT_EQ(OGL_texbmp(bmp_window, 0, 0, "AFL", &w, &h), 0);
     EXPECT_EQ(error_out(), "");
+    EXPECT_EQ(rgb_array[1000], 7);
+}
+
+// A picture cut short costs the editor only a notice naming it; the
+// window keeps what its frame drew.
+TEST(EditorPictures, ADamagedWindowPictureIsANoticeNamingTheFile)
+{
+    fresh_shell();
+    err.close();
+    err.open("Error.out", std::ios::out | std::ios::trunc);
+    std::string folder = std::string(test_scratch_folder()) + "cutpics/";
+    std::string path = folder + "bitmaps/FoilWrt/AFL.BMP";
+    write_test_bmp(path, 40, 30, [](int, int) { return 0xffffffu; });
+    std::string whole = read_file(path);
+    write_file(path, whole.substr(0, whole.size() - 100));
+    snprintf(app_path, path_max, "%s", folder.c_str());
+    memset(rgb_array, 7, sizeof rgb_array);
+    int w = 0, h = 0;
+    EXPECT_EQ(OGL_texbmp(bmp_window, 0, 0, "AFL", &w, &h), 0);
+    EXPECT_EQ(error_out(), "File-scanning error!\ngrf_inf.fail\nfile:\n" + path + "\n");
+    EXPECT_EQ(gdone, 0);
     EXPECT_EQ(rgb_array[1000], 7);
 }
 

@@ -1,7 +1,8 @@
 // Skycaster's start-up over a small program folder of its own: which
-// weather it takes from the preferences, the reports, both or neither; the
-// departure time and the preferences station's hour across midnight; the
-// airport table's runway ranges; report lines blank, short and long; and
+// weather it takes from the preferences, the reports, both or neither, and
+// from a preferences file cut short; the departure time and the preferences
+// station's hour across midnight; the airport table's runway ranges; report
+// lines blank, short and long; and
 // the aircraft read, its engine factors, its byte order and the files it
 // refuses. Also the read-back of the simulator's own preferences (the
 // fixture pair with tests/volanto/test_roundtrip_prefs.cpp).
@@ -263,13 +264,58 @@ TEST_F(StartupDeathTest, MoreThan2000StationsIsFatal)
               "end simulation\n");
 }
 
-TEST_F(StartupDeathTest, APreferencesFileCutShortIsAScanningError)
+// The notice of a preferences file that does not read whole.
+static std::string prefs_notice(void)
+{
+    return "I could not read the Volanto prefs file!\n" + prefs_path() +
+           "\nIts aircraft, airports and weather are not used for this briefing.\n"
+           "Run Volanto once to write the file again.\n";
+}
+
+// Cut anywhere, the preferences are told and left out whole: the reports
+// alone brief, and the airports are not the preferences' KREI.
+TEST_F(Startup, APreferencesFileCutShortIsToldAndTheReportsAloneBrief)
+{
+    const std::string prefs = prefs_text();
+    struct Case {
+        const char* where;
+        size_t keep;
+    };
+    const Case cases[] = {
+        {"in the version line", 4},
+        {"after the airport", prefs.find("KREI\n") + 5},
+        {"in the wind", prefs.size() - 12},
+    };
+    for (const Case& c : cases) {
+        reset_suite_state();
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        const std::string cut = prefs.substr(0, c.keep);
+        make_folder({test_airports, cut.c_str(), two_reports});
+        load_briefing_data();
+        ASSERT_EQ(wxr_apt_max, 2) << c.where;
+        EXPECT_STREQ(wxr_id[0], "KSBD") << c.where;
+        EXPECT_STREQ(wxr_id[1], "KREI") << c.where;
+        EXPECT_EQ(bri.dep_apt, 0) << c.where;
+        EXPECT_EQ(bri.dst_apt, 0) << c.where;
+        EXPECT_FLOAT_EQ(bri.etd_zulu, 1210) << c.where;
+        EXPECT_EQ(read_file("Error.out"), prefs_notice()) << c.where;
+    }
+}
+
+// Without the reports too there is no weather: the notice, then the end.
+TEST_F(StartupDeathTest, APreferencesFileCutShortWithoutReportsIsToldThenFatal)
 {
     std::string prefs = prefs_text();
     prefs = prefs.substr(0, prefs.size() - 12);
-    make_folder({test_airports, prefs.c_str(), two_reports});
+    make_folder({test_airports, prefs.c_str(), nullptr});
     ends_the_start_up();
-    EXPECT_EQ(read_file("Error.out").rfind("File-scanning error!\n", 0), 0u) << read_file("Error.out");
+    EXPECT_EQ(read_file("Error.out"),
+              prefs_notice() +
+                  "I could not find an Volanto prefs file or a World.RWX weather file!\n"
+                  "In other words, I have no weather to give you a briefing with!\n"
+                  "Download World.RWX from the net or at least run Volanto once before you request a briefing!\n\n"
+                  "end simulation\n");
 }
 
 // Values no simulator writes are held where the text needs them.
