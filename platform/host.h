@@ -36,7 +36,7 @@ void host_beep(void);
 // pixels from the top left of the drawable.
 enum {
     HE_NONE = 0,
-    HE_KEYDOWN,      // vk = Windows virtual-key code, shift = Shift held
+    HE_KEYDOWN,      // vk = Windows virtual-key code or a typed character, shift = Shift held
     HE_MOUSEMOVE,
     HE_BUTTONDOWN,   // left or right
     HE_BUTTONUP,
@@ -156,10 +156,14 @@ enum {
     VK_OEM_6 = 221,       // ]}
     VK_OEM_7 = 222        // '"
 };
-// A key of the keyboard's layout that types a character no US key gives
-// (0x21..0xFF: '&' or 0xE9 on a French keyboard, '+' or 0xF6 on a German one)
-// comes as vk_character + that character, Windows-1252 (which is Latin-1
-// there); the key's own character, taken as typed, whatever Shift says.
+// A key that types a character comes as vk_character + that character, as
+// the keyboard's layout typed it with its Shift ('&' or 1 from the same
+// French key, ':' from Shift and '.' on a German one), in Windows-1252 (which
+// is Latin-1 there): 0x20..0x7E and 0xA0..0xFF; a character beyond comes not
+// at all. Keys that type no character (Enter, Backspace, Escape, Tab,
+// Delete, Shift, Ctrl, the arrows and other cursor keys, the function keys
+// and the keypad) come as their key codes; so does a character key held with
+// Ctrl, which types none.
 const int vk_character = 0x10000;
 
 // Joysticks: the first two sticks the system lists, ids 0 and 1. Axes come

@@ -30,6 +30,11 @@ static host_mode wanted = {0, 0, 0};
 static int wanted_set = 0;
 static int paint_owed = 0;          // one paint after the window is shown
 static int last_shift = 0;
+// Characters typed: what the text input gave for the last key, taken one by one.
+static unsigned char typed[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+static int typed_count = 0, typed_next = 0;
+static int typed_shift = 0;           // Shift with the key that typed them
+static int text_of_key_dropped = 0;   // the key-down just taken came as a key code, or not at all
 static char renderer_copy[256];
 
 #ifdef HOST_TESTING
@@ -62,6 +67,7 @@ int host_init(void)
     if (video_up) return 1;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return 0;
+    SDL_StartTextInput();       // characters come as the layout types them
     video_up = 1;
     return 1;
 }
@@ -280,10 +286,50 @@ static int vk_of(SDL_Keycode k)
     case SDLK_RIGHTBRACKET: return VK_OEM_6;
     case SDLK_QUOTE: return VK_OEM_7;
     }
-    // The layout's own printable keys: SDL names them by their unshifted
-    // character. Beyond 0xFF no program has a byte for them.
+    // The layout's own printable keys (held with Ctrl; else their text
+    // comes): SDL names them by their unshifted character. Beyond 0xFF no
+    // program has a byte for them.
     if (k >= 0x21 && k <= 0xFF) return vk_character + k;
     return 0;
+}
+
+// 1 when the key's character comes as the text the layout typed for it: a
+// key SDL names by a character (dead keys and the keypad have names of their
+// own), unless Ctrl is held, when a letter types none and the key comes as
+// its code, or Alt, when it does not come at all.
+static int comes_as_text(const SDL_Keysym& k)
+{
+    int character = k.sym >= ' ' && k.sym != SDLK_DELETE && !(k.sym & SDLK_SCANCODE_MASK);
+    return character && !(k.mod & (KMOD_CTRL | KMOD_ALT));
+}
+
+// The text input's characters as the programs' bytes (Windows-1252, which is
+// Latin-1 from 0xA0 up): printable ASCII and 0xA0..0xFF. A character beyond
+// has no byte there and is left out, as are malformed sequences.
+static void take_text(const char* utf8)
+{
+    typed_count = typed_next = 0;
+    const unsigned char* p = (const unsigned char*)utf8;
+    while (*p) {
+        unsigned c = *p++;
+        int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (c >= 0x80 && !more) continue;
+        if (more) c &= 0x3F >> more;
+        for (; more && (*p & 0xC0) == 0x80; more--) c = (c << 6) | (*p++ & 0x3F);
+        if (more) continue;
+        if ((c >= ' ' && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) typed[typed_count++] = (unsigned char)c;
+    }
+}
+
+// The next character typed, as a key-down of it; 0 when none is left.
+static int next_typed(host_event* e)
+{
+    if (typed_next >= typed_count) return 0;
+    memset(e, 0, sizeof *e);
+    e->type = HE_KEYDOWN;
+    e->vk = vk_character + typed[typed_next++];
+    e->shift = typed_shift;
+    return 1;
 }
 
 // Turns one SDL event into a host event; 0 when it means nothing to the programs.
@@ -307,6 +353,7 @@ static int translate(const SDL_Event& s, host_event* e)
     case SDL_KEYDOWN: {
         // F10 and Alt combinations are system keys that never reach the programs.
         if (s.key.keysym.sym == SDLK_F10 || (s.key.keysym.mod & KMOD_ALT)) return 0;
+        if (comes_as_text(s.key.keysym)) return 0;
         int vk = vk_of(s.key.keysym.sym);
         if (!vk) return 0;
         e->type = HE_KEYDOWN;
@@ -336,8 +383,23 @@ static host_event pending_button;
 static int pending_button_on = 0;
 
 // Every event from the display comes this way; 0 when it means nothing.
+// The text a key types follows its key-down at once: it is the key's
+// character unless the key-down came as a key code or was dropped (the
+// keypad, Ctrl and Alt type text too), so no key comes twice. Text after
+// anything else is an input method's and comes as it is.
 static int take_display_event(const SDL_Event& s, host_event* e)
 {
+    if (s.type == SDL_TEXTINPUT) {
+        int dropped = text_of_key_dropped;
+        text_of_key_dropped = 0;
+        if (dropped) return 0;
+        take_text(s.text.text);
+        if (!next_typed(e)) return 0;
+        last_shift = e->shift;
+        return 1;
+    }
+    text_of_key_dropped = s.type == SDL_KEYDOWN && !comes_as_text(s.key.keysym);
+    if (s.type == SDL_KEYDOWN) typed_shift = (s.key.keysym.mod & KMOD_SHIFT) ? 1 : 0;
     if (!translate(s, e)) return 0;
     if (e->type == HE_KEYDOWN) last_shift = e->shift;
     if (e->type == HE_BUTTONDOWN || e->type == HE_BUTTONUP) {
@@ -354,6 +416,10 @@ int host_next_event(host_event* e)
         *e = pending_button;
         pending_button_on = 0;
         if (e->type == HE_KEYDOWN) last_shift = e->shift;
+        return 1;
+    }
+    if (next_typed(e)) {
+        last_shift = e->shift;
         return 1;
     }
 #ifdef HOST_TESTING
@@ -657,6 +723,15 @@ void host_test_feed_key(int key, int scan, int mods)
     t.display.key.keysym.sym = key;
     t.display.key.keysym.scancode = (SDL_Scancode)scan;
     t.display.key.keysym.mod = (Uint16)mods;
+    push_test_event(t);
+}
+
+void host_test_feed_text(const char* utf8)
+{
+    test_event t = {};
+    t.from_display = 1;
+    t.display.type = SDL_TEXTINPUT;
+    snprintf(t.display.text.text, sizeof t.display.text.text, "%s", utf8);
     push_test_event(t);
 }
 

@@ -29,10 +29,16 @@ void host_test_display_events(int on);
 //     39 '0' on a US keyboard, 58 F1 .. 69 F12, 89 keypad 1 .. 98 keypad 0.
 //   key: what the keyboard layout makes of it. A key that types a character
 //     gives that character unshifted, as a code point ('z', '-', 0xDF sharp s;
-//     Enter '\r', Backspace '\b', Tab '\t', Escape 27, Delete 127); any
-//     other key gives host_key_of_scan + scan.
+//     Enter '\r', Backspace '\b', Tab '\t', Escape 27, Delete 127); the
+//     French digit row gives the digits. Any other key gives
+//     host_key_of_scan + scan. What a character key types comes after it
+//     as text (host_test_feed_text).
 //   mods: the host_mod_ bits held.
 void host_test_feed_key(int key, int scan, int mods);
+// The text the display's text input gives (UTF-8, at most 31 bytes): after
+// the key-down of the key that typed it, as the display sends them, or alone,
+// as an input method gives it.
+void host_test_feed_text(const char* utf8);
 const int host_key_of_scan = 1 << 30;
 const int host_mod_lshift = 0x0001;
 const int host_mod_rshift = 0x0002;

@@ -29,7 +29,7 @@ const key_remap key_remaps[] = {
     {layout_french, 'z', 'w'}, {layout_french, 'Z', 'W'}, {layout_french, 'w', 'z'}, {layout_french, 'W', 'Z'},
     {layout_french, '?', 'M'},
     {layout_french, 'M', ':'},
-    // O umlaut, and o umlaut as the host hands the key (its unshifted character).
+    // O umlaut, and o umlaut, which the same key types without Shift.
     {layout_german, 0xD6, ':'}, {layout_german, 0xF6, ':'},
     {layout_french, ',', '.'}, {layout_german, ',', '.'},
     {layout_french, '1', '!'}, {layout_french, '4', '$'}, {layout_french, '5', '%'},

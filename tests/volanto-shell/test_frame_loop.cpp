@@ -395,39 +395,44 @@ TEST(Keys, OtherKeysReachTheProgramAsCharacters)
         EXPECT_EQ(key_in_main_view(c.vk, c.shift), c.call) << c.vk << " shift " << c.shift;
 }
 
-// A key of a national layout that no US key gives, fed as the display
-// reports it: its own byte, unshifted, wherever a character goes.
-static void feed_national_key(int code_point, int mods)
+// A key typed as the display sends it: the key-down with the layout's key
+// code (the French digit row reports digits), then the text the layout typed
+// for it with its Shift.
+static void type_on_display(int key, int scan, int mods, const char* text)
 {
-    host_test_feed_key(code_point, 31, mods);
+    host_test_feed_key(key, scan, mods);
+    host_test_feed_text(text);
     host_event e;
     while (host_next_event(&e)) IBM_handlewin(e);
 }
 
-TEST(Keys, ANationalKeyReachesTheProgramAsItsOwnByteNeverAsAKeyCode)
+TEST(Keys, ATypedCharacterReachesTheProgramAsTheLayoutTypedItNeverAsAKeyCode)
 {
-    struct Case { int code_point, mods; const char* call; };
+    const int sh = host_mod_lshift;
+    struct Case { int key, scan, mods; const char* text, *call; };
     const Case cases[] = {
-        {0xE9, 0, "handlekey \xE9 0"},
-        {0xE9, host_mod_lshift, "handlekey \xE9 0"},
-        {'&', host_mod_lshift, "handlekey & 0"},     // as a key code, the up arrow's
-        {0xF6, 0, "handlekey \xF6 0"},
-        {'+', 0, "handlekey + 0"},
-        {'(', 0, "handlekey ( 0"},                   // the down arrow's
-        {'%', 0, "handlekey % 0"},                   // the left arrow's
+        {'2', 31, 0, "\xC3\xA9", "handlekey \xE9 0"},     // French e acute
+        {'1', 30, 0, "&", "handlekey & 0"},               // as a key code, the up arrow's
+        {'1', 30, sh, "1", "handlekey 1 0"},              // French Shift: not the American '!'
+        {'.', 55, sh, ":", "handlekey : 0"},              // German Shift: not the American '>'
+        {0xF6, 51, 0, "\xC3\xB6", "handlekey \xF6 0"},    // German o umlaut
+        {'+', 48, 0, "+", "handlekey + 0"},
+        {'5', 34, 0, "(", "handlekey ( 0"},               // the down arrow's
+        {'5', 34, sh, "%", "handlekey % 0"},              // the left arrow's
     };
     for (const Case& c : cases) {
         fresh_shell();
-        feed_national_key(c.code_point, c.mods);
-        EXPECT_EQ(calls, std::vector<std::string>{c.call}) << std::hex << c.code_point;
+        type_on_display(c.key, c.scan, c.mods, c.text);
+        EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.text;
     }
 
     fresh_shell();
     mnw.topwin = win_save;
-    feed_national_key(0xE9, 0);
-    feed_national_key('&', host_mod_lshift);
-    feed_national_key(0xDF, 0);
-    EXPECT_STREQ(g_cs0, "\xE9&\xDF");
+    type_on_display('2', 31, 0, "\xC3\xA9");
+    type_on_display('1', 30, sh, "1");
+    type_on_display(0xDF, 45, 0, "\xC3\x9F");
+    type_on_display('.', 55, sh, ":");
+    EXPECT_STREQ(g_cs0, "\xE9" "1\xDF:");
     EXPECT_TRUE(calls.empty());
 }
 

@@ -1,8 +1,9 @@
 // The keyboard commands: the layouts' remapping as one table, the typed keys
 // through a log of the calls they make (the panel's press and the menu
 // command), the ATC list, levers, radios, pause and release, the function
-// keys' engine levers split and combined, the arrow keys, a national key
-// from the host to its command, and the key list the data generator writes.
+// keys' engine levers split and combined, the arrow keys, the keys of French
+// and German keyboards from the host to their commands, and the key list the
+// data generator writes.
 #include <gtest/gtest.h>
 
 #include "Do_atc.h"
@@ -532,40 +533,151 @@ TEST_F(KeyCommands, ArrowsMoveTheAtcCursorOnlyWhileTheListIsUpAndKeepItOnTheList
 
 // ---- from the host -------------------------------------------------------------
 
-// A key as a national keyboard's layout reports it, through the window
-// procedure in the main view.
-void press(int code_point, int mods)
+// USB usage ids of the physical keys pressed below.
+const int scan_m = 16, scan_q = 20, scan_w = 26, scan_y = 28, scan_z = 29, scan_1 = 30, scan_minus = 45, scan_lbracket = 47;
+const int scan_rbracket = 48, scan_backslash = 49, scan_semicolon = 51, scan_comma = 54;
+const int scan_period = 55, scan_slash = 56, scan_less = 100;
+
+std::string handled;    // each key the library passed on to the key handler
+
+void record_key(char key, int flag)
 {
-    host_test_feed_key(code_point, 31, mods);
+    handled += key;
+    APPLICATION_handlekey(key, flag);
+}
+
+// A key pressed as the display reports it: the key-down with the layout's key
+// code (the French digit row reports the digits), then the text the layout
+// typed for it with its Shift; through the window procedure in the main view.
+void press(int key, int scan, int mods, const char* text)
+{
+    host_test_feed_key(key, scan, mods);
+    host_test_feed_text(text);
     host_event e;
     while (host_next_event(&e)) IBM_handlewin(e);
 }
 
-TEST_F(KeyCommands, ANationalKeyFromTheHostDoesItsCommand)
-{
-    mnw.topwin = win_main;
-    msc.kbd_layout = layout_french;
-    press(0xE9, 0);                         // e acute: flaps down
-    press(0xE9, host_mod_lshift);           // its own character whatever Shift says
-    EXPECT_EQ(flt.flap_request, 0.5f);
-    press('&', host_mod_lshift);            // flaps up
-    EXPECT_EQ(flt.flap_request, 0.25f);
-    press(0xA7, 0);                         // section sign: speed brakes out
-    EXPECT_EQ(flt.sbrk_handle, 1);
+class KeysFromTheHost : public KeyCommands {
+protected:
+    void SetUp() override
+    {
+        KeyCommands::SetUp();
+        shell.APPLICATION_handlekey = record_key;
+        handled.clear();
+        mnw.topwin = win_main;
+    }
+};
 
+// Each press reaches the key handler once, as the character the layout typed,
+// and the layout's rows turn that into the command's key.
+TEST_F(KeysFromTheHost, AFrenchOrGermanKeyGivesTheCommandOfTheCharacterItTypes)
+{
+    const int sh = host_mod_lshift;
+    struct Case {
+        int layout, key, scan, mods;
+        const char* text;
+        unsigned char command;
+    };
+    const Case cases[] = {
+        // French digit row: the characters unshifted, the digits with Shift.
+        {layout_french, '1', scan_1, 0, "&", '1'},
+        {layout_french, '2', scan_1 + 1, 0, "\xC3\xA9", '2'},       // e acute
+        {layout_french, '3', scan_1 + 2, 0, "\"", '3'},
+        {layout_french, '4', scan_1 + 3, 0, "'", '4'},
+        {layout_french, '5', scan_1 + 4, 0, "(", '5'},
+        {layout_french, '6', scan_1 + 5, 0, "\xC2\xA7", '6'},       // section sign
+        {layout_french, '6', scan_1 + 5, 0, "-", '-'},              // a newer layout's minus
+        {layout_french, '7', scan_1 + 6, 0, "\xC3\xA8", '7'},       // e grave
+        {layout_french, '8', scan_1 + 7, 0, "!", '8'},
+        {layout_french, '8', scan_1 + 7, 0, "_", '_'},              // a newer layout's underscore
+        {layout_french, '9', scan_1 + 8, 0, "\xC3\xA7", '9'},       // c cedilla
+        {layout_french, '0', scan_1 + 9, 0, "\xC3\xA0", '0'},       // a grave
+        {layout_french, '1', scan_1, sh, "1", '!'},
+        {layout_french, '2', scan_1 + 1, sh, "2", '2'},
+        {layout_french, '4', scan_1 + 3, sh, "4", '$'},
+        {layout_french, '5', scan_1 + 4, sh, "5", '%'},
+        {layout_french, '6', scan_1 + 5, sh, "6", '^'},
+        {layout_french, '7', scan_1 + 6, sh, "7", '&'},
+        {layout_french, '8', scan_1 + 7, sh, "8", '*'},
+        {layout_french, '0', scan_1 + 9, sh, "0", '0'},
+        // French letters and punctuation where the American keys are.
+        {layout_french, 'a', scan_q, 0, "a", 'q'},
+        {layout_french, 'a', scan_q, sh, "A", 'Q'},
+        {layout_french, 'z', scan_w, 0, "z", 'w'},
+        {layout_french, ',', scan_m, 0, ",", '.'},
+        {layout_french, ',', scan_m, sh, "?", 'M'},
+        {layout_french, ':', scan_period, sh, "/", '?'},
+        {layout_french, '$', scan_rbracket, 0, "$", ']'},
+        // German: Shift gives the layout's own characters.
+        {layout_german, '.', scan_period, 0, ".", '.'},
+        {layout_german, '.', scan_period, sh, ":", '?'},
+        {layout_german, ',', scan_comma, 0, ",", '.'},
+        {layout_german, ',', scan_comma, sh, ";", '>'},
+        {layout_german, 'z', scan_y, 0, "z", 'y'},
+        {layout_german, 'y', scan_z, sh, "Y", 'Z'},
+        {layout_german, 0xF6, scan_semicolon, 0, "\xC3\xB6", ':'},  // o umlaut
+        {layout_german, 0xF6, scan_semicolon, sh, "\xC3\x96", ':'}, // O umlaut
+        {layout_german, 0xFC, scan_lbracket, 0, "\xC3\xBC", '['},   // u umlaut
+        {layout_german, 0xDF, scan_minus, 0, "\xC3\x9F", 0xDF},     // sharp s: no command
+        {layout_german, 0xDF, scan_minus, sh, "?", '?'},
+        {layout_german, '+', scan_rbracket, 0, "+", ']'},
+        {layout_german, '+', scan_rbracket, sh, "*", '*'},
+        {layout_german, '#', scan_backslash, 0, "#", '#'},
+        {layout_german, '#', scan_backslash, sh, "'", '\''},
+        {layout_german, '<', scan_less, sh, ">", '>'},
+        {layout_german, '1', scan_1, sh, "!", '!'},
+        {layout_german, '7', scan_1 + 6, sh, "/", '/'},
+        // American: Shift as the American keyboard has it.
+        {layout_american, '1', scan_1, sh, "!", '!'},
+        {layout_american, '/', scan_slash, sh, "?", '?'},
+    };
+    for (const Case& c : cases) {
+        msc.kbd_layout = c.layout;
+        handled.clear();
+        msc.last_key = 0;
+        press(c.key, c.scan, c.mods, c.text);
+        EXPECT_EQ(handled.size(), 1u) << "layout " << c.layout << " typed " << c.text;
+        EXPECT_EQ((unsigned char)msc.last_key, c.command) << "layout " << c.layout << " typed " << c.text;
+    }
+}
+
+TEST_F(KeysFromTheHost, TheFrenchDigitRowWorksTheFlapsAndLeversNotThePanelButtons)
+{
+    msc.kbd_layout = layout_french;
+    flt.flap_request = 0.5f;
+    press('1', scan_1, 0, "&");
+    EXPECT_EQ(flt.flap_request, 0.25f);
+    press('2', scan_1 + 1, 0, "\xC3\xA9");
+    press('2', scan_1 + 1, 0, "\xC3\xA9");
+    EXPECT_EQ(flt.flap_request, 0.75f);
+    press('4', scan_1 + 3, 0, "'");
+    EXPECT_EQ(flt.carb_heat, 1);
+    press('6', scan_1 + 5, 0, "\xC2\xA7");
+    EXPECT_EQ(flt.sbrk_handle, 1);
+    EXPECT_TRUE(calls.empty());             // no autopilot or radio button pressed
+
+    // With Shift the key types 1: the autopilot's off button.
+    ott.ap_alt = 1;
+    press('1', scan_1, host_mod_lshift, "1");
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(modes_at_press[0], 1);
+    EXPECT_EQ(flt.flap_request, 0.75f);
+}
+
+TEST_F(KeysFromTheHost, GermanShiftedPunctuationTunesTheAdf)
+{
     msc.kbd_layout = layout_german;
     nav.adf = 350;
-    press(0xF6, 0);                         // o umlaut: the ADF's 10 kHz up
     int want = 350;
+    press('.', scan_period, host_mod_lshift, ":");      // ADF 1 kHz up
+    ADFinc(&want, 1);
+    EXPECT_EQ(nav.adf, want);
+    press(',', scan_comma, host_mod_lshift, ";");       // and down
+    ADFinc(&want, -1);
+    EXPECT_EQ(nav.adf, want);
+    press(0xF6, scan_semicolon, 0, "\xC3\xB6");         // o umlaut: 10 kHz up
     ADFinc(&want, 10);
     EXPECT_EQ(nav.adf, want);
-    press('+', 0);                          // pitch trim up
-    EXPECT_EQ(last_call(), "das 787 81");
-    press('#', 0);
-    EXPECT_EQ(last_call(), "menu 514");
-    nav.xpdr[3] = 4;
-    press('<', 0);
-    EXPECT_EQ(nav.xpdr[3], 5);
 }
 
 // ---- the key list --------------------------------------------------------------

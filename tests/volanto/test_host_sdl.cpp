@@ -1,5 +1,6 @@
-// The host's key table: keys fed as the display reports them (layout-aware
-// key, physical scan code, modifiers) and the key-down the programs get.
+// The host's keys: keys fed as the display reports them (layout-aware key,
+// physical scan code, modifiers, then the text the key typed) and the
+// key-downs the programs get, as key codes or as the characters typed.
 #include <gtest/gtest.h>
 
 #include "host_test.h"
@@ -7,11 +8,11 @@
 #include <string>
 
 // USB usage ids of the physical keys the cases press.
-const int scan_a = 4, scan_m = 16, scan_q = 20, scan_w = 26, scan_y = 28, scan_z = 29, scan_1 = 30, scan_0 = 39;
+const int scan_a = 4, scan_m = 16, scan_q = 20, scan_w = 26, scan_y = 28, scan_1 = 30, scan_0 = 39;
 const int scan_enter = 40, scan_escape = 41, scan_backspace = 42, scan_tab = 43, scan_space = 44;
-const int scan_minus = 45, scan_equals = 46, scan_lbracket = 47, scan_rbracket = 48, scan_backslash = 49;
-const int scan_semicolon = 51, scan_quote = 52, scan_grave = 53, scan_comma = 54, scan_period = 55;
-const int scan_slash = 56, scan_f1 = 58, scan_insert = 73, scan_home = 74, scan_pageup = 75;
+const int scan_minus = 45, scan_rbracket = 48;
+const int scan_semicolon = 51, scan_quote = 52, scan_comma = 54, scan_period = 55;
+const int scan_f1 = 58, scan_insert = 73, scan_home = 74, scan_pageup = 75;
 const int scan_delete = 76, scan_end = 77, scan_pagedown = 78, scan_right = 79, scan_left = 80;
 const int scan_down = 81, scan_up = 82, scan_kp_divide = 84, scan_kp_multiply = 85, scan_kp_minus = 86;
 const int scan_kp_plus = 87, scan_kp_enter = 88, scan_kp_1 = 89, scan_kp_0 = 98, scan_kp_period = 99;
@@ -19,18 +20,34 @@ const int scan_lctrl = 224, scan_lshift = 225;
 
 static int named(int scan) { return host_key_of_scan + scan; }
 
-// The key-down a fed key gives: "vk shift", or "" when it is dropped.
-static std::string feed(int key, int scan, int mods)
+// The key-downs the programs get for what was fed: "vk shift" each, joined
+// by ",", or "" when nothing comes.
+static std::string taken(void)
 {
-    host_test_feed_key(key, scan, mods);
     host_event e;
     std::string got;
     while (host_next_event(&e))
-        if (e.type == HE_KEYDOWN) got += std::to_string(e.vk) + " " + std::to_string(e.shift);
+        if (e.type == HE_KEYDOWN) got += (got.empty() ? "" : ",") + std::to_string(e.vk) + " " + std::to_string(e.shift);
     return got;
 }
 
+// A key that types nothing.
+static std::string feed(int key, int scan, int mods)
+{
+    host_test_feed_key(key, scan, mods);
+    return taken();
+}
+
+// A key and the text it types, as the display sends them.
+static std::string type(int key, int scan, int mods, const char* text)
+{
+    host_test_feed_key(key, scan, mods);
+    host_test_feed_text(text);
+    return taken();
+}
+
 static std::string down(int vk, int shift) { return std::to_string(vk) + " " + std::to_string(shift); }
+static std::string typed(int c, int shift) { return down(vk_character + c, shift); }
 
 struct KeyCase {
     const char* what;
@@ -44,66 +61,94 @@ static void check(const KeyCase* cases, size_t n)
         EXPECT_EQ(feed(cases[k].key, cases[k].scan, cases[k].mods), cases[k].want) << cases[k].what;
 }
 
-TEST(HostKeys, LettersAndDigitsFollowTheLayoutNotThePhysicalKey)
+struct TypedCase {
+    const char* what;
+    int key, scan, mods;
+    const char* text;
+    std::string want;
+};
+
+static void check(const TypedCase* cases, size_t n)
 {
-    const KeyCase cases[] = {
-        {"a", 'a', scan_a, 0, down('A', 0)},
-        {"z", 'z', scan_z, 0, down('Z', 0)},
-        {"z on a German layout", 'z', scan_y, 0, down('Z', 0)},
-        {"y on a German layout", 'y', scan_z, 0, down('Y', 0)},
-        {"a on a French layout", 'a', scan_q, 0, down('A', 0)},
-        {"m on a French layout", 'm', scan_semicolon, 0, down('M', 0)},
-        {"1", '1', scan_1, 0, down('1', 0)},
-        {"0", '0', scan_0, 0, down('0', 0)},
+    for (size_t k = 0; k < n; k++)
+        EXPECT_EQ(type(cases[k].key, cases[k].scan, cases[k].mods, cases[k].text), cases[k].want) << cases[k].what;
+}
+
+// The character is the layout's, with the layout's Shift: never the key's
+// code, never the American keyboard's Shift.
+TEST(HostKeys, ACharacterKeyComesAsTheCharacterTheLayoutTyped)
+{
+    const int sh = host_mod_lshift;
+    const TypedCase cases[] = {
+        {"a", 'a', scan_a, 0, "a", typed('a', 0)},
+        {"Shift a", 'a', scan_a, sh, "A", typed('A', 1)},
+        {"Caps Lock a", 'a', scan_a, host_mod_caps, "A", typed('A', 0)},
+        {"1", '1', scan_1, 0, "1", typed('1', 0)},
+        {"Shift 1", '1', scan_1, sh, "!", typed('!', 1)},
+        {"Space", ' ', scan_space, 0, " ", typed(' ', 0)},
+        {"US ;", ';', scan_semicolon, 0, ";", typed(';', 0)},
+        {"US Shift '", '\'', scan_quote, sh, "\"", typed('"', 1)},
+        {"z on a German layout", 'z', scan_y, 0, "z", typed('z', 0)},
+        {"a on a French layout", 'a', scan_q, 0, "a", typed('a', 0)},
+        {"French & where US has 1", '1', scan_1, 0, "&", typed('&', 0)},
+        {"French Shift & is 1", '1', scan_1, sh, "1", typed('1', 1)},
+        {"French e acute", '2', scan_1 + 1, 0, "\xC3\xA9", typed(0xE9, 0)},
+        {"French section sign", '6', scan_1 + 5, 0, "\xC2\xA7", typed(0xA7, 0)},
+        {"French a grave", '0', scan_0, 0, "\xC3\xA0", typed(0xE0, 0)},
+        {"French , where US has M", ',', scan_m, 0, ",", typed(',', 0)},
+        {"French Shift , is ?", ',', scan_m, sh, "?", typed('?', 1)},
+        {"German Shift . is :", '.', scan_period, sh, ":", typed(':', 1)},
+        {"German Shift , is ;", ',', scan_comma, sh, ";", typed(';', 1)},
+        {"German o umlaut", 0xF6, scan_semicolon, 0, "\xC3\xB6", typed(0xF6, 0)},
+        {"German O umlaut", 0xF6, scan_semicolon, sh, "\xC3\x96", typed(0xD6, 1)},
+        {"German sharp s", 0xDF, scan_minus, 0, "\xC3\x9F", typed(0xDF, 0)},
+        {"German Shift sharp s is ?", 0xDF, scan_minus, sh, "?", typed('?', 1)},
+        {"German Shift + is *", '+', scan_rbracket, sh, "*", typed('*', 1)},
+        {"German <", '<', 100, 0, "<", typed('<', 0)},
     };
     check(cases, sizeof cases / sizeof cases[0]);
 }
 
-TEST(HostKeys, PunctuationFollowsTheLayout)
+// Windows-1252 is Latin-1 from 0xA0 up; what has no byte there, or is no
+// well-formed character, is left out.
+TEST(HostKeys, TypedTextComesCharacterByCharacterAsItsLatin1Bytes)
 {
-    const KeyCase cases[] = {
-        {"US ;", ';', scan_semicolon, 0, down(VK_OEM_1, 0)},
-        {"US =", '=', scan_equals, 0, down(VK_OEM_PLUS, 0)},
-        {"US ,", ',', scan_comma, 0, down(VK_OEM_COMMA, 0)},
-        {"US -", '-', scan_minus, 0, down(VK_OEM_MINUS, 0)},
-        {"US .", '.', scan_period, 0, down(VK_OEM_PERIOD, 0)},
-        {"US /", '/', scan_slash, 0, down(VK_OEM_2, 0)},
-        {"US `", '`', scan_grave, 0, down(VK_OEM_3, 0)},
-        {"US [", '[', scan_lbracket, 0, down(VK_OEM_4, 0)},
-        {"US \\", '\\', scan_backslash, 0, down(VK_OEM_5, 0)},
-        {"US ]", ']', scan_rbracket, 0, down(VK_OEM_6, 0)},
-        {"US '", '\'', scan_quote, 0, down(VK_OEM_7, 0)},
-        {"German - where US has /", '-', scan_slash, 0, down(VK_OEM_MINUS, 0)},
-        {"French , where US has M", ',', scan_m, 0, down(VK_OEM_COMMA, 0)},
-        {"French ; where US has ,", ';', scan_comma, 0, down(VK_OEM_1, 0)},
+    const TypedCase cases[] = {
+        {"a dead key's accent and the letter it did not take", 'x', scan_a, 0, "^x", typed('^', 0) + "," + typed('x', 0)},
+        {"y diaeresis, the last byte", 'y', scan_a, 0, "\xC3\xBF", typed(0xFF, 0)},
+        {"no-break space, the first byte past the gap", ' ', scan_space, 0, "\xC2\xA0", typed(0xA0, 0)},
+        {"euro sign", 'e', scan_a, 0, "\xE2\x82\xAC", ""},
+        {"first code point past Latin-1", 'a', scan_a, 0, "\xC4\x80", ""},
+        {"a control of the gap", 'a', scan_a, 0, "\xC2\x85", ""},
+        {"a four-byte character", 'a', scan_a, 0, "\xF0\x9F\x98\x80", ""},
+        {"a stray continuation byte", 'a', scan_a, 0, "a\xA9" "b", typed('a', 0) + "," + typed('b', 0)},
+        {"a sequence cut short", 'a', scan_a, 0, "\xC3" "b", typed('b', 0)},
     };
     check(cases, sizeof cases / sizeof cases[0]);
+
+    // An input method's text, after the key it came from was taken, comes too.
+    type('a', scan_a, 0, "a");
+    host_test_feed_text("\xC3\xA9");
+    EXPECT_EQ(taken(), typed(0xE9, 0));
 }
 
-// A key a US keyboard does not have comes as its own character: the layout
-// types it, unshifted, and Shift is reported as held.
-TEST(HostKeys, ALayoutsOwnCharacterComesAsItselfUpToLatin1)
+// A key comes once: as its character or as its code. The keypad, and keys
+// held with Ctrl, type text too, which is left out.
+TEST(HostKeys, NoKeyComesBothAsItsCodeAndAsText)
 {
-    auto own = [](int c, int shift) { return down(vk_character + c, shift); };
-    const KeyCase cases[] = {
-        {"French &", '&', scan_1, 0, own('&', 0)},
-        {"French e acute", 0xE9, scan_1 + 1, 0, own(0xE9, 0)},
-        {"French \"", '"', scan_1 + 2, 0, own('"', 0)},
-        {"French section sign", 0xA7, scan_1 + 5, 0, own(0xA7, 0)},
-        {"French !", '!', scan_slash, 0, own('!', 0)},
-        {"French $", '$', scan_rbracket, 0, own('$', 0)},
-        {"French e acute with Shift", 0xE9, scan_1 + 1, host_mod_lshift, own(0xE9, 1)},
-        {"German o umlaut", 0xF6, scan_semicolon, 0, own(0xF6, 0)},
-        {"German u umlaut", 0xFC, scan_lbracket, 0, own(0xFC, 0)},
-        {"German +", '+', scan_rbracket, 0, own('+', 0)},
-        {"German #", '#', scan_backslash, 0, own('#', 0)},
-        {"German <", '<', 100, 0, own('<', 0)},
-        {"sharp s", 0xDF, scan_minus, 0, own(0xDF, 0)},
-        {"euro sign: no byte for it", 0x20AC, scan_1 + 4, 0, ""},
-        {"first code point past Latin-1", 0x100, scan_1 + 4, 0, ""},
-        {"Alt still drops it", 0xE9, scan_1 + 1, host_mod_ralt, ""},
+    const TypedCase cases[] = {
+        {"keypad 5 with NumLock", named(scan_kp_1 + 4), scan_kp_1 + 4, host_mod_num, "5", down(VK_NUMPAD5, 0)},
+        {"keypad +", named(scan_kp_plus), scan_kp_plus, 0, "+", down(VK_ADD, 0)},
+        {"Ctrl and a French &: the key, as before", '1', scan_1, host_mod_lctrl, "&", down('1', 0)},
+        {"Ctrl Shift 1", '1', scan_1, host_mod_lctrl | host_mod_lshift, "!", down('1', 1)},
+        {"Alt q", 'q', scan_q, host_mod_lalt, "q", ""},
+        {"right Alt 0 on a French layout", '0', scan_0, host_mod_ralt, "@", ""},
+        {"a letter", 'a', scan_a, 0, "a", typed('a', 0)},
+        {"the same letter again", 'a', scan_a, 0, "a", typed('a', 0)},
     };
     check(cases, sizeof cases / sizeof cases[0]);
+    EXPECT_EQ(feed('a', scan_a, host_mod_lctrl), down('A', 0)) << "Ctrl a, which types no text";
+    EXPECT_EQ(feed('2', scan_1 + 1, 0), "") << "a character key without its text";
 }
 
 TEST(HostKeys, FunctionKeysButF10)
@@ -116,21 +161,28 @@ TEST(HostKeys, FunctionKeysButF10)
 
 TEST(HostKeys, AltCombinationsAreDropped)
 {
-    const KeyCase cases[] = {
-        {"Alt a", 'a', scan_a, host_mod_lalt, ""},
-        {"Alt Shift a", 'a', scan_a, host_mod_lalt | host_mod_lshift, ""},
+    const TypedCase cases[] = {
+        {"Alt a", 'a', scan_a, host_mod_lalt, "a", ""},
+        {"Alt Shift a", 'a', scan_a, host_mod_lalt | host_mod_lshift, "A", ""},
+        {"Alt e acute", 0xE9, scan_1 + 1, host_mod_ralt, "\xC3\xA9", ""},
+    };
+    check(cases, sizeof cases / sizeof cases[0]);
+    const KeyCase keys[] = {
         {"Alt F4", named(scan_f1 + 3), scan_f1 + 3, host_mod_lalt, ""},
         {"Alt keypad 8", named(scan_kp_1 + 7), scan_kp_1 + 7, host_mod_lalt | host_mod_num, ""},
     };
-    check(cases, sizeof cases / sizeof cases[0]);
+    check(keys, sizeof keys / sizeof keys[0]);
 }
 
 TEST(HostKeys, TheKeypadSendsItsOwnCodesWhateverNumLock)
 {
     for (int mods : {0, host_mod_num}) {
-        for (int k = 0; k < 9; k++)
-            EXPECT_EQ(feed(named(scan_kp_1 + k), scan_kp_1 + k, mods), down(VK_NUMPAD1 + k, 0))
-                << "keypad " << k + 1 << " mods " << mods;
+        // With NumLock the digits type their text too.
+        for (int k = 0; k < 9; k++) {
+            host_test_feed_key(named(scan_kp_1 + k), scan_kp_1 + k, mods);
+            if (mods) host_test_feed_text(std::to_string(k + 1).c_str());
+            EXPECT_EQ(taken(), down(VK_NUMPAD1 + k, 0)) << "keypad " << k + 1 << " mods " << mods;
+        }
         const KeyCase cases[] = {
             {"keypad 0", named(scan_kp_0), scan_kp_0, mods, down(VK_NUMPAD0, 0)},
             {"keypad .", named(scan_kp_period), scan_kp_period, mods, down(VK_DECIMAL, 0)},
@@ -151,7 +203,6 @@ TEST(HostKeys, EditingAndNavigationKeys)
         {"Escape", 27, scan_escape, 0, down(VK_ESCAPE, 0)},
         {"Backspace", '\b', scan_backspace, 0, down(VK_BACK, 0)},
         {"Tab", '\t', scan_tab, 0, down(VK_TAB, 0)},
-        {"Space", ' ', scan_space, 0, down(VK_SPACE, 0)},
         {"Delete", 127, scan_delete, 0, down(VK_DELETE, 0)},
         {"Insert", named(scan_insert), scan_insert, 0, down(VK_INSERT, 0)},
         {"Home", named(scan_home), scan_home, 0, down(VK_HOME, 0)},
@@ -170,18 +221,18 @@ TEST(HostKeys, EditingAndNavigationKeys)
 TEST(HostKeys, ShiftIsReportedWithTheKeyAndKeptUntilTheNext)
 {
     const KeyCase cases[] = {
-        {"left Shift a", 'a', scan_a, host_mod_lshift, down('A', 1)},
-        {"right Shift 1", '1', scan_1, host_mod_rshift, down('1', 1)},
         {"Shift F1", named(scan_f1), scan_f1, host_mod_lshift, down(VK_F1, 1)},
+        {"right Shift F2", named(scan_f1 + 1), scan_f1 + 1, host_mod_rshift, down(VK_F2, 1)},
         {"Shift alone", named(scan_lshift), scan_lshift, host_mod_lshift, down(VK_SHIFT, 1)},
-        {"Caps Lock is not Shift", 'a', scan_a, host_mod_caps, down('A', 0)},
         {"Ctrl is not Shift", 'a', scan_a, host_mod_lctrl, down('A', 0)},
     };
     check(cases, sizeof cases / sizeof cases[0]);
-    feed('a', scan_a, host_mod_lshift);
+    type('a', scan_a, host_mod_rshift, "A");
     EXPECT_EQ(host_shift_down(), 1);
-    feed('a', scan_a, 0);
+    type('a', scan_a, 0, "a");
     EXPECT_EQ(host_shift_down(), 0);
+    feed(named(scan_f1), scan_f1, host_mod_lshift);
+    EXPECT_EQ(host_shift_down(), 1);
 }
 
 TEST(HostKeys, FedKeysComeInOrderWithScriptedEvents)
@@ -189,12 +240,15 @@ TEST(HostKeys, FedKeysComeInOrderWithScriptedEvents)
     host_test_push_key(VK_F2, 0);
     host_test_feed_key(named(scan_f1 + 9), scan_f1 + 9, 0);      // F10: dropped, the next comes
     host_test_feed_key('q', scan_q, 0);
+    host_test_feed_text("q");
+    host_test_push_key(VK_F3, 0);
     host_test_push_frame_break();
     host_test_feed_key('w', scan_w, 0);
+    host_test_feed_text("w");
     host_event e;
     std::string got;
     while (host_next_event(&e)) got += std::to_string(e.vk) + ",";
-    EXPECT_EQ(got, std::to_string(VK_F2) + "," + std::to_string('Q') + ",");
+    EXPECT_EQ(got, std::to_string(VK_F2) + "," + std::to_string(vk_character + 'q') + "," + std::to_string(VK_F3) + ",");
     ASSERT_TRUE(host_next_event(&e));       // the next frame
-    EXPECT_EQ(e.vk, 'W');
+    EXPECT_EQ(e.vk, vk_character + 'w');
 }
