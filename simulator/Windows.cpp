@@ -334,9 +334,8 @@ void MACIBM_startwind2(void)
 
 // ---- the cockpit panel background --------------------------------------------------
 
-// The aircraft's own panel picture beside its file: 1 when it loaded. A
-// path that does not fit means no custom panel.
-static int load_custom_panel(void)
+// A path that does not fit means no custom panel.
+int load_custom_panel(void)
 {
     char base[sizeof pln[0].C_path], path[sizeof pln[0].C_path];
     if (!plane_base_name(0, base, sizeof base)) return 0;

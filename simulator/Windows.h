@@ -47,6 +47,11 @@ const float chart_height = 494;
 // marker lamps, the instrument faces and scales, the engine faces and lever
 // slots. Sets pln[0].cp when the aircraft's own picture loaded.
 void compose_cockpit(void);
+// The user aircraft's own panel picture, "<file less .acf> panl.BMP" beside
+// its file, pasted into rgb_array at the window's origin: 1 when it loaded.
+// One of the wrong size is refused with a notice, but silently while a
+// window's picture is composed: the aircraft loader calls it for the notice.
+int  load_custom_panel(void);
 
 // ---- controls the settings windows and the panel share --------------------------
 
