@@ -229,6 +229,8 @@ void MACIBM_startwind(int id)
     // The window being left applies what it edited, unless an alert opens
     // over it or it is only drawn again (a repaint).
     if (id != win_alert && id != mnw.topwin) leave_window(mnw.topwin);
+    // The name list opens on the chosen airport; a repaint keeps its place.
+    if (id == win_airport_name && id != mnw.topwin) open_name_window();
     // A window or dialog holds the frames up: their time is not the flight's.
     if (id != win_main) suspend_frame_timing();
     if (MACIBM_library_window(id)) return;

@@ -118,6 +118,10 @@ float iso_scale(float dx, float dy);
 // scale s, the region's ground centred in the window dx by dy.
 void iso_point(const float xyz[3], float s, float dx, float dy, float* x, float* y);
 
+// The airport-by-name window's start-up: its list opens on the chosen
+// airport and browses from there without changing it.
+void open_name_window(void);
+
 // The windows' managers: the frame step calls the open window's one each
 // frame instead of the flight (manage_map in Do_graph.h, manage_grf in Graphnif.h).
 void manage_id_(void);
