@@ -771,10 +771,14 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     if (fault) return refuse_bmp(kind, id, fault, path, "");
 
     if (kind == bmp_cockpit && (w != 800 || h != 582)) {
-        MACIBM_alert(path,
-                     "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 32 or 24 bit RGB color.",
-                     "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size.",
-                     "Throw this obsolete panel away. I will let you go flying with the default panel.", alert_notice);
+        // Never while a window's picture is being composed: the notice's own
+        // window would compose the main view again, and the panel with it.
+        // The aircraft's loader gives it once instead.
+        if (!to_array)
+            MACIBM_alert(path,
+                         "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 32 or 24 bit RGB color.",
+                         "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size.",
+                         "Throw this obsolete panel away. I will let you go flying with the default panel.", alert_notice);
         return 0;
     }
 

@@ -22,6 +22,7 @@
 #include "Genwrld.h"
 #include "Initgen.h"
 #include "Fltutil.h"
+#include "Windows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -886,5 +887,8 @@ int load_plane(int p)
     stop_engine_and_windrain();
     if (p == 0)
         for (int slot : sound_fill_order) fill_buffer(slot);
+    // Its own panel picture is checked once, here: one of the wrong size
+    // gets its notice now, and the panel is composed with the default.
+    if (p == 0) load_custom_panel();
     return 1;
 }

@@ -62,8 +62,9 @@ const char* const default_plane_file = "Cessna 172 Skyhawk.acf";
 // Loads the aircraft file that C_file and C_path of pln[p] name (the caller
 // sets them) into slot p, in SI units about the centre of gravity, with its
 // airfoils, finite-wing factors, propeller discs and derived tables; for the
-// user's aircraft (p 0) also the panel layout, the build-up report to trk and
-// the 23 sounds. 1 when loaded; 0 only when slot 1's file is missing or
+// user's aircraft (p 0) also the panel layout, the build-up report to trk,
+// the 23 sounds and the check of its own panel picture (a notice for one of
+// the wrong size). 1 when loaded; 0 only when slot 1's file is missing or
 // damaged (slot 1 is then unchanged). A missing slot-0 file falls back to the
 // default aircraft; so does a damaged one (short, of another mark, a record
 // readable in neither byte order, or counts that index past the arrays),

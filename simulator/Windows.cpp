@@ -230,6 +230,8 @@ void MACIBM_startwind(int id)
     // The window being left applies what it edited, unless an alert opens
     // over it or it is only drawn again (a repaint).
     if (id != win_alert && id != mnw.topwin) leave_window(mnw.topwin);
+    // The name list opens on the chosen airport; a repaint keeps its place.
+    if (id == win_airport_name && id != mnw.topwin) open_name_window();
     // A window or dialog holds the frames up: their time is not the flight's.
     if (id != win_main) suspend_frame_timing();
     if (MACIBM_library_window(id)) return;
@@ -335,9 +337,8 @@ void MACIBM_startwind2(void)
 
 // ---- the cockpit panel background --------------------------------------------------
 
-// The aircraft's own panel picture beside its file: 1 when it loaded. A
-// path that does not fit means no custom panel.
-static int load_custom_panel(void)
+// A path that does not fit means no custom panel.
+int load_custom_panel(void)
 {
     char base[sizeof pln[0].C_path], path[sizeof pln[0].C_path];
     if (!plane_base_name(0, base, sizeof base)) return 0;

@@ -47,6 +47,11 @@ const float chart_height = 494;
 // marker lamps, the instrument faces and scales, the engine faces and lever
 // slots. Sets pln[0].cp when the aircraft's own picture loaded.
 void compose_cockpit(void);
+// The user aircraft's own panel picture, "<file less .acf> panl.BMP" beside
+// its file, pasted into rgb_array at the window's origin: 1 when it loaded.
+// One of the wrong size is refused with a notice, but silently while a
+// window's picture is composed: the aircraft loader calls it for the notice.
+int  load_custom_panel(void);
 
 // ---- controls the settings windows and the panel share --------------------------
 
@@ -112,6 +117,10 @@ float iso_scale(float dx, float dy);
 // Where the region view draws a local point (m): the oblique projection at
 // scale s, the region's ground centred in the window dx by dy.
 void iso_point(const float xyz[3], float s, float dx, float dy, float* x, float* y);
+
+// The airport-by-name window's start-up: its list opens on the chosen
+// airport and browses from there without changing it.
+void open_name_window(void);
 
 // The windows' managers: the frame step calls the open window's one each
 // frame instead of the flight (manage_map in Do_graph.h, manage_grf in Graphnif.h).

@@ -49,17 +49,28 @@ void manage_id_(void)
 
 // ---- airport by name ---------------------------------------------------------------
 
-// The start button starts on the chosen airport's first runway; an airport
+// The list browses a pick of its own: the chosen airport, which the ATIS,
+// ATC, "Where Am I?" and the next restart go by, changes only on Start.
+struct name_window_state {
+    int browsed = 0;
+};
+static name_window_state name_window;
+
+void open_name_window(void) { name_window.browsed = msc.apt_sel; }
+
+// The start button starts on the browsed airport's first runway; an airport
 // without one would lend another airport's, so it only closes the window.
 void manage_nam(void)
 {
-    plot_name_list(name_list_at.x, name_list_at.y, apt_name, apt_id, &msc.apt_sel, 0, apt_wrl_max);
+    int& a = name_window.browsed;
+    plot_name_list(name_list_at.x, name_list_at.y, apt_name, apt_id, &a, 0, apt_wrl_max);
     if (!mnw.mouse_clicked) return;
     const win_box start = {name_start_x1, name_button_y1, name_start_x2, name_button_y2};
     const win_box cancel = {name_start_x2, name_button_y1, name_cancel_x2, name_button_y2};
     if (in_box(start, mnw.mx, mnw.my)) {
-        if (apt_has_runway(msc.apt_sel)) {
-            msc.rwy_sel = apt_lo_ind[msc.apt_sel];
+        if (apt_has_runway(a)) {
+            msc.apt_sel = a;
+            msc.rwy_sel = apt_lo_ind[a];
             env.reg_lat = intround(rwy_lat[msc.rwy_sel] - 1.0f);
             env.reg_lon = intround(rwy_lon[msc.rwy_sel] - 1.5f);
             load_region(1);

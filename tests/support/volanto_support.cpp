@@ -186,6 +186,15 @@ int stand_cessna_at_ksbd(void)
     return 1;
 }
 
+std::string flight_start(void)
+{
+    char line[160];
+    const char* id = airport_in_table(msc.apt_sel) ? apt_id[msc.apt_sel] : "none";
+    snprintf(line, sizeof line, "%.4s runway %d, region %d %d, at %.0f %.0f", id, msc.rwy_sel, env.reg_lat,
+             env.reg_lon, flt.pos_x[0], flt.pos_z[0]);
+    return line;
+}
+
 int start_shipped_on_display(int frames)
 {
     host_test_clock(0, 50);

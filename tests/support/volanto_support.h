@@ -18,6 +18,11 @@ void set_loader_paths(void);
 int  open_loader_surroundings(void);
 void close_loader_surroundings(void);    // trk closed, the sink released
 
+// Where the flight starts again after a crash, as one line: the chosen
+// airport's ID, its start runway, the region's corner and the aircraft's
+// place to the metre ("KSBD runway 12, region 33 -119, at 5 -10").
+std::string flight_start(void);
+
 // What the start-up leaves before the first frame, without a window: the
 // test reset, the loader's paths, a stopped virtual clock at 1 s, sound into
 // a silent sink, init_gen, the shipped databases, the factory settings, the

@@ -1,12 +1,16 @@
 // The main view on the screen after the factory start on the shipped data:
 // the cockpit panel's picture with the outside view through its windshield,
 // its tiles' transparency, and what the panel's frame writes over it for the
-// Cessna on KSBD's runway 06.
+// Cessna on KSBD's runway 06; an aircraft opened beside a panel picture of
+// its own of the wrong size.
 #include <gtest/gtest.h>
 
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
+#include "Initpln.h"
+#include "Menus.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -15,6 +19,7 @@
 #include <GL/gl.h>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,4 +169,59 @@ TEST_F(CockpitGl, TheCessnasDialsOnTheRunway)
         << "the long needle at " << long_needle;
     EXPECT_LT(angle_apart(needle_direction(asi_x(), asi_y(), 30), 0), 2.0f);
     EXPECT_LT(angle_apart(needle_direction(vvi_x(), vvi_y(), 30), 270), 2.0f);
+}
+
+// An aircraft opened beside a panel picture of its own of the wrong size:
+// one notice as it loads, then the shipped panel on the screen. Each alert's
+// window is counted; a second one ends the frames of the notice that would
+// otherwise come back each time the panel is composed, for ever.
+TEST_F(CockpitGl, AnOwnPanelOfTheWrongSizeGivesOneNoticeThenTheShippedPanel)
+{
+    std::string folder = std::string(test_scratch_folder()) + "small panel/";
+    write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
+    std::filesystem::copy_file(pln[0].C_path, folder + default_plane_file,
+                               std::filesystem::copy_options::overwrite_existing);
+    static std::string chosen;
+    chosen = folder + default_plane_file;
+    static int alerts;
+    alerts = 0;
+    // The open dialog answers with the copy; Enter answers the notice.
+    menu_call.MACIBM_opensave = [](int, int, char* name, char* path) {
+        snprintf(name, sizeof pln[0].C_file, "%s", default_plane_file);
+        snprintf(path, sizeof pln[0].C_path, "%s", chosen.c_str());
+        return 1;
+    };
+    shell.MACIBM_startwind = [](int id) {
+        if (id == win_alert && ++alerts > 1) gdone = 1;
+        MACIBM_startwind(id);
+    };
+    host_test_push_key(VK_RETURN, 0);
+    APPLICATION_handlemenu(item_open_aircraft);
+    menu_call.MACIBM_opensave = MACIBM_opensave;
+    shell.MACIBM_startwind = MACIBM_startwind;
+    for (int f = 0; f < 3; f++) MACIBM_event_proc();
+
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(std::string(pln[0].C_path), chosen);
+    EXPECT_EQ(pln[0].cp, 0);
+    std::string log = error_out();
+    const std::string notice = "Custom cockpit bitmap is not 800 x 582 pixels!";
+    size_t first = log.find(notice);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find(notice, first + 1), std::string::npos) << log;
+
+    // The shipped panel's own pixels, in the panel's light, where no
+    // instrument draws over them.
+    int w = 0, h = 0;
+    std::string panel = std::string(PROGRAM_DIR) + "bitmaps/VolSim/PANL_P.BMP";
+    ASSERT_EQ(read_bmp_file(panel.c_str(), bmp_window, 0, 0, &w, &h), 1);
+    for (auto [x, y] : {std::pair{415, 330}, {20, 320}, {780, 320}, {300, 20}, {120, 170}}) {
+        unsigned char got[3];
+        host_test_read_front(x, y, 1, 1, got);
+        const unsigned char* want = rgb_array + (y * 800 + x) * 3;
+        for (int k = 0; k < 3; k++)
+            EXPECT_NEAR(got[k], want[k] * ins.lite_rgb[k], 1.5) << "(" << x << ", " << y << ") component " << k;
+    }
 }

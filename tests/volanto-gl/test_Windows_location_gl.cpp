@@ -1,6 +1,8 @@
-// The airport-ID window on the screen over the shipped data: an identifier
-// spelled by clicks on the alphabet's cells, framed where it was clicked,
-// and the flight started on that airport's runway when the window closes.
+// The location windows on the screen over the shipped data: in the
+// airport-ID window an identifier spelled by clicks on the alphabet's cells,
+// framed where it was clicked, and the flight started on that airport's
+// runway when the window closes; in the airport-name window a list browsed
+// and cancelled, which leaves the flight's airport alone.
 #include <gtest/gtest.h>
 
 #include "Funct.h"
@@ -11,6 +13,7 @@
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstdio>
@@ -87,5 +90,29 @@ TEST(AirportByIdGl, PickingKsbdStartsTheFlightOnItsRunway)
     EXPECT_NEAR(flt.pos_x[0], X_with_latlon(rwy_lat[r], rwy_lon[r]) - half * sinf(h), 1);
     EXPECT_NEAR(flt.pos_z[0], Z_with_lat(rwy_lat[r]) + half * cosf(h), 1);
     EXPECT_NEAR(flt.psi[0], rwy_hdng[r], 0.5);
+    MACIBM_finishup();
+}
+
+// Browsed with the arrow and a row click, then cancelled: the start airport,
+// its runway and the region stay, and the restart after a crash puts the
+// aircraft back on that runway.
+TEST(AirportByNameGl, CancelLeavesTheStartAirportAfterBrowsing)
+{
+    start_on_shipped_data();
+    int a = msc.apt_sel;
+    std::string before = flight_start();
+
+    APPLICATION_handlemenu(1201);
+    ASSERT_EQ(mnw.topwin, win_airport_name);
+    MACIBM_event_proc();
+    const float x = name_list_at.x, y = name_list_at.y;
+    for (int k = 0; k < 3; k++) click_in_window(x + 285, y - 57);   // the down arrow
+    click_in_window(x + 100, y - 53);                                // the bottom row
+    EXPECT_EQ(msc.apt_sel, a);
+    click_in_window(200, 25);                                        // Cancel
+    ASSERT_EQ(mnw.topwin, win_main);
+
+    set_fltvars(place_runway, place_on_runway);   // as after a crash
+    EXPECT_EQ(flight_start(), before);
     MACIBM_finishup();
 }

@@ -339,6 +339,28 @@ TEST_F(Cockpit, TheAircraftsOwnPanelReplacesTheShippedOne)
     EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
 }
 
+// One of the wrong size is refused once, with its notice, as the aircraft
+// loads; composing the panel then pastes the shipped one without a word (a
+// notice's window would compose the panel again, and so on for ever).
+TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeIsRefusedAsTheAircraftLoads)
+{
+    std::string folder = std::string(test_scratch_folder()) + "small panel/";
+    write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
+    std::filesystem::copy_file(pln[0].C_path, folder + default_plane_file,
+                               std::filesystem::copy_options::overwrite_existing);
+    snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s%s", folder.c_str(), default_plane_file);
+    int boxes = host_test_message_box_count();
+    ASSERT_TRUE(load_plane(0));
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_NE(std::string(host_test_last_message_box()).find("Custom cockpit bitmap is not 800 x 582 pixels!"),
+              std::string::npos);
+    compose();
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(pln[0].cp, 0);
+    EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
+    EXPECT_TRUE(pasted_at("pict_asi", asi_x() - 64, asi_y() - 64));
+}
+
 // ---- window start-up ------------------------------------------------------------
 
 // Without a window: the library draws into rgb_array as it composes, and a

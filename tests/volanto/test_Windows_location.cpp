@@ -1,9 +1,10 @@
 // The location windows without a window: the airport-ID alphabet's cells
-// and frames, the airport-name window's start and cancel buttons, the
-// latitude-longitude fields' write-back and the start at the airport nearest
-// the typed point, the "Where Am I?" words and sentence, the flight plan's
-// exclusive boxes and fields, and the credits' lines. The managers draw into
-// the software picture, read back there.
+// and frames, the airport-name window's start and cancel buttons and its
+// list browsed without choosing, the latitude-longitude fields' write-back
+// and the start at the airport nearest the typed point, the "Where Am I?"
+// words and sentence, the flight plan's exclusive boxes and fields, and the
+// credits' lines. The managers draw into the software picture, read back
+// there.
 #include <gtest/gtest.h>
 
 #include "host_test.h"
@@ -151,10 +152,10 @@ TEST_F(LocationWindows, TheNameWindowsStartAndCancelButtons)
         {"XBAR", 80, 25, 1, 0},      // no runway of its own to start on
     };
     for (const auto& c : cases) {
-        MACIBM_startwind(win_airport_name);
         int a = c.pick == std::string("XBAR") ? bare : airport(c.pick);
         ASSERT_GE(a, 0) << c.pick;
-        msc.apt_sel = a;
+        msc.apt_sel = a;      // the list opens on it
+        MACIBM_startwind(win_airport_name);
         int rwy = msc.rwy_sel, lat = env.reg_lat, lon = env.reg_lon;
         double x = flt.pos_x[0], z = flt.pos_z[0];
         mouse(c.x, c.y, 1);
@@ -175,6 +176,44 @@ TEST_F(LocationWindows, TheNameWindowsStartAndCancelButtons)
         }
         MACIBM_startwind(win_main);
     }
+}
+
+// The list browses without choosing: after the arrow, a row and the thumb
+// took it to a far airport, Cancel leaves the chosen airport, its runway and
+// the region as they were, and the restart after a crash is on the same
+// runway; Start takes the browsed airport.
+TEST_F(LocationWindows, TheNameListChoosesOnlyOnStart)
+{
+    int sbd = airport("KSBD"), far = add_airport("XFAR", 47.5f, -122.3f, 1);   // the list's last
+    ASSERT_EQ(msc.apt_sel, sbd);
+    std::string before = flight_start();
+    auto browse_to_the_end = [] {
+        MACIBM_startwind(win_airport_name);
+        const float x = name_list_at.x, y = name_list_at.y;
+        mouse(x + 285, y - 57, 1);        // the down arrow
+        frame(manage_nam);
+        mouse(x + 100, y - 13, 1);        // two rows down
+        frame(manage_nam);
+        mouse(x + 285, y - 45, 0, 1);     // the thumb to the bottom
+        frame(manage_nam);
+    };
+    browse_to_the_end();
+    EXPECT_EQ(msc.apt_sel, sbd);
+    mouse(200, 25, 1);                    // Cancel
+    frame(manage_nam);
+    ASSERT_EQ(mnw.topwin, win_main);
+    set_fltvars(place_runway, place_on_runway);   // as after a crash
+    EXPECT_EQ(flight_start(), before);
+
+    browse_to_the_end();
+    mouse(80, 25, 1);                     // Start
+    frame(manage_nam);
+    int r = apt_lo_ind[far];
+    EXPECT_EQ(msc.apt_sel, far);
+    EXPECT_EQ(msc.rwy_sel, r);
+    EXPECT_EQ(env.reg_lat, intround(rwy_lat[r] - 1.0f));
+    EXPECT_EQ(env.reg_lon, intround(rwy_lon[r] - 1.5f));
+    expect_on_runway(r);
 }
 
 // The fields show the point a degree north and east of the region's corner
