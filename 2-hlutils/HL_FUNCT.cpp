@@ -1,7 +1,8 @@
 // Numeric, random and string helpers, the aircraft geometry, terrain codes
 // and scenery names, the terrain-class helpers every grid shares, and the
-// weather-report decoder; the classes over the simulator's region grid are in
-// HL_FUNCT_terrain.cpp, the lookup of the nearest report in HL_FUNCT_weather.cpp.
+// weather-report decoder and record reader; the classes over the simulator's
+// region grid are in HL_FUNCT_terrain.cpp, the lookup of the nearest report
+// in HL_FUNCT_weather.cpp.
 #include "HL_FUNCT.h"
 #include "HL_FILE.h"
 #include "Hl_types.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 
 // ---- numbers -------------------------------------------------------------
 
@@ -778,4 +780,53 @@ void decode_wxr(const char* report, float elevation, float* time, int* cover, fl
         *wind_speed = speed;
         *gust = len == 7 && v[4] == 'G' ? 10.0f * char_to_int(v[5]) + char_to_int(v[6]) - speed : 0.0f;
     }
+}
+
+// A record's id reads when its four characters are printable, a short id
+// padded with blanks at its end ("L26 ").
+static int record_id_reads(const char* id)
+{
+    int padding = 0;
+    for (int k = 0; k < 4; k++) {
+        unsigned char c = (unsigned char)id[k];
+        if (c == ' ' && k > 0) padding = 1;
+        else if (padding || c <= ' ' || c > '~') return 0;
+    }
+    return 1;
+}
+
+// The time field is where decode_wxr looks for it: the word after the
+// report's own id, or the first word of a report without one. It reads when
+// it opens with four digits.
+static int record_time_reads(const char* report)
+{
+    char first[5] = {0, 0, 0, 0, 0};
+    int own_id = strcspn(report, " ") == 4 && report[4] == ' ';
+    if (own_id) memcpy(first, report, 4);
+    const char* t = own_id && has_letter(first) ? report + 5 : report;
+    for (int k = 0; k < 4; k++)
+        if (t[k] < '0' || t[k] > '9') return 0;
+    return 1;
+}
+
+int next_wxr_record(std::istream& in, char* id, char* report)
+{
+    const int eof = std::char_traits<char>::eof();
+    for (int c = 0; c != eof;) {
+        // Four characters of id, a separator, then the report, of which
+        // line_max - 2 characters are kept. CR ends a line as LF does, so a
+        // CR LF file gives an empty line after each record. A line that
+        // does not read is passed over to its end, so the next line is read
+        // as its own station whatever this one held.
+        int len = 0, kept = 0;
+        memset(id, 0, 5);
+        while ((c = in.get()) != eof && c != '\n' && c != '\r') {
+            if (len < 4) id[len] = (char)c;
+            else if (len > 4 && kept < line_max - 2) report[kept++] = (char)c;
+            len++;
+        }
+        report[kept] = 0;
+        if (len >= 5 && record_id_reads(id) && record_time_reads(report)) return 1;
+    }
+    return 0;
 }

@@ -1,12 +1,14 @@
 // Numeric and string helpers every module calls, and the suite's own random
 // source. Every float-to-integer conversion truncates toward zero; intround
 // is the one rounding rule. Comparisons are inclusive unless said. Also the
-// scenery's packed codes and square names, the weather-report decoder, and,
-// in the simulator, the terrain classes and ground height over the region
-// grid that the region loader fills and the lookup of the nearest report;
-// in Terrawright, the same terrain classes over its square, the coastline
-// file names and the packing of runway light codes.
+// scenery's packed codes and square names, the weather-report decoder and
+// the reader of the report file's records, and, in the simulator, the
+// terrain classes and ground height over the region grid that the region
+// loader fills and the lookup of the nearest report; in Terrawright, the
+// same terrain classes over its square, the coastline file names and the
+// packing of runway light codes.
 #pragma once
+#include <iosfwd>
 
 // ---- numbers -------------------------------------------------------------
 
@@ -155,6 +157,11 @@ float find_local_h(float x, float z, float* vx, float* vy, float* vz, int* i, in
 void  decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
                  float* visibility, int* kind, int* strength, float* temperature, float* dew_point,
                  float* wind_dir, float* wind_speed, float* gust, float* barometer);
+// The next record of a "WORLD.RWX" stream that reads: its four-character
+// station id (id holds 5) and its report (report holds line_max). A line
+// too short for an id and a separator, or whose id or time field does not
+// read, is no station and is passed over. 0 at the end of the stream.
+int   next_wxr_record(std::istream& in, char* id, char* report);
 // Reads "WORLD.RWX", opened by the caller on inf1, to its end and hands out
 // the report (report holds line_max) and elevation (m) of the station
 // nearest to (lat, lon) among the airports of the loaded region; 1 when

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 // A station takes its position from its airport's first runway; an airport
 // without one has none.
@@ -21,29 +20,15 @@ int get_wxr_str(char* report, float* elevation, float lat, float lon)
     float best = 9999.0f;
     int found = 0;
     int last = intmin2(apt_wrl_max, world_apt_max - 1);
-    const int eof = std::char_traits<char>::eof();
-    for (int c = 0; c != eof;) {
-        // One line: four characters of id, a separator, then the report, of
-        // which 398 characters are kept. CR ends a line as LF does, so a
-        // CR LF file gives an empty line after each record; lines too short
-        // for an id and separator are skipped, blank ones among them.
-        char id[5] = {0, 0, 0, 0, 0};
-        char text[line_max];
-        int len = 0, kept = 0;
-        while ((c = inf1.get()) != eof && c != '\n' && c != '\r') {
-            if (len < 4) id[len] = (char)c;
-            else if (len > 4 && kept < line_max - 2) text[kept++] = (char)c;
-            len++;
-        }
-        text[kept] = 0;
-        if (len < 5) continue;
+    char id[5], text[line_max];
+    while (next_wxr_record(inf1, id, text)) {
         for (int a = 0; a <= last; a++) {
             if (!apt_inreg[a] || strncmp(apt_id[a], id, 4) != 0) continue;
             int r = station_runway(a);
             if (r < 0) continue;
             float d = pythag(lat - rwy_lat[r], lon - rwy_lon[r]);
             if (d < best) {
-                memcpy(report, text, (size_t)kept + 1);
+                memcpy(report, text, strlen(text) + 1);
                 *elevation = apt_h[a];
                 best = d;
                 found = 1;

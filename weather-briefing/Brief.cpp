@@ -232,22 +232,6 @@ int read_briefing_prefs(const char* path)
 // ---- reports -----------------------------------------------------------------
 
 static const int station_progress_every = 200;
-static const int report_kept = 398;
-
-// One line of the file, up to CR or LF, of which report_kept characters are
-// kept; 0 at the end of the file with nothing read.
-static int next_line(std::ifstream& in, char* line, int* length)
-{
-    int n = 0, c = in.get();
-    if (c == std::char_traits<char>::eof()) return 0;
-    while (c != std::char_traits<char>::eof() && c != '\n' && c != '\r') {
-        if (n < report_kept + 5) line[n++] = (char)c;
-        c = in.get();
-    }
-    line[n] = 0;
-    *length = n;
-    return 1;
-}
 
 // The first airport with that four-character id that has a runway, or -1.
 static int station_airport(const char* id)
@@ -264,20 +248,16 @@ int read_reports(const char* path)
     std::ifstream in(real, std::ios::in | std::ios::binary);
     if (!in.is_open()) return 0;
     wxr_apt_max = 0;
-    char line[report_kept + 6];
-    int length;
-    while (next_line(in, line, &length)) {
-        // A blank or short line holds no station; it shifts none of the others.
-        if (length < 5) continue;
+    char id[5], report[line_max];
+    while (next_wxr_record(in, id, report)) {
         if (wxr_apt_max >= wxr_capacity)
             MACIBM_alert("Too many reporting stations!", "The number or reporting stations has exceeded expectations.",
                          "", "", alert_fatal);
         int s = wxr_apt_max;
-        memcpy(wxr_id[s], line, 4);
-        wxr_id[s][4] = 0;
+        memcpy(wxr_id[s], id, 5);
         clear_station(s);
         float time = wxr_missing;
-        decode_wxr(line + 5, 0, &time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s],
+        decode_wxr(report, 0, &time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s],
                    &wxr_obs_vis[s], &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s], &wxr_wnd_spd[s],
                    &wxr_wnd_gus[s], &wxr_baro[s]);
         if (time > 0) {

@@ -2,7 +2,7 @@
 // weather it takes from the preferences, the reports, both or neither, and
 // from a preferences file cut short; the departure time and the preferences
 // station's hour across midnight; the airport table's runway ranges; report
-// lines blank, short and long; and
+// lines blank, short, long and garbled; and
 // the aircraft read, its engine factors, its byte order and the files it
 // refuses. Also the read-back of the simulator's own preferences (the
 // fixture pair with tests/volanto/test_roundtrip_prefs.cpp).
@@ -13,6 +13,7 @@
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Hl_types.h"
+#include "garbled_reports.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -251,6 +252,50 @@ TEST_F(Startup, BlankShortAndLongReportLinesShiftNoStation)
     EXPECT_FLOAT_EQ(wxr_temp[1], 61);
     EXPECT_EQ(wxr_cld_type[2], 4);
     EXPECT_FLOAT_EQ(wxr_baro[2], 29.93f);
+}
+
+// A station's slot as one line, to compare two readings by.
+static std::string station_text(int s)
+{
+    char t[300];
+    snprintf(t, sizeof t, "%s %s %g %g %g %d %g %g %g %d %d %g %g %g %g %g %g", wxr_id[s], wxr_name[s], wxr_lat[s],
+             wxr_lon[s], wxr_z_time[s], wxr_cld_type[s], wxr_cld_base[s], wxr_cld_tops[s], wxr_vis[s], wxr_obs_vis[s],
+             wxr_obs_den[s], wxr_temp[s], wxr_dewp[s], wxr_wnd_dir[s], wxr_wnd_spd[s], wxr_wnd_gus[s], wxr_baro[s]);
+    return t;
+}
+
+// The table's slot of that id, or -1.
+static int station_of(const char* id)
+{
+    for (int s = 0; s < wxr_apt_max; s++)
+        if (strcmp(wxr_id[s], id) == 0) return s;
+    return -1;
+}
+
+// KSBD's line garbled: no station KSBD, and KCCB, a later line, is the
+// station it is in the shipped file.
+TEST_F(Startup, AGarbledLineIsNoStationAndTheNextLinesReadAsTheirOwn)
+{
+    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
+    read_airports();
+    ASSERT_EQ(read_reports((std::string(PROGRAM_DIR) + "WORLD.RWX").c_str()), 1);
+    const int shipped = wxr_apt_max;
+    ASSERT_GE(station_of("KSBD"), 0);
+    ASSERT_GE(station_of("KCCB"), 0);
+    const std::string kccb = station_text(station_of("KCCB"));
+
+    std::filesystem::create_directories(folder());
+    const std::string path = folder() + "WORLD.RWX";
+    for (const garbled_line& g : garbled_lines) {
+        SCOPED_TRACE(g.what);
+        write_file(path, garbled_reports(g));
+        ASSERT_EQ(read_reports(path.c_str()), 1);
+        EXPECT_EQ(wxr_apt_max, shipped - 1);
+        EXPECT_EQ(station_of("KSBD"), -1);
+        ASSERT_GE(station_of("KCCB"), 0);
+        EXPECT_EQ(station_text(station_of("KCCB")), kccb);
+    }
+    EXPECT_EQ(read_file("Error.out"), "");
 }
 
 TEST_F(StartupDeathTest, MoreThan2000StationsIsFatal)

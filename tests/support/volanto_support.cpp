@@ -166,6 +166,16 @@ void close_loader_surroundings(void)
     dispose_sound();
 }
 
+void load_shipped_world(void)
+{
+    reset_suite_state();
+    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
+    MACIBM_set_constants();
+    initing = 0;
+    ogl_ready = 0;
+    load_world_databases();
+}
+
 int stand_cessna_at_ksbd(void)
 {
     reset_suite_state();

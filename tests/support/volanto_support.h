@@ -18,6 +18,10 @@ void set_loader_paths(void);
 int  open_loader_surroundings(void);
 void close_loader_surroundings(void);    // trk closed, the sink released
 
+// The test reset, the constants, the generated program folder as app_path
+// and its databases loaded: the shipped world, without a region.
+void load_shipped_world(void);
+
 // Where the flight starts again after a crash, as one line: the chosen
 // airport's ID, its start runway, the region's corner and the aircraft's
 // place to the metre ("KSBD runway 12, region 33 -119, at 5 -10").

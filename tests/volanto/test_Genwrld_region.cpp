@@ -16,6 +16,7 @@
 #include "Initnav.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,16 +25,6 @@
 
 static const double nm = 1852.0;
 static const double deg = acos(-1.0) / 180;
-
-static void load_shipped_world(void)
-{
-    reset_suite_state();
-    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
-    MACIBM_set_constants();
-    initing = 0;
-    ogl_ready = 0;
-    load_world_databases();
-}
 
 static int shipped_airport(const char* id)
 {

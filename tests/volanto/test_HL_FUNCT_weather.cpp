@@ -1,16 +1,20 @@
 // Weather reports: the decoder over a table of reports (each landmark, each
 // form of visibility and wind, the reports it once misread) and within its
 // word and field tables; the lookup of the nearest station among the
-// region's airports, over long lines, CR LF files and blank lines; and the
-// shipped "WORLD.RWX", every line of which finds its airport and decodes.
+// region's airports, over long lines, CR LF files, blank lines and lines
+// whose id or time does not read; and the shipped "WORLD.RWX", every line of
+// which finds its airport and decodes, and which stays whole around a
+// garbled line.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "garbled_reports.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstdio>
@@ -337,6 +341,30 @@ TEST_F(Stations, CrLfEndingsAndBlankOrShortLinesDoNotShiftTheRecords)
     }
 }
 
+// A line whose time field does not read is no station: KAAA's lookup falls
+// to KBBB, the next line. The time is the report's first word, or its
+// second after the report's own id, and reads when it opens with four digits.
+TEST_F(Stations, ALineWhoseTimeDoesNotReadIsNoStation)
+{
+    struct {
+        const char* line;
+        int reads;
+    } lines[] = {
+        {"KAAA KAAA 1150 CLR 10 72/65/0000/992", 1},
+        {"KAAA 1150 CLR 10 72/65/0000/992", 1},
+        {"KAAA KAAA 115000Z CLR 10 72/65/0000/992", 1},
+        {"KAAA KAAA 11:50 CLR 10 72/65/0000/992", 0},
+        {"KAAA KAAA 115 CLR 10 72/65/0000/992", 0},
+        {"KAAA KAAA CLR 10 72/65/0000/992", 0},
+        {"KAAA KAAA", 0},
+        {"KAAA \xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 0},
+    };
+    for (auto& l : lines) {
+        ASSERT_EQ(lookup(std::string(l.line) + "\n" + line_b + "\n", 34.0f, -117.0f), 1) << l.line;
+        EXPECT_STREQ(report, l.reads ? l.line + 5 : line_b.c_str() + 5) << l.line;
+    }
+}
+
 TEST_F(Stations, AMissingOrEmptyFileFindsNothing)
 {
     EXPECT_EQ(lookup("", 34.0f, -117.0f), 0);
@@ -353,12 +381,7 @@ TEST_F(Stations, AMissingOrEmptyFileFindsNothing)
 // and every report sets the time, the sky and the whole temperature group.
 TEST(ShippedWeather, EveryStationFindsItsAirportAndDecodes)
 {
-    reset_suite_state();
-    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
-    MACIBM_set_constants();
-    initing = 0;
-    ogl_ready = 0;
-    load_world_databases();
+    load_shipped_world();
     ASSERT_GE(apt_wrl_max, 0);
     for (int a = 0; a <= apt_wrl_max; a++) apt_inreg[a] = 1;
 
@@ -427,4 +450,50 @@ TEST(ShippedWeather, EveryStationFindsItsAirportAndDecodes)
     EXPECT_GT(gusts, 0);
     EXPECT_GT(calms, 0);
     EXPECT_GT(fractions, 0);
+}
+
+// KSBD's line garbled: the lookup finds no report for KSBD, and KCCB, a later
+// line, still gives its own. Each airport is asked as the only one of
+// the region, so that no neighbour stands in.
+TEST(ShippedWeather, AGarbledLineIsNoStationAndTheNextLinesReadAsTheirOwn)
+{
+    load_shipped_world();
+    const std::string kccb = shipped_line("KCCB");
+    ASSERT_NE(kccb, "");
+    auto airport = [](const char* id) {
+        for (int a = 0; a <= apt_wrl_max; a++)
+            if (strncmp(apt_id[a], id, 4) == 0) return a;
+        return -1;
+    };
+    const int ksbd_apt = airport("KSBD"), kccb_apt = airport("KCCB");
+    ASSERT_GE(ksbd_apt, 0);
+    ASSERT_GE(kccb_apt, 0);
+
+    const std::string path = std::string(test_scratch_folder()) + "WORLD.RWX";
+    auto lookup = [&](int only, char* report, float* elevation) {
+        for (int a = 0; a <= apt_wrl_max; a++) apt_inreg[a] = a == only;
+        inf1.close();
+        inf1.clear();
+        inf1.open(path);
+        snprintf(report, line_max, "none");
+        *elevation = -1;
+        int r = apt_lo_ind[only];
+        int found = get_wxr_str(report, elevation, rwy_lat[r], rwy_lon[r]);
+        inf1.close();
+        inf1.clear();
+        return found;
+    };
+    for (const garbled_line& g : garbled_lines) {
+        SCOPED_TRACE(g.what);
+        const std::string text = garbled_reports(g);
+        ASSERT_EQ(text.size(), shipped_reports().size());
+        write_file(path, text);
+        char report[line_max];
+        float elevation;
+        EXPECT_EQ(lookup(ksbd_apt, report, &elevation), 0);
+        EXPECT_STREQ(report, "none");
+        ASSERT_EQ(lookup(kccb_apt, report, &elevation), 1);
+        EXPECT_EQ(std::string(report), kccb.substr(5));
+        EXPECT_FLOAT_EQ(elevation, apt_h[kccb_apt]);
+    }
 }
