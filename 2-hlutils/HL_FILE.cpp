@@ -12,6 +12,7 @@
 #include "host.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <iomanip>
 #include <cstdio>
@@ -161,16 +162,38 @@ int inf_open(const char* path, int kind, int version, int fatal)
 // it into place only when every byte reached the disk.
 static char ouf_target[path_max];
 static char ouf_temp[path_max];
+static int ouf_kind = 0;
 static int ouf_pending = 0;
 
-static void save_notice(const char* path)
+#ifdef PROG_TERRAWRIGHT
+// What a failed save of Terrawright's leaves unsaved: only the squares are
+// .env files.
+static const char* terrawright_unsaved(int kind)
 {
+    if (kind == kind_airports) return "The airports and runways you changed were not saved.";
+    if (kind == kind_navaids) return "The navaids you changed were not saved.";
+    if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
+    return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
+}
+#endif
+
+// err is the error number of the open, write or close that failed, 0 when
+// none is known. The file that was there is never touched by a failed save.
+static void save_notice(const char* path, int kind, int err)
+{
+    if (err == ENOSPC) {
+        MACIBM_alert("I could not save the file! The disk is full.", path,
+                     "The file is left as it was before this save.", "Make room on the disk, then save again.",
+                     alert_notice);
+        return;
+    }
 #ifdef PROG_TERRAWRIGHT
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
-                 "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.",
+                 terrawright_unsaved(kind),
                  "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
                  alert_notice);
 #else
+    (void)kind;
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
                  "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
                  "Try putting this app in the background and then flag the file as NOT read-only, or creating the folder listed in the path above.",
@@ -186,15 +209,17 @@ int ouf_open(const char* path, int kind, int version)
     if (ouf.is_open()) ouf.close();
     ouf.clear();
 
+    ouf_kind = kind;
     if (snprintf(ouf_target, sizeof ouf_target, "%s", path) >= (int)sizeof ouf_target ||
         snprintf(ouf_temp, sizeof ouf_temp, "%s.new", path) >= (int)sizeof ouf_temp) {
-        save_notice(path);
+        save_notice(path, kind, 0);
         return 0;
     }
     ouf.open(ouf_temp, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!ouf.is_open()) {
+        int err = errno;
         ouf.clear();
-        save_notice(path);
+        save_notice(path, kind, err);
         return 0;
     }
     ouf_pending = 1;
@@ -215,12 +240,15 @@ int ouf_open(const char* path, int kind, int version)
     }
     if (!ouf.good()) {
         ouf.close();
+        int err = errno;
         ouf.clear();
         remove(ouf_temp);
         ouf_pending = 0;
-        save_notice(path);
+        save_notice(path, kind, err);
         return 0;
     }
+    // A number left from before the save must not name its failure.
+    errno = 0;
     return 1;
 }
 
@@ -242,13 +270,16 @@ int ouf_close(void)
     } else {
         ok = !ouf.fail();      // the writer closed it itself
     }
+    // Taken before any other call: the close writes again what a failed
+    // write left in the buffer, so its number is the write's own cause.
+    int err = ok ? 0 : errno;
     ouf.clear();
     if (ok && !host_sync_file(ouf_temp)) ok = 0;
     if (ok && rename(ouf_temp, ouf_target) != 0) ok = 0;
     if (ok) host_sync_folder_of(ouf_target);
     if (!ok) {
         remove(ouf_temp);
-        save_notice(ouf_target);
+        save_notice(ouf_target, ouf_kind, err);
     }
     return ok;
 }

@@ -154,7 +154,9 @@ void fill_buffer(int slot)
     if (fmt.tag != 1 || (fmt.bits != 8 && fmt.bits != 16) || fmt.channels < 1 || fmt.channels > 2)
         MACIBM_alert("The sound file is not a PCM file.", path, "We need 8- or 16-bit sound, mono or stereo.", "",
                      alert_fatal);
-    if (fmt.rate == 0 || fmt.block_align == 0)
+    // A frame is one sample of each channel; a header that says otherwise
+    // contradicts itself, and the mixer would refuse it without a name.
+    if (fmt.rate == 0 || fmt.block_align != fmt.channels * fmt.bits / 8)
         sound_fault("Failed to read format chunk opening sound.", path);
 
     if (!find_chunk(in, "data")) sound_fault("WAVE file has no data chunk.", path);

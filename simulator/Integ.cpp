@@ -428,6 +428,8 @@ static void crash(void)
 
 void update_flight(void)
 {
+    // The scheduling counts this frame before the serial output sees it.
+    int first_frame = msc.frame_count == 0;
     update_controls();
     if (set.out_graph_any) update_graph();
     maintain_sounds();
@@ -443,7 +445,6 @@ void update_flight(void)
     air_data();
     engines();
     traffic();
-    serial_output();
     schedule_periodic_systems();
     path_roll();
     clocks();
@@ -451,6 +452,8 @@ void update_flight(void)
     if (set.force_report) force_report_header();
     ships();
     integrate();
+    // What goes out tells the time and place this frame reached.
+    serial_output(first_frame);
     crash();
 }
 

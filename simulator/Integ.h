@@ -32,7 +32,10 @@ extern int serial_ind;
 extern int win_port_file;             // the open port, host_serial_invalid when none
 const int nmea_max = 128;
 extern char nmea_str[nmea_max];       // the last sentence built, CR LF ended
-void serial_output(void);             // flight step: opens or switches the device, sends what is due
+// The flight step, after the integration: opens or switches the device and
+// sends what is due. first_frame 1 in a flight's first frame, which the frame
+// count no longer tells by then: a packet goes whatever the time.
+void serial_output(int first_frame);
 // Sends serial_dat[0..n-1] and, after them, their sum as one packet of
 // 4 (n + 1) little-endian bytes.
 void serial_out(int n);

@@ -156,16 +156,16 @@ static void position_packet(void)
 
 // What a motion base keys on: on the ground, a gear leg finishing within
 // the next five seconds, or the first frame of a flight.
-static float cue_event(void)
+static float cue_event(int first_frame)
 {
     if (flt.on_ground) return 1;
     static const float leg_code[3] = {10, 100, 1000};
     for (int k = 0; k < 3; k++)
         if (msc.sim_time <= set.gear_time[k] && set.gear_time[k] <= msc.sim_time + 5) return leg_code[k];
-    return msc.frame_count == 0 ? 10000.0f : 0.0f;
+    return first_frame ? 10000.0f : 0.0f;
 }
 
-static void cues_packet(void)
+static void cues_packet(int first_frame)
 {
     float axial = flt.F_prop_axial + flt.F_aero_axial + flt.F_gear_axial;
     float side = flt.F_prop_side + flt.F_aero_side + flt.F_gear_side;
@@ -173,8 +173,8 @@ static void cues_packet(void)
     // Without a mass there is no acceleration to tell.
     float per_mass = flt.mass_now > 0 ? con.mtrstoft / flt.mass_now : 0;
     const float v[13] = {-999, flt.gnd_speed[0] * con.msctokts, flt.alpha, flt.Qdot, flt.Rdot, flt.Pdot,
-                         side * per_mass, normal * per_mass, axial * per_mass, cue_event(), flt.theta[0], flt.phi[0],
-                         (float)msc.last_key};
+                         side * per_mass, normal * per_mass, axial * per_mass, cue_event(first_frame), flt.theta[0],
+                         flt.phi[0], (float)msc.last_key};
     memcpy(serial_dat, v, sizeof v);
     serial_out(13);
 }
@@ -284,7 +284,7 @@ static void send_sentence(void)
 const float sentence_gap = 1.0f;   // s of day time: one sentence a second
 const float packet_gap = 0.05f;    // at most twenty packets a second
 
-void serial_output(void)
+void serial_output(int first_frame)
 {
     open_device();
     serial_run_state& r = serial_run;
@@ -301,13 +301,13 @@ void serial_output(void)
         return;
     }
     if (r.mode == serial_mode_off) return;
-    if (!(r.packet_tod + packet_gap < msc.time_of_day || msc.frame_count == 0)) return;
+    if (!(r.packet_tod + packet_gap < msc.time_of_day || first_frame)) return;
     r.packet_tod = msc.time_of_day;
     switch (r.mode) {
     case serial_mode_flight: flight_packet(); break;
     case serial_mode_motion: motion_move(); break;
     case serial_mode_position: position_packet(); break;
-    case serial_mode_cues: cues_packet(); break;
+    case serial_mode_cues: cues_packet(first_frame); break;
     case serial_mode_items: items_packet(); break;
     default: break;
     }

@@ -130,6 +130,14 @@ static std::string wav_data_in_list(void)
 
 static std::string wav_24_bit(void) { return riff(fmt_pcm(1, 24) + "data" + u32(300) + samples(300)); }
 
+// 16-bit mono whose header claims four bytes a frame.
+static std::string wav_block_align_4(void)
+{
+    std::string wav = riff(fmt_pcm(1, 16) + "data" + u32(400) + samples(400));
+    wav[32] = 4;
+    return wav;
+}
+
 // The extensible format record (tag 0xFFFE, 40 bytes) over 16-bit stereo PCM.
 static std::string wav_extensible_stereo(void)
 {
@@ -292,6 +300,7 @@ int main(int argc, char** argv)
     copy_generated("fuzz_fill_buffer", "planes", {".wav"});
     put("fuzz_fill_buffer", "fault_data_in_list.WAV", wav_data_in_list());
     put("fuzz_fill_buffer", "fault_24_bit.WAV", wav_24_bit());
+    put("fuzz_fill_buffer", "fault_block_align_4.WAV", wav_block_align_4());
     put("fuzz_fill_buffer", "fault_extensible_stereo.WAV", wav_extensible_stereo());
 
     copy_generated("fuzz_texbmp", "bitmaps", {".bmp"});

@@ -583,7 +583,8 @@ TEST_F(TerrawrightFiles, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheFlag)
 }
 
 // The new file is written whole but cannot take the old one's place (a
-// folder stands there): no save, the flag stays, nothing is left behind.
+// folder stands there): no save, the flag stays, nothing is left behind, and
+// the notice says what was not saved; only a square is an .env file.
 TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
 {
     snprintf(apt_path, path_max, "%sapt.dat", root.c_str());
@@ -591,10 +592,11 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
     std::filesystem::create_directories(apt_path);
     std::filesystem::create_directories(nav_path);
     std::filesystem::create_directories(path_of(33, -119));
-    struct { int kind; int* flag; std::string path; } cases[] = {
-        {mode_terrain, &msc.map_dirty, path_of(33, -119)},
-        {mode_airports, &msc.apt_dirty, apt_path},
-        {mode_navaids, &msc.nav_dirty, nav_path},
+    struct { int kind; int* flag; std::string path; const char* unsaved; } cases[] = {
+        {mode_terrain, &msc.map_dirty, path_of(33, -119),
+         "It is recommended that you only use Terrawright to modify existing .env files, not create new ones."},
+        {mode_airports, &msc.apt_dirty, apt_path, "The airports and runways you changed were not saved."},
+        {mode_navaids, &msc.nav_dirty, nav_path, "The navaids you changed were not saved."},
     };
     for (auto& c : cases) {
         err.close();
@@ -606,7 +608,13 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
         EXPECT_EQ(*c.flag, 1) << c.kind;
         EXPECT_TRUE(std::filesystem::is_directory(c.path));
         EXPECT_FALSE(std::filesystem::exists(c.path + ".new")) << c.kind;
-        EXPECT_NE(error_out().find("I could not save the file!"), std::string::npos) << c.kind;
+        EXPECT_NE(error_out().find("I could not save the file! Could the directory that the file sits in be "
+                                   "missing?\n" + c.path + "\n" + c.unsaved + "\n"),
+                  std::string::npos)
+            << error_out();
+        if (c.kind != mode_terrain) {
+            EXPECT_EQ(error_out().find(".env"), std::string::npos) << c.kind;
+        }
     }
 }
 

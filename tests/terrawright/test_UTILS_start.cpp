@@ -336,6 +336,24 @@ TEST_F(TerrawrightStart, QuitWritesThePreferencesTheNextStartOpensOn)
     EXPECT_EQ(msc.map_zoom, 1.0f);
 }
 
+// Preferences that cannot be written (a folder stands at their name): Quit
+// still ends, and the notice names the preferences, no .env file.
+TEST_F(TerrawrightStart, PreferencesThatCannotBeSavedAreNamedInTheNotice)
+{
+    terrawright_start();
+    std::filesystem::create_directories(prf_path);
+    APPLICATION_handlemenu(item_quit);
+    EXPECT_EQ(gdone, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(prf_path));
+    EXPECT_NE(error_out().find("I could not save the file! Could the directory that the file sits in be missing?\n" +
+                               std::string(prf_path) +
+                               "\nTerrawright's preferences (the square and the modes it opens with) were not "
+                               "saved.\n"),
+              std::string::npos)
+        << error_out();
+    EXPECT_EQ(error_out().find(".env"), std::string::npos);
+}
+
 // ---- menus and keys --------------------------------------------------------------------
 
 // A key pressed in the main view, as the display sends it.

@@ -340,6 +340,40 @@ TEST(Writers, ASaveThatFailsPartWayKeepsTheOldFile)
     }
 }
 
+// The disk fills up (the new file is /dev/full): the notice says so, and the
+// old file, or none, stays as it was, whether the write fails at the close
+// or part-way with the writer going on and calling what fails otherwise.
+TEST(Writers, AFullDiskIsToldAndTheOldFileKept)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    ogl_ready = 0;
+    std::string path = at("Volanto 5.prf"), temp = path + ".new";
+    const std::string old_body = "I\n511 version\nthe user's settings\n";
+    struct { const char* what; int lines; int had_file; } cases[] = {
+        {"failing at the close", 3, 1},
+        {"failing part-way", 5000, 1},
+        {"a new file", 3, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(path.c_str());
+        if (c.had_file) write_file(path, old_body);
+        ASSERT_EQ(symlink("/dev/full", temp.c_str()), 0);
+        int boxes = host_test_message_box_count();
+        ASSERT_EQ(ouf_open(path.c_str(), kind_text, 511), 1);
+        for (int k = 0; k < c.lines; k++) ouf << 1.0f * k << '\n';
+        access(at("no such file").c_str(), F_OK);
+        EXPECT_EQ(ouf_close(), 0);
+        EXPECT_EQ(access(path.c_str(), F_OK) == 0 ? read_file(path) : "(none)", c.had_file ? old_body : "(none)");
+        struct stat st;
+        EXPECT_NE(lstat(temp.c_str(), &st), 0);
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(std::string(host_test_last_message_box()),
+                  "I could not save the file! The disk is full.\n\n" + path +
+                      "\n\nThe file is left as it was before this save.\n\nMake room on the disk, then save again.");
+    }
+}
+
 TEST(Writers, AWriterThatNeverClosedIsFinishedByTheNextOpen)
 {
     std::string first = at("one.txt"), second = at("two.txt");

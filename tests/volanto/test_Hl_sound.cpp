@@ -418,6 +418,13 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
          "The sound file is not a PCM file.", need},
         {"no channels", riff(chunk("fmt ", fmt_record(1, 0, 22050, 16)) + data), "The sound file is not a PCM file.", need},
         {"no rate", riff(chunk("fmt ", fmt_record(1, 1, 0, 16)) + data), "Failed to read format chunk opening sound."},
+        // A block alignment that is not channels x bytes per sample: the
+        // mixer would refuse the voice and name no file.
+        {"block alignment 4 for 16-bit mono", whole.substr(0, 32) + u16le(4) + whole.substr(34),
+         "Failed to read format chunk opening sound."},
+        {"block alignment 2 for 16-bit stereo",
+         riff(chunk("fmt ", u16le(1) + u16le(2) + u32le(22050) + u32le(88200) + u16le(2) + u16le(16)) + data),
+         "Failed to read format chunk opening sound."},
         {"no data chunk", riff(fmt + chunk("LIST", "abcd")), "WAVE file has no data chunk."},
         {"chunk past the file before the format", riff("LIST" + u32le(1000) + fmt + data), "WAVE file has no fmt chunk."},
         {"chunk past the file before the data", riff(fmt + "LIST" + u32le(100) + data), "WAVE file has no data chunk."},
@@ -441,7 +448,7 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
     }
 }
 
-TEST_F(SoundDeathTest, MissingFileAndUnplayableFormatAreFatal)
+TEST_F(SoundDeathTest, AMissingFileIsFatalWithItsPath)
 {
     EXPECT_EXIT(
         {
@@ -450,17 +457,6 @@ TEST_F(SoundDeathTest, MissingFileAndUnplayableFormatAreFatal)
         },
         ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(error_out(), "Cannot open sound file!\n" + dir + "sounds/thun.WAV\n\n\nend simulation\n");
-
-    // A block alignment that does not match is left to the mixer, which names no file.
-    std::string misaligned = u16le(1) + u16le(2) + u32le(22050) + u32le(88200) + u16le(2) + u16le(16);
-    put("thun.WAV", riff(chunk("fmt ", misaligned) + chunk("data", std::string(8, 'a'))));
-    EXPECT_EXIT(
-        {
-            err.open("Error.out", std::ios::out | std::ios::trunc);
-            fill_buffer(5);
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(error_out(), "Direct Sound Buffer Creation Failed\n\n\n5\nend simulation\n");
 }
 
 // ---- tuning --------------------------------------------------------------

@@ -177,15 +177,14 @@ static float float_sum(const std::vector<float>& v)
 
 // ---- fixtures --------------------------------------------------------------
 
-// The output step on its own: the constants, a clean run on COM1, the day
-// at 1000 s and a frame that is not a flight's first.
+// The output step on its own: the constants, a clean run on COM1 and the
+// day at 1000 s.
 static void start_serial_run(void)
 {
     MACIBM_set_constants();
     reset_suite_state();
     clear_serial_run_state();
     msc.time_of_day = 1000;
-    msc.frame_count = 5;
     set.serial_port = 0;
 }
 
@@ -200,39 +199,49 @@ protected:
     }
     void TearDown() override { serial_shutdown(); }
     // The next frame's step, dt of day time later.
-    void step(float dt)
+    void step(float dt, int first_frame = 0)
     {
         msc.time_of_day += dt;
-        serial_output();
+        serial_output(first_frame);
     }
+};
+
+// A headless flight with COM1 a pseudo-terminal; each test places the
+// aircraft and picks the mode.
+class SerialFlight : public ::testing::Test {
+protected:
+    pty_reader com{"VOLANTO_COM1"};
+    void SetUp() override
+    {
+        ASSERT_GE(com.master, 0);
+        ASSERT_EQ(start_headless(PROGRAM_DIR), 1);
+        clear_serial_run_state();
+        set.serial_port = 0;
+    }
+    void TearDown() override { serial_shutdown(); }
 };
 
 // ---- NMEA ------------------------------------------------------------------
 
 // A flight as the program flies it: a sentence a simulated second, GGA and
-// RMC in turn, each whole and valid, each telling where the aircraft was
-// when it went to within half the last digit.
-TEST(SerialNmea, AFlightSendsGgaAndRmcInTurnOnceASecondEachBackToThePosition)
+// RMC in turn, each whole and valid, each telling where the aircraft was at
+// the end of the frame that sent it to within half the last digit.
+TEST_F(SerialFlight, AFlightSendsGgaAndRmcInTurnOnceASecondEachBackToThePosition)
 {
-    pty_reader com("VOLANTO_COM1");
-    ASSERT_GE(com.master, 0);
-    ASSERT_EQ(start_headless(PROGRAM_DIR), 1);
-    clear_serial_run_state();
     place_in_air(3000, 100, 45);
     frun.ctl.throttle = 0.8f;
     frun.ctl.roll = 0.3f;   // a turn: the track and the position keep moving
     set.serial_mode = 1;
-    set.serial_port = 0;
 
-    struct before_frame {
+    struct sent_at {
         double lat, lon, y, kt, track, var, zulu, tod;
     };
-    std::vector<std::pair<nmea_sentence, before_frame>> got;
+    std::vector<std::pair<nmea_sentence, sent_at>> got;
     std::string last;
     for (int f = 0; f < 12 * run_frames_per_second; f++) {
-        before_frame b = {flt.lat, flt.lon, flt.pos_y[0], (double)flt.gnd_speed[0] * con.msctokts, flt.track,
-                          env.mag_var, msc.tod_zone, msc.time_of_day};
         fly_frame();
+        sent_at b = {flt.lat, flt.lon, flt.pos_y[0], (double)flt.gnd_speed[0] * con.msctokts, flt.track,
+                     env.mag_var, msc.tod_zone, msc.time_of_day};
         if (last == nmea_str) continue;
         last = nmea_str;
         std::string line = com.take_line();
@@ -246,7 +255,7 @@ TEST(SerialNmea, AFlightSendsGgaAndRmcInTurnOnceASecondEachBackToThePosition)
     const double half_minute = 0.005 / 60, eps = 1e-7;
     for (size_t k = 0; k < got.size(); k++) {
         const nmea_sentence& s = got[k].first;
-        const before_frame& b = got[k].second;
+        const sent_at& b = got[k].second;
         SCOPED_TRACE(k);
         EXPECT_EQ(s.type, k % 2 == 0 ? "GPGGA" : "GPRMC");
         if (k > 0) {
@@ -269,6 +278,26 @@ TEST(SerialNmea, AFlightSendsGgaAndRmcInTurnOnceASecondEachBackToThePosition)
             EXPECT_EQ(s.fields[10], b.var > 0 ? "W" : "E");
         }
     }
+}
+
+// The first sentence of a run goes out in the first frame of the flight
+// with the time and position that frame reached: not the day's start, not
+// the runway's centre the placement named.
+TEST_F(SerialFlight, TheFirstGgaCarriesTheSimulatedTimeAndTheAircraftsPosition)
+{
+    place_runway_start();
+    msc.time_of_day = 45000;   // the factory start's hour is midnight in Zulu
+    set.serial_mode = 1;
+    fly_frame();
+    std::string line = com.take_line();
+    nmea_sentence s;
+    ASSERT_EQ(read_nmea(line, &s), "") << line;
+    ASSERT_EQ(s.type, "GPGGA");
+    EXPECT_NEAR(nmea_time(s.fields[0]), msc.tod_zone, 0.005 + 1e-3) << line;
+    const double half_minute = 0.005 / 60, eps = 1e-7;
+    EXPECT_NEAR(nmea_angle(s.fields[1], s.fields[2]), flt.lat, half_minute + eps) << line;
+    EXPECT_NEAR(nmea_angle(s.fields[3], s.fields[4]), flt.lon, half_minute + eps) << line;
+    EXPECT_NEAR(atof(s.fields[8].c_str()), flt.pos_y[0], 0.05 + 1e-6) << line;
 }
 
 // Each field's layout, from the values that make it.
@@ -400,10 +429,8 @@ TEST_F(SerialOutput, SendTimesFollowTheDayTimeThroughAFlightsFirstFrameAndMidnig
     EXPECT_EQ(com.take_bytes(40).size(), 40u);
     step(0.03f);
     EXPECT_EQ(com.take_all(), "") << "sooner than 0.05 s";
-    msc.frame_count = 0;
-    step(0.01f);
+    step(0.01f, 1);
     EXPECT_EQ(com.take_bytes(40).size(), 40u) << "the flight's first frame";
-    msc.frame_count = 1;
 
     // Across midnight: one just before, one just after, then the usual gap.
     for (int mode : {2, 1}) {
@@ -418,6 +445,20 @@ TEST_F(SerialOutput, SendTimesFollowTheDayTimeThroughAFlightsFirstFrameAndMidnig
         step(0.06f);
         EXPECT_EQ(com.take_all().size(), mode == 2 ? 40u : 0u) << "the timers run on";
     }
+}
+
+// The output goes after the frame is counted, yet a flight's first frame is
+// told to a motion base as such: its packet cues the start, later ones do not.
+TEST_F(SerialFlight, AFlightsFirstFrameCuesTheStart)
+{
+    place_in_air(3000, 100, 0);
+    set.serial_mode = 5;
+    for (int f = 0; f < 4; f++) fly_frame();
+    std::vector<float> v = packet_floats(com.take_all());
+    ASSERT_GE(v.size(), 28u);
+    ASSERT_EQ(v.size() % 14, 0u);
+    EXPECT_EQ(v[9], 10000);
+    for (size_t at = 14; at < v.size(); at += 14) EXPECT_EQ(v[at + 9], 0) << at / 14;
 }
 
 // ---- failures --------------------------------------------------------------
@@ -468,12 +509,12 @@ TEST(SerialFailure, AFailedWriteIsANoticeAndTheOutputGoesOff)
         start_serial_run();
         auto com = std::make_unique<pty_reader>("VOLANTO_COM1");
         set.serial_mode = c.mode;
-        serial_output();
+        serial_output(0);
         EXPECT_NE(com->take_all(), "");
         com.reset();
         int boxes = host_test_message_box_count();
         msc.time_of_day += 1.1f;
-        serial_output();
+        serial_output(0);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_EQ(std::string(host_test_last_message_box()), c.text);
         EXPECT_EQ(set.serial_mode, 0);
