@@ -247,7 +247,7 @@ void read_apt_dat(void)
     apt_wrl_max = -1;
     rwy_wrl_max = -1;
     open_aptnavfix_dat("apt.dat");
-    int code = intscan("apt.dat");
+    int code = intscan(inf_path);
     while (code != 99) {
         if (code == 1) {
             int a = apt_wrl_max + 1;
@@ -275,7 +275,7 @@ void read_apt_dat(void)
         // Any other code is taken as a lone number; what follows it on its
         // line is read as further codes.
         if (apt_wrl_max >= 0 && apt_wrl_max % progress_every == 0) MACIBM_showinit(1);
-        code = intscan("apt.dat");
+        code = intscan(inf_path);
     }
     inf1.close();
 }
@@ -284,7 +284,7 @@ void read_nav_dat(void)
 {
     nav_wrl_max = world_nav_first - 1;
     open_aptnavfix_dat("nav.dat");
-    int code = intscan("nav.dat");
+    int code = intscan(inf_path);
     while (code != 99) {
         int n = nav_wrl_max + 1;
         if (n >= world_nav_max) MACIBM_alert("Too many navs in world database!", "", "", &n, alert_fatal_number);
@@ -294,7 +294,7 @@ void read_nav_dat(void)
                      nav_id[n], nav_name[n], 1);
         nav_h[n] *= con.fttomtrs;
         if (n % progress_every == 0) MACIBM_showinit(1);
-        code = intscan("nav.dat");
+        code = intscan(inf_path);
     }
     inf1.close();
 }

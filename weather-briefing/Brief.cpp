@@ -99,7 +99,7 @@ void read_airports(void)
     if (!inf_open(path, kind_text, 500, 1))
         MACIBM_alert("I am unable to access a nav or airport data file!", "The path I am looking at is as follows:",
                      path, "Make sure the file listed above is available in the path listed above!", alert_notice);
-    int code = intscan("apt.dat");
+    int code = intscan(path);
     while (code != 99) {
         if (code == 1) {
             if (apt_wrl_max >= 0 && apt_wrl_max % airport_progress_every == 0) MACIBM_showinit(1);
@@ -119,7 +119,7 @@ void read_airports(void)
             // A runway before the first airport is read but belongs to none.
             if (apt_wrl_max >= 0) apt_hi_ind[apt_wrl_max] = r;
         }
-        code = intscan("apt.dat");
+        code = intscan(path);
     }
     inf1.close();
 }

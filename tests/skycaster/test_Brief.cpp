@@ -225,12 +225,26 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     EXPECT_TRUE(airport_has_runway(1));
 }
 
-TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningError)
+// Cut inside a line or at a line's end, the file is named by its path.
+TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningErrorNamingIt)
 {
-    std::string apt = std::string(test_airports).substr(0, strlen(test_airports) - 40);
-    make_folder({apt.c_str(), nullptr, two_reports});
-    ends_the_start_up();
-    EXPECT_EQ(read_file("Error.out").rfind("File-scanning error!\n", 0), 0u) << read_file("Error.out");
+    std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/apt.dat");
+    ASSERT_GT(shipped.size(), 4096u);
+    const struct {
+        const char* what;
+        std::string apt;
+    } cases[] = {
+        {"the test airports 40 characters short", std::string(test_airports).substr(0, strlen(test_airports) - 40)},
+        {"the shipped file cut inside a line", first_bytes(shipped, 4096, 0)},
+        {"the shipped file cut at a line end", first_bytes(shipped, 4096, 1)},
+    };
+    for (const auto& c : cases) {
+        make_folder({c.apt.c_str(), nullptr, two_reports});
+        ends_the_start_up();
+        EXPECT_EQ(read_file("Error.out"),
+                  "File-scanning error!\n\nfile:\n" + folder() + "additional nav data/apt.dat\nend simulation\n")
+            << c.what;
+    }
 }
 
 // ---- report lines ----------------------------------------------------------------
