@@ -208,7 +208,7 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     // The runway before the first airport is nobody's.
     EXPECT_EQ(apt_lo_ind[0], 1);
     EXPECT_EQ(apt_hi_ind[0], 1);
-    EXPECT_FALSE(airport_has_runway(2));
+    EXPECT_FALSE(apt_has_runway(2));
     EXPECT_EQ(apt_lo_ind[3], 3);
     EXPECT_EQ(apt_hi_ind[3], 4);
     // A report for the airport without runways is no station.
@@ -221,8 +221,8 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     std::string first_bare = std::string("I\n500 x\n1 0 0 0 KNOR No Runway Strip\n") + AIRPORT_LINES;
     make_folder({first_bare.c_str(), prefs.c_str(), nullptr});
     load_briefing_data();
-    EXPECT_FALSE(airport_has_runway(0));
-    EXPECT_TRUE(airport_has_runway(1));
+    EXPECT_FALSE(apt_has_runway(0));
+    EXPECT_TRUE(apt_has_runway(1));
 }
 
 // Cut inside a line or at a line's end, the file is named by its path.
