@@ -316,6 +316,17 @@ int main(int argc, char** argv)
     copy_generated("fuzz_scanners", "planes", {".acf"});
     put("fuzz_scanners", "fault_wrong_header.dat", world_wrong_header("apt.dat"));
 
+    // The resolution file as the simulator's screen window writes it, as
+    // another platform writes it, damaged as the tests give it, and cut
+    // inside its header, which once ended the program.
+    put("fuzz_resprefs", "written.prf", "I\n2 version\n1024\n768\n32\n");
+    put("fuzz_resprefs", "cr_line_ends.prf", "A\r2 version\r640\r480\r16\r");
+    put("fuzz_resprefs", "cut_short.prf", "I\n2 version\n1024\n");
+    put("fuzz_resprefs", "word_for_a_number.prf", "I\n2 version\n1024\nwide\n16\n");
+    put("fuzz_resprefs", "not_finite.prf", "I\n2 version\ninf\nnan\n16\n");
+    put("fuzz_resprefs", "wrong_version.prf", "I\n3 version\n1024\n768\n16\n");
+    put("fuzz_resprefs", "fault_header_cut.prf", "I\n2 version");
+
     copy_generated("fuzz_custom_object", "additional nav data/custom objects", {".obj"});
     put("fuzz_custom_object", "fault_51_elements.OBJ", object_of_lines(51, "\n"));
     put("fuzz_custom_object", "fault_52_elements.OBJ", object_of_lines(52, "\n"));
