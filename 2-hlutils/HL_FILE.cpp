@@ -28,6 +28,7 @@ char x_eln = '\n';
 int extra_char_eoln = 0;
 int inf_found = 0;
 int inf_version = -1;
+char inf_path[path_max];
 std::ofstream ouf;
 char C_s[line_max];
 char copyright_apt[line_max], copyright_nav[line_max];
@@ -110,6 +111,7 @@ int inf_open(const char* path, int kind, int version, int fatal)
     inf_version = -1;
     // A path cut short could name another file: it cannot be opened.
     if (strlen(path) >= (size_t)path_max) return 0;
+    snprintf(inf_path, sizeof inf_path, "%s", path);
     char real[path_max];
     host_resolve_path(path, real, path_max);
     inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
@@ -763,11 +765,11 @@ static void put_id_and_name(const char* id, const char* name)
 void fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read)
 {
     if (read) {
-        *h = fltscan("scan apt apt_h");
-        *twr = bolscan("scan apt apt_twr");
-        *bld = bolscan("scan apt apt_bld");
-        wrdscan(id, "airport ID", 5, 1);
-        strscan(name, "airport name", 40);
+        *h = fltscan(inf_path);
+        *twr = bolscan(inf_path);
+        *bld = bolscan(inf_path);
+        wrdscan(id, inf_path, 5, 1);
+        strscan(name, inf_path, 40);
         return;
     }
     ouf << "1 ";
@@ -783,18 +785,18 @@ void fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, floa
                   float* width, int* code, int read)
 {
     if (read) {
-        *lat = fltscan("scan rwy rwy_lat");
-        *lon = fltscan("scan rwy rwy_lon");
-        *num = intscan("scan rwy rwy_num");
+        *lat = fltscan(inf_path);
+        *lon = fltscan(inf_path);
+        *num = intscan(inf_path);
         // The side letter is one character after the blanks; a line cut here
         // fails the heading's scan that follows.
         char c = 'x';
         inf1 >> c;
         *lcr = c;
-        *hdng = fltwrap(fltscan("scan rwy rwy_hdng"), 0, 360);
-        *len = fltscan("scan rwy rwy_len");
-        *width = fltscan("scan rwy rwy_width");
-        *code = intscan("scan rwy rwy_code");
+        *hdng = fltwrap(fltscan(inf_path), 0, 360);
+        *len = fltscan(inf_path);
+        *width = fltscan(inf_path);
+        *code = intscan(inf_path);
         return;
     }
     // A blank side would read back as the heading's first digit: a runway
@@ -822,13 +824,13 @@ void fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float* 
                   char* id, char* name, int read)
 {
     if (read) {
-        *lat = fltscan("scan nav line");
-        *lon = fltscan("scan nav line");
-        *h = fltscan("scan nav line");
-        *frq = intscan("scan nav line");
-        *hdng = fltscan("scan nav line");
-        wrdscan(id, "nav ID", 5, 1);
-        strscan(name, "nav line", 40);
+        *lat = fltscan(inf_path);
+        *lon = fltscan(inf_path);
+        *h = fltscan(inf_path);
+        *frq = intscan(inf_path);
+        *hdng = fltscan(inf_path);
+        wrdscan(id, inf_path, 5, 1);
+        strscan(name, inf_path, 40);
         return;
     }
     put_int(*type, 1);

@@ -27,6 +27,9 @@ int   inf_open(const char* path, int kind, int version, int fatal);
 extern int inf_found;
 // Set by inf_open: the version its header holds, -1 when it holds none that reads.
 extern int inf_version;
+// Set by inf_open: the path it opened on inf1, which the record lines' scans
+// name when a line is damaged.
+extern char inf_path[path_max];
 // The fatal alert for a file of another version; inf_open gives it when fatal is set.
 void  inf_wrong_version(const char* path);
 // Starts writing path: the data goes to a new file beside it, which replaces
@@ -97,7 +100,8 @@ void  ap_dir(const char* folder, char* name);
 
 // One line of "apt.dat" or "nav.dat" each, after its record code: with read 1
 // the fields are scanned from inf1 into the pointers (a bad number or a line
-// cut short ends the program with "File-scanning error!"); with read 0 the
+// cut short ends the program with "File-scanning error!" and the file's
+// path); with read 0 the
 // whole line, code first, is written to ouf. Values pass unconverted (feet
 // stay feet). IDs are four character positions, names at most 38 characters
 // on reading. Built only into the programs that read these databases.

@@ -217,7 +217,13 @@ static void assign_start_colours(void)
 void MACIBM_read_resprefs(void)
 {
     float v[3] = {800, 600, 16};
-    if (inf_open(res_path, kind_text, 2, 0)) {
+    // A header cut short is damage too, which the scanners would make fatal.
+    scan_soft = 1;
+    scan_failed = 0;
+    int opened = inf_open(res_path, kind_text, 2, 0);
+    scan_soft = 0;
+    scan_failed = 0;
+    if (opened) {
         float got[3];
         int ok = 1;
         for (float& g : got) {

@@ -27,23 +27,6 @@ char obj_name[obj_slots][obj_name_len];
 
 float coast_lat[coast_max], coast_lon[coast_max];
 
-float apt_h[world_apt_max];
-int apt_twr[world_apt_max], apt_bld[world_apt_max];
-char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
-int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
-int apt_wrl_max = -1;
-float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];
-int rwy_num[world_rwy_max];
-char rwy_lcr[world_rwy_max];
-float rwy_hdng[world_rwy_max], rwy_len[world_rwy_max], rwy_width[world_rwy_max];
-int rwy_code[world_rwy_max];
-int rwy_wrl_max = -1;
-int nav_type[world_nav_max];
-float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
-int nav_frq[world_nav_max];
-float nav_hdng[world_nav_max];
-char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
-int nav_wrl_max = -1;
 char apt_path[path_max], nav_path[path_max];
 
 utils_call_record utils_calls = {MACIBM_nuke_alert, MACIBM_opensave};

@@ -1,10 +1,11 @@
 // Terrawright's state and its files: the editor record msc, the scenery
-// square in memory (grid, object slots, coastline points), the airport,
-// runway and navaid databases as read (feet stay feet), and the square's
-// reader and the writers of the square and the two databases with their
-// save question. Owns every record listed here; the editing screens write
-// them, the files here read and save them.
+// square in memory (grid, object slots, coastline points), where the
+// airport and navaid databases were read (their tables are the library's,
+// in feet), and the square's reader and the writers of the square and the
+// two databases with their save question. Owns every record listed here;
+// the editing screens write them, the files here read and save them.
 #pragma once
+#include "HL_FUNCT_world.h"
 #include "Hl_types.h"
 
 // ---- the editor record ---------------------------------------------------------
@@ -80,29 +81,9 @@ extern float coast_lat[coast_max], coast_lon[coast_max];
 
 // ---- the databases ----------------------------------------------------------------
 
-// As read from "apt.dat" and "nav.dat": heights and runway sizes in feet.
-// Airport a owns runways apt_lo_ind[a]..apt_hi_ind[a]; a navaid slot of type
-// 0 is empty. The counts hold the highest index in use, -1 for none.
-const int world_apt_max = 12000;
-const int world_rwy_max = 16000;
-const int world_nav_max = 20000;
-extern float apt_h[world_apt_max];
-extern int apt_twr[world_apt_max], apt_bld[world_apt_max];
-extern char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
-extern int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
-extern int apt_wrl_max;
-extern float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];
-extern int rwy_num[world_rwy_max];
-extern char rwy_lcr[world_rwy_max];
-extern float rwy_hdng[world_rwy_max], rwy_len[world_rwy_max], rwy_width[world_rwy_max];
-extern int rwy_code[world_rwy_max];
-extern int rwy_wrl_max;
-extern int nav_type[world_nav_max];
-extern float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
-extern int nav_frq[world_nav_max];
-extern float nav_hdng[world_nav_max];
-extern char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
-extern int nav_wrl_max;
+// The library's airport, runway and navaid tables (HL_FUNCT_world.h), as
+// read from "apt.dat" and "nav.dat": heights and runway sizes stay feet and
+// names as written, for the files are saved again; navaids from slot 0 on.
 // Full paths of "apt.dat" and "nav.dat"; both databases are saved where they were read.
 extern char apt_path[path_max], nav_path[path_max];
 

@@ -17,18 +17,8 @@ static const int prefs_version = 511;
 static const int database_version = 500;
 static const char* const nav_data_folder = "additional nav data";
 
-// Record codes of "apt.dat" and "nav.dat".
-static const int code_airport = 1;
-static const int code_runway = 10;
-static const int code_end = 99;
-
-// The simulator loads at most this many navaids, so no more are taken.
-static const int nav_load_max = 19996;
-
-// The start-up's progress bar steps once per this many airports or runways,
-// and per this many navaids.
-static const int apt_progress_every = 400;
-static const int nav_progress_every = 200;
+// Terrawright saves the databases again: feet and names stay as written.
+static const world_reading editor_reading = {0, 0, 0, "Too many navs in nav.dat file!"};
 
 // ---- preferences -------------------------------------------------------------------
 
@@ -88,55 +78,16 @@ static void open_database(const char* name, char* path, int kind, const char* un
         MACIBM_alert(unable, "The path I am looking at is as follows:", path, "", alert_fatal);
 }
 
-// "apt.dat": airports with their runways in file order. Each airport owns
-// the runways that follow it; one without any owns none. A runway ahead of
-// every airport is read, and no airport owns it.
 static void read_airports(void)
 {
     open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!");
-    apt_wrl_max = -1;
-    rwy_wrl_max = -1;
-    for (;;) {
-        int code = intscan(apt_path);
-        if (code == code_end) break;
-        if (code == code_airport) {
-            if (apt_wrl_max % apt_progress_every == 0) MACIBM_showinit(1);
-            int a = ++apt_wrl_max;
-            if (a >= world_apt_max) MACIBM_alert("Too many airports in apt.dat file!", "", "", &a, alert_fatal_number);
-            fio_apt_line(&apt_h[a], &apt_twr[a], &apt_bld[a], apt_id[a], apt_name[a], 1);
-            apt_lo_ind[a] = rwy_wrl_max + 1;
-            apt_hi_ind[a] = apt_lo_ind[a] - 1;
-        } else if (code == code_runway) {
-            if (rwy_wrl_max % apt_progress_every == 0) MACIBM_showinit(1);
-            int r = ++rwy_wrl_max;
-            if (r >= world_rwy_max) MACIBM_alert("Too many runways in apt.dat file!", "", "", &r, alert_fatal_number);
-            fio_rwy_line(&rwy_lat[r], &rwy_lon[r], &rwy_num[r], &rwy_lcr[r], &rwy_hdng[r], &rwy_len[r],
-                         &rwy_width[r], &rwy_code[r], 1);
-            if (apt_wrl_max >= 0) apt_hi_ind[apt_wrl_max] = r;
-        }
-        // Any other code carries nothing here: the next code follows.
-    }
-    inf1.close();
-    inf1.clear();
+    read_apt_records(editor_reading);
 }
 
-// "nav.dat": every code but the end mark is a navaid of that type.
 static void read_navaids(void)
 {
     open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!");
-    nav_wrl_max = -1;
-    for (;;) {
-        int code = intscan(nav_path);
-        if (code == code_end) break;
-        int n = ++nav_wrl_max;
-        if (n % nav_progress_every == 0) MACIBM_showinit(1);
-        if (n >= nav_load_max) MACIBM_alert("Too many navs in nav.dat file!", "", "", &n, alert_fatal_number);
-        nav_type[n] = code;
-        fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n], nav_id[n],
-                     nav_name[n], 1);
-    }
-    inf1.close();
-    inf1.clear();
+    read_nav_records(editor_reading);
 }
 
 // ---- start-up ---------------------------------------------------------------------------

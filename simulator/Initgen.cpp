@@ -152,24 +152,6 @@ void set_dataoutput_params(void)
 
 // ---- world databases ---------------------------------------------------------
 
-float apt_h[world_apt_max];
-int apt_twr[world_apt_max], apt_bld[world_apt_max];
-char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
-int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
-int apt_wrl_max = -1;
-
-float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];
-int rwy_num[world_rwy_max];
-char rwy_lcr[world_rwy_max];
-float rwy_hdng[world_rwy_max];
-float rwy_len[world_rwy_max], rwy_width[world_rwy_max];
-int rwy_code[world_rwy_max];
-int rwy_wrl_max = -1;
-
-int airport_in_table(int a) { return a >= 0 && a <= apt_wrl_max && a < world_apt_max; }
-
-int navaid_in_table(int n) { return n >= 0 && n <= nav_wrl_max && n < world_nav_max; }
-
 float chosen_airport_h(void)
 {
     int a = msc.apt_sel;
@@ -182,21 +164,6 @@ void runway_threshold(int r, float* x, float* z)
     *x = X_with_latlon(rwy_lat[r], rwy_lon[r]) - half * sinf(h);
     *z = Z_with_lat(rwy_lat[r]) + half * cosf(h);
 }
-
-int apt_has_runway(int a)
-{
-    if (!airport_in_table(a)) return 0;
-    int lo = apt_lo_ind[a], hi = apt_hi_ind[a];
-    if (lo < 0 || lo > hi || hi > rwy_wrl_max) return 0;
-    return a == apt_wrl_max || hi < apt_lo_ind[a + 1];
-}
-
-int nav_type[world_nav_max];
-float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
-int nav_frq[world_nav_max];
-float nav_hdng[world_nav_max];
-char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
-int nav_wrl_max = world_nav_first - 1;
 
 float fix_lat[world_fix_max], fix_lon[world_fix_max];
 char fix_name[world_fix_max][6];
@@ -219,8 +186,6 @@ int get_index_from_id(const char* id, int kind, int* index)
     return 0;
 }
 
-static const int progress_every = 1100;
-
 void open_aptnavfix_dat(const char* name)
 {
     char path[path_max];
@@ -242,61 +207,19 @@ void open_aptnavfix_dat(const char* name)
         MACIBM_alert("Error reading in global data file after version-scan!", "", "", "", alert_fatal);
 }
 
+// The simulator flies in metres and shows airport names with blanks.
+static const world_reading simulator_reading = {1, 1, world_nav_first, "Too many navs in world database!"};
+
 void read_apt_dat(void)
 {
-    apt_wrl_max = -1;
-    rwy_wrl_max = -1;
     open_aptnavfix_dat("apt.dat");
-    int code = intscan("apt.dat");
-    while (code != 99) {
-        if (code == 1) {
-            int a = apt_wrl_max + 1;
-            if (a >= world_apt_max) MACIBM_alert("Too many airports in apt.dat file!", "", "", &a, alert_fatal_number);
-            apt_wrl_max = a;
-            fio_apt_line(&apt_h[a], &apt_twr[a], &apt_bld[a], apt_id[a], apt_name[a], 1);
-            // Each airport starts an empty range, which its runway lines
-            // fill: one without them, the first airport too, owns none.
-            apt_lo_ind[a] = rwy_wrl_max + 1;
-            apt_hi_ind[a] = apt_lo_ind[a] - 1;
-            for (char* c = apt_name[a]; *c; c++)
-                if (*c == '-') *c = ' ';
-            apt_h[a] *= con.fttomtrs;
-        } else if (code == 10) {
-            int r = rwy_wrl_max + 1;
-            if (r >= world_rwy_max) MACIBM_alert("Too many runways in apt.dat file!", "", "", &r, alert_fatal_number);
-            rwy_wrl_max = r;
-            fio_rwy_line(&rwy_lat[r], &rwy_lon[r], &rwy_num[r], &rwy_lcr[r], &rwy_hdng[r], &rwy_len[r],
-                         &rwy_width[r], &rwy_code[r], 1);
-            // A runway before the first airport is read but belongs to none.
-            if (apt_wrl_max >= 0) apt_hi_ind[apt_wrl_max] = r;
-            rwy_len[r] *= con.fttomtrs;
-            rwy_width[r] *= con.fttomtrs;
-        }
-        // Any other code is taken as a lone number; what follows it on its
-        // line is read as further codes.
-        if (apt_wrl_max >= 0 && apt_wrl_max % progress_every == 0) MACIBM_showinit(1);
-        code = intscan("apt.dat");
-    }
-    inf1.close();
+    read_apt_records(simulator_reading);
 }
 
 void read_nav_dat(void)
 {
-    nav_wrl_max = world_nav_first - 1;
     open_aptnavfix_dat("nav.dat");
-    int code = intscan("nav.dat");
-    while (code != 99) {
-        int n = nav_wrl_max + 1;
-        if (n >= world_nav_max) MACIBM_alert("Too many navs in world database!", "", "", &n, alert_fatal_number);
-        nav_wrl_max = n;
-        nav_type[n] = code;
-        fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n],
-                     nav_id[n], nav_name[n], 1);
-        nav_h[n] *= con.fttomtrs;
-        if (n % progress_every == 0) MACIBM_showinit(1);
-        code = intscan("nav.dat");
-    }
-    inf1.close();
+    read_nav_records(simulator_reading);
 }
 
 void read_fix_dat(void)
@@ -314,7 +237,7 @@ void read_fix_dat(void)
         if (i >= world_fix_max - 1) MACIBM_alert("Too many fixes in world database!", "", "", &i, alert_fatal_number);
         fix_lon[i] = fltscan("fix.dat");
         wrdscan(fix_name[i], "nav ID", 6, 1);
-        if (i % progress_every == 0) MACIBM_showinit(1);
+        if (i % world_progress_every == 0) MACIBM_showinit(1);
     }
     inf1.close();
 }

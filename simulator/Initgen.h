@@ -3,10 +3,11 @@
 // chosen airport), nav (radios), rel (failure settings), atm (weather
 // settings and air data), grf (graph buffer), and the data output stream trk
 // ("Volanto.out"). Start-up zeroes the records; init_gen, the preferences or
-// the factory defaults fill them. Also the world databases: the airport,
-// runway, navaid and fix tables and their loading.
+// the factory defaults fill them. Also the world databases' loading into
+// the library's airport, runway and navaid tables, and the fix table.
 #pragma once
 #include "Genwrld.h"
+#include "HL_FUNCT_world.h"
 
 #include <fstream>
 
@@ -332,36 +333,16 @@ void build_ship_models(void);     // init_gen's step: the model arrays above
 
 // The airports, runways, navaids and fixes of the whole world, read once at
 // start-up from "apt.dat", "nav.dat" and "fix.dat" in "additional nav data".
-// Parallel arrays; a count holds the highest index in use. Heights and
-// runway sizes are metres once loaded.
-const int world_apt_max = 12000;
-const int world_rwy_max = 16000;
-const int world_nav_max = 20000;  // slots 0..3 are the ships' moving navaids
+// The first three are the library's tables (HL_FUNCT_world.h), which the
+// simulator keeps in metres, with blanks for the dashes of airport names and
+// its navaids from slot world_nav_first on (nav_wrl_max is 3 when the file
+// holds none). The fixes are the simulator's own.
 const int world_fix_max = 34000;  // the last slot holds the end mark: 33,999 fixes
-const int world_nav_first = 4;    // the file's first navaid
 
-extern float apt_h[world_apt_max];
-extern int apt_twr[world_apt_max], apt_bld[world_apt_max];
-extern char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
-extern int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];   // the airport's runways
-extern int apt_wrl_max;           // -1 when empty
-// 1 when a is an airport of the table as loaded.
-int airport_in_table(int a);
-// 1 when the airport owns a runway. One without runway lines has an empty
-// range, unless no runway came before it: then its range reads as runway 0,
-// which is the next airport's or nobody's.
-int apt_has_runway(int a);
 // The chosen start airport's height (m); 0 while msc.apt_sel names no airport of the table.
 float chosen_airport_h(void);
 
-extern float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];        // degrees, runway centre
-extern int rwy_num[world_rwy_max];                                  // 99 a pad
 const int rwy_pad = 99;          // rwy_num of a helipad
-extern char rwy_lcr[world_rwy_max];                                 // 'L', 'C', 'R' or 'x'
-extern float rwy_hdng[world_rwy_max];                               // true, 0..360
-extern float rwy_len[world_rwy_max], rwy_width[world_rwy_max];
-extern int rwy_code[world_rwy_max];                                 // surface and lights
-extern int rwy_wrl_max;
 // Where runway r is entered on its own heading (local x, z in m): half its
 // length back from the table's centre.
 void runway_threshold(int r, float* x, float* z);
@@ -375,14 +356,6 @@ const int navaid_glide_slope = 6;
 const int navaid_outer_marker = 7;
 const int navaid_middle_marker = 8;
 const int navaid_inner_marker = 9;
-extern int nav_type[world_nav_max];
-extern float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
-extern int nav_frq[world_nav_max];
-extern float nav_hdng[world_nav_max];
-extern char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
-extern int nav_wrl_max;           // 3 when the file holds none
-// 1 when n is a navaid slot of the table as loaded (the ships' included).
-int navaid_in_table(int n);
 
 // Finds an airport (kind 1) or a navaid of type kind by the first four
 // characters of its ID: 1 with the first match's index in *index, else 0
@@ -398,7 +371,7 @@ extern char fix_name[world_fix_max][6];
 // header is not a world file's is fatal as damaged, not as missing.
 void open_aptnavfix_dat(const char* name);
 // The start-up's loading of the three databases, in this order; the
-// progress bar steps every 1,100 records. A full table is fatal.
+// progress bar steps at the library's rhythm. A full table is fatal.
 void load_world_databases(void);
 void read_apt_dat(void);
 void read_nav_dat(void);

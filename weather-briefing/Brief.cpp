@@ -16,18 +16,6 @@
 
 // ---- tables ------------------------------------------------------------------
 
-char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
-float apt_h[world_apt_max];
-int apt_twr[world_apt_max], apt_bld[world_apt_max];
-int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
-int apt_wrl_max = -1;
-float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];
-int rwy_num[world_rwy_max];
-char rwy_lcr[world_rwy_max];
-float rwy_hdng[world_rwy_max], rwy_len[world_rwy_max], rwy_width[world_rwy_max];
-int rwy_code[world_rwy_max];
-int rwy_wrl_max = -1;
-
 int wxr_apt_max;
 char wxr_id[wxr_capacity][6];
 char wxr_name[wxr_capacity][40];
@@ -47,12 +35,6 @@ int phrase[phrase_count] = {1, 1, 1, 1, 1, 1, 1, 1};
 
 // Seconds of the day of the last report that carried a time.
 static float departure_base;
-
-int airport_has_runway(int a)
-{
-    if (!intrange(a, 0, apt_wrl_max) || a >= world_apt_max) return 0;
-    return apt_lo_ind[a] <= apt_hi_ind[a] && intrange(apt_lo_ind[a], 0, rwy_wrl_max);
-}
 
 void clear_station(int s)
 {
@@ -87,41 +69,20 @@ static float hours_minutes(float t)
 
 // ---- airports ----------------------------------------------------------------
 
-static const int airport_progress_every = 400;
+// Skycaster keeps feet and the names as written; it reads no navaids.
+static const world_reading briefing_reading = {0, 0, 0, ""};
 
+// A missing file is only told: the first scan then fails on the stream
+// that did not open, which ends the start with the scanning alert.
 void read_airports(void)
 {
-    apt_wrl_max = -1;
-    rwy_wrl_max = -1;
     char path[path_max];
     snprintf(path, sizeof path, "%s", "apt.dat");
     ap_dir("additional nav data", path);
     if (!inf_open(path, kind_text, 500, 1))
         MACIBM_alert("I am unable to access a nav or airport data file!", "The path I am looking at is as follows:",
                      path, "Make sure the file listed above is available in the path listed above!", alert_notice);
-    int code = intscan("apt.dat");
-    while (code != 99) {
-        if (code == 1) {
-            if (apt_wrl_max >= 0 && apt_wrl_max % airport_progress_every == 0) MACIBM_showinit(1);
-            int a = apt_wrl_max + 1;
-            if (a >= world_apt_max) MACIBM_alert("Too many airports in apt.dat file!", "", "", &a, alert_fatal_number);
-            apt_wrl_max = a;
-            fio_apt_line(&apt_h[a], &apt_twr[a], &apt_bld[a], apt_id[a], apt_name[a], 1);
-            apt_lo_ind[a] = rwy_wrl_max + 1;
-            apt_hi_ind[a] = apt_lo_ind[a] - 1;
-        } else if (code == 10) {
-            if (rwy_wrl_max >= 0 && rwy_wrl_max % airport_progress_every == 0) MACIBM_showinit(1);
-            int r = rwy_wrl_max + 1;
-            if (r >= world_rwy_max) MACIBM_alert("Too many runways in apt.dat file!", "", "", &r, alert_fatal_number);
-            rwy_wrl_max = r;
-            fio_rwy_line(&rwy_lat[r], &rwy_lon[r], &rwy_num[r], &rwy_lcr[r], &rwy_hdng[r], &rwy_len[r],
-                         &rwy_width[r], &rwy_code[r], 1);
-            // A runway before the first airport is read but belongs to none.
-            if (apt_wrl_max >= 0) apt_hi_ind[apt_wrl_max] = r;
-        }
-        code = intscan("apt.dat");
-    }
-    inf1.close();
+    read_apt_records(briefing_reading);
 }
 
 // ---- preferences -------------------------------------------------------------
@@ -140,7 +101,7 @@ static int precipitation_level(float v)
 // The longitude that shifts a time into zulu: an airport without a runway has none.
 static float zone_longitude(int a)
 {
-    if (!airport_has_runway(a)) return 0;
+    if (!apt_has_runway(a)) return 0;
     float lon = rwy_lon[apt_lo_ind[a]];
     return fltrange(lon, -180, 180) ? lon : 0;
 }
@@ -237,7 +198,7 @@ static const int station_progress_every = 200;
 static int station_airport(const char* id)
 {
     for (int a = 0; a <= apt_wrl_max; a++)
-        if (strncmp(apt_id[a], id, 4) == 0 && airport_has_runway(a)) return a;
+        if (strncmp(apt_id[a], id, 4) == 0 && apt_has_runway(a)) return a;
     return -1;
 }
 

@@ -1,33 +1,17 @@
-// Skycaster, the weather briefing: the world's airports and runways as read
-// from "apt.dat" (feet kept), the reporting stations' weather, the briefing
-// record, and the start-up that fills them from "apt.dat", the simulator's
-// preferences and "WORLD.RWX". Owns those tables, bri and the phrase
+// Skycaster, the weather briefing: the reporting stations' weather, the
+// briefing record, and the start-up that fills them and the library's
+// airport and runway tables from "apt.dat" (feet kept), the simulator's
+// preferences and "WORLD.RWX". Owns the stations, bri and the phrase
 // numbers; the briefing text (Brief_text.cpp) reads them.
 #pragma once
+#include "HL_FUNCT_world.h"
 #include "Hl_types.h"
 
 // ---- world tables ------------------------------------------------------------
 
-// The same declarations as in every program that loads the databases. An
-// airport's runways are apt_lo_ind..apt_hi_ind; an airport line starts an
-// empty range, so one without runway lines has none.
-const int world_apt_max = 12000;
-const int world_rwy_max = 16000;
-
-extern char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
-extern float apt_h[world_apt_max];                                  // feet
-extern int apt_twr[world_apt_max], apt_bld[world_apt_max];
-extern int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];
-extern int apt_wrl_max;                                             // -1 when empty
-extern float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];        // degrees, runway centre
-extern int rwy_num[world_rwy_max];
-extern char rwy_lcr[world_rwy_max];
-extern float rwy_hdng[world_rwy_max], rwy_len[world_rwy_max], rwy_width[world_rwy_max];  // feet
-extern int rwy_code[world_rwy_max];
-extern int rwy_wrl_max;
-
-// 1 when airport a is in the table and owns a runway: only then has it a position.
-int airport_has_runway(int a);
+// The library's airport and runway tables (HL_FUNCT_world.h), as read from
+// "apt.dat": heights and runway sizes stay feet. An airport has a position
+// only when it owns a runway (apt_has_runway).
 
 // ---- stations ------------------------------------------------------------------
 

@@ -176,7 +176,7 @@ void choose_stations(int station[4])
     for (int k = 0; k < 4; k++) station[k] = 0;
     int dep = airport_of(bri.dep_apt), dst = airport_of(bri.dst_apt);
     // An airport without a runway has no position, and so no station of its own.
-    int dep_known = airport_has_runway(dep), dst_known = airport_has_runway(dst);
+    int dep_known = apt_has_runway(dep), dst_known = apt_has_runway(dst);
     float dep_lat = dep_known ? rwy_lat[apt_lo_ind[dep]] : 0, dep_lon = dep_known ? rwy_lon[apt_lo_ind[dep]] : 0;
     float dst_lat = dst_known ? rwy_lat[apt_lo_ind[dst]] : 0, dst_lon = dst_known ? rwy_lon[apt_lo_ind[dst]] : 0;
     for (int k = 0; k < wxr_apt_max && k < wxr_capacity; k++) {
@@ -218,7 +218,7 @@ static void first_paragraph(char* text)
     add(text, ". Estimated time of departure will be ");
     add_int(text, bri.etd_zulu);
     add(text, " zulu, ");
-    if (bri.cruise_kts > 1.0f && airport_has_runway(dep) && airport_has_runway(dst)) {
+    if (bri.cruise_kts > 1.0f && apt_has_runway(dep) && apt_has_runway(dst)) {
         float dlat = rwy_lat[apt_lo_ind[dep]] - rwy_lat[apt_lo_ind[dst]];
         float dlon = rwy_lon[apt_lo_ind[dep]] - rwy_lon[apt_lo_ind[dst]];
         float h = pythag(dlat, dlon) * 60 / bri.cruise_kts + 0.6f;

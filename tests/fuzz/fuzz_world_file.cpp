@@ -1,7 +1,8 @@
 // One world file through its step of the world loader, from the "additional
 // nav data" folder of a program folder in the scratch folder. Built once per
-// file: WORLD_FILE names it ("apt.dat", "nav.dat", "fix.dat") and
-// WORLD_READER its reader (read_apt_dat, read_nav_dat, read_fix_dat).
+// file and program: WORLD_FILE names it ("apt.dat", "nav.dat", "fix.dat")
+// and WORLD_READER the program's reader (the simulator's read_apt_dat,
+// read_nav_dat, read_fix_dat, Skycaster's read_airports).
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "HL_FILE.h"

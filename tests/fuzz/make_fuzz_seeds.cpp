@@ -169,6 +169,13 @@ static std::string world_wrong_header(const char* name)
     return "I\n363 version\n" + body.substr(third + 1);
 }
 
+// A world file cut off halfway, where the scanning alert must name the file.
+static std::string world_cut_short(const char* name)
+{
+    std::string body = read_whole(program / "additional nav data" / name);
+    return body.substr(0, body.size() / 2);
+}
+
 // ---- custom objects ------------------------------------------------------------
 
 // n lines of two points each, then the end mark: at 51 the mark has no
@@ -294,7 +301,11 @@ int main(int argc, char** argv)
         std::string target = std::string("fuzz_") + n + "_dat", file = std::string(n) + ".dat";
         copy_generated(target.c_str(), "additional nav data", {file.c_str()});
         put(target.c_str(), "fault_wrong_header.dat", world_wrong_header(file.c_str()));
+        put(target.c_str(), "fault_cut_short.dat", world_cut_short(file.c_str()));
     }
+    copy_generated("fuzz_skycaster_apt", "additional nav data", {"apt.dat"});
+    put("fuzz_skycaster_apt", "fault_wrong_header.dat", world_wrong_header("apt.dat"));
+    put("fuzz_skycaster_apt", "fault_cut_short.dat", world_cut_short("apt.dat"));
 
     copy_generated("fuzz_fill_buffer", "sounds", {".wav"});
     copy_generated("fuzz_fill_buffer", "planes", {".wav"});
@@ -313,6 +324,17 @@ int main(int argc, char** argv)
     copy_generated("fuzz_scanners", "additional nav data", {".dat"});
     copy_generated("fuzz_scanners", "planes", {".acf"});
     put("fuzz_scanners", "fault_wrong_header.dat", world_wrong_header("apt.dat"));
+
+    // The resolution file as the simulator's screen window writes it, as
+    // another platform writes it, damaged as the tests give it, and cut
+    // inside its header, which once ended the program.
+    put("fuzz_resprefs", "written.prf", "I\n2 version\n1024\n768\n32\n");
+    put("fuzz_resprefs", "cr_line_ends.prf", "A\r2 version\r640\r480\r16\r");
+    put("fuzz_resprefs", "cut_short.prf", "I\n2 version\n1024\n");
+    put("fuzz_resprefs", "word_for_a_number.prf", "I\n2 version\n1024\nwide\n16\n");
+    put("fuzz_resprefs", "not_finite.prf", "I\n2 version\ninf\nnan\n16\n");
+    put("fuzz_resprefs", "wrong_version.prf", "I\n3 version\n1024\n768\n16\n");
+    put("fuzz_resprefs", "fault_header_cut.prf", "I\n2 version");
 
     copy_generated("fuzz_custom_object", "additional nav data/custom objects", {".obj"});
     put("fuzz_custom_object", "fault_51_elements.OBJ", object_of_lines(51, "\n"));
@@ -344,7 +366,9 @@ int main(int argc, char** argv)
     copy_generated("fuzz_terrawright_apt", "additional nav data", {"apt.dat"});
     put("fuzz_terrawright_apt", "fault_runway_first.dat",
         "I\n500 airports\n10  34.1 -117.2 06 x  57.00 10000  200 2335321\n1   1159 1 1 KSBD San Bernardino\n99\n");
+    put("fuzz_terrawright_apt", "fault_cut_short.dat", world_cut_short("apt.dat"));
     copy_generated("fuzz_terrawright_nav", "additional nav data", {"nav.dat"});
+    put("fuzz_terrawright_nav", "fault_cut_short.dat", world_cut_short("nav.dat"));
 
     prefs_seeds("fuzz_grab_prefs");
     prefs_seeds("fuzz_grab_situation");

@@ -209,7 +209,7 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     // The runway before the first airport is nobody's.
     EXPECT_EQ(apt_lo_ind[0], 1);
     EXPECT_EQ(apt_hi_ind[0], 1);
-    EXPECT_FALSE(airport_has_runway(2));
+    EXPECT_FALSE(apt_has_runway(2));
     EXPECT_EQ(apt_lo_ind[3], 3);
     EXPECT_EQ(apt_hi_ind[3], 4);
     // A report for the airport without runways is no station.
@@ -222,16 +222,30 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     std::string first_bare = std::string("I\n500 x\n1 0 0 0 KNOR No Runway Strip\n") + AIRPORT_LINES;
     make_folder({first_bare.c_str(), prefs.c_str(), nullptr});
     load_briefing_data();
-    EXPECT_FALSE(airport_has_runway(0));
-    EXPECT_TRUE(airport_has_runway(1));
+    EXPECT_FALSE(apt_has_runway(0));
+    EXPECT_TRUE(apt_has_runway(1));
 }
 
-TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningError)
+// Cut inside a line or at a line's end, the file is named by its path.
+TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningErrorNamingIt)
 {
-    std::string apt = std::string(test_airports).substr(0, strlen(test_airports) - 40);
-    make_folder({apt.c_str(), nullptr, two_reports});
-    ends_the_start_up();
-    EXPECT_EQ(read_file("Error.out").rfind("File-scanning error!\n", 0), 0u) << read_file("Error.out");
+    std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/apt.dat");
+    ASSERT_GT(shipped.size(), 4096u);
+    const struct {
+        const char* what;
+        std::string apt;
+    } cases[] = {
+        {"the test airports 40 characters short", std::string(test_airports).substr(0, strlen(test_airports) - 40)},
+        {"the shipped file cut inside a line", first_bytes(shipped, 4096, 0)},
+        {"the shipped file cut at a line end", first_bytes(shipped, 4096, 1)},
+    };
+    for (const auto& c : cases) {
+        make_folder({c.apt.c_str(), nullptr, two_reports});
+        ends_the_start_up();
+        EXPECT_EQ(read_file("Error.out"),
+                  "File-scanning error!\n\nfile:\n" + folder() + "additional nav data/apt.dat\nend simulation\n")
+            << c.what;
+    }
 }
 
 // ---- report lines ----------------------------------------------------------------

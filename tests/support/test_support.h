@@ -44,6 +44,14 @@ inline void write_file(const std::string& path, const std::string& text)
     out << text;
 }
 
+// The first bytes of text, as a copy cut short leaves it; with whole_lines
+// set, only the lines ending within them.
+inline std::string first_bytes(const std::string& text, size_t bytes, int whole_lines)
+{
+    std::string cut = text.substr(0, bytes);
+    return whole_lines ? cut.substr(0, cut.rfind('\n') + 1) : cut;
+}
+
 // Golden texts: whole outputs compared with the files in tests/data/ by
 // `diff -u`. With VOLANTO_REGOLD=1 set the test writes the golden file
 // instead; the change is read with `git diff tests/data/` and committed on

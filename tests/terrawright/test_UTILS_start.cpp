@@ -1,5 +1,5 @@
 // Terrawright's start-up over its preferences and databases (missing,
-// damaged, out of range, at and past the tables' limits, runways without an
+// damaged, cut short, out of range, at and past the tables' limits, runways without an
 // airport), the menus and keys in every edit mode, name entry in the
 // database screens, Quit's three questions, the shipped databases saved
 // unchanged, and a user's texture that is no 24-bit bitmap.
@@ -222,6 +222,27 @@ TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
             << c.file;
         std::string want = std::string(c.alert) + "The path I am looking at is as follows:\n" + nav_folder() + c.file;
         EXPECT_EQ(error_out().rfind(want, 0), 0u) << c.file << ":\n" << error_out();
+    }
+}
+
+// A shipped database cut to its first kilobytes, inside a line or at a
+// line's end, ends the program naming its path.
+TEST_F(TerrawrightStart, ADatabaseCutShortEndsTheProgramNamingItsPath)
+{
+    const std::string shipped = std::string(PROGRAM_DIR) + "additional nav data/";
+    const struct {
+        const char* file;
+        int whole_lines;
+    } cases[] = {{"apt.dat", 0}, {"apt.dat", 1}, {"nav.dat", 0}, {"nav.dat", 1}};
+    for (const auto& c : cases) {
+        std::string text = read_file(shipped + c.file);
+        ASSERT_GT(text.size(), 4096u) << c.file;
+        write_small_world();
+        write_db(c.file, first_bytes(text, 4096, c.whole_lines));
+        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
+            << c.file;
+        EXPECT_EQ(error_out(), "File-scanning error!\n\nfile:\n" + nav_folder() + c.file + "\nend simulation\n")
+            << c.file << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
 }
 

@@ -188,26 +188,27 @@ TEST(RecordLines, ReadingWrapsTheHeadingOnceAndTakesOnlyOneAsAFlag)
     }
 }
 
-// A damaged line ends the program with the scanning alert naming the field.
-TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertForItsField)
+// A damaged line ends the program with the scanning alert naming the file,
+// whichever field fails.
+TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertNamingItsFile)
 {
     const struct {
         const char* body;
         int kind;   // 1 airport, 10 runway, else navaid
-        const char* label;
+        const char* field;
     } cases[] = {
-        {" x 1 1 KSBD San Bernardino\n", 1, "scan apt apt_h"},
-        {" 1159 one 1 KSBD San Bernardino\n", 1, "scan apt apt_twr"},
+        {" x 1 1 KSBD San Bernardino\n", 1, "elevation"},
+        {" 1159 one 1 KSBD San Bernardino\n", 1, "tower"},
         {" 1159 1 1 ", 1, "airport ID"},
         {" 1159 1 1 KSBD San Bernardino", 1, "airport name"},
-        {" north -117.2 6 x 67 10000 200 1111111\n", 10, "scan rwy rwy_lat"},
-        {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10, "scan rwy rwy_num"},
-        {" 34.1 -117.2 6", 10, "scan rwy rwy_hdng"},
-        {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10, "scan rwy rwy_width"},
-        {" 34.1 -117.2 6 x 67 10000 200\n", 10, "scan rwy rwy_code"},
-        {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3, "scan nav line"},
-        {" 33.9 -117.5 1300 11220 0 PD", 3, "nav ID"},
-        {" 33.9 -117.5 1300 11220 0 PDZ  Paradise", 3, "nav line"},
+        {" north -117.2 6 x 67 10000 200 1111111\n", 10, "latitude"},
+        {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10, "runway number"},
+        {" 34.1 -117.2 6", 10, "heading"},
+        {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10, "width"},
+        {" 34.1 -117.2 6 x 67 10000 200\n", 10, "runway code"},
+        {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3, "frequency"},
+        {" 33.9 -117.5 1300 11220 0 PD", 3, "navaid ID"},
+        {" 33.9 -117.5 1300 11220 0 PDZ  Paradise", 3, "navaid name"},
     };
     ogl_ready = 0;
     for (const auto& c : cases) {
@@ -225,8 +226,8 @@ TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertForItsField)
             },
             ::testing::ExitedWithCode(1), "")
             << c.body;
-        EXPECT_EQ(read_file("Error.out"), std::string("File-scanning error!\n\nfile:\n") + c.label + "\nend simulation\n")
-            << c.body;
+        EXPECT_EQ(read_file("Error.out"), "File-scanning error!\n\nfile:\n" + at("in.dat") + "\nend simulation\n")
+            << c.field;
     }
 }
 

@@ -45,6 +45,7 @@ TEST(ResolutionFile, MissingOrDamagedGivesTheDefaultMode)
     const char* bodies[] = {
         nullptr,                                  // no file
         "I\n2 version\n1024\n",                   // cut short
+        "I\n2 version",                           // cut inside the header
         "I\n2 version\n1024\nwide\n16\n",         // a word for a number
         "I\n3 version\n1024\n768\n16\n",          // another version
         "X\n2 version\n1024\n768\n16\n",          // no header

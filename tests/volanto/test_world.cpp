@@ -1,8 +1,8 @@
 // The world databases: the shipped files load whole and quietly, with their
 // runways and landing systems fitting together; the loader converts to
 // metres and keeps each airport's runway range, every table is full at its
-// capacity and fatal one past it, and missing, foreign, damaged or unended
-// files end in their alerts, a file with another header named as damaged.
+// capacity and fatal one past it, and missing, foreign, damaged, unended or
+// cut files end in their alerts, a file with another header named as damaged.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -33,6 +33,20 @@ protected:
     }
 };
 using WorldDeathTest = World;
+
+// Runs read, which ends the program with a fatal alert; that alert's lines
+// as "Error.out" holds them.
+static std::string fatal_alert(void (*read)(void))
+{
+    EXPECT_EXIT(
+        {
+            err.open("Error.out", std::ios::out | std::ios::trunc);
+            read();
+            exit(3);   // read returned: the test fails
+        },
+        ::testing::ExitedWithCode(1), "");
+    return error_out();
+}
 
 static int find_airport(const char* id)
 {
@@ -291,15 +305,7 @@ TEST_F(WorldDeathTest, EveryTableLoadsFullAndOneMoreIsFatal)
         EXPECT_EQ(t.count(), t.capacity) << t.alert;
 
         put(t.file, t.records(t.capacity + 1));
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                t.read();
-                exit(3);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << t.alert;
-        EXPECT_EQ(error_out(), std::string(t.alert) + "\n\n\n" + std::to_string(t.index) + "\nend simulation\n");
+        EXPECT_EQ(fatal_alert(t.read), std::string(t.alert) + "\n\n\n" + std::to_string(t.index) + "\nend simulation\n");
     }
 }
 
@@ -317,22 +323,38 @@ TEST_F(WorldDeathTest, AMissingForeignDamagedOrUnendedFileIsFatal)
          "The following file is the wrong version for this version of Volanto:\n" + apt +
              "\nThrow that file away. You should only use the files that came with the program.\n"
              "You may have to re-install Volanto from the CD.\n"},
-        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", "File-scanning error!\n\nfile:\napt.dat\n"},
+        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", "File-scanning error!\n\nfile:\n" + apt + "\n"},
         {"a damaged runway", "I\n500 version\n1 10 0 0 KAAA Field\n10 34 -117 9 x 90 long 100 1111111\n99\n",
-         "File-scanning error!\n\nfile:\nscan rwy rwy_len\n"},
+         "File-scanning error!\n\nfile:\n" + apt + "\n"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(apt);
         if (!c.body.empty()) write_file(apt, c.body);
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                read_apt_dat();
-                exit(3);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
-        EXPECT_EQ(error_out(), c.alert + "end simulation\n") << c.what;
+        EXPECT_EQ(fatal_alert(read_apt_dat), c.alert + "end simulation\n") << c.what;
+    }
+}
+
+// A shipped file cut to its first kilobytes, inside a line or at a line's
+// end, ends the program naming the file, whichever scan the cut stops.
+TEST_F(WorldDeathTest, AFileCutShortIsFatalNamingItsPath)
+{
+    const struct {
+        const char* name;
+        void (*read)(void);
+        int whole_lines;
+    } cases[] = {
+        {"apt.dat", read_apt_dat, 0},
+        {"apt.dat", read_apt_dat, 1},
+        {"nav.dat", read_nav_dat, 0},
+        {"nav.dat", read_nav_dat, 1},
+    };
+    for (const auto& c : cases) {
+        std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/" + c.name);
+        ASSERT_GT(shipped.size(), 4096u) << c.name;
+        std::string path = nav_folder() + c.name;
+        write_file(path, first_bytes(shipped, 4096, c.whole_lines));
+        EXPECT_EQ(fatal_alert(c.read), "File-scanning error!\n\nfile:\n" + path + "\nend simulation\n")
+            << c.name << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
 }
 
@@ -355,15 +377,7 @@ TEST_F(WorldDeathTest, AFileWithAnotherHeaderIsNamedAsDamaged)
     for (const auto& c : cases) {
         std::string path = nav_folder() + c.name;
         write_file(path, c.body);
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                c.read();
-                exit(3);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.name;
-        EXPECT_EQ(error_out(), "The following nav, airport, or fix data file is damaged:\n" + path +
+        EXPECT_EQ(fatal_alert(c.read), "The following nav, airport, or fix data file is damaged:\n" + path +
                                    "\nIts header is not the header of a world data file.\n"
                                    "Replace it with the file that came with the program.\nend simulation\n")
             << c.name;

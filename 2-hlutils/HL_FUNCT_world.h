@@ -1,0 +1,63 @@
+// The world's airports, runways and navaids as read from "apt.dat" and
+// "nav.dat" in "additional nav data": the tables with their limits, and the
+// one reader of both files. Owns the tables; the simulator, Terrawright and
+// Skycaster load them at start-up, each in its own way (world_reading), and
+// Terrawright's screens edit them. Built into those three programs only.
+#pragma once
+
+// Parallel arrays; a count holds the highest index in use, -1 for none.
+// Heights and runway sizes are feet as read, metres where the program reads
+// them so (world_reading.metres).
+const int world_apt_max = 12000;
+const int world_rwy_max = 16000;
+const int world_nav_max = 20000;
+// The simulator keeps slots 0..3 for the ships' moving navaids, so a file
+// holds at most world_nav_max - world_nav_first navaids in every program.
+const int world_nav_first = 4;
+const int world_nav_file_max = world_nav_max - world_nav_first;
+
+extern float apt_h[world_apt_max];
+extern int apt_twr[world_apt_max], apt_bld[world_apt_max];
+extern char apt_id[world_apt_max][5], apt_name[world_apt_max][40];
+extern int apt_lo_ind[world_apt_max], apt_hi_ind[world_apt_max];   // the airport's runways
+extern int apt_wrl_max;
+// 1 when a is an airport of the table as loaded.
+int airport_in_table(int a);
+// 1 when the airport owns a runway: its range lies inside the runway table
+// and ends before the next airport's. Only then has it a position.
+int apt_has_runway(int a);
+
+extern float rwy_lat[world_rwy_max], rwy_lon[world_rwy_max];        // degrees, runway centre
+extern int rwy_num[world_rwy_max];                                  // 99 a pad
+extern char rwy_lcr[world_rwy_max];                                 // 'L', 'C', 'R' or 'x'
+extern float rwy_hdng[world_rwy_max];                               // true, 0..360
+extern float rwy_len[world_rwy_max], rwy_width[world_rwy_max];
+extern int rwy_code[world_rwy_max];                                 // surface and lights
+extern int rwy_wrl_max;
+
+// A slot of type 0 is empty.
+extern int nav_type[world_nav_max];
+extern float nav_lat[world_nav_max], nav_lon[world_nav_max], nav_h[world_nav_max];
+extern int nav_frq[world_nav_max];
+extern float nav_hdng[world_nav_max];
+extern char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
+extern int nav_wrl_max;
+// 1 when n is a navaid slot of the table as loaded (the ships' included).
+int navaid_in_table(int n);
+
+// How a program keeps what it reads.
+struct world_reading {
+    int metres;                  // heights and runway sizes turned from feet into metres
+    int blank_dashes;            // every '-' in an airport's name read as a blank
+    int nav_first;               // the slot of the file's first navaid
+    const char* navs_full;       // the fatal alert when the file holds too many navaids
+};
+
+// Each reads its file, opened by the program on inf1 after the header, into
+// the emptied tables up to its end mark 99, and closes inf1. The start-up's
+// progress bar steps once per world_progress_every records of each table.
+// A full table ends the program with its alert and the index that did not
+// fit; a damaged file with the scanning alert naming the file.
+const int world_progress_every = 1100;
+void read_apt_records(const world_reading& how);
+void read_nav_records(const world_reading& how);
