@@ -230,13 +230,13 @@ void read_fix_dat(void)
     }
     open_aptnavfix_dat("fix.dat");
     for (int i = 0;; i++) {
-        fix_lat[i] = fltscan("fix.dat");
+        fix_lat[i] = fltscan(inf_path);
         // The end mark is a latitude that rounds to 99; compared as a range,
         // so that no latitude from the file is converted to an integer.
         if (fix_lat[i] >= 98.5f && fix_lat[i] < 99.5f) break;
         if (i >= world_fix_max - 1) MACIBM_alert("Too many fixes in world database!", "", "", &i, alert_fatal_number);
-        fix_lon[i] = fltscan("fix.dat");
-        wrdscan(fix_name[i], "nav ID", 6, 1);
+        fix_lon[i] = fltscan(inf_path);
+        wrdscan(fix_name[i], inf_path, 6, 1);
         if (i % world_progress_every == 0) MACIBM_showinit(1);
     }
     inf1.close();

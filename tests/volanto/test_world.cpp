@@ -12,6 +12,7 @@
 #include "records.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -347,12 +348,16 @@ TEST_F(WorldDeathTest, AFileCutShortIsFatalNamingItsPath)
         {"apt.dat", read_apt_dat, 1},
         {"nav.dat", read_nav_dat, 0},
         {"nav.dat", read_nav_dat, 1},
+        {"fix.dat", read_fix_dat, 0},
+        {"fix.dat", read_fix_dat, 1},
     };
     for (const auto& c : cases) {
         std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/" + c.name);
-        ASSERT_GT(shipped.size(), 4096u) << c.name;
+        // The shipped fix list is short: it is cut in half.
+        size_t cut = std::min<size_t>(4096, shipped.size() / 2);
+        ASSERT_GT(cut, 100u) << c.name;
         std::string path = nav_folder() + c.name;
-        write_file(path, first_bytes(shipped, 4096, c.whole_lines));
+        write_file(path, first_bytes(shipped, cut, c.whole_lines));
         EXPECT_EQ(fatal_alert(c.read), "File-scanning error!\n\nfile:\n" + path + "\nend simulation\n")
             << c.name << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
