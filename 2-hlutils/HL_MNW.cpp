@@ -374,8 +374,11 @@ int MACIBM_setres(int to_program_mode)
     }
     // Width and height must match; the colour depth is a minimum that every
     // display of today meets.
+    // A size from a damaged file may not fit an int: no display has it.
+    const float largest = 65536.0f;
+    for (float v : {mnw.XRES, mnw.YRES, mnw.CRES})
+        if (!std::isfinite(v) || v < 0 || v > largest) return 0;
     host_mode target = {(int)mnw.XRES, (int)mnw.YRES, (int)mnw.CRES};
-    if (!std::isfinite(mnw.XRES) || !std::isfinite(mnw.YRES)) return 0;
     return host_display_set(&target);
 }
 

@@ -74,11 +74,16 @@ TEST(ResolutionFile, ReadsTheThreeValuesAlsoFromAnotherPlatform)
 
 TEST(DisplayMode, ImpossibleSizesFail)
 {
-    for (float w : {0.0f, -800.0f, 100000.0f}) {
-        mnw.XRES = w;
-        mnw.YRES = 600;
-        mnw.CRES = 16;
-        EXPECT_EQ(MACIBM_setres(1), 0) << w;
+    // Sizes no int holds come from a damaged "XRes 5.prf".
+    const struct {
+        float w, h, c;
+    } modes[] = {{0, 600, 16}, {-800, 600, 16}, {100000, 600, 16}, {1e30f, 600, 16},
+                 {800, -1e30f, 16}, {800, 600, 1e30f}};
+    for (const auto& m : modes) {
+        mnw.XRES = m.w;
+        mnw.YRES = m.h;
+        mnw.CRES = m.c;
+        EXPECT_EQ(MACIBM_setres(1), 0) << m.w << " x " << m.h << " x " << m.c;
     }
 }
 
