@@ -13,8 +13,11 @@
 // With --profile it times the runway and chase cases again with each part
 // of the frame left out in turn, and prints what each part costs: the
 // difference of the medians (a part's GL work included, as the swap waits
-// for the picture).
-//   usage: bench_scene [--frames N] [--profile]
+// for the picture). The cases are interleaved, all parts in and then each
+// part out, round after round, and each figure is taken at its fastest
+// round: on a shared machine other work only ever adds time, so the
+// minimum over the rounds is the figure least disturbed by it.
+//   usage: bench_scene [--frames N] [--profile [--rounds R]]
 // By hand, never by ctest, on a display of 1024 x 768 or more, from any folder:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build-test/bin/bench_scene
 #include "frame_costs.h"
@@ -43,6 +46,9 @@ const unsigned bench_frame_ms = 50;   // the virtual clock's step: one frame
 const unsigned bench_seed = 12345;
 const int warm_up_frames = 100;
 const int measured_frames_default = 2000;
+const int profile_frames_default = 200;   // a case of a profile round
+const int profile_warm_up = 20;           // the caches are warm after the first round
+const int profile_rounds_default = 5;
 
 struct bench_case {
     const char* name;
@@ -52,8 +58,10 @@ struct bench_case {
 
 static void usage(void)
 {
-    fprintf(stderr, "usage: bench_scene [--frames N] [--profile]   (N measured frames a case, default %d)\n",
-            measured_frames_default);
+    fprintf(stderr,
+            "usage: bench_scene [--frames N] [--profile [--rounds R]]\n"
+            "  N measured frames a case (default %d; %d in a profile), R profile rounds (default %d)\n",
+            measured_frames_default, profile_frames_default, profile_rounds_default);
     exit(2);
 }
 
@@ -83,13 +91,14 @@ struct case_start {
 };
 
 // The case's median frame, its measured frames' costs in c.costs.
-static double measure_case(bench_case& c, const case_start& from, std::vector<double>& times)
+static double measure_case(bench_case& c, const case_start& from, std::vector<double>& times,
+                           int warm_up = warm_up_frames)
 {
     msc.time_of_day = from.time_of_day;
     atm = from.weather;
     rnd15_seed(bench_seed);
     scene_apply(c.scene);
-    for (int f = 0; f < warm_up_frames; f++) MACIBM_event_proc();
+    for (int f = 0; f < warm_up; f++) MACIBM_event_proc();
     int crashes = msc.crash_count;
     framecoststruct start = frame_costs_now();
     for (double& t : times) t = timed_frame();
@@ -108,12 +117,13 @@ static void run_case(bench_case& c, const case_start& from, std::vector<double>&
 }
 
 // A part of the frame that the profile leaves out: the drawer or step
-// pointed at a function that does nothing.
+// pointed at a function that does nothing. The parts drawn inside the 3D
+// scene come first; the rest of the frame follows them.
 struct frame_part {
     const char* name;
     void (*leave_out)(void);
 };
-static const frame_part frame_parts[] = {
+static const frame_part scene_parts[] = {
     {"stars and moon", [] { scene.plot_stars = [](float, float, float, float, float, float, float) {}; }},
     {"clouds", [] { scene.plot_clouds = [] {}; }},
     {"terrain", [] { scene.plot_terrain = [] {}; }},
@@ -130,30 +140,74 @@ static const frame_part frame_parts[] = {
          scene.plot_cool_hud = [] {};
      }},
     {"windshield", [] { scene.do_window_precip = [](float, float, float, float) {}; }},
-    {"panel", [] { shell.update_panel = [] {}; }},
+};
+const int scene_part_count = (int)(sizeof scene_parts / sizeof scene_parts[0]);
+static const frame_part outside_parts[] = {
+    {"panel picture", [] { shell.OGL_plot_background = [] {}; }},
+    {"panel instruments", [] { shell.update_panel = [] {}; }},
     {"2D overlays", [] { shell.update_scene_2d = [] {}; }},
     {"flight step and program", [] { shell.APPLICATION_update = [] {}; }},
-    {"whole 3D scene", [] { shell.update_scene_3d = [] {}; }},
 };
+const int outside_part_count = (int)(sizeof outside_parts / sizeof outside_parts[0]);
+static const frame_part whole_scene = {"whole 3D scene", [] { shell.update_scene_3d = [] {}; }};
 
-static void profile_case(bench_case& c, const case_start& from, std::vector<double>& times)
+static double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+static double read_back_ms(void);
+
+// Round after round: the whole frame, then the frame without each part.
+// A part's cost is the whole frame's fastest round less the fastest round
+// without it.
+static void profile_case(bench_case& c, const case_start& from, std::vector<double>& times, int rounds)
 {
     const scene_calls all_scene = scene;
     const shell_calls all_shell = shell;
+    std::vector<const frame_part*> parts;
+    for (const frame_part& p : scene_parts) parts.push_back(&p);
+    parts.push_back(&whole_scene);
+    for (const frame_part& p : outside_parts) parts.push_back(&p);
+    const size_t n = parts.size();
+    std::vector<std::vector<double>> without(n);
+    std::vector<double> whole;
     measure_case(c, from, times);   // warms the caches and the renderer's threads
-    double whole = measure_case(c, from, times);
-    printf("profile of %s: whole frame %.2f ms (%.1f fps); each part's share:\n", c.name, whole, 1000.0 / whole);
-    for (const frame_part& p : frame_parts) {
-        // The whole frame again beside each part, so that a drift of the
-        // machine's speed shows in one row only.
-        double again = measure_case(c, from, times);
-        p.leave_out();
-        double without = measure_case(c, from, times);
-        scene = all_scene;
-        shell = all_shell;
-        printf("  %-24s %6.2f ms\n", p.name, again - without);
-        fflush(stdout);
+    for (int r = 0; r < rounds; r++) {
+        whole.push_back(measure_case(c, from, times, profile_warm_up));
+        for (size_t k = 0; k < n; k++) {
+            parts[k]->leave_out();
+            without[k].push_back(measure_case(c, from, times, profile_warm_up));
+            scene = all_scene;
+            shell = all_shell;
+        }
+        fprintf(stderr, "  %s: round %d of %d done\n", c.name, r + 1, rounds);
     }
+    double frame = fastest(whole);
+    auto cost = [&](size_t k) { return frame - fastest(without[k]); };
+    printf("profile of %s: whole frame %.2f ms (%.1f fps), the fastest of %d rounds (slowest %.2f ms); each part:\n",
+           c.name, frame, 1000.0 / frame, rounds, *std::max_element(whole.begin(), whole.end()));
+    auto row = [&](const char* name, double ms) {
+        printf("  %-32s %6.2f ms %5.1f %%\n", name, ms, 100.0 * ms / frame);
+    };
+    double in_scene = 0;
+    for (int k = 0; k < scene_part_count; k++) {
+        double ms = cost((size_t)k);
+        in_scene += ms;
+        row(parts[k]->name, ms);
+    }
+    double scene_ms = cost((size_t)scene_part_count);
+    row("the rest of the 3D scene", scene_ms - in_scene);
+    row("whole 3D scene", scene_ms);
+    printf("  outside the 3D scene:\n");
+    double outside = 0;
+    for (int k = 0; k < outside_part_count; k++) {
+        double ms = cost((size_t)(scene_part_count + 1 + k));
+        outside += ms;
+        row(outside_parts[k].name, ms);
+    }
+    double read_back = read_back_ms();
+    row("test host's read-back", read_back);
+    row("swap, menus and the loop", frame - scene_ms - outside - read_back);
+    row("whole frame outside the 3D scene", frame - scene_ms);
+    fflush(stdout);
 }
 
 // The aircraft moved to 2.06 degrees east of the region's corner, where
@@ -200,8 +254,9 @@ static void print_renderer(void)
 
 int main(int argc, char** argv)
 {
-    int frames = measured_frames_default;
+    int frames = 0;
     int profile = 0;
+    int rounds = profile_rounds_default;
     for (int k = 1; k < argc; k++) {
         if (!strcmp(argv[k], "--frames") && k + 1 < argc) {
             char* end = nullptr;
@@ -210,6 +265,11 @@ int main(int argc, char** argv)
             frames = (int)n;
         } else if (!strcmp(argv[k], "--profile")) {
             profile = 1;
+        } else if (!strcmp(argv[k], "--rounds") && k + 1 < argc) {
+            char* end = nullptr;
+            long n = strtol(argv[++k], &end, 10);
+            if (end == argv[k] || *end || n < 1 || n > 1000) usage();
+            rounds = (int)n;
         } else {
             usage();
         }
@@ -242,11 +302,13 @@ int main(int argc, char** argv)
 
     atm.real_weather = 0;
     const case_start from = {msc.time_of_day, atm};
+    if (frames == 0) frames = profile ? profile_frames_default : measured_frames_default;
     std::vector<double> times((size_t)frames);
     printf("real weather off: its once-a-minute report read belongs to the flight\n");
     if (profile) {
-        profile_case(cases[0], from, times);
-        profile_case(cases[2], from, times);
+        print_renderer();
+        profile_case(cases[0], from, times, rounds);
+        profile_case(cases[2], from, times, rounds);
         MACIBM_finishup();
         return 0;
     }
