@@ -28,10 +28,15 @@ static void wings(planestruct& a)
     const float tip_x = inner * cosf(dihed * (float)build_pi / 180.0f);
     const float tip_y = root_y + inner * sinf(dihed * (float)build_pi / 180.0f);
     // 1.5 deg at the root, washed out to -1.5 deg at the tip (approx).
-    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f, 1.5f, wing_foil);
-    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f, 1.5f, wing_foil);
-    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f, -1.5f, wing_foil);
-    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f, -1.5f, wing_foil);
+    // Rigged to fly hands off at cruise, as a rigger sets the trailing edges:
+    // the left wing a little above the right. At 100 KIAS the engine's torque
+    // (335 N m) outweighs what the rigging for it in the flight model gives
+    // (265 N m) by 70 N m, which these 0.025 deg between the wings make up.
+    const float rig = 0.0125f;
+    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f + rig, 1.5f + rig, wing_foil);
+    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f - rig, 1.5f - rig, wing_foil);
+    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f + rig, -1.5f + rig, wing_foil);
+    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f - rig, -1.5f - rig, wing_foil);
     for (int el = 0; el < 4; el++) {
         a.flap[4][el] = a.flap[5][el] = 1;
         a.ailn[6][el] = a.ailn[7][el] = el >= 1;
@@ -64,7 +69,10 @@ static void fuselage(planestruct& a)
     static const float width[11] = {0.1f, 1.1f, 1.6f, 1.75f, 1.85f, 1.8f, 1.5f, 1.1f, 0.8f, 0.5f, 0.15f};
     body(a, part_fuselage, 11, z, top, bottom, width);
     a.body_r[18] = 3.0f;
-    a.fuse_cd = 0.3f;                 // approx, with the gear legs
+    // Cabin, cowling with its cooling air and the gear legs, on the frontal
+    // area and in the slipstream; 0.3, a blunt body's, left the aircraft
+    // 10 kt short of its full-throttle speed (approx).
+    a.fuse_cd = 0.215f;
     a.fusewash = 1;
 }
 
@@ -121,6 +129,11 @@ static void cessna_172(planestruct& a)
     a.omegamaxgreen = 2700.0f;
     // Fixed pitch, 76 in across with a 60 in pitch; 2400 rpm in cruise (approx).
     fixed_pitch_propeller(a, 0.3f, 76.0f, 60.0f, 2400.0f);
+    // The pitch is measured on the blade's flat face; the Clark-Y's chord
+    // line, from which the section's angles count, sits about 2 deg above it.
+    // Set on the face, the blades ran 2 deg fine: a climb some 25 % too
+    // steep for the speed the aircraft makes at full throttle.
+    for (int el = 0; el < a.els[0]; el++) a.anginc[0][el] += 2.0f;
 
     wings(a);
     tail(a);
