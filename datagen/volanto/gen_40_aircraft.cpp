@@ -31,12 +31,15 @@ static void wings(planestruct& a)
     // Rigged to fly hands off at cruise, as a rigger sets the trailing edges:
     // the left wing a little above the right. At 100 KIAS the engine's torque
     // (335 N m) outweighs what the rigging for it in the flight model gives
-    // (265 N m) by 70 N m, which these 0.025 deg between the wings make up.
-    const float rig = 0.0125f;
-    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f + rig, 1.5f + rig, wing_foil);
-    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f - rig, 1.5f - rig, wing_foil);
-    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f + rig, -1.5f + rig, wing_foil);
-    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f - rig, -1.5f - rig, wing_foil);
+    // (265 N m) by about 70 N m, which these 0.028 deg between the wings make up.
+    const float rig = 0.014f;
+    // The section with a riveted, painted skin's drag, as the type flies,
+    // not the smooth model's of the wind tunnel.
+    const char* foil = rough_wing_foil;
+    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f + rig, 1.5f + rig, foil);
+    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f - rig, 1.5f - rig, foil);
+    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f + rig, -1.5f + rig, foil);
+    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f - rig, -1.5f - rig, foil);
     for (int el = 0; el < 4; el++) {
         a.flap[4][el] = a.flap[5][el] = 1;
         a.ailn[6][el] = a.ailn[7][el] = el >= 1;

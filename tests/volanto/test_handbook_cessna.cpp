@@ -107,19 +107,26 @@ struct handbook_figure {
 TEST_F(HandbookCessna, FliesTheHandbooksFiguresWithinFivePercentOrTheModelsLimit)
 {
     const handbook_figure figures[] = {
-        // The propeller gives 3,100 N at rest where the book's roll asks
-        // about 2,300 N, and its slipstream factor (1 at rest, 0.5 from
-        // 55 kt) keeps the thrust from falling as the speed builds: the
-        // roll comes out some 30 % short.
+        // The wheels leave at 50.5 KIAS, as the book's; but the propeller
+        // gives 2,970 N at rest and still 2,560 N at 50 kt, where the book's
+        // roll asks about 2,300 N on the mean. Its slipstream factor (1 at
+        // rest, 0.5 from 55 kt) keeps the thrust up as the speed builds:
+        // with the factor held at 1 the roll is 835 ft. The roll comes out
+        // some 30 % short; each degree coarser on the blades lengthens it
+        // by about 40 ft and costs 2 kt at full throttle.
         {"short-field ground roll, ft", short_field_ground_roll, 1050, 0.66f, 1.05f},
         {"climb at 74 KIAS through 3,000 ft, ft/min", climb_fpm, 600, 0.95f, 1.05f},
         {"full-throttle speed at 3,000 ft, KTAS", level_ktas, 123, 0.95f, 1.05f},
-        // The stopped engine brakes its windmilling propeller with f^2 of
-        // its top torque, f measured from idle: 19 N m at 1,020 rpm, where a
-        // real engine's friction and pumping take about 80 N m; the
-        // propeller adds 70 N of drag where the book's figure needs some
-        // 300 N. The glide comes out some 35 % long.
-        {"best glide at 68 KIAS, windmilling, ratio", glide_ratio, 9, 0.95f, 1.40f},
+        // The glide needs about 1,250 N of drag and gets 980 N. The stopped
+        // engine brakes its windmilling propeller with f^2 of its top torque,
+        // f measured from idle: 19 N m at 1,020 rpm, 67 N of drag, where a
+        // real engine's friction and pumping take some 60 to 80 N m. The
+        // span efficiency the model draws from the planform, 0.81 on an
+        // aspect ratio of 8.0 (the real wing's 7.5, nearer 0.75), leaves the
+        // induced drag 15 % low. Idle at 0 rpm (54 N m, 157 N) and the
+        // induced drag 15 % up would give 10.2; the glide comes out some
+        // 30 % long.
+        {"best glide at 68 KIAS, windmilling, ratio", glide_ratio, 9, 0.95f, 1.35f},
     };
     for (const handbook_figure& f : figures) {
         SCOPED_TRACE(f.what);
