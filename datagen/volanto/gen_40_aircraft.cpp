@@ -51,8 +51,11 @@ static void wings(planestruct& a)
 static void tail(planestruct& a)
 {
     // Horizontal tail: 11 ft 4 in span, about 38 sq ft with the elevator (approx chords).
-    surface(a, 10, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -3.0f, -3.0f, tail_foil);
-    surface(a, 11, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -3.0f, -3.0f, tail_foil);
+    // Set 2.5 deg nose-down: at 3 deg the elevator hung some 4 deg down at
+    // full throttle, and its deflection's drag cost the cruise speed; much
+    // less and the tail no longer lifts the nose at the rotation speed (approx).
+    surface(a, 10, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
+    surface(a, 11, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
     // Fin and rudder: swept back 35 deg, about 19 sq ft, top 8 ft 11 in above the ground (approx).
     surface(a, 12, 3, 0.0f, 0.6f, 21.0f, 4.6f, 2.4f, 5.4f, 35.0f, 90.0f, 0.0f, 0.0f, tail_foil);
     for (int el = 0; el < 3; el++) {
@@ -74,7 +77,7 @@ static void fuselage(planestruct& a)
     a.body_r[18] = 3.0f;
     // Cabin, cowling with its cooling air and the gear legs, on the frontal
     // area and in the slipstream; 0.3, a blunt body's, left the aircraft
-    // 10 kt short of its full-throttle speed (approx).
+    // 10 kt short of its full-throttle speed and the climb 25 % shallow (approx).
     a.fuse_cd = 0.215f;
     a.fusewash = 1;
 }

@@ -112,9 +112,9 @@ TEST_F(HandbookCessna, FliesTheHandbooksFiguresWithinFivePercentOrTheModelsLimit
         // roll asks about 2,300 N on the mean. Its slipstream factor (1 at
         // rest, 0.5 from 55 kt) keeps the thrust up as the speed builds:
         // with the factor held at 1 the roll is 835 ft. The roll comes out
-        // some 30 % short; each degree coarser on the blades lengthens it
+        // some 25 % short; each degree coarser on the blades lengthens it
         // by about 40 ft and costs 2 kt at full throttle.
-        {"short-field ground roll, ft", short_field_ground_roll, 1050, 0.66f, 1.05f},
+        {"short-field ground roll, ft", short_field_ground_roll, 1050, 0.70f, 1.05f},
         {"climb at 74 KIAS through 3,000 ft, ft/min", climb_fpm, 600, 0.95f, 1.05f},
         {"full-throttle speed at 3,000 ft, KTAS", level_ktas, 123, 0.95f, 1.05f},
         // The glide needs about 1,250 N of drag and gets 980 N. The stopped
@@ -125,8 +125,9 @@ TEST_F(HandbookCessna, FliesTheHandbooksFiguresWithinFivePercentOrTheModelsLimit
         // aspect ratio of 8.0 (the real wing's 7.5, nearer 0.75), leaves the
         // induced drag 15 % low. Idle at 0 rpm (54 N m, 157 N) and the
         // induced drag 15 % up would give 10.2; the glide comes out some
-        // 30 % long.
-        {"best glide at 68 KIAS, windmilling, ratio", glide_ratio, 9, 0.95f, 1.35f},
+        // 25 % long. More drag of the airframe does not close it: the climb
+        // at 74 KIAS, propeller pulling, would fall short by as much.
+        {"best glide at 68 KIAS, windmilling, ratio", glide_ratio, 9, 0.95f, 1.30f},
     };
     for (const handbook_figure& f : figures) {
         SCOPED_TRACE(f.what);
