@@ -515,6 +515,18 @@ static float steering_input(void)
     return set.rudder_pedals ? set.stick_yaw : set.stick_roll;
 }
 
+// How far the nose or tail wheel's strut can close: an oleo sits at about
+// two thirds of its stroke under the aircraft's full weight. 0 when the gear
+// has no wheelbase to share the weight by.
+static float wheel_strut_stroke(float spring)
+{
+    const planestruct& a = pln[0];
+    float wheelbase = a.mgearZ - a.ngearZ;
+    if (std::fabs(wheelbase) < 0.001f || spring <= 0) return 0;
+    float load = a.m_max * con.g * a.mgearZ / wheelbase;
+    return load > 0 ? 1.5f * load / spring : 0;
+}
+
 int handle_contact_point(int n, float x, float y, float z, float spring, float damper, float mu_roll, float mu_side)
 {
     // Where the point is over the ground, turned by heading only.
@@ -527,6 +539,11 @@ int handle_contact_point(int n, float x, float y, float z, float spring, float d
     float d = (h - (float)flt.pos_y[0]) + z * flt.sin_theta + x * flt.sin_phi - y * flt.cos_theta * flt.cos_phi;
     pln[0].condef[n] = d;
     float N = spring * d + damper * (vy_s - (float)flt.vel_y + x * flt.Prad + z * flt.Qrad);
+    // Past the end of its stroke the strut is solid and only the tyre gives,
+    // ten times as stiff: full power and the yoke forward no longer push the
+    // propeller into the runway.
+    float stroke = n == 0 ? wheel_strut_stroke(spring) : 0;
+    if (stroke > 0 && d > stroke) N += 9 * spring * (d - stroke);
     N = fltlim(N, -99.9f, 5.0f * pln[0].m_max * con.g);
     if (d < 0) {
         pln[0].condef[n] = 0;

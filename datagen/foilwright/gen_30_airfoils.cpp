@@ -30,6 +30,14 @@ static const section sections[] = {
     // lift of 0.15, moment about -0.045 (approximate).
     {"NACA 2412 (popular).afl", 0.12f, 0.22f, 0.105f, 1.60f, -16.0f, 16.0f, 1.91f, 0.10f, 0.35f, 1.4f,
      0.15f, 0.0060f, 0.0125f, 2.3f, -16.0f, 16.0f, 0.02f, -0.045f, -0.045f, -0.09f},
+    // The same section as a production wing carries it, with rivets, seams
+    // and paint: its drag lies between the smooth section's and the published
+    // standard roughness's (about 0.010 at the minimum), about 0.0075 at the
+    // minimum, 0.012 near a lift of 0.95 and 0.017 ten degrees on, where the
+    // smooth section gives 0.006 and 0.009. Lift and moment as the smooth
+    // one's (approximate).
+    {"NACA 2412 (rough).afl", 0.12f, 0.22f, 0.105f, 1.60f, -16.0f, 16.0f, 1.91f, 0.10f, 0.35f, 1.4f,
+     0.15f, 0.0075f, 0.0173f, 2.3f, -16.0f, 16.0f, 0.02f, -0.045f, -0.045f, -0.09f},
     // Symmetrical 9 %: no lift at zero angle, slope about 0.105 to 0.11 per
     // degree, maximum lift about 1.25 at 13 degrees with a sharp leading-edge
     // stall, minimum drag about 0.0052, no moment before the stall

@@ -28,10 +28,18 @@ static void wings(planestruct& a)
     const float tip_x = inner * cosf(dihed * (float)build_pi / 180.0f);
     const float tip_y = root_y + inner * sinf(dihed * (float)build_pi / 180.0f);
     // 1.5 deg at the root, washed out to -1.5 deg at the tip (approx).
-    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f, 1.5f, wing_foil);
-    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f, 1.5f, wing_foil);
-    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f, -1.5f, wing_foil);
-    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f, -1.5f, wing_foil);
+    // Rigged to fly hands off at cruise, as a rigger sets the trailing edges:
+    // the left wing a little above the right. At 100 KIAS the engine's torque
+    // (335 N m) outweighs what the rigging for it in the flight model gives
+    // (265 N m) by about 70 N m, which these 0.028 deg between the wings make up.
+    const float rig = 0.014f;
+    // The section with a riveted, painted skin's drag, as the type flies,
+    // not the smooth model's of the wind tunnel.
+    const char* foil = rough_wing_foil;
+    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f + rig, 1.5f + rig, foil);
+    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f - rig, 1.5f - rig, foil);
+    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f + rig, -1.5f + rig, foil);
+    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f - rig, -1.5f - rig, foil);
     for (int el = 0; el < 4; el++) {
         a.flap[4][el] = a.flap[5][el] = 1;
         a.ailn[6][el] = a.ailn[7][el] = el >= 1;
@@ -43,8 +51,11 @@ static void wings(planestruct& a)
 static void tail(planestruct& a)
 {
     // Horizontal tail: 11 ft 4 in span, about 38 sq ft with the elevator (approx chords).
-    surface(a, 10, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -3.0f, -3.0f, tail_foil);
-    surface(a, 11, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -3.0f, -3.0f, tail_foil);
+    // Set 2.5 deg nose-down: at 3 deg the elevator hung some 4 deg down at
+    // full throttle, and its deflection's drag cost the cruise speed; much
+    // less and the tail no longer lifts the nose at the rotation speed (approx).
+    surface(a, 10, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
+    surface(a, 11, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
     // Fin and rudder: swept back 35 deg, about 19 sq ft, top 8 ft 11 in above the ground (approx).
     surface(a, 12, 3, 0.0f, 0.6f, 21.0f, 4.6f, 2.4f, 5.4f, 35.0f, 90.0f, 0.0f, 0.0f, tail_foil);
     for (int el = 0; el < 3; el++) {
@@ -64,7 +75,10 @@ static void fuselage(planestruct& a)
     static const float width[11] = {0.1f, 1.1f, 1.6f, 1.75f, 1.85f, 1.8f, 1.5f, 1.1f, 0.8f, 0.5f, 0.15f};
     body(a, part_fuselage, 11, z, top, bottom, width);
     a.body_r[18] = 3.0f;
-    a.fuse_cd = 0.3f;                 // approx, with the gear legs
+    // Cabin, cowling with its cooling air and the gear legs, on the frontal
+    // area and in the slipstream; 0.3, a blunt body's, left the aircraft
+    // 10 kt short of its full-throttle speed and the climb 25 % shallow (approx).
+    a.fuse_cd = 0.215f;
     a.fusewash = 1;
 }
 
@@ -121,6 +135,11 @@ static void cessna_172(planestruct& a)
     a.omegamaxgreen = 2700.0f;
     // Fixed pitch, 76 in across with a 60 in pitch; 2400 rpm in cruise (approx).
     fixed_pitch_propeller(a, 0.3f, 76.0f, 60.0f, 2400.0f);
+    // The pitch is measured on the blade's flat face; the Clark-Y's chord
+    // line, from which the section's angles count, sits about 2 deg above it.
+    // Set on the face, the blades ran 2 deg fine: a climb some 25 % too
+    // steep for the speed the aircraft makes at full throttle.
+    for (int el = 0; el < a.els[0]; el++) a.anginc[0][el] += 2.0f;
 
     wings(a);
     tail(a);

@@ -17,6 +17,7 @@
 
 const double build_pi = 3.14159265358979;
 const char* const wing_foil = "NACA 2412 (popular).afl";
+const char* const rough_wing_foil = "NACA 2412 (rough).afl";   // a production wing's surface
 const char* const tail_foil = "NACA 0009 (symmetrical).afl";
 const char* const prop_foil = "Clark-Y (good propeller).afl";
 const char* const shipped_flaps = "plain flap.flp";

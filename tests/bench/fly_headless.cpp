@@ -1,14 +1,18 @@
 // Flies the factory aircraft without a window and prints its state once a
-// simulated second: a take-off, a glide, a stall or a level run, with fixed
-// controls. Run from the program folder (build/bin), whose databases and
+// simulated second, with the distance from the start: a take-off, a climb,
+// a glide, a stall or a level run, with fixed controls. Run from the program folder (build/bin), whose databases and
 // aircraft it loads; it writes Error.out and Volanto.out there as the
 // program does.
 //   usage: fly_headless [--runway | --air ALT_FT KIAS HDG] [--seconds N]
 //            [--throttle T] [--mixture M] [--flaps F] [--brakes [B]]
 //            [--trim T | --trim auto] [--pitch P] [--roll R] [--yaw Y]
-//            [--hold-kias V | --hold-alt] [--wings-level] [--weight-lb W]
+//            [--hold-kias V [--rotate-kias R] | --hold-alt] [--wings-level]
+//            [--weight-lb W]
 // The yoke is the keyboard's (-1..1, nose up and right wing down positive);
 // --trim auto trims for level flight at the throttle before the run starts.
+// --hold-kias flies the elevator in the air only: on the runway the yoke
+// stays neutral until R knots (the aircraft's stall speed Vs unless given),
+// then the nose comes up to the take-off attitude.
 #include "flight_run.h"
 
 #include <cstdio>
@@ -23,7 +27,8 @@ static void usage(void)
             "usage: fly_headless [--runway | --air ALT_FT KIAS HDG] [--seconds N]\n"
             "         [--throttle T] [--mixture M] [--flaps F] [--brakes [B]]\n"
             "         [--trim T | --trim auto] [--pitch P] [--roll R] [--yaw Y]\n"
-            "         [--hold-kias V | --hold-alt] [--wings-level] [--weight-lb W]\n"
+            "         [--hold-kias V [--rotate-kias R] | --hold-alt] [--wings-level]\n"
+            "         [--weight-lb W]\n"
             "Run it from the program folder.\n");
     exit(2);
 }
@@ -41,7 +46,7 @@ static float number(int argc, char** argv, int k)
 int main(int argc, char** argv)
 {
     int air = 0, seconds = 60, hold = hold_none, auto_trim = 0, wings_level = 0;
-    float alt_ft = 0, kias = 0, hdg = 0, hold_v = 0, weight_lb = -1;
+    float alt_ft = 0, kias = 0, hdg = 0, hold_v = 0, rotate_v = -1, weight_lb = -1;
     run_controls c = {};
     c.mixture = 1;
     for (int k = 1; k < argc; k++) {
@@ -83,7 +88,8 @@ int main(int argc, char** argv)
         else if (!strcmp(a, "--hold-kias")) {
             hold = hold_kias;
             hold_v = number(argc, argv, ++k);
-        } else if (!strcmp(a, "--hold-alt")) hold = hold_alt;
+        } else if (!strcmp(a, "--rotate-kias")) rotate_v = number(argc, argv, ++k);
+        else if (!strcmp(a, "--hold-alt")) hold = hold_alt;
         else if (!strcmp(a, "--wings-level")) wings_level = 1;
         else if (!strcmp(a, "--weight-lb")) weight_lb = number(argc, argv, ++k);
         else usage();
@@ -109,7 +115,10 @@ int main(int argc, char** argv)
         }
         fprintf(stderr, "fly_headless: trimmed level at pitch trim %.3f\n", t);
     }
-    if (hold == hold_kias) hold_airspeed(hold_v);
+    if (hold == hold_kias) {
+        hold_airspeed(hold_v);
+        if (rotate_v >= 0) frun.rotate_kias = rotate_v;
+    }
     if (hold == hold_alt) hold_altitude();
 
     print_run_header(stdout);

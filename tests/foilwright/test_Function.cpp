@@ -538,13 +538,14 @@ static int parse_like_the_simulator(const std::string& text, read_foil& f)
 TEST(ShippedParts, AirfoilsMatchTheirRealSectionsAndPassTheSimulatorsChecks)
 {
     // Published section data at a Reynolds number of about 3 million, smooth
-    // surface (approximate): lift at zero angle, slope per degree, maximum
-    // lift and its angle, minimum drag.
+    // surface but for the rough one (approximate): lift at zero angle, slope
+    // per degree, maximum lift and its angle, minimum drag.
     const struct {
         const char* name;
         float cl0, slope, clmax, at_clmax, cdmin;
     } sections[] = {
         {"NACA 2412 (popular).afl", 0.22f, 0.105f, 1.60f, 16.0f, 0.0060f},
+        {"NACA 2412 (rough).afl", 0.22f, 0.105f, 1.60f, 16.0f, 0.0075f},
         {"NACA 0009 (symmetrical).afl", 0.0f, 0.107f, 1.25f, 13.0f, 0.0052f},
         {"Clark-Y (good propeller).afl", 0.35f, 0.100f, 1.50f, 16.0f, 0.0075f},
     };

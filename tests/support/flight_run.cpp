@@ -49,12 +49,17 @@ static void set_program_paths(const char* folder)
     for (const sub& s : subs) snprintf(s.path, path_max, "%s%s", folder, s.name);
 }
 
+// A placement's start: the loops cleared, the clock at 0, the distance
+// measured from here.
 static void clear_loops(void)
 {
     frun.hold = hold_none;
     frun.hold_target = frun.pitch_target = 0;
     frun.outer_i = frun.inner_i = frun.loop_yoke = frun.loop_roll = frun.roll_i = 0;
+    frun.rolling = 0;
     frun.frames = 0;
+    frun.start_x = flt.pos_x[0];
+    frun.start_z = flt.pos_z[0];
 }
 
 int start_headless(const char* program_folder)
@@ -147,13 +152,19 @@ static void engage(int hold, float target)
     frun.inner_i = frun.loop_yoke;
 }
 
-void hold_airspeed(float kias) { engage(hold_kias, kias); }
+void hold_airspeed(float kias)
+{
+    engage(hold_kias, kias);
+    frun.rotate_kias = pln[0].asi_units == 2 ? pln[0].Vs : pln[0].Vs / con.nm_to_sm;
+}
 void hold_altitude(void) { engage(hold_alt, (float)flt.pos_y[0]); }
 void hold_off(void)
 {
     frun.hold = hold_none;
     frun.loop_yoke = 0;
 }
+
+const float rotate_pitch_deg = 8;   // the take-off attitude
 
 // Two loops, as a pilot flies with the elevator: the outer turns the speed
 // or height error into a pitch attitude, the inner flies the yoke to that
@@ -164,7 +175,20 @@ static float elevator_loop(void)
     if (frun.hold == hold_none || frun.frames == 0) return 0;
     const float dt = run_dt;
     float e;
-    if (frun.hold == hold_kias) {
+    if (frun.hold == hold_kias && flt.on_ground) {
+        // The take-off roll: the yoke neutral to the rotation speed, then
+        // the nose up to the take-off attitude until the wheels leave.
+        frun.rolling = 1;
+        if (flt.ias_kts < frun.rotate_kias) {
+            frun.inner_i = 0;
+            return 0;
+        }
+        frun.pitch_target = rotate_pitch_deg;
+    } else if (frun.hold == hold_kias && frun.rolling) {
+        // Lift-off: the speed loop starts from the attitude flown.
+        frun.rolling = 0;
+        frun.outer_i = frun.pitch_target = flt.theta[0];
+    } else if (frun.hold == hold_kias) {
         e = flt.ias_kts - frun.hold_target;                                 // knots
         frun.outer_i = fltlim(frun.outer_i + 0.04f * e * dt, -20, 25);
         frun.pitch_target = fltlim(frun.outer_i + 0.3f * e, -20, 25);
@@ -256,19 +280,20 @@ run_line run_now(void)
     l.rpm = flt.engine_speed[0] * pln[0].gearrat * con.rsctorpm;
     l.on_ground = flt.on_ground;
     l.stall_warn = flt.stall_warn;
+    l.dist_ft = (float)hypot(flt.pos_x[0] - frun.start_x, flt.pos_z[0] - frun.start_z) * con.mtrstoft;
     return l;
 }
 
 void print_run_header(FILE* out)
 {
-    fprintf(out, "t_s x_m z_m alt_ft agl_ft kias ktas vs_fpm pitch_deg roll_deg hdg_deg rpm on_ground stall_warn\n");
+    fprintf(out, "t_s x_m z_m alt_ft agl_ft kias ktas vs_fpm pitch_deg roll_deg hdg_deg rpm on_ground stall_warn dist_ft\n");
 }
 
 void print_run_line(FILE* out, const run_line& l)
 {
-    fprintf(out, "%.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %.2f %.2f %.2f %.0f %d %d\n", l.t_s, l.x_m, l.z_m,
+    fprintf(out, "%.1f %.1f %.1f %.1f %.1f %.1f %.1f %.0f %.2f %.2f %.2f %.0f %d %d %.0f\n", l.t_s, l.x_m, l.z_m,
             l.alt_ft, l.agl_ft, l.kias, l.ktas, l.vs_fpm, l.pitch_deg, l.roll_deg, l.hdg_deg, l.rpm, l.on_ground,
-            l.stall_warn);
+            l.stall_warn, l.dist_ft);
     fflush(out);
 }
 

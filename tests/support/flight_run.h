@@ -32,10 +32,13 @@ struct flightrunstruct {
     float pitch_target;      // deg, what the outer loop asks of the attitude
     float outer_i, inner_i;  // the loops' integrators: deg of pitch, yoke
     float loop_yoke;         // what the loop added to the yoke on the last frame
+    float rotate_kias;       // on the wheels the speed hold keeps the yoke neutral below this, then rotates
+    int rolling;             // the speed hold last flew a frame on the wheels
     int wings_level;         // the ailerons hold the wings level, as a pilot would against the propeller's torque
     float loop_roll;         // what that hold added to the yoke on the last frame
     float roll_i;            // its integrator, yoke
     int frames;              // flown since the placement (or since trimmed)
+    double start_x, start_z; // m, where the placement put the aircraft
 };
 extern flightrunstruct frun;
 
@@ -43,6 +46,7 @@ extern flightrunstruct frun;
 struct run_line {
     float t_s, x_m, z_m, alt_ft, agl_ft, kias, ktas, vs_fpm, pitch_deg, roll_deg, hdg_deg, rpm;
     int on_ground, stall_warn;
+    float dist_ft;           // over the ground from the placement, straight
 };
 
 // The start-up as the program's, without a window: the records, init_gen,
@@ -58,6 +62,10 @@ void place_in_air(float alt_ft, float kias, float hdg);   // over the factory ru
 // leave, held to 0 .. m_max - m_empty.
 void set_total_weight(float lb);
 
+// The speed hold flies the elevator in the air only. On the wheels it holds
+// the yoke neutral until frun.rotate_kias (the aircraft's stall speed Vs
+// unless the caller sets another after this call), then raises the nose to
+// the take-off attitude; from the lift-off it holds kias.
 void hold_airspeed(float kias);
 void hold_altitude(void);     // the height of this moment
 void hold_off(void);

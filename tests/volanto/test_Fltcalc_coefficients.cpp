@@ -614,7 +614,8 @@ TEST_F(Coefficients, InducedAngleWithItsMachCutAndAspectRatioClamp)
 
 TEST_F(Coefficients, ShippedAirfoilsJoinLineAndTableAt10Degrees)
 {
-    const char* names[] = {"NACA 2412 (popular).afl", "NACA 0009 (symmetrical).afl", "Clark-Y (good propeller).afl"};
+    const char* names[] = {"NACA 2412 (popular).afl", "NACA 2412 (rough).afl", "NACA 0009 (symmetrical).afl",
+                           "Clark-Y (good propeller).afl"};
     std::string folder = std::string(PROGRAM_DIR) + "airfoils/";
     snprintf(afl_path, path_max, "%s", folder.c_str());
     for (const char* name : names) {

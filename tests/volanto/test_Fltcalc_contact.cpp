@@ -1,8 +1,9 @@
 // Ground and water contact of the user's aircraft: a gear point's spring,
-// damper and force cap; rolling, braking, differential braking and side
-// friction, over land and on a moving deck; the yaw rate a steered nose wheel
-// or a skid sets; a float point dry, just wet and deep, its facet against its
-// neighbours, planing and the water rudder; and the report's contact lines.
+// damper and force cap, and the end of the nose strut's stroke; rolling,
+// braking, differential braking and side friction, over land and on a moving
+// deck; the yaw rate a steered nose wheel or a skid sets; a float point dry,
+// just wet and deep, its facet against its neighbours, planing and the water
+// rudder; and the report's contact lines.
 #include <gtest/gtest.h>
 
 #include "volanto_support.h"
@@ -83,6 +84,35 @@ TEST_F(Contact, SpringAndDamperPushOnlyWhileTheyPushAndNeverBeyondFiveMaximumWei
         EXPECT_NEAR(pln[0].condef[1], c.condef, 1e-5) << c.what;
         EXPECT_NEAR(flt.F_gear_vertical, c.normal, c.normal * 1e-5 + 1e-3) << c.what;
         EXPECT_EQ(flt.on_ground, c.touches) << c.what;
+    }
+}
+
+// Nose gear 1.5 m ahead of the centre of gravity and the mains 0.5 m behind
+// it: the nose carries a quarter of 1,000 kg, 0.1 m on its spring, and its
+// strut closes 0.15 m. Past that only the tyre gives, ten times as stiff;
+// the main legs have no such end.
+TEST_F(Contact, TheNoseStrutBottomsAtTheEndOfItsStroke)
+{
+    pln[0].ngearZ = -1.5f;
+    pln[0].mgearZ = 0.5f;
+    const float spring = 250 * con.g / 0.1f;
+    const struct {
+        const char* what;
+        int n;
+        double height;
+        float normal;
+    } cases[] = {
+        {"nose within its stroke", 0, 0.88, 0.12f * spring},
+        {"nose at the end of its stroke", 0, 0.85, 0.15f * spring},
+        {"nose 0.05 m past it", 0, 0.80, 0.2f * spring + 9 * 0.05f * spring},
+        {"main wheel as far", 1, 0.80, 0.2f * spring},
+    };
+    for (auto& c : cases) {
+        clear_sums();
+        flt.pos_y[0] = c.height;
+        flt.vel_y = 0;
+        ASSERT_EQ(handle_contact_point(c.n, 0, -1, c.n ? 0.5f : -1.5f, spring, 0, mu_roll, mu_side), 1) << c.what;
+        EXPECT_NEAR(flt.F_gear_vertical, c.normal, c.normal * 1e-4) << c.what;
     }
 }
 

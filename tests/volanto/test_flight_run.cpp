@@ -1,9 +1,11 @@
 // Whole flights of the factory Cessna through the headless harness, at 20
 // frames a second with fixed controls, judged as a pilot would: a take-off
-// from KSBD, a glide with the engine starved, a stall at idle, level
-// cruise trimmed, an aerotow hands off, and the touch-down cue of a landing
-// that a placement on the ground does not give. Qualitative: no published
-// figure is asserted.
+// from KSBD, the harness's speed hold through a take-off, full power with
+// the yoke forward on the runway, a glide with the engine starved, a stall
+// at idle, level cruise trimmed, an aerotow hands off, and the touch-down
+// cue of a landing that a placement on the ground does not give.
+// Qualitative: no published figure is asserted (test_handbook_cessna.cpp
+// holds the handbook's).
 //
 // The propeller's torque reaction and the rigging against it balance only
 // near cruise power and speed: climbing at full power the aircraft rolls
@@ -13,6 +15,7 @@
 // harness's elevator loop where the test says so.
 #include <gtest/gtest.h>
 
+#include "headless_flight.h"
 #include "flight_run.h"
 #include "volanto_support.h"
 #include "Funct.h"
@@ -24,22 +27,6 @@
 #include "test_support.h"
 
 #include <cmath>
-
-class HeadlessFlight : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        reset_suite_state();
-        ASSERT_EQ(start_headless(PROGRAM_DIR), 1);
-    }
-    void TearDown() override
-    {
-        close_loader_surroundings();
-        err.close();
-    }
-};
-
-static float seconds_flown(void) { return (float)frun.frames * run_dt; }
 
 // Where the aircraft is on the chosen runway: metres along it from its
 // middle (positive toward the far end) and to the right of its centre line.
@@ -91,6 +78,62 @@ TEST_F(HeadlessFlight, TakesOffFromTheRunwayAndClimbs500FeetAtFullThrottle)
     EXPECT_LT(left_along, half_len) << "lifted off " << left_along - half_len << " m past the end";
     EXPECT_GT(climbed_at, 0.0f) << "not 500 ft up after two minutes";
     EXPECT_LT(fastest, pln[0].omegamax) << "the propeller passed its redline, " << redline_rpm() << " rpm";
+}
+
+// The speed hold engaged at the start of the roll leaves the yoke neutral on
+// the wheels below the rotation speed, raises the nose from there, and once
+// in the air holds the speed asked; the record counts the feet rolled.
+TEST_F(HeadlessFlight, TheSpeedHoldWaitsForTheRotationSpeedOnTheRunway)
+{
+    frun.ctl.throttle = 1;
+    frun.wings_level = 1;
+    hold_airspeed(65);
+    EXPECT_FLOAT_EQ(frun.rotate_kias, pln[0].Vs) << "the stall speed, in knots on this panel";
+    frun.rotate_kias = 50;
+    const double x0 = flt.pos_x[0], z0 = flt.pos_z[0];
+    float lift_off_kias = 0, lift_off_ft = 0;
+    while (seconds_flown() < 90) {
+        fly_frame();
+        ASSERT_EQ(msc.crash_count, 0) << "at " << seconds_flown() << " s";
+        if (flt.on_ground) {
+            if (flt.ias_kts < 50) {
+                ASSERT_EQ(frun.loop_yoke, 0.0f) << "at " << flt.ias_kts << " KIAS";
+            }
+            lift_off_kias = flt.ias_kts;
+            lift_off_ft = run_now().dist_ft;
+            EXPECT_NEAR(lift_off_ft, hypot(flt.pos_x[0] - x0, flt.pos_z[0] - z0) * con.mtrstoft, 0.5);
+        }
+    }
+    EXPECT_GE(lift_off_kias, 50.0f);
+    EXPECT_LE(lift_off_kias, 56.0f);
+    EXPECT_GT(lift_off_ft, 300.0f);
+    EXPECT_NEAR(flt.ias_kts, 65, 2) << "held in the climb";
+}
+
+// Full throttle with the yoke full forward, brakes on, then rolling: the
+// slipstream on the elevator presses the nose down until its strut closes,
+// and the propeller's lowest tip stays clear of the runway.
+TEST_F(HeadlessFlight, FullPowerAndTheYokeForwardLeaveThePropellerClearOfTheRunway)
+{
+    const planestruct& a = pln[0];
+    set_total_weight(a.m_max * con.kgstolbs);
+    frun.ctl.throttle = 1;
+    frun.ctl.pitch = -1;
+    frun.ctl.brakes = 1;
+    float lowest = 0, least_clearance = 1e9f;
+    while (seconds_flown() < 20) {
+        if (seconds_flown() >= 10) frun.ctl.brakes = 0;
+        fly_frame();
+        ASSERT_EQ(msc.crash_count, 0) << "at " << seconds_flown() << " s";
+        // The tip straight below the hub, over the runway's height.
+        float y = a.Yarm[0] - a.semilen[0], z = a.Zarm[0];
+        float tip = (float)flt.pos_y[0] - z * flt.sin_theta + y * flt.cos_theta * flt.cos_phi;
+        least_clearance = fminf(least_clearance, tip - chosen_airport_h());
+        lowest = fminf(lowest, flt.theta[0]);
+    }
+    printf("yoke forward at full power: pitch down to %.1f deg, tip %.2f m clear\n", lowest, least_clearance);
+    EXPECT_GT(least_clearance, 0.0f) << "m between the propeller's tip and the runway";
+    EXPECT_GE(lowest, -8.0f) << "degrees of pitch";
 }
 
 TEST_F(HeadlessFlight, WithTheMixtureCutAt5000FeetItGlidesDownSteadily)
