@@ -1,8 +1,8 @@
 // Flies the factory aircraft without a window and prints its state once a
 // simulated second, with the distance from the start: a take-off, a climb,
-// a glide, a stall or a level run, with fixed controls. Run from the program folder (build/bin), whose databases and
-// aircraft it loads; it writes Error.out and Volanto.out there as the
-// program does.
+// a glide, a stall or a level run, with fixed controls. Run from the program
+// folder (build/bin), whose databases and aircraft it loads; it writes
+// Error.out and Volanto.out there as the program does.
 //   usage: fly_headless [--runway | --air ALT_FT KIAS HDG] [--seconds N]
 //            [--throttle T] [--mixture M] [--flaps F] [--brakes [B]]
 //            [--trim T | --trim auto] [--pitch P] [--roll R] [--yaw Y]
