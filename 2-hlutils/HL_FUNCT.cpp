@@ -3,6 +3,10 @@
 // weather-report decoder and record reader; the classes over the simulator's
 // region grid are in HL_FUNCT_terrain.cpp, the lookup of the nearest report
 // in HL_FUNCT_weather.cpp.
+//
+// Sections: numbers, random numbers, strings, aircraft geometry, terrain
+// codes, light codes and scenery file names, terrain classes and local
+// height, weather reports.
 #include "HL_FUNCT.h"
 #include "HL_FILE.h"
 #include "Hl_types.h"

@@ -510,6 +510,9 @@ void MACIBM_event_proc(void)
     // 7. Nothing is drawn before the window's first paint.
     if (!up_handled) return;
     got_event = 0;
+
+    // 8. The simulator's scene, its panel and what lies over the scene; the
+    // editors' window picture.
 #ifdef PROG_VOLANTO
     if (mnw.topwin == win_main) shell.update_scene_3d();
     // The panel's picture lies under the panel; with the panel hidden the
@@ -520,9 +523,14 @@ void MACIBM_event_proc(void)
 #else
     shell.OGL_plot_background();
 #endif
+
+    // 9. The open window's own frame: a file dialog, or the program's step
+    // (an alert or question draws itself in its own loop).
     select_ctr = 0;
     if (mnw.topwin == win_open || mnw.topwin == win_save) OPENSAVE_update();
     else if (mnw.topwin != win_alert && mnw.topwin != win_question) shell.APPLICATION_update();
+
+    // 10. Over everything: the open menu, the program's own cursor, the tool tip.
     if (mnw.menu_up >= 0) shell.MACIBM_draw_menu();
     if (is_3dfx) {
         OGL_setstate(0, 1, 0, 0);
@@ -535,6 +543,8 @@ void MACIBM_event_proc(void)
         OGL_setstate(0, 0, 0, 0);
     }
     if (mnw.help_message[0] && mnw.time_elapsed - tip_timer > 1.0f) shell.MACIBM_draw_tooltip();
+
+    // 11. The picture is shown.
     shell.OGL_sbuf();
 }
 

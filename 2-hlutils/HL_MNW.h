@@ -7,6 +7,7 @@
 #include <fstream>
 #include "Hl_types.h"
 #include "host.h"
+#include "program.h"
 
 extern int active_inst;                       // what the entry was started with
 extern int active_windstyle;
@@ -86,12 +87,8 @@ void MACIBM_handleclick(void);
 // drags nor repeats as clicks.
 void press_taken(void);
 
-// Every program's File menu ends in Quit; a close request from the desktop sends it too.
-#ifdef PROG_TERRAWRIGHT
-const int item_quit = 104;
-#else
-const int item_quit = 105;
-#endif
+// Every program's File menu ends in Quit (item_quit, in program.h); a close
+// request from the desktop sends it too.
 
 // Hooks each program defines.
 void APPLICATION_update(void);

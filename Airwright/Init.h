@@ -112,7 +112,7 @@ int  write_airwright_prefs(void);     // 1 when the whole file reached the disk
 
 // ---- menus and commands -------------------------------------------------
 
-// Menu items, menu x 100 + index; Quit is the library's item_quit (105).
+// Menu items, menu x 100 + index; Quit is item_quit (105, in program.h).
 // A design screen's item is its window number (above).
 const int item_about = 0;
 const int item_new = 100;

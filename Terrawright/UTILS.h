@@ -214,7 +214,7 @@ void clear_nav_run_state(void);
 
 // ---- start-up, menus and keys (UTILS_start.cpp) ---------------------------------------
 
-// Menu items: menu x 100 + position; Quit, 104, is the library's item_quit.
+// Menu items: menu x 100 + position; Quit, 104, is item_quit, in program.h.
 const int item_about = 0;
 const int item_save_terrain = 100;
 const int item_save_airports = 101;

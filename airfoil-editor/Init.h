@@ -30,7 +30,7 @@ void reset_to_default(int type);
 
 // ---- menus and commands --------------------------------------------------
 
-// Menu items, menu x 100 + index; Quit is the library's item_quit (105).
+// Menu items, menu x 100 + index; Quit is item_quit (105, in program.h).
 const int item_about = 0;
 const int item_new = 100;
 const int item_open = 101;

@@ -1,5 +1,5 @@
 // The simulator's menu commands and the logbook. Items are menu x 100 +
-// index; the Quit item is the library's item_quit.
+// index; the Quit item is item_quit, in program.h.
 #pragma once
 
 const int item_about = 0;
