@@ -27,7 +27,7 @@ struct atcstruct {
     char last_request[atc_text_max];
     char ctrl_text[atc_text_max];     // the controller's last phrase
     float ctrl_text_until;            // s of simulated time
-    int plan_state;                   // the flight-plan dialogue's step
+    int plan_state;                   // the flight-plan dialogue's step: plan_clearance ..
     int dest_apt;                     // airport index
     int checkin_due;                  // after a hand-off
     int ball_called;                  // the carrier's landing signal officer
@@ -36,6 +36,17 @@ struct atcstruct {
 };
 
 extern atcstruct atc;
+
+// The flight-plan dialogue's steps (atc.plan_state), in the order a flight
+// meets them; 1 and 2 are not used.
+const int plan_clearance = 0;         // the clearance is due: the plan was picked up, or after an emergency
+const int plan_ground_cleared = 3;    // cleared on the ground, awaiting the take-off
+const int plan_departure = 4;
+const int plan_center = 5;
+const int plan_approach = 6;
+const int plan_tower = 7;
+const int plan_landing_roll = 8;
+const int plan_ground = 9;
 
 // ---- speech (Do_atc.cpp) ------------------------------------------------------
 

@@ -144,11 +144,11 @@ static void vector_approach(int n, const char* request)
                 app_text(text, " cleared ");
                 app_chars(text, nav_name[n], sizeof nav_name[0]);
                 app_text(text, " contact tower.");
-                atc.plan_state = 7;
+                atc.plan_state = plan_tower;
                 atc.checkin_due = 1;
             } else {
                 app_text(text, fltrand(0, 1) < 0.5f ? "good job." : "I have not done that in a while!");
-                atc.plan_state = 8;
+                atc.plan_state = plan_landing_roll;
                 atc.checkin_due = 0;
             }
             fpl.filed = 1;
@@ -298,7 +298,7 @@ void controller_respond(char* request)
             app_text(text, ".");
         }
         fpl.active = 0;
-        atc.plan_state = 0;
+        atc.plan_state = plan_clearance;
         atc.vectoring = 0;
         speakstring(text);
         return;
@@ -397,7 +397,7 @@ static void clearance(char* text)
         app_text(text, "cleared as filed contact center ");
         add_center_freq(text);
         app_text(text, ".");
-        atc.plan_state = 5;
+        atc.plan_state = plan_center;
         atc.checkin_due = 1;
         return;
     }
@@ -417,7 +417,7 @@ static void clearance(char* text)
         app_text(text, " squawk ");
         app_squawk(text);
         app_text(text, " advise when ready to taxi.");
-        atc.plan_state = 3;
+        atc.plan_state = plan_ground_cleared;
         return;
     }
     if (fpl.rules_ifr) {
@@ -441,7 +441,7 @@ static void clearance(char* text)
         app_squawk(text);
         app_text(text, ".");
     }
-    atc.plan_state = 5;
+    atc.plan_state = plan_center;
     atc.checkin_due = 1;
 }
 
@@ -458,7 +458,7 @@ static int center_check(char* text)
             app_text(text, " approach on ");
             add_center_freq(text);
             atc.checkin_due = 1;
-            atc.plan_state = 6;
+            atc.plan_state = plan_approach;
             return 1;
         }
     }
@@ -516,32 +516,32 @@ static void approach(char* text, int pilot_called, int* speak)
         app_text(text, " tower on ");
         add_center_freq(text);
         atc.checkin_due = 1;
-        atc.plan_state = 7;
+        atc.plan_state = plan_tower;
         *speak = 1;
     }
 }
 
 void handle_plan(int pilot_called)
 {
-    if (atc.plan_state != 4) dlg.handoff_time = 9.9e9f;
+    if (atc.plan_state != plan_departure) dlg.handoff_time = 9.9e9f;
     char text[atc_text_max];
     start_command_string(text, 1);
     int speak = 0;
 
     switch (atc.plan_state) {
-    case 0:
+    case plan_clearance:
         clearance(text);
         speak = 1;
         break;
-    case 3:
+    case plan_ground_cleared:
         if (flt.pos_y[0] - env.ground_h > 200) {
             app_text(text, "contact departure.");
             atc.checkin_due = 1;
-            atc.plan_state = 4;
+            atc.plan_state = plan_departure;
             speak = 1;
         }
         break;
-    case 4:
+    case plan_departure:
         if (pilot_called) {
             app_text(text, "radar contact. Climb to ");
             app_int(text, fpl.cruise_altitude);
@@ -555,11 +555,11 @@ void handle_plan(int pilot_called)
             add_center_freq(text);
             app_text(text, ".");
             atc.checkin_due = 1;
-            atc.plan_state = 5;
+            atc.plan_state = plan_center;
             speak = 1;
         }
         break;
-    case 5:
+    case plan_center:
         if (pilot_called) {
             app_text(text, "roger proceed on course to ");
             add_destination(text);
@@ -579,10 +579,10 @@ void handle_plan(int pilot_called)
             speak = center_check(text);
         }
         break;
-    case 6:
+    case plan_approach:
         approach(text, pilot_called, &speak);
         break;
-    case 7:
+    case plan_tower:
         if (pilot_called) {
             int dest = atc.dest_apt;
             add_wind(text);
@@ -591,21 +591,21 @@ void handle_plan(int pilot_called)
             app_text(text, " ");
             add_destination(text);
             app_text(text, ".");
-            atc.plan_state = 8;
+            atc.plan_state = plan_landing_roll;
             speak = 1;
         }
         break;
-    case 8:
+    case plan_landing_roll:
         if (flt.on_ground && flt.gnd_speed[0] < 10) {
             app_text(text, "make next turn-off contact ground ");
             app_freq(text, 121, intrand(0, 9) * 10);
             app_text(text, " when clear.");
             atc.checkin_due = 1;
-            atc.plan_state = 9;
+            atc.plan_state = plan_ground;
             speak = 1;
         }
         break;
-    case 9:
+    case plan_ground:
         if (pilot_called) {
             app_text(text, "taxi to the ramp.");
             close_plan();

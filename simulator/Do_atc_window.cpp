@@ -111,7 +111,7 @@ static void call_states(int state[atc_menu_rows])
     if (atc.checkin_due) state[row_check_in] = filed ? call_suggested : call_shown;
     if (atc.ctrl_text[0]) state[row_say_again] = call_shown;
     if (towered_ground) {
-        int awaited = filed && atc.plan_state == 3;
+        int awaited = filed && atc.plan_state == plan_ground_cleared;
         state[row_taxi] = state[row_take_off] = awaited ? call_suggested : call_shown;
     }
     for (int i = row_vectors; i <= row_par; i++)
@@ -124,25 +124,25 @@ static void call_states(int state[atc_menu_rows])
 static void check_in_text(char* out)
 {
     switch (atc.plan_state) {
-    case 4:
+    case plan_departure:
         put_airport(out, start_airport());
         app_text(out, " departure ");
         put_tail(out);
         app_text(out, " with you.");
         return;
-    case 5:
+    case plan_center:
         app_text(out, "Center, ");
         put_tail(out);
         app_text(out, " with you.");
         return;
-    case 6:
-    case 7:
+    case plan_approach:
+    case plan_tower:
         put_airport(out, atc.dest_apt);
-        app_text(out, atc.plan_state == 6 ? " approach " : " tower ");
+        app_text(out, atc.plan_state == plan_approach ? " approach " : " tower ");
         put_tail(out);
         app_text(out, " with you inbound.");
         return;
-    case 9:
+    case plan_ground:
         put_airport(out, atc.dest_apt);
         app_text(out, " ground ");
         put_tail(out);
@@ -242,7 +242,7 @@ static void make_call(int row, int state)
     case row_amend_plan: shell.MACIBM_startwind(win_flight_plan); break;
     case row_pick_up:
         fpl.active = 1;
-        atc.plan_state = 0;   // the next second's step delivers the clearance
+        atc.plan_state = plan_clearance;   // the next second's step delivers the clearance
         break;
     case row_close_plan: {
         fpl.filed = fpl.active = 0;

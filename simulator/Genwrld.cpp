@@ -277,14 +277,22 @@ static char opposite_letter(char letter)
     return 'x';
 }
 
+// The takeoff, VFR final and ILS final lists of the local airports: the
+// menu of each, and the base of its runway-end submenus.
+struct airport_list {
+    int menu, pick_base;
+};
+static const airport_list airport_lists[3] = {{7, pick_base_takeoff}, {8, pick_base_vfr}, {9, pick_base_ils}};
+
 // Local airport l's entries: its name in the takeoff, VFR and ILS lists and
 // the Output menu.
 static void add_airport_items(int l, int a)
 {
     char name[26];
     snprintf(name, sizeof name, "%.25s", apt_name[a]);
-    for (int menu = 7; menu <= 9; menu++) MACIBM_append_menu(menu, menu * items_per_menu + l, name, "");
-    MACIBM_append_menu(4, 408 + l, name, "");
+    for (const airport_list& list : airport_lists)
+        MACIBM_append_menu(list.menu, list.menu * items_per_menu + l, name, "");
+    MACIBM_append_menu(item_diagram_first / items_per_menu, item_diagram_first + l, name, "");
 }
 
 // The submenu of runway ends under each of airport l's list entries.
@@ -294,9 +302,9 @@ static void add_airport_items(int l, int a)
 // airport is listed have the lists their final width.
 static void add_runway_ends(int l, int a)
 {
-    for (int list = 0; list < 3; list++) {
-        const int menu = 7 + list, sub = 20 + 100 * list + l;
-        MACIBM_create_menu(sub, menu * items_per_menu + l, "");
+    for (const airport_list& list : airport_lists) {
+        const int sub = list.pick_base + l;
+        MACIBM_create_menu(sub, list.menu * items_per_menu + l, "");
         for (int r = apt_lo_ind[a], k = 0; r <= apt_hi_ind[a]; r++, k++) {
             if (rwy_num[r] == rwy_pad || 2 * k + 1 >= items_per_menu) continue;
             const int pad = rwy_len[r] * con.mtrstoft < 500;
@@ -370,11 +378,11 @@ static void list_local_navaids(void)
         snprintf(name, sizeof name, "%.39s", nav_name[n]);
         if (nav_type[n] == navaid_vor && vors < local_list_max) {
             vor_to_index[vors] = n;
-            MACIBM_append_menu(10, 1000 + vors++, name, "");
+            MACIBM_append_menu(item_vor_first / items_per_menu, item_vor_first + vors++, name, "");
         }
         if (nav_type[n] == navaid_ndb && ndbs < local_list_max) {
             ndb_to_index[ndbs] = n;
-            MACIBM_append_menu(11, 1100 + ndbs++, name, "");
+            MACIBM_append_menu(item_ndb_first / items_per_menu, item_ndb_first + ndbs++, name, "");
         }
     }
     vor_lcl_max = vors - 1;

@@ -289,7 +289,7 @@ static void cockpit_controls(float x, float y)
     if (fltbox(x, y, r + 566, 5, r + 606, 30)) flt.yaw_trim = fltlim(flt.yaw_trim + trim, -1, 1);
     if (fltbox(x, y, r + 610, 0, r + 640, 60) && pln[0].gear_retract) {
         toggle(set.gear_down);
-        play_buffer(6, 0);
+        play_buffer(snd_gear, 0);
         // A failed leg never finishes moving.
         for (int i = 0; i < 3; i++) set.gear_time[i] = panel_system_ok(sys_gear + i) ? msc.sim_time + fltrand(3, 5) : 9.9e9f;
     }

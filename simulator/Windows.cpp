@@ -196,7 +196,7 @@ static void leave_flight_plan(void)
                     "I have in my computer.");
         return;
     }
-    atc.plan_state = 0;
+    atc.plan_state = plan_clearance;
     if (fpl.active) {
         say_to_user("flight plan amended as requested.");
     } else {
