@@ -158,6 +158,11 @@ int inf_open(const char* path, int kind, int version, int fatal)
     return inf1.good() ? 1 : 0;
 }
 
+int inf_open_square(const char* path)
+{
+    return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
+}
+
 // ---- ouf_open and ouf_close ----------------------------------------------
 
 // The file being written goes to ouf_temp beside ouf_target; ouf_close moves

@@ -21,6 +21,11 @@ extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines k
 // Opens path on inf1 and reads its header; 1 when it is open with the
 // expected version. With fatal set a wrong version ends the program.
 int   inf_open(const char* path, int kind, int version, int fatal);
+// A scenery square's file: written at square_version, read at either.
+const int square_version_old = 3;
+const int square_version = 4;
+// Opens a scenery square's file of either version on inf1; 1 when it is open.
+int   inf_open_square(const char* path);
 // Set by inf_open: the file could be opened. On a 0 from inf_open it tells a
 // damaged file (another mark, an empty file, a version it refused) from one
 // that is missing.

@@ -141,6 +141,14 @@ void  new_border(unsigned base, unsigned other, unsigned edge, unsigned outer, u
 // Water, flat land and steep land for every cell below 2000, then the
 // transitions between them; after the region loader has filled the grid.
 void  assign_terrain_texes(int rows, int cols);
+// The terrain textures: the classes first, then their transitions, the
+// order both programs load them in; each id's file in "terrain/".
+struct terrain_texture {
+    int id;
+    const char* name;
+};
+const int terrain_texture_count = 12;
+extern const terrain_texture terrain_textures[terrain_texture_count];
 // The simulator's: the height (m) of the ground under (x, z), and with with_surfaces of a
 // platform, a ship's deck or a bumpy surface there; vx, vz get the surface's
 // velocity (vy only on a deck). *i, *j: the cell to start the search from,

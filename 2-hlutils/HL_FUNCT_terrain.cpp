@@ -12,6 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 
+const terrain_texture terrain_textures[terrain_texture_count] = {
+    {tex_water, "wat"},  {tex_flat, "grs"},  {tex_steep, "mnt"},  {51, "grs_wat_h"},
+    {52, "grs_wat_c"},   {53, "wat_grs_c"},  {55, "grs_mnt_h"},   {56, "grs_mnt_c"},
+    {57, "mnt_grs_c"},   {59, "mnt_wat_h"},  {60, "mnt_wat_c"},   {61, "wat_mnt_c"},
+};
+static_assert(terrain_texture_count == tex_terrain_last - tex_terrain_first + 1, "every terrain id has its name");
+
 #ifdef PROG_TERRAWRIGHT
 static const int grid_ni = square_cols, grid_nj = square_rows;
 #else

@@ -19,8 +19,6 @@
 #include <cstdio>
 #include <cstring>
 
-static const int square_version_old = 3;
-static const int square_version = 4;
 static const int coast_version = 1;
 static const int database_version = 500;
 static const char* const untitled = "Untitled";
@@ -84,11 +82,6 @@ static struct {
     char name[obj_slots][obj_name_len];
     char texname[custom_textures][texname_len];
 } image;
-
-static int open_square(const char* path)
-{
-    return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
-}
 
 // The grid, the object records and the texture names of the open square into
 // the image; 0 when the file ends inside the grid or the objects, or holds a
@@ -260,7 +253,7 @@ void read_terrain(void)
     square_path(msc.map_latfile, msc.map_lonfile, path);
     scan_soft = 1;
     scan_failed = 0;
-    int opened = open_square(path);
+    int opened = inf_open_square(path);
     // A file there whose header does not even read (empty, cut short, not
     // a square) is damaged; one of another version is no square of ours.
     int damaged = !opened && inf_found && inf_version < 0;

@@ -92,21 +92,11 @@ static void read_navaids(void)
 
 // ---- start-up ---------------------------------------------------------------------------
 
-// The library's terrain textures, in the order they are loaded.
-static const struct {
-    int id;
-    const char* name;
-} terrain_textures[] = {
-    {50, "wat"},       {54, "grs"},       {58, "mnt"},       {51, "grs_wat_h"},
-    {52, "grs_wat_c"}, {53, "wat_grs_c"}, {55, "grs_mnt_h"}, {56, "grs_mnt_c"},
-    {57, "mnt_grs_c"}, {59, "mnt_wat_h"}, {60, "mnt_wat_c"}, {61, "wat_mnt_c"},
-};
-
 void terrawright_start(void)
 {
     clear_terrawright_run_state();
     read_prefs();
-    for (const auto& t : terrain_textures) {
+    for (const terrain_texture& t : terrain_textures) {
         int w, h;
         OGL_texbmp(bmp_shared, t.id, bmp_terrain, t.name, &w, &h);
     }

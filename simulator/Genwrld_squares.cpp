@@ -20,8 +20,6 @@
 
 quadtexstruct quad_tex[6];
 
-static const int square_version_old = 3;
-static const int square_version = 4;
 static const int square_name_len = 40;   // object and texture names, fixed fields of the file
 static const int square_end_of_objects = 99;
 
@@ -50,11 +48,6 @@ static int floor_mod(int v, int m) { return ((v % m) + m) % m; }
 
 // ---- finding the file ------------------------------------------------------
 
-static int open_at(const char* path)
-{
-    return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
-}
-
 // Opens the square's file on inf1; 1 when one of ours is open, with its path.
 // Far above the ground no square is read: the region is sea there.
 static int open_square(int lat, int lon, char path[path_max])
@@ -64,8 +57,8 @@ static int open_square(int lat, int lon, char path[path_max])
     return_latlon_str_ENV(lat, lon, name);
     snprintf(path, path_max, "%s", name);
     ap_dir("additional nav data", path);
-    if (open_at(path)) return 1;
-    if (snprintf(path, path_max, "%sDATA/%s", cd_path, name) < path_max && open_at(path)) return 1;
+    if (inf_open_square(path)) return 1;
+    if (snprintf(path, path_max, "%sDATA/%s", cd_path, name) < path_max && inf_open_square(path)) return 1;
     if (inf1.is_open()) inf1.close();
     inf1.clear();
     return 0;

@@ -3,6 +3,7 @@
 // file, the texture resolution, the season, snow or the climate band.
 #include "Startscn.h"
 #include "Fltutil.h"
+#include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "Hl_types.h"
 #include "Initgen.h"
@@ -16,20 +17,6 @@ const int flag_none = -1;            // a remembered flag before the first load
 const int tree_tex = tex_trees;                  // 141, the season's tree
 const int moon_tex = tex_overlay_first + 1;      // 142
 const int glow_first = tex_overlay_first + 2;    // 143..148, brightness as alpha
-
-struct named_tex {
-    int id;
-    const char* name;
-};
-
-// The terrain classes first, then their transitions: the order the set loads in.
-static const named_tex terrain_set[] = {
-    {50, "wat"},       {54, "grs"},       {58, "mnt"},       {51, "grs_wat_h"},
-    {52, "grs_wat_c"}, {53, "wat_grs_c"}, {55, "grs_mnt_h"}, {56, "grs_mnt_c"},
-    {57, "mnt_grs_c"}, {59, "mnt_wat_h"}, {60, "mnt_wat_c"}, {61, "wat_mnt_c"},
-};
-static_assert(sizeof terrain_set / sizeof terrain_set[0] == tex_terrain_last - tex_terrain_first + 1,
-              "every terrain id has its name");
 
 static const char* const pavement_names[] = {"rway_gras", "rway_dirt", "rway_grav"};
 // Both runway sets hold these names; the loader tells asphalt from concrete by id.
@@ -135,7 +122,7 @@ void load_texes(void)
     const int season_changed = winter != tex_run.winter || (winter && snow != tex_run.snow) ||
                                (!snow && frost != tex_run.frost);
     if (res_changed || season_changed || tropics != tex_run.tropics) {
-        for (const named_tex& t : terrain_set) load_one(t.id, t.name, bmp_terrain);
+        for (const terrain_texture& t : terrain_textures) load_one(t.id, t.name, bmp_terrain);
         load_one(tree_tex, winter ? "tree_winter" : "tree_sumer", bmp_keyed);
     }
 
