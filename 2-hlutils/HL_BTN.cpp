@@ -32,7 +32,7 @@ void MACIBM_button_box(const win_box& b, int raised)
 void MACIBM_window_frame(const char* title, int close_boxes)
 {
     float dx = mnw.dx, dy = mnw.dy;
-    OGL_fillrect(18, -5, -5, dx + 10, dy + 20);
+    OGL_fillrect(col_shade, -5, -5, dx + 10, dy + 20);
     OGL_fillrect(12, 0, 0, dx, dy);
     MACIBM_button(-1, -1, dx, dy, 0);
     MACIBM_button(-5, -5, dx + 4, dy + 14, 1);
@@ -40,14 +40,14 @@ void MACIBM_window_frame(const char* title, int close_boxes)
 
     // The title centred in the bar, with three grooves either side where they fit.
     float w = (6.0f * strlen(title)) / 2;
-    OGL_string(22, dx / 2 - w + 1, dy + 3, title, dx - 6, 6);
-    OGL_string(6, dx / 2 - w, dy + 4, title, dx - 6, 6);
+    OGL_string(col_dark, dx / 2 - w + 1, dy + 3, title, dx - 6, 6);
+    OGL_string(col_light, dx / 2 - w, dy + 4, title, dx - 6, 6);
     float a = dx / 2 - w - 5, b = dx / 2 + w + 4, c = dx - 15;
     if (a > 14 && c > b) {
         for (int k = 1; k <= 3; k++) {
             float yk = dy + 3 * k;
-            OGL_line(22, 14, yk + 2, a, yk + 2);
-            OGL_line(22, b, yk + 2, c, yk + 2);
+            OGL_line(col_dark, 14, yk + 2, a, yk + 2);
+            OGL_line(col_dark, b, yk + 2, c, yk + 2);
             OGL_line(12, 14, yk + 1, a, yk + 1);
             OGL_line(12, b, yk + 1, c, yk + 1);
         }
@@ -55,7 +55,7 @@ void MACIBM_window_frame(const char* title, int close_boxes)
     if (!close_boxes) return;
     for (float xb : {-1.0f, dx - 10}) {
         float yb = dy + 2;
-        OGL_framerect(29, xb, yb, 10, 10);
+        OGL_framerect(col_ink, xb, yb, 10, 10);
         MACIBM_button(xb + 1, yb + 1, xb + 9, yb + 9, 1);
         MACIBM_button(xb + 2, yb + 2, xb + 8, yb + 8, 1);
     }
@@ -71,11 +71,11 @@ static void item_mark(int item)
 {
     if (item / items_per_menu != mnw.menu_up || !mnw.item_name[item][0]) return;
     float x = mnw.itemx1[item], y = mnw.itemy1[item];
-    OGL_line(6, x + 5, y + 8, x + 7, y + 8);
-    OGL_line(6, x + 4, y + 7, x + 8, y + 7);
-    OGL_line(6, x + 4, y + 6, x + 8, y + 6);
-    OGL_line(6, x + 4, y + 5, x + 8, y + 5);
-    OGL_line(6, x + 5, y + 4, x + 7, y + 4);
+    OGL_line(col_light, x + 5, y + 8, x + 7, y + 8);
+    OGL_line(col_light, x + 4, y + 7, x + 8, y + 7);
+    OGL_line(col_light, x + 4, y + 6, x + 8, y + 6);
+    OGL_line(col_light, x + 4, y + 5, x + 8, y + 5);
+    OGL_line(col_light, x + 5, y + 4, x + 7, y + 4);
 }
 
 static void simulator_marks(void)
@@ -92,10 +92,10 @@ static void item_mark(int item)
 {
     if (!mnw.item_name[item][0] || menu_separator(item)) return;
     float x = mnw.itemx1[item] + 6, y = mnw.itemy1[item];
-    OGL_line(6, x, y + 5, x + 2, y + 3);
-    OGL_line(6, x, y + 6, x + 2, y + 4);
-    OGL_line(6, x + 2, y + 3, x + 6, y + 8);
-    OGL_line(6, x + 2, y + 4, x + 6, y + 9);
+    OGL_line(col_light, x, y + 5, x + 2, y + 3);
+    OGL_line(col_light, x, y + 6, x + 2, y + 4);
+    OGL_line(col_light, x + 2, y + 3, x + 6, y + 8);
+    OGL_line(col_light, x + 2, y + 4, x + 6, y + 9);
 }
 
 static void editor_marks(int menu)
@@ -126,14 +126,14 @@ void MACIBM_draw_menu(void)
     }
 
     float x1 = (float)m_x1, y1 = (float)m_y1, x2 = (float)m_x2, y2 = (float)m_y2;
-    OGL_fillrect(18, x1, y1, x2 - x1, y2 - y1);
+    OGL_fillrect(col_shade, x1, y1, x2 - x1, y2 - y1);
     if (hover >= 0)
         OGL_fillrect(12, mnw.itemx1[hover], mnw.itemy1[hover], mnw.itemx2[hover] - mnw.itemx1[hover],
                      mnw.itemy2[hover] - mnw.itemy1[hover]);
-    OGL_line(6, x1, y1 - 1, x1, y2);
-    OGL_line(6, x1, y2, x2, y2);
-    OGL_line(22, x2, y2, x2, y1 - 1);
-    OGL_line(22, x2, y1 - 1, x1, y1 - 1);
+    OGL_line(col_light, x1, y1 - 1, x1, y2);
+    OGL_line(col_light, x1, y2, x2, y2);
+    OGL_line(col_dark, x2, y2, x2, y1 - 1);
+    OGL_line(col_dark, x2, y1 - 1, x1, y1 - 1);
 
     // Column breaks where an item starts further right than the one before.
     int prev = -1;
@@ -141,8 +141,8 @@ void MACIBM_draw_menu(void)
         int it = first + k;
         if (!mnw.item_name[it][0]) continue;
         if (prev >= 0 && mnw.itemx1[it] != mnw.itemx1[prev]) {
-            OGL_line(22, mnw.itemx1[it] - 1, y1, mnw.itemx1[it] - 1, y2);
-            OGL_line(6, mnw.itemx1[it], y1, mnw.itemx1[it], y2);
+            OGL_line(col_dark, mnw.itemx1[it] - 1, y1, mnw.itemx1[it] - 1, y2);
+            OGL_line(col_light, mnw.itemx1[it], y1, mnw.itemx1[it], y2);
         }
         prev = it;
     }
@@ -152,8 +152,8 @@ void MACIBM_draw_menu(void)
         if (mnw.menu_prnt[m] != menu) continue;
         float sx = mnw.menux2[m], sy = mnw.menuy1[m];
         static const float ends[7] = {10, 8, 6, 4, 6, 8, 10};
-        for (int r = 0; r < 7; r++) OGL_line(6, sx - 11, sy + 8 - r, sx - ends[r], sy + 8 - r);
-        OGL_line(22, sx - 11, sy + 1, sx - 4, sy + 4);
+        for (int r = 0; r < 7; r++) OGL_line(col_light, sx - 11, sy + 8 - r, sx - ends[r], sy + 8 - r);
+        OGL_line(col_dark, sx - 11, sy + 1, sx - 4, sy + 4);
     }
 
     for (int k = 0; k < items_per_menu; k++) {
@@ -161,8 +161,8 @@ void MACIBM_draw_menu(void)
         if (!mnw.item_name[it][0]) continue;
         float ix1 = mnw.itemx1[it], iy1 = mnw.itemy1[it], ix2 = mnw.itemx2[it];
         if (menu_separator(it)) {
-            OGL_line(22, ix1, iy1 + 1, ix2 - 1, iy1 + 1);
-            OGL_line(6, ix1, iy1, ix2 - 1, iy1);
+            OGL_line(col_dark, ix1, iy1 + 1, ix2 - 1, iy1 + 1);
+            OGL_line(col_light, ix1, iy1, ix2 - 1, iy1);
             continue;
         }
         int lit = it == hover;
@@ -193,12 +193,12 @@ void MACIBM_draw_tooltip(void)
         bottom += short_by;
         y2 += short_by;
     }
-    OGL_fillrect(18, x1 - 5, bottom - 5, right - x1 + 10, y2 - bottom + 10);
-    OGL_fillrect(29, x1, bottom, right - x1, y2 - bottom);
+    OGL_fillrect(col_shade, x1 - 5, bottom - 5, right - x1 + 10, y2 - bottom + 10);
+    OGL_fillrect(col_ink, x1, bottom, right - x1, y2 - bottom);
     MACIBM_button(x1 - 1, bottom - 1, right + 1, y2 + 1, 0);
     MACIBM_button(x1 - 5, bottom - 5, right + 5, y2 + 5, 1);
     MACIBM_button(x1 - 6, bottom - 6, right + 6, y2 + 6, 1);
-    OGL_string(42, x1 + 3, y2 - 11, mnw.help_message, right - x1 - 6, 6);
+    OGL_string(col_caution, x1 + 3, y2 - 11, mnw.help_message, right - x1 - 6, 6);
 }
 
 #ifndef PROG_VOLANTO
@@ -217,10 +217,10 @@ static const question_button question_buttons[3] = {
 
 void nuke_alert_picture(void)
 {
-    OGL_string(29, 20, 80, g_cs1, 260, 6);
+    OGL_string(col_ink, 20, 80, g_cs1, 260, 6);
     for (const question_button& b : question_buttons) {
         MACIBM_button_box(b.box, 1);
-        OGL_string(29, b.box.x1 + 10, b.box.y1 + 4, b.label, 999, 6);
+        OGL_string(col_ink, b.box.x1 + 10, b.box.y1 + 4, b.label, 999, 6);
     }
 }
 

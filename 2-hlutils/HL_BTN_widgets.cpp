@@ -87,7 +87,7 @@ static int text_choice(float x, float y, const char* const* texts, int n, int fi
     v += up - down;
     // One wrap is the stepping; the hold keeps the text lookup inside the texts.
     *choice = intlim(intwrap(v, lo, hi), lo, hi);
-    OGL_string(48, x, y, texts[*choice - first], 999, 6);
+    OGL_string(col_field, x, y, texts[*choice - first], 999, 6);
     return down || up;
 }
 
@@ -206,10 +206,10 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
     float ty = (hi > lo ? interp((float)lo, y + 50, (float)hi, y - 43, (float)i) : y + 50) - 7;
     float tx = x + 280;
     OGL_fillrect(49, tx, ty, 14, 14);
-    OGL_line(47, tx, ty, tx, ty + 13);
-    OGL_line(47, tx, ty + 13, tx + 13, ty + 13);
-    OGL_line(47, tx + 1, ty + 1, tx + 1, ty + 12);
-    OGL_line(47, tx + 1, ty + 12, tx + 12, ty + 12);
+    OGL_line(col_label, tx, ty, tx, ty + 13);
+    OGL_line(col_label, tx, ty + 13, tx + 13, ty + 13);
+    OGL_line(col_label, tx + 1, ty + 1, tx + 1, ty + 12);
+    OGL_line(col_label, tx + 1, ty + 12, tx + 12, ty + 12);
     OGL_line(51, tx + 13, ty + 13, tx + 13, ty);
     OGL_line(51, tx + 13, ty, tx, ty);
     OGL_line(51, tx + 12, ty + 12, tx + 12, ty + 1);
@@ -226,14 +226,14 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
         id[5] = 0;
 #ifdef PROG_TERRAWRIGHT
         // The world editor's lists pulse their middle row, name and id.
-        int colour = k == 0 ? 58 : 48;
+        int colour = k == 0 ? 58 : col_field;
 #else
-        int colour = 48;
+        int colour = col_field;
 #endif
         OGL_string(colour, x + 8, y - 10 * k, name, 228, 6);
         OGL_string(colour, x + 239, y - 10 * k, id, 999, 6);
     }
-    OGL_framerect(47, x + 4, y - 2, 261, 10);
+    OGL_framerect(col_label, x + 4, y - 2, 261, 10);
 }
 
 #ifndef PROG_VOLANTO
@@ -243,7 +243,7 @@ int instringbtn(float x, float y, char* name, char* path, int kind, const char* 
 {
     int hit = clicked_in(x - 20, y - 7, x, y + 13);
     if (hit) MACIBM_opensave(win_open, kind, name, path);
-    OGL_string(48, x, y, name, 999, 6);
+    OGL_string(col_field, x, y, name, 999, 6);
     if (fltbox(mnw.mx, mnw.my, x - 20, y - 7, x, y + 13)) help_line(x, y - 20, help);
     return hit;
 }

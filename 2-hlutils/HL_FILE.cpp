@@ -681,20 +681,20 @@ static const char* folder_header(int kind)
 
 static void folder_icon(float y)
 {
-    OGL_line(42, 15, y, 25, y);
-    OGL_line(42, 25, y, 25, y + 6);
-    OGL_line(42, 25, y + 6, 21, y + 6);
-    OGL_line(42, 21, y + 6, 20, y + 7);
-    OGL_line(42, 20, y + 7, 16, y + 7);
-    OGL_line(42, 16, y + 7, 15, y + 6);
-    OGL_line(42, 15, y + 6, 15, y);
-    OGL_line(42, 15, y + 5, 25, y + 5);
+    OGL_line(col_caution, 15, y, 25, y);
+    OGL_line(col_caution, 25, y, 25, y + 6);
+    OGL_line(col_caution, 25, y + 6, 21, y + 6);
+    OGL_line(col_caution, 21, y + 6, 20, y + 7);
+    OGL_line(col_caution, 20, y + 7, 16, y + 7);
+    OGL_line(col_caution, 16, y + 7, 15, y + 6);
+    OGL_line(col_caution, 15, y + 6, 15, y);
+    OGL_line(col_caution, 15, y + 5, 25, y + 5);
 }
 
 // A bar with its label right of the place the start folder's name takes.
 static void dialog_bar(const win_box& b, const char* text)
 {
-    OGL_string(29, b.x1 + 214, b.y1 + 4, text, 800, 6);
+    OGL_string(col_ink, b.x1 + 214, b.y1 + 4, text, 800, 6);
     MACIBM_button_box(b, 1);
 }
 
@@ -718,8 +718,8 @@ void OPENSAVE_update(void)
 {
     const char* header = folder_header(g_file_type);
     if (header) {
-        OGL_fillrect(29, up_bar.x1 + 2, up_bar.y1 + 2, 6.0f * (float)strlen(header) + 6, 11);
-        OGL_string(42, up_bar.x1 + 5, up_bar.y1 + 4, header, 800, 6);
+        OGL_fillrect(col_ink, up_bar.x1 + 2, up_bar.y1 + 2, 6.0f * (float)strlen(header) + 6, 11);
+        OGL_string(col_caution, up_bar.x1 + 5, up_bar.y1 + 4, header, 800, 6);
     }
     for (int r = g_item_top; r <= g_item_bot && r < g_num_items; r++) {
         if (r < 0) continue;
@@ -732,15 +732,15 @@ void OPENSAVE_update(void)
         float centre = t.y2 + (t.y1 - t.y2) * (float)g_item_top / (float)(g_num_items - 1);
         float y1 = centre - thumb_half, y2 = centre + thumb_half;
         OGL_fillrect(49, t.x1, y1, t.x2 - t.x1, y2 - y1);
-        OGL_line(47, t.x1, y1, t.x1, y2);
-        OGL_line(47, t.x1, y2, t.x2, y2);
+        OGL_line(col_label, t.x1, y1, t.x1, y2);
+        OGL_line(col_label, t.x1, y2, t.x2, y2);
         OGL_line(51, t.x2, y2, t.x2, y1);
         OGL_line(51, t.x2, y1, t.x1, y1);
     }
     if (mnw.topwin == win_save) {
         int& blink = file_window.blink;
         blink = !blink;
-        OGL_string(47, 15, 14, g_cs0, 800, 6);
+        OGL_string(col_label, 15, 14, g_cs0, 800, 6);
         float x = 6.0f * (float)strlen(g_cs0) + 16;
         OGL_line(blink ? 29 : 47, x, 12, x, 22);
     }

@@ -8,6 +8,17 @@
 const int rgb_array_bytes = 1440000;        // 800 x 600 x 3
 
 extern float col_rgb[80][3];
+
+// The colours most drawn with, by what they are for. Below 39 a colour is
+// dimmed by the panel light; from 39 on it glows as it is.
+const int col_light = 6;           // light grey: instrument scales, window text, bevels' light edges
+const int col_shade = 18;          // grey: bevels' shaded edges and grid lines
+const int col_dark = 22;           // dark grey: bevels' dark edges, frames and the menu titles
+const int col_ink = 29;            // black: lettering and fills on light pictures
+const int col_bright = 39;         // white: the glass cockpit's lines and figures, read-outs over bars
+const int col_caution = 42;        // yellow: limits, warnings and the tool tip
+const int col_label = 47;          // pale green: captions and frames beside a field
+const int col_field = 48;          // green: the figures, names and fields a user reads and sets
 extern unsigned char current_rgb[3];
 extern unsigned char rgb_array[rgb_array_bytes];
 extern int to_array;

@@ -62,12 +62,12 @@ static void startup_notice(void)
     const int tips = sizeof startup_tips / sizeof startup_tips[0];
     const int displays = sizeof display_tips / sizeof display_tips[0];
     static_assert(tips == 22 && displays == 2, "the notice box picks one of 22 tips and one of 2 display notes");
-    OGL_fillrect(29, 10, 20, 300, 176);
-    OGL_line(22, 10, 20, 10, 195);
-    OGL_line(22, 10, 195, 309, 195);
-    OGL_line(18, 309, 195, 309, 20);
-    OGL_line(18, 309, 20, 10, 20);
-    OGL_string(6, 15, 185, startup_tips[intrand(1, tips) - 1], 280, 6);
+    OGL_fillrect(col_ink, 10, 20, 300, 176);
+    OGL_line(col_dark, 10, 20, 10, 195);
+    OGL_line(col_dark, 10, 195, 309, 195);
+    OGL_line(col_shade, 309, 195, 309, 20);
+    OGL_line(col_shade, 309, 20, 10, 20);
+    OGL_string(col_light, 15, 185, startup_tips[intrand(1, tips) - 1], 280, 6);
     OGL_string(3, 15, 115, display_tips[intrand(1, displays) - 1], 280, 6);
     OGL_string(12, 15, 55, "Terrawright edits the scenery, airports and navaids the simulator flies over.", 280, 6);
     OGL_string(12, 15, 35, "Loading the world's airports and navaids...", 280, 6);

@@ -118,13 +118,13 @@ static void plot_grid(void)
         OGL_line(26, x, 15, x, map_y2);
         // West of Greenwich the square's corner is its east edge's longitude less one.
         float shown = msc.map_lonfile < 0 ? 1.0f - o : o;
-        OGL_number(29, x - 3.0f * dec - 2, 7, shown, dec + 1, dec, 6.0f, 0);
+        OGL_number(col_ink, x - 3.0f * dec - 2, 7, shown, dec + 1, dec, 6.0f, 0);
     }
     for (float o = 0.0f; o <= 1.0f; o += step) {
         float y = ret_y(msc.map_latfile + o);
         if (y <= 15.0f) continue;
         OGL_line(26, label_edge, y, map_x2, y);
-        OGL_number(29, 170, y - 3, o, dec + 1, dec, 6.0f, 0);
+        OGL_number(col_ink, 170, y - 3, o, dec + 1, dec, 6.0f, 0);
     }
 }
 
@@ -134,8 +134,8 @@ static void plot_mesh(void)
     if (msc.map_zoom <= detail_zoom) return;
     for (int i = 0; i < square_cols - 1; i++)
         for (int j = 0; j < square_rows - 1; j++) {
-            OGL_line(18, flt_plotx[i][j + 1], flt_ploty[i][j + 1], flt_plotx[i][j], flt_ploty[i][j]);
-            OGL_line(18, flt_plotx[i][j], flt_ploty[i][j], flt_plotx[i + 1][j], flt_ploty[i + 1][j]);
+            OGL_line(col_shade, flt_plotx[i][j + 1], flt_ploty[i][j + 1], flt_plotx[i][j], flt_ploty[i][j]);
+            OGL_line(col_shade, flt_plotx[i][j], flt_ploty[i][j], flt_plotx[i + 1][j], flt_ploty[i + 1][j]);
         }
 }
 

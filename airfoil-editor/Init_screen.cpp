@@ -201,7 +201,7 @@ static void plot_curves(void)
 static void readout(void)
 {
     int k = plot_index(plot_run.cursor);
-    OGL_number(6, 33, 545, cursor_position(), 5, 3, 8, 1);
+    OGL_number(col_light, 33, 545, cursor_position(), 5, 3, 8, 1);
     OGL_number(1, 33, 530, cl[k], 5, 4, 8, 1);
     OGL_number(2, 33, 515, cd[k], 5, 4, 8, 1);
     OGL_number(3, 33, 500, cm[k], 5, 4, 8, 1);

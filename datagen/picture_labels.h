@@ -12,12 +12,9 @@
 #include <cstring>
 #include <string>
 
-const int col_light = 6;       // bevels' light edges, text on dark wells
+// With the library's col_light, col_shade, col_dark and col_ink.
 const int col_body = 12;       // the window body's grey (153)
-const int col_shade = 18;
-const int col_dark = 22;       // bevels' dark edges, frames
 const int col_well = 26;       // under the live numbers, names and bars
-const int col_ink = 29;        // labels
 
 inline void assign_window_colours(void)
 {

@@ -101,11 +101,11 @@ static const char* const gs_help =
 // back only on a change, so that the conversions never creep.
 static void placement_fields(float w)
 {
-    instdbtn_range(48, w - chart_hdg_dx, chart_hdg_y, &set.place_hdg, 3, 0, 0, 360, hdg_help);
+    instdbtn_range(col_field, w - chart_hdg_dx, chart_hdg_y, &set.place_hdg, 3, 0, 0, 360, hdg_help);
     float ft = set.place_alt * con.mtrstoft;
-    if (instdbtn(48, w - chart_alt_dx, chart_alt_y, &ft, 6, 0, 0, alt_help)) set.place_alt = ft * con.fttomtrs;
+    if (instdbtn(col_field, w - chart_alt_dx, chart_alt_y, &ft, 6, 0, 0, alt_help)) set.place_alt = ft * con.fttomtrs;
     float kt = set.place_speed * con.msctokts;
-    if (instdbtn(48, w - chart_gs_dx, chart_gs_y, &kt, 5, 0, 0, gs_help)) set.place_speed = kt * con.ktstomsc;
+    if (instdbtn(col_field, w - chart_gs_dx, chart_gs_y, &kt, 5, 0, 0, gs_help)) set.place_speed = kt * con.ktstomsc;
 }
 
 static int pressed(int which, float w)
@@ -450,7 +450,7 @@ static void diagram_airport(void)
     float ft = apt_h[a] * con.mtrstoft, size = fabsf(ft);
     int digits = size >= 10000 ? 5 : size >= 1000 ? 4 : size >= 100 ? 3 : size >= 10 ? 2 : 1;
     static const float digit_x[6] = {0, 306, 300, 288, 270, 264};
-    OGL_number(29, digit_x[digits], 174, ft, digits, 0, 6, 1);
+    OGL_number(col_ink, digit_x[digits], 174, ft, digits, 0, 6, 1);
     plot_apt(diagram_fit_x, diagram_fit_y, a, 1, 29);
 }
 
@@ -509,13 +509,13 @@ static void plot_profile(void)
     for (int k = 0; spacing > 0 && std::isfinite(spacing); k++) {
         float y = p.y1 + (float)k * spacing;
         if (y >= p.y2) break;
-        OGL_line(18, 40, y, p.x2, y);
+        OGL_line(col_shade, 40, y, p.x2, y);
         float label = (float)k * ft;
         int digits = label >= 10000 ? 5 : label >= 1000 ? 4 : 3;
-        OGL_number(29, (float)(5 - digits) * 5 + 10, y - 3, label, digits, 0, 6, 0);
+        OGL_number(col_ink, (float)(5 - digits) * 5 + 10, y - 3, label, digits, 0, 6, 0);
     }
     const float run = 190;
-    OGL_line(29, x0, p.y1, x0 + side * run,
+    OGL_line(col_ink, x0, p.y1, x0 + side * run,
              p.y1 + run * tanf(profile_glide_deg * con.degtorad) * profile_exaggeration);
 
     float sc = sinf(course * con.degtorad), cc = cosf(course * con.degtorad), elev = apt_h[a];
@@ -589,7 +589,7 @@ void plot_path(int first, float x, float y, int sample, int blink)
     int before = sample > 0 ? sample - 1 : path_samples - 1;
     if (!path_slot_used(pat.path_time[sample]) || !path_slot_used(pat.path_time[before])) return;
     if (!on_screen(x0, y0) || !on_screen(x, y)) return;
-    int colour = blink ? (map_run.path_blink ? 8 : 9) : 29;
+    int colour = blink ? (map_run.path_blink ? 8 : 9) : col_ink;
     OGL_line(colour, x0, y0, x, y);
     // The copy beside a steep segment, above a flat one.
     if (fabsf(y - y0) > fabsf(x - x0)) OGL_line(colour, x0 + 1, y0, x + 1, y);

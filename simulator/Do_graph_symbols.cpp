@@ -206,7 +206,7 @@ void plot_freqbox(float x, float y, int n, int type, float direction, int colour
     const float w = 63, h = 20, bx = ax - 13, by = ay - 10;
     // Filled where the chart's ground is light enough for the box's text.
     int filled = chart_drawn() == chart_low_enroute || on_diagram();
-    if (filled) OGL_fillrect(6, bx, by, w, h);
+    if (filled) OGL_fillrect(col_light, bx, by, w, h);
     OGL_framerect(colour, bx, by, w, h);
     plot_name(bx + 2, by + 11, n, name_navaid, colour);
     frequency(bx + 2, by + 2, n, type, colour);
@@ -250,5 +250,5 @@ void plot_name(float x, float y, int index, int kind, int colour)
 void plot_icon(float x, float y, int colour, const char* text)
 {
     OGL_fillrect(colour, x - 4, y - 4, 9, 10);
-    OGL_string(29, x - 2, y - 2, text, 999, 6);
+    OGL_string(col_ink, x - 2, y - 2, text, 999, 6);
 }

@@ -573,7 +573,7 @@ void plot_grf_numbers(float x, float y, float value1, float value2, float value3
     } else if (mode == 2) {
         static const float dy[3] = {32, -3, -38};
         for (int k = 0; k < 3; k++)
-            if (!is_none(v[k], 0.01)) OGL_number(6, x, y + dy[k], v[k], f.digits[0], f.decimals[0], 6, 1);
+            if (!is_none(v[k], 0.01)) OGL_number(col_light, x, y + dy[k], v[k], f.digits[0], f.decimals[0], 6, 1);
     }
 }
 
@@ -596,7 +596,7 @@ static void draw_lines(void)
 static void draw_readout(void)
 {
     float p = readout_place(mnw.mx);
-    OGL_number(6, graph_readout_x, graph_readout_y, p * 0.02f + grf.left_time, 3, 1, 6, 0);
+    OGL_number(col_light, graph_readout_x, graph_readout_y, p * 0.02f + grf.left_time, 3, 1, 6, 0);
     int s = graph_readout_sample(mnw.mx);
     if (s < 0) return;
     for (int g = 0; g < graph_slots; g++) {
@@ -621,7 +621,7 @@ void manage_grf(void)
         out_label(out_to_graph, item, (int)y);
     }
     for (int i = 0; i < 10; i++)
-        OGL_number(6, graph_plot_x - 2 + graph_units_per_s * (float)i, graph_axis_y, grf.left_time + (float)i, 3, 0, 6,
+        OGL_number(col_light, graph_plot_x - 2 + graph_units_per_s * (float)i, graph_axis_y, grf.left_time + (float)i, 3, 0, 6,
                    0);
     draw_lines();
     draw_readout();

@@ -277,10 +277,10 @@ void init_ff_(float x, float y)
 // A groove 2 units wide, h tall: shadowed bottom and left, lit top and right.
 static void lever_slot(float x, float y, float h)
 {
-    OGL_line(22, x, y, x + 2, y);
-    OGL_line(18, x, y + h, x + 2, y + h);
-    OGL_line(22, x, y, x, y + h);
-    OGL_line(18, x + 2, y, x + 2, y + h);
+    OGL_line(col_dark, x, y, x + 2, y);
+    OGL_line(col_shade, x, y + h, x + 2, y + h);
+    OGL_line(col_dark, x, y, x, y + h);
+    OGL_line(col_shade, x + 2, y, x + 2, y + h);
 }
 
 void init_handle(int id)

@@ -361,10 +361,10 @@ static void update_compass(void)
         float x = compass_lubber_x + 0.5f * c - 5.0f * (float)i;
         int n = intwrap(i, 1, 36);
         if (n % 3 == 0) {
-            if (n < 10) OGL_number(6, x - 2, 572, (float)n, 1, 0, 6, 0);
-            else OGL_number(6, x - 5, 572, (float)n, 2, 0, 6, 0);
+            if (n < 10) OGL_number(col_light, x - 2, 572, (float)n, 1, 0, 6, 0);
+            else OGL_number(col_light, x - 5, 572, (float)n, 2, 0, 6, 0);
         }
-        OGL_line(6, x, 565, x, n % 3 == 0 ? 570.0f : 568.0f);
+        OGL_line(col_light, x, 565, x, n % 3 == 0 ? 570.0f : 568.0f);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -381,13 +381,13 @@ static void update_status_line(void)
     else if (sens > 0.75f) controls = "controls:  80%";
     else if (sens > 0.65f) controls = "controls:  70%";
     else if (sens > 0.55f) controls = "controls:  60%";
-    OGL_string(48, 10, status_y, controls, 999, 6);
+    OGL_string(col_field, 10, status_y, controls, 999, 6);
 
     static const char* const ease_text[5] = {"mode: realistic    ", "mode: slightly easy", "mode: somewhat easy",
                                              "mode: quite easy   ", "mode: very easy    "};
     float ease = set.ctl_scale_a * 4;
     int e = std::isfinite(ease) ? intround(fltlim(ease, -1, 5)) : 4;
-    OGL_string(48, 130, status_y, ease_text[(e >= 0 && e <= 3) ? e : 4], 999, 6);
+    OGL_string(col_field, 130, status_y, ease_text[(e >= 0 && e <= 3) ? e : 4], 999, 6);
 
     // A notice a phase of 1/0.3 s each, or the aircraft's name.
     int phase = (int)fmodf(floorf(fmaxf(msc.sim_time, 0) * 0.3f), 6.0f);
@@ -397,13 +397,13 @@ static void update_status_line(void)
         if (!panel_system_ok(sys_engine_power + e4)) oil_gone = 1;
     }
     const char* notice = nullptr;
-    int colour = 48;
+    int colour = col_field;
     if (phase == 0 && set.out_graph_any) notice = "graphics data saving      ";
     else if (phase == 1 && set.out_file_any) notice = "disk outfile saving       ";
-    else if (phase == 2 && flt.ice_amount > 0.01f) notice = "airframe ice visible!     ", colour = 42;
-    else if (phase == 3 && carb_ice) notice = "carb ice suspected!       ", colour = 42;
-    else if (phase == 4 && oil_gone) notice = "oil pressure gone!        ", colour = 42;
-    else if (phase == 5 && set.serial_mode != 0) notice = "outputting to serial port!", colour = 42;
+    else if (phase == 2 && flt.ice_amount > 0.01f) notice = "airframe ice visible!     ", colour = col_caution;
+    else if (phase == 3 && carb_ice) notice = "carb ice suspected!       ", colour = col_caution;
+    else if (phase == 4 && oil_gone) notice = "oil pressure gone!        ", colour = col_caution;
+    else if (phase == 5 && set.serial_mode != 0) notice = "outputting to serial port!", colour = col_caution;
     if (notice) {
         OGL_string(colour, 430, status_y, notice, 999, 6);
         return;
@@ -411,14 +411,14 @@ static void update_status_line(void)
     // The name as stored may fill its field: only what lies inside it is shown.
     char name[sizeof pln[0].C_name];
     snprintf(name, sizeof name, "%.*s", (int)sizeof pln[0].C_name - 1, pln[0].C_name);
-    OGL_string(48, 430, status_y, name, 999, 6);
+    OGL_string(col_field, 430, status_y, name, 999, 6);
 }
 
 // 4. The outside-air thermometer, top right.
 static void update_thermometer(void)
 {
     int fahrenheit = pln[0].us_alt != 0;
-    OGL_string(6, 713, 566, fahrenheit ? "F" : "C", 999, 6);
+    OGL_string(col_light, 713, 566, fahrenheit ? "F" : "C", 999, 6);
     float k = hold(held_temp, atm.temp_k);
     float T = fahrenheit ? k * con.dgktodgr - 459.67f : k - 273.15f;
     float x = 748 + 0.5f * fltlim(T, -50, 90);
@@ -430,9 +430,9 @@ static void update_thermometer(void)
 static void update_stall_and_autopilot(void)
 {
     if (panel_system_ok(sys_electrical) && flt.stall_warn) OGL_fillrect(2, 7, 314, 10, 10);
-    OGL_number(48, 270, 319, hold(held_ap_alt, ott.alt_target) * con.mtrstoft, 5, 0, 6, 0);
-    OGL_number(48, 360, 319, hold(held_ap_vvi, ott.vvi_target) * con.msctofpm, 4, 0, 6, 1);
-    OGL_number(48, 444, 319, hold(held_ap_speed, ott.speed_target), 4, 0, 6, 0);
+    OGL_number(col_field, 270, 319, hold(held_ap_alt, ott.alt_target) * con.mtrstoft, 5, 0, 6, 0);
+    OGL_number(col_field, 360, 319, hold(held_ap_vvi, ott.vvi_target) * con.msctofpm, 4, 0, 6, 1);
+    OGL_number(col_field, 444, 319, hold(held_ap_speed, ott.speed_target), 4, 0, 6, 0);
 }
 
 // 7. The marker lamps flash in their codes by the tenth-second phase.
@@ -451,8 +451,8 @@ static void update_timer_and_fuel(void)
 {
     if (show_ins(ins_supp)) {
         int s = (int)fltlim(truncf(std::isfinite(msc.timer) ? msc.timer : 0), 0, 3600);
-        OGL_number(48, supp_x() + 8, supp_y() - 70, (float)(s / 60), 2, 0, 6, 0);
-        OGL_number(48, supp_x() + 22, supp_y() - 70, (float)(s % 60), 2, 0, 6, 0);
+        OGL_number(col_field, supp_x() + 8, supp_y() - 70, (float)(s / 60), 2, 0, 6, 0);
+        OGL_number(col_field, supp_x() + 22, supp_y() - 70, (float)(s % 60), 2, 0, 6, 0);
     }
     float x0 = truncf(radio_x() + 514);
     float fuel = hold(held_fuel, flt.fuel);
@@ -493,7 +493,7 @@ static void update_ecam_lamps_and_transponder(void)
     if (pln[0].ecam)
         for (int k = 0; k < 5; k++) plot_efis_light(eng_x() + 660 + 30 * k, 144, ins.ecam_page == ecam_engines + k);
     float r = radio_x();
-    for (int k = 0; k < 4; k++) OGL_number(48, r + 565 + 20 * k, 145, (float)nav.xpdr[k], 1, 0, 6, 0);
+    for (int k = 0; k < 4; k++) OGL_number(col_field, r + 565 + 20 * k, 145, (float)nav.xpdr[k], 1, 0, 6, 0);
 
     float t = msc.sim_time;
     // A reply window from before a reset would light the lamp for minutes.
@@ -507,9 +507,9 @@ static void update_ecam_lamps_and_transponder(void)
 // 15. The radio frequencies, in hundredths of a megahertz.
 static void draw_frequency(float x, float y, int f)
 {
-    OGL_number(48, x, y, (float)(f / 100), 3, 0, 6, 0);
-    OGL_string(48, x + 18, y, ".", 999, 6);
-    OGL_number(48, x + 23, y, (float)(f % 100), 2, 0, 6, 0);
+    OGL_number(col_field, x, y, (float)(f / 100), 3, 0, 6, 0);
+    OGL_string(col_field, x + 18, y, ".", 999, 6);
+    OGL_number(col_field, x + 23, y, (float)(f % 100), 2, 0, 6, 0);
 }
 
 static void update_frequencies(void)
@@ -612,8 +612,8 @@ static void update_engine_gauges(void)
             p.update_n1_(e, gauge_x(1, e), en_y[1]);
             p.update_ff_(e, gauge_x(2, e), en_y[2]);
             if (flt.burner_on[e]) {
-                if (a.numen < 3) OGL_string(42, gauge_x(0, e) - 11, en_y[0] + 4, "BURN", 999, 6);
-                else OGL_string(42, eng_x() + 651 + 40 * e, 283, "BURN", 999, 6);
+                if (a.numen < 3) OGL_string(col_caution, gauge_x(0, e) - 11, en_y[0] + 4, "BURN", 999, 6);
+                else OGL_string(col_caution, eng_x() + 651 + 40 * e, 283, "BURN", 999, 6);
             }
             break;
         case 6:

@@ -78,8 +78,8 @@ static void controls_page(float E)
         OGL_fillrect(c, E + 726, 259, 44, 5);
     }
     if (a.sbrkEQ && flt.sbrk_handle > 0) {
-        OGL_fillrect(48, E + 675, 268, 16, 3);
-        OGL_fillrect(48, E + 754, 268, 16, 3);
+        OGL_fillrect(col_field, E + 675, 268, 16, 3);
+        OGL_fillrect(col_field, E + 754, 268, 16, 3);
     }
 
     plot_pointer(E + 745 + set.ctl_roll * 30, 228, 39);
@@ -94,12 +94,12 @@ static void hydraulics_page(float E)
     const planestruct& a = pln[0];
     for (int k = 0; k < 2; k++) {
         float yk = 222 - 18 * (float)k;
-        OGL_line(39, E + 648, yk - 2, E + 795, yk - 2);
-        OGL_line(39, E + 648, yk, E + 795, yk);
+        OGL_line(col_bright, E + 648, yk - 2, E + 795, yk - 2);
+        OGL_line(col_bright, E + 648, yk, E + 795, yk);
         for (float h : {yk - 4, yk - 6}) {
             OGL_line(45, E + 733, h, E + 793, h);
-            OGL_line(42, E + 748, h, E + 788, h);
-            OGL_line(48, E + 763, h, E + 783, h);
+            OGL_line(col_caution, E + 748, h, E + 788, h);
+            OGL_line(col_field, E + 763, h, E + 783, h);
         }
     }
 
@@ -178,7 +178,7 @@ void update_ecam(void)
     // The engine page is the engine gauges' own.
     int page = ins.ecam_page;
     if (page == ecam_engines) return;
-    OGL_fillrect(29, E + 648, 167, 149, 141);
+    OGL_fillrect(col_ink, E + 648, 167, 149, 141);
     switch (page) {
     case ecam_fuel: fuel_page(E); break;
     case ecam_controls: controls_page(E); break;

@@ -35,10 +35,10 @@ static void draw_engine_gauge(float x, float y, float v, float k, float half_wid
 {
     const planestruct& a = pln[0];
     if (a.tape) {
-        OGL_fillrect(48, x - 2, y, 5, fltlim(v * k, -bar_most, bar_most));
+        OGL_fillrect(col_field, x - 2, y, 5, fltlim(v * k, -bar_most, bar_most));
         return;
     }
-    if (a.ecam && n.digits > 0) OGL_number(48, x + n.dx, y - 9, number, n.digits, n.decimals, 6, n.sign);
+    if (a.ecam && n.digits > 0) OGL_number(col_field, x + n.dx, y - 9, number, n.digits, n.decimals, 6, n.sign);
     plot_needle(x, y, engine_dial_angle(v, k), -5, 22, half_width, a.paneltype == 1 ? 6 : 39);
 }
 

@@ -33,12 +33,12 @@ static void glass_airspeed(float x, float y)
 {
     const planestruct& a = pln[0];
     float s = fmaxf(pnl.asi_kts, 0);   // rolling back shows 0
-    plot_tape_bug(39, x + 20, y, 51, (asi_dial_knots(a.Vso) - s) * 2.0f);
-    plot_tape_bug(48, x + 20, y, 51, (asi_dial_knots(a.Vs) - s) * 2.0f);
-    plot_tape_bug(42, x + 20, y, 51, (asi_dial_knots(a.Vno) - s) * 2.0f);
+    plot_tape_bug(col_bright, x + 20, y, 51, (asi_dial_knots(a.Vso) - s) * 2.0f);
+    plot_tape_bug(col_field, x + 20, y, 51, (asi_dial_knots(a.Vs) - s) * 2.0f);
+    plot_tape_bug(col_caution, x + 20, y, 51, (asi_dial_knots(a.Vno) - s) * 2.0f);
     plot_tape_bug(45, x + 19, y, 51, (asi_dial_knots(a.Vne) - s) * 2.0f);
-    plot_glass_tape(39, x, x + 20, y, 51, 5.0f, s, 5.0f, 10, 2.0f, tape_vertical);
-    OGL_number(48, x, y - 3, fltlim(s, 0, 999), 3, 0, 6, 0);
+    plot_glass_tape(col_bright, x, x + 20, y, 51, 5.0f, s, 5.0f, 10, 2.0f, tape_vertical);
+    OGL_number(col_field, x, y - 3, fltlim(s, 0, 999), 3, 0, 6, 0);
     OGL_number(44, x + 9, y - 61, pnl.mach, 4, 3, 6, 0);
 }
 
@@ -81,10 +81,10 @@ static void glass_altitude(float x, float y)
     // Ground plus the decision height, 0.1 units a foot from the tape's centre.
     float above_ground_ft = ((float)flt.pos_y[0] - env.ground_h) * con.mtrstoft;
     plot_tape_bug(45, x - 8, y, 51, -(above_ground_ft - ins.dh_ft) * 0.1f);
-    plot_glass_tape(39, x, x - 8, y, 51, 999.0f, a * 0.1f, 10.0f, 1, 1.0f, tape_vertical);
-    OGL_number(39, x, y + 42, truncf(r + 500), 5, 0, 6, 0);
-    OGL_number(48, x, y - 3, r, 5, 0, 6, 0);
-    OGL_number(39, x, y - 48, fmaxf(truncf(r - 500), 0), 5, 0, 6, 0);
+    plot_glass_tape(col_bright, x, x - 8, y, 51, 999.0f, a * 0.1f, 10.0f, 1, 1.0f, tape_vertical);
+    OGL_number(col_bright, x, y + 42, truncf(r + 500), 5, 0, 6, 0);
+    OGL_number(col_field, x, y - 3, r, 5, 0, 6, 0);
+    OGL_number(col_bright, x, y - 48, fmaxf(truncf(r - 500), 0), 5, 0, 6, 0);
     if (pln[0].us_alt) OGL_number(44, x + 4, y - 61, ins.altim_set, 4, 2, 6, 0);
     else OGL_number(44, x + 4, y - 61, ins.altim_set * 1013.0f * 0.03342245989304812f, 4, 0, 6, 0);
 }
@@ -143,38 +143,38 @@ static void glass_bank_strip(float x, float y, int bank, float slip)
     for (int k : ticks) {
         float tx = u + (float)k;
         float foot = (k % 30 == 0 || k == 45 || k == -45) ? 45.0f : 47.0f;
-        if (fltrange(tx, x - half, x + half)) OGL_line(39, tx, y + foot, tx, y + 50);
+        if (fltrange(tx, x - half, x + half)) OGL_line(col_bright, tx, y + foot, tx, y + 50);
     }
     float sx = x + slip;
-    OGL_line(39, sx - 2, y + 46, sx + 2, y + 46);
-    OGL_line(39, sx - 2, y + 45, sx + 2, y + 45);
+    OGL_line(col_bright, sx - 2, y + 46, sx + 2, y + 46);
+    OGL_line(col_bright, sx - 2, y + 45, sx + 2, y + 45);
 }
 
 static void aircraft_symbol(float x0, float y0, int dials)
 {
     if (dials) {
         glLineWidth(3.0f);
-        OGL_line(6, x0 - 5, y0 + 43, x0, y0 + 48);
-        OGL_line(6, x0, y0 + 48, x0 + 5, y0 + 43);
-        OGL_line(6, x0 - 25, y0, x0 - 5, y0);
-        OGL_line(6, x0 - 5, y0, x0, y0 - 5);
-        OGL_line(6, x0, y0 - 5, x0 + 5, y0);
-        OGL_line(6, x0 + 5, y0, x0 + 25, y0);
+        OGL_line(col_light, x0 - 5, y0 + 43, x0, y0 + 48);
+        OGL_line(col_light, x0, y0 + 48, x0 + 5, y0 + 43);
+        OGL_line(col_light, x0 - 25, y0, x0 - 5, y0);
+        OGL_line(col_light, x0 - 5, y0, x0, y0 - 5);
+        OGL_line(col_light, x0, y0 - 5, x0 + 5, y0);
+        OGL_line(col_light, x0 + 5, y0, x0 + 25, y0);
         glLineWidth(1.0f);
         return;
     }
-    OGL_line(39, x0 - 7, y0 + 37, x0, y0 + 44);
-    OGL_line(39, x0, y0 + 44, x0 + 7, y0 + 37);
-    OGL_fillrect(42, x0 - 25, y0 - 1, 18, 3);
-    OGL_fillrect(42, x0 + 8, y0 - 1, 18, 3);
-    OGL_fillrect(42, x0 - 10, y0 - 5, 3, 4);
-    OGL_fillrect(42, x0 + 8, y0 - 5, 3, 4);
-    OGL_fillrect(42, x0 - 2, y0 - 2, 5, 5);
-    OGL_fillrect(29, x0 - 1, y0 - 1, 3, 3);
-    OGL_line(29, x0 - 24, y0, x0 - 9, y0);
-    OGL_line(29, x0 - 9, y0, x0 - 9, y0 - 4);
-    OGL_line(29, x0 + 9, y0 - 4, x0 + 9, y0);
-    OGL_line(29, x0 + 9, y0, x0 + 24, y0);
+    OGL_line(col_bright, x0 - 7, y0 + 37, x0, y0 + 44);
+    OGL_line(col_bright, x0, y0 + 44, x0 + 7, y0 + 37);
+    OGL_fillrect(col_caution, x0 - 25, y0 - 1, 18, 3);
+    OGL_fillrect(col_caution, x0 + 8, y0 - 1, 18, 3);
+    OGL_fillrect(col_caution, x0 - 10, y0 - 5, 3, 4);
+    OGL_fillrect(col_caution, x0 + 8, y0 - 5, 3, 4);
+    OGL_fillrect(col_caution, x0 - 2, y0 - 2, 5, 5);
+    OGL_fillrect(col_ink, x0 - 1, y0 - 1, 3, 3);
+    OGL_line(col_ink, x0 - 24, y0, x0 - 9, y0);
+    OGL_line(col_ink, x0 - 9, y0, x0 - 9, y0 - 4);
+    OGL_line(col_ink, x0 + 9, y0 - 4, x0 + 9, y0);
+    OGL_line(col_ink, x0 + 9, y0, x0 + 24, y0);
 }
 
 void update_arthoriz(void)
@@ -227,7 +227,7 @@ void update_arthoriz(void)
             int at = intwrap(k + b, 0, 359);
             float r = k % 30 == 0 ? 56.0f : 52.0f;
             float sx = -lookup_sin[at], cy = lookup_cos[at];
-            OGL_line(6, x + sx * 49, y + cy * 49, x + sx * r, y + cy * r);
+            OGL_line(col_light, x + sx * 49, y + cy * 49, x + sx * r, y + cy * r);
         }
     } else {
         glass_bank_strip(x, y, b, slip);
@@ -236,7 +236,7 @@ void update_arthoriz(void)
     float x0 = x, y0 = y + set.ah_adjust;
     aircraft_symbol(x0, y0, dials);
     if (!dials && atm.wind_shear && set.snd_warnings && a.bitchinbettyEQ)
-        OGL_string(42, x0 - 32, y0 + 20, "WIND SHEAR!", 999, 6);
+        OGL_string(col_caution, x0 - 32, y0 + 20, "WIND SHEAR!", 999, 6);
 }
 
 // ---- turn -----------------------------------------------------------------------------------

@@ -224,11 +224,11 @@ static void plot_traffic(const glasswindow& g, const glassbox& b)
         float sx, sy;
         glass_point(g, dx, dz, &sx, &sy);
         if (!in_box(b, sx, sy)) continue;
-        int colour = 39;
+        int colour = col_bright;
         float dh = (float)(flt.pos_y[i] - flt.pos_y[0]) * con.mtrstoft;
         if (fabsf(dh) < 2000) {
             float d = pythag(dx, dz) * con.mtrstonm;
-            if (d < 10) colour = 42;
+            if (d < 10) colour = col_caution;
             if (d < 5) colour = 45;
         }
         OGL_framerect(colour, sx - 2, sy - 2, 5, 5);

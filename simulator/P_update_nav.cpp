@@ -65,13 +65,13 @@ void update_HSI(int hdev, int vdev)
 
     if (a.paneltype == 2) {
         for (int h = 52; h <= 54; h++) OGL_line(44, x - 3, y + (float)h, x + 4, y + (float)h);
-        OGL_line(39, x, y + 55, x, y + 52);
-        OGL_number(39, x - 32, y + 54, (float)pnl.hsi_card, 3, 0, 6, 0);
-        OGL_number(42, x + 17, y + 54, nav.nav_crs2, 3, 0, 6, 0);
-        OGL_string(47, x - 82, y - 50, "DME", 999, 6);
+        OGL_line(col_bright, x, y + 55, x, y + 52);
+        OGL_number(col_bright, x - 32, y + 54, (float)pnl.hsi_card, 3, 0, 6, 0);
+        OGL_number(col_caution, x + 17, y + 54, nav.nav_crs2, 3, 0, 6, 0);
+        OGL_string(col_label, x - 82, y - 50, "DME", 999, 6);
         float d = distance_to_station(recv_nav2) * con.mtrstonm;
-        if (!(d <= 99) || !nav.receiving[recv_nav2]) OGL_string(47, x - 60, y - 50, "---", 999, 6);
-        else OGL_number(47, x - 60, y - 50, d, 3, 1, 6, 0);
+        if (!(d <= 99) || !nav.receiving[recv_nav2]) OGL_string(col_label, x - 60, y - 50, "---", 999, 6);
+        else OGL_number(col_label, x - 60, y - 50, d, 3, 1, 6, 0);
     } else {
         for (float lx : {x - 1, x, x + 1}) OGL_line(K, lx, y + 43, lx, y + 51);
     }
@@ -146,9 +146,9 @@ void update_ADF(void)
     panel_draw.plot_needle(tx, ty, n + 210, 0, 7, 1, 9);
 
     int f = abs(nav.adf);
-    OGL_number(48, x - 13, y - 67, (float)((f / 100) % 10), 1, 0, 6, 0);
-    OGL_number(48, x - 3, y - 67, (float)((f / 10) % 10), 1, 0, 6, 0);
-    OGL_number(48, x + 7, y - 67, (float)(f % 10), 1, 0, 6, 0);
+    OGL_number(col_field, x - 13, y - 67, (float)((f / 100) % 10), 1, 0, 6, 0);
+    OGL_number(col_field, x - 3, y - 67, (float)((f / 10) % 10), 1, 0, 6, 0);
+    OGL_number(col_field, x + 7, y - 67, (float)(f % 10), 1, 0, 6, 0);
 }
 
 void hs_plot_nav(int kind, int index, float x, float y)
@@ -185,12 +185,12 @@ void update_DME(void)
     pnl.dme_nm = d;
 
     if (!nav.receiving[r]) {
-        for (float x : {R + 499, R + 532, R + 565}) OGL_string(48, x, 270, "---", 18, 6);
+        for (float x : {R + 499, R + 532, R + 565}) OGL_string(col_field, x, 270, "---", 18, 6);
         return;
     }
-    OGL_number(48, R + 499, 270, d, 3, 0, 6, 0);
-    OGL_number(48, R + 532, 270, speed, 3, 0, 6, 0);
-    OGL_number(48, R + 565, 270, time_to_go(d * 60, speed), 3, 0, 6, 0);
+    OGL_number(col_field, R + 499, 270, d, 3, 0, 6, 0);
+    OGL_number(col_field, R + 532, 270, speed, 3, 0, 6, 0);
+    OGL_number(col_field, R + 565, 270, time_to_go(d * 60, speed), 3, 0, 6, 0);
 }
 
 int gps_kind(void) { return (nav.gps_mode == 2 || nav.gps_mode == 3) ? nav.gps_mode : 1; }
@@ -211,22 +211,22 @@ const char* gps_destination_name(void)
 void update_GPS(void)
 {
     float R = radio_x();
-    OGL_fillrect(48, R + 584 + fltlim(panel_hold(held_cdi0, nav.cdi[recv_nav1]) * 3, -25, 25), 253, 3, 7);
-    OGL_number(48, R + 530, 253, fltwrap(nav.gps_brg + env.mag_var, 0, 360), 3, 0, 6, 0);
+    OGL_fillrect(col_field, R + 584 + fltlim(panel_hold(held_cdi0, nav.cdi[recv_nav1]) * 3, -25, 25), 253, 3, 7);
+    OGL_number(col_field, R + 530, 253, fltwrap(nav.gps_brg + env.mag_var, 0, 360), 3, 0, 6, 0);
     float speed = flt.gnd_speed[0];
-    OGL_number(48, R + 498, 238, fltlim(nav.gps_dist * con.mtrstonm, 0, 9999), 4, 0, 6, 0);
-    OGL_number(48, R + 538, 238, fltlim(speed * con.msctokts, 0, 9999), 4, 0, 6, 0);
-    OGL_number(48, R + 577, 238, time_to_go(nav.gps_dist, speed * 60), 3, 0, 6, 0);
+    OGL_number(col_field, R + 498, 238, fltlim(nav.gps_dist * con.mtrstonm, 0, 9999), 4, 0, 6, 0);
+    OGL_number(col_field, R + 538, 238, fltlim(speed * con.msctokts, 0, 9999), 4, 0, 6, 0);
+    OGL_number(col_field, R + 577, 238, time_to_go(nav.gps_dist, speed * 60), 3, 0, 6, 0);
 
     const char* name = gps_destination_name();
     if (name) {
         snprintf(C_s, sizeof C_s, "%.19s", name);
-        OGL_string(48, R + 499, 268, C_s, 999, 6);
+        OGL_string(col_field, R + 499, 268, C_s, 999, 6);
     }
     char id[5];
     for (int k = 0; k < 4; k++) id[k] = code_to_char(nav.gps_id_char[k]);
     id[4] = 0;
-    OGL_string(48, R + 499, 253, id, 999, 6);
+    OGL_string(col_field, R + 499, 253, id, 999, 6);
 
     OGL_line(nav.gps_cursor == 0 ? 48 : 50, R + 499, 266, R + 503, 266);
     for (int k = 1; k <= 4; k++) {

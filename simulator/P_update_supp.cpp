@@ -73,8 +73,8 @@ void update_stormscope(void)
         if (!(r < storm_reach)) continue;
         int b = panel_whole_deg(truncf(truncf(atan2f(dx, dz) * con.radtodeg) - psi));
         float px = x + r * lookup_sin[b], py = y + r * lookup_cos[b];
-        OGL_line(48, px - 2, py, px + 2, py);
-        OGL_line(48, px, py - 2, px, py + 2);
+        OGL_line(col_field, px - 2, py, px + 2, py);
+        OGL_line(col_field, px, py - 2, px, py + 2);
     }
 }
 

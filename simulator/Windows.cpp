@@ -281,12 +281,12 @@ static void draw_startup_screen(void)
     MACIBM_showinit(0);
     const char* a = tips_a[intrand(1, tips_a_count) - 1];
     const char* b = tips_b[intrand(1, tips_b_count) - 1];
-    OGL_fillrect(29, 10, 20, 300, 176);
-    OGL_line(22, 10, 20, 10, 196);
-    OGL_line(22, 10, 196, 310, 196);
-    OGL_line(18, 310, 196, 310, 20);
-    OGL_line(18, 310, 20, 10, 20);
-    OGL_string(6, 15, 185, a, 280, 6);
+    OGL_fillrect(col_ink, 10, 20, 300, 176);
+    OGL_line(col_dark, 10, 20, 10, 196);
+    OGL_line(col_dark, 10, 196, 310, 196);
+    OGL_line(col_shade, 310, 196, 310, 20);
+    OGL_line(col_shade, 310, 20, 10, 20);
+    OGL_string(col_light, 15, 185, a, 280, 6);
     OGL_string(3, 15, 115, b, 280, 6);
     OGL_string(12, 15, 55, "Volanto and its companions: written from scratch by the Volanto team.", 280, 6);
     OGL_string(12, 15, 35, "Free to build, fly and change: the source comes with the suite.", 280, 6);
@@ -354,8 +354,8 @@ static const float lamp_row_y = 314;
 
 static void switch_field(float x, float w, const char* label)
 {
-    OGL_fillrect(22, x - 2, lamp_row_y - 2, w + 4, 14);
-    OGL_framerect(18, x - 2, lamp_row_y - 2, w + 4, 14);
+    OGL_fillrect(col_dark, x - 2, lamp_row_y - 2, w + 4, 14);
+    OGL_framerect(col_shade, x - 2, lamp_row_y - 2, w + 4, 14);
     OGL_string(12, x + w / 2 - 3.0f * (float)strlen(label), lamp_row_y - 11, label, 999, 6);
 }
 
@@ -401,7 +401,7 @@ static void paste_faces(void)
         if (a.supptype >= 1 && a.supptype <= 7) paste_picture(supp_face[a.supptype], supp_x() - 50, supp_y() - 82);
         // The clock under it, after the face that shares its corner.
         paste_picture("pict_tim", supp_x() - 50, supp_y() - 82);
-        OGL_string(48, supp_x() + 18, supp_y() - 70, ":", 999, 6);
+        OGL_string(col_field, supp_x() + 18, supp_y() - 70, ":", 999, 6);
     }
     if (!has_nav1_receiver()) paste_picture("pict_gps", radio_x() + 489, 209);
     if (a.paneltype == 2) paste_picture("pict_efi", efis_x(), efis_y());
@@ -427,7 +427,7 @@ static void draw_glass_hsi_card(void)
         float width = 6.0f * (float)digits - 1;
         OGL_number(44, x + 63 * s - width / 2, y + 63 * c - 3, (float)tens, digits, 0, 6, 0);
     }
-    OGL_string(47, x - 54, y - 59, "mn", 999, 6);
+    OGL_string(col_label, x - 54, y - 59, "mn", 999, 6);
 }
 
 // The glass panel's button labels over their click columns, the Mach
@@ -438,10 +438,10 @@ static void draw_display_labels(void)
     const planestruct& a = pln[0];
     if (a.paneltype == 2) {
         static const char* const mode_label[6] = {"z-  ", "z+  ", "enr ", "arr ", "wxr ", "TCAS"};
-        for (int k = 0; k < 6; k++) OGL_string(39, efis_x() + 203 + 30 * k, efis_y() + 36, mode_label[k], 999, 6);
+        for (int k = 0; k < 6; k++) OGL_string(col_bright, efis_x() + 203 + 30 * k, efis_y() + 36, mode_label[k], 999, 6);
         if (show_ins(ins_asi)) OGL_string(44, asi_x() - 3, asi_y() - 61, "M=", 999, 6);
         if (show_ins(ins_hsi)) {
-            OGL_string(47, hsi_x() - 82, hsi_y() + 54, "NAV 2", 999, 6);
+            OGL_string(col_label, hsi_x() - 82, hsi_y() + 54, "NAV 2", 999, 6);
             draw_glass_hsi_card();
         }
     }

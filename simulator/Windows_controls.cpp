@@ -147,7 +147,7 @@ int util_scale(float x, float y, int kind, float lo, float hi, float* value)
     }
     if (k.pointer) {
         fill_pointer(x + f, y);
-        OGL_line(47, x + f - 4, y - 12, x + f, y - 4);
+        OGL_line(col_label, x + f - 4, y - 12, x + f, y - 4);
         OGL_line(53, x + f + 4, y - 12, x + f - 4, y - 12);
     }
     return took;
@@ -167,7 +167,7 @@ void util_setfailsit(int slot, int first_slot, float x, float y, int randomize, 
     float yr = y - 39.0f * (float)(slot - first_slot);
     in5textbtn(x + 151, yr, "    always working  ", "  mean time to fail>", " exact time to fail>",
                "fail if SPACE or JOY", "     inoperative    ", 54, &rel.fail_mode[slot]);
-    instdbtn(48, x + 282, yr, &rel.fail_time[slot], 4, 2, 0,
+    instdbtn(col_field, x + 282, yr, &rel.fail_time[slot], 4, 2, 0,
              "This is the mean time between failures of this piece of equipment.");
 }
 

@@ -89,10 +89,10 @@ void manage_nam(void)
 void manage_lat(void)
 {
     float lat = (float)env.reg_lat + 1.0f, lon = (float)env.reg_lon + 1.0f;
-    instdbtn_range(48, lat_field_at.x, lat_field_at.y, &lat, 2, 0, -60, 60,
+    instdbtn_range(col_field, lat_field_at.x, lat_field_at.y, &lat, 2, 0, -60, 60,
                    "Volanto will go to the closest airport to this latitude that it can find and put you on a "
                    "long final to its runway.");
-    instdbtn_range(48, lon_field_at.x, lon_field_at.y, &lon, 3, 0, -180, 180,
+    instdbtn_range(col_field, lon_field_at.x, lon_field_at.y, &lon, 3, 0, -180, 180,
                    "Volanto will go to the closest airport to this longitude that it can find and put you on a "
                    "long final to its runway.");
     env.reg_lat = intround(lat - 1.0f);
@@ -129,11 +129,11 @@ void manage_whr(void)
 {
     // Five decimals (about a metre) in the eight places a number shows at
     // most; a whole place apart, so the point between them shows.
-    OGL_number(48, where_lat_at.x, where_lat_at.y, flt.lat, 8, 5, 10, 1);
-    OGL_number(48, where_lon_at.x, where_lon_at.y, flt.lon, 8, 5, 10, 1);
+    OGL_number(col_field, where_lat_at.x, where_lat_at.y, flt.lat, 8, 5, 10, 1);
+    OGL_number(col_field, where_lon_at.x, where_lon_at.y, flt.lon, 8, 5, 10, 1);
     char text[160];
     where_am_i_text(text, sizeof text);
-    OGL_string(48, where_sentence_at.x, where_sentence_at.y, text, mnw.dx - 2 * where_sentence_at.x, 6);
+    OGL_string(col_field, where_sentence_at.x, where_sentence_at.y, text, mnw.dx - 2 * where_sentence_at.x, 6);
 }
 
 // ---- flight plan -----------------------------------------------------------------------
@@ -153,10 +153,10 @@ void manage_pln(void)
     const planestruct& a = pln[0];
     char line[40];
     snprintf(line, sizeof line, "%.12s", a.tailnum);
-    OGL_string(22, plan_tail_at.x, plan_tail_at.y, line, 999, 6);
+    OGL_string(col_dark, plan_tail_at.x, plan_tail_at.y, line, 999, 6);
     // The type runs up to the departure field.
     snprintf(line, sizeof line, "%.31s", a.C_name);
-    OGL_string(22, plan_type_at.x, plan_type_at.y, line, 999, 6);
+    OGL_string(col_dark, plan_type_at.x, plan_type_at.y, line, 999, 6);
 
     int* const rules[3] = {&fpl.rules_ifr, &fpl.rules_vfr, &fpl.rules_other};
     static const char* const rules_help[3] = {
@@ -178,7 +178,7 @@ void manage_pln(void)
     in4charbtn(48, plan_departure_at.x, plan_departure_at.y, fpl.departure);
     in4charbtn(48, plan_destination_at.x, plan_destination_at.y, fpl.destination);
     float cruise = (float)fpl.cruise_altitude;
-    instdbtn(48, plan_cruise_at.x, plan_cruise_at.y, &cruise, 5, 0, 0,
+    instdbtn(col_field, plan_cruise_at.x, plan_cruise_at.y, &cruise, 5, 0, 0,
              "ATC will expect you to maintain this altitude unless you amend your flight plan enroute.");
     fpl.cruise_altitude = (int)cruise;
 }
@@ -228,7 +228,7 @@ void manage_cre(void)
 {
     float width = mnw.dx - 10, y = mnw.dy - 15;
     for (const char* line : credit_lines) {
-        OGL_string(6, 5, y, line, width, 6);
+        OGL_string(col_light, 5, y, line, width, 6);
         y -= 10.0f * (float)wrapped_lines(line, width) + 10;
     }
 }

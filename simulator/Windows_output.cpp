@@ -156,7 +156,7 @@ static void draw_line(float x, float y, const char* text, int start, int len)
 {
     char line[line_max];
     snprintf(line, sizeof line, "%.*s", len, text + start);
-    OGL_string(48, x, y, line, 999, 6);
+    OGL_string(col_field, x, y, line, 999, 6);
 }
 
 static const char* gl_text(GLenum name)
@@ -178,7 +178,7 @@ static void draw_driver(void)
     int starts[32], lengths[32];
     for (int k = 0; k < 4; k++) {
         float y = ogl_vendor_y - 10.0f * (float)k;
-        OGL_string(48, ogl_driver_name_x, y, names[k], 999, 6);
+        OGL_string(col_field, ogl_driver_name_x, y, names[k], 999, 6);
         int n = fit_text_lines(values[k], cols, k == 3 ? extension_lines : 1, starts, lengths);
         for (int l = 0; l < n; l++)
             draw_line(ogl_driver_value_x, y - 10.0f * (float)l, values[k], starts[l], lengths[l]);
@@ -192,7 +192,7 @@ static void draw_driver(void)
         "to be stored on the video card.",
     };
     for (int k = 0; k < 6; k++)
-        OGL_string(48, ogl_driver_name_x, ogl_advice_top - 10.0f * (float)k, advice[k], 999, 6);
+        OGL_string(col_field, ogl_driver_name_x, ogl_advice_top - 10.0f * (float)k, advice[k], 999, 6);
 }
 
 // The resolution file stays as the user left it, whatever it holds, until

@@ -25,9 +25,7 @@
 #include <cmath>
 #include <cstdio>
 
-// The read-outs' colours: white over the bars, green for the fields and the clock.
-const int col_readout = 39;
-const int col_field = 48;
+// The read-outs are white over the bars (col_bright), green in the fields and the clock (col_field).
 
 // ---- words -----------------------------------------------------------------------
 
@@ -156,17 +154,17 @@ static void edit_clouds(void)
     float tops = atm.cloud_tops * con.mtrstoft, base = atm.cloud_base * con.mtrstoft, agl = agl0;
     int patchy = cloud_patchy(atm.cloud_type);
 
-    if (instdbtn_range(col_readout, cloud_tops_at.x, cloud_tops_at.y, &tops, 5, 0, E + 50 + G, 99999,
+    if (instdbtn_range(col_bright, cloud_tops_at.x, cloud_tops_at.y, &tops, 5, 0, E + 50 + G, 99999,
                        "The cloud tops (MSL) are how far the tops of the clouds are above Mean Sea Level.")) {
         if (base + G > tops || patchy) base = tops - G;
         agl = base - E;
     }
-    if (instdbtn_range(col_readout, cloud_base_at.x, cloud_base_at.y, &base, 5, 0, E + 50, 99999 - G,
+    if (instdbtn_range(col_bright, cloud_base_at.x, cloud_base_at.y, &base, 5, 0, E + 50, 99999 - G,
                        "The cloud bases (MSL) are how far the bases of the clouds are above Mean Sea Level.")) {
         agl = base - E;
         if (tops - G < base || patchy) tops = base + G;
     }
-    if (instdbtn_range(col_readout, cloud_base_agl_at.x, cloud_base_agl_at.y, &agl, 5, 0, 50, 99999 - 50 - G - E,
+    if (instdbtn_range(col_bright, cloud_base_agl_at.x, cloud_base_agl_at.y, &agl, 5, 0, 50, 99999 - 50 - G - E,
                        "The cloud bases (AGL) are how far the bases of the clouds are Above Ground Level.")) {
         base = agl + E;
         if (tops - G < base || patchy) tops = base + G;
@@ -198,13 +196,13 @@ static void edit_air(void)
 
     char number[8];
     snprintf(number, sizeof number, "%4.1f", nm);
-    OGL_string(col_readout, visibility_number_at.x, visibility_number_at.y, number, 999, 6);
-    OGL_string(col_readout, visibility_class_at.x, visibility_class_at.y, visibility_class(nm), 999, 6);
-    OGL_string(col_readout, level_word_x, precip_y + 2, level_word(atm.precip_level), 999, 6);
-    OGL_string(col_readout, level_word_x, storm_y + 2, level_word(atm.storm_level), 999, 6);
-    OGL_string(col_readout, level_word_x, turbulence_y + 2, level_word(atm.wind_turbulence), 999, 6);
-    OGL_string(col_readout, level_word_x, shear_y + 2, shear_word(atm.shear_level), 999, 6);
-    OGL_string(col_readout, trend_word_at.x, trend_word_at.y, trend_word(atm.weather_trend), 999, 6);
+    OGL_string(col_bright, visibility_number_at.x, visibility_number_at.y, number, 999, 6);
+    OGL_string(col_bright, visibility_class_at.x, visibility_class_at.y, visibility_class(nm), 999, 6);
+    OGL_string(col_bright, level_word_x, precip_y + 2, level_word(atm.precip_level), 999, 6);
+    OGL_string(col_bright, level_word_x, storm_y + 2, level_word(atm.storm_level), 999, 6);
+    OGL_string(col_bright, level_word_x, turbulence_y + 2, level_word(atm.wind_turbulence), 999, 6);
+    OGL_string(col_bright, level_word_x, shear_y + 2, shear_word(atm.shear_level), 999, 6);
+    OGL_string(col_bright, trend_word_at.x, trend_word_at.y, trend_word(atm.weather_trend), 999, 6);
 }
 
 // The layers' heights: the middle at least 1000 ft above the ground, the
@@ -217,9 +215,9 @@ static void edit_wind_heights(void)
         "low and high winds, and will NOT extrapolate.";
     float high0 = atm.wind_alt_high * con.mtrstoft, mid0 = atm.wind_alt_mid * con.mtrstoft;
     float high = high0, mid = mid0;
-    instdbtn(col_readout, wind_height_at[2].x, wind_height_at[2].y, &high, 5, 0, 0, help);
-    instdbtn(col_readout, wind_height_at[1].x, wind_height_at[1].y, &mid, 5, 0, 0, help);
-    OGL_number(col_readout, wind_height_at[0].x + 3, wind_height_at[0].y, 0, 5, 0, 10, 0);
+    instdbtn(col_bright, wind_height_at[2].x, wind_height_at[2].y, &high, 5, 0, 0, help);
+    instdbtn(col_bright, wind_height_at[1].x, wind_height_at[1].y, &mid, 5, 0, 0, help);
+    OGL_number(col_bright, wind_height_at[0].x + 3, wind_height_at[0].y, 0, 5, 0, 10, 0);
     mid = fltmax2(mid, 1000);
     high = fltmax2(high, mid + 1000);
     store_shown(&atm.wind_alt_mid, mid, mid0, con.fttomtrs);
@@ -245,7 +243,7 @@ static void edit_winds(void)
     for (int p = 0; p < 5; p++) {
         char line[48];
         snprintf(line, sizeof line, "%d to %d %s", (int)atm.wind_layer[0][p], (int)atm.wind_layer[2][p], unit[p]);
-        OGL_string(col_readout, wind_range_at.x, wind_range_at.y - wind_range_dy * (float)p, line, 999, 6);
+        OGL_string(col_bright, wind_range_at.x, wind_range_at.y - wind_range_dy * (float)p, line, 999, 6);
     }
 }
 
@@ -254,10 +252,10 @@ static void edit_thermals(void)
     char line[40];
     util_scale(thermal_coverage_at.x, thermal_coverage_at.y, 1, 0, 1, &atm.thermal_coverage);
     snprintf(line, sizeof line, "%d%% ground coverage", (int)(atm.thermal_coverage * 100 + 0.5f));
-    OGL_string(col_readout, thermal_coverage_at.x + 7, thermal_coverage_at.y + 2, line, 999, 6);
+    OGL_string(col_bright, thermal_coverage_at.x + 7, thermal_coverage_at.y + 2, line, 999, 6);
     util_scale(thermal_rate_at.x, thermal_rate_at.y, 1, 0, 500, &atm.thermal_rate);
     snprintf(line, sizeof line, "%d FPM climb rate", (int)(atm.thermal_rate + 0.5f));
-    OGL_string(col_readout, thermal_rate_at.x + 7, thermal_rate_at.y + 2, line, 999, 6);
+    OGL_string(col_bright, thermal_rate_at.x + 7, thermal_rate_at.y + 2, line, 999, 6);
 }
 
 // The ATIS under the letter of the hour. Making it reads the weather file
@@ -304,11 +302,11 @@ static void edit_real_weather(void)
 
 static void edit_sea_level(void)
 {
-    instdbtn_range(col_readout, sl_temp_at.x, sl_temp_at.y, &atm.sl_temp, 3, 0, -20, 120,
+    instdbtn_range(col_bright, sl_temp_at.x, sl_temp_at.y, &atm.sl_temp, 3, 0, -20, 120,
                    "The temperature affects the engine power output and the lift, drag, and pitching moment of all "
                    "of the airfoils (including the prop). Warmer temperatures will result in thinner air and lower "
                    "engine power output and airfoil forces.");
-    instdbtn_range(col_readout, baro_at.x, baro_at.y, &atm.baro_sl, 4, 2, 25, 35,
+    instdbtn_range(col_bright, baro_at.x, baro_at.y, &atm.baro_sl, 4, 2, 25, 35,
                    "This is the barometric pressure that would exist at sea level at your current location. Lower "
                    "barometric pressure will result in thinner air and lower engine power output and airfoil "
                    "forces.");
