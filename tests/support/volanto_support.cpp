@@ -53,8 +53,8 @@ void reset_program_state(void)
     clear_output_window_state();
     clear_weather_windows_state();
     clear_settings_windows_state();
-    // The world's arrays have no clear function: start-up finds them at these
-    // values, and the start-up and the region loader fill them.
+    // The world's arrays and the texture resolution have no clear function:
+    // start-up finds them at these values, then fills them.
     memset(star_xyz, 0, sizeof star_xyz);
     memset(carr_pxyz, 0, sizeof carr_pxyz);
     memset(carr_lxyz, 0, sizeof carr_lxyz);
