@@ -151,17 +151,11 @@ static float re_blend(float re, float re_low, float re_high, float at_low, float
 static void summary_rows(const char* head, const char* label, const float v[4], float result)
 {
     trk << head << " Coeff summary:  ---------- --root--  --tip---\n";
-    trk << "                   reyno 1   ";
-    report_value(v[0], 8, 4);
-    trk << "  ";
-    report_value(v[1], 8, 4);
-    trk << " |\n                   reyno 2   ";
-    report_value(v[2], 8, 4);
-    trk << "  ";
-    report_value(v[3], 8, 4);
-    trk << " |======>resultant " << label << "=";
-    report_value(result, 6, 4);
-    trk << ".\n\n";
+    report_line("                   reyno 1   ", v[0], 8, 4, "  ");
+    report_value(v[1], 8, 4) << " |\n";
+    report_line("                   reyno 2   ", v[2], 8, 4, "  ");
+    report_value(v[3], 8, 4) << " |======>resultant " << label << "=";
+    report_value(result, 6, 4) << ".\n\n";
 }
 
 void Fco_subsonic(float dcl, float dcd, float dcm, float* cl, float* cd, float* cm, int part, int element)
@@ -198,26 +192,17 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float* cl, float* cd, float* 
     float l = blend[0], d = blend[1], m = blend[2];
 
     if (set.force_report) {
-        trk << "                   flight RE=";
-        report_value(re, 4, 1);
-        trk << " million.\n                   element center=";
-        report_value(a.els[part] > 0 ? span_at / a.els[part] * 100.0f : 0.0f, 4, 1);
-        trk << "% of span.\n\n";
+        report_line("                   flight RE=", re, 4, 1, " million.\n");
+        report_line("                   element center=", a.els[part] > 0 ? span_at / a.els[part] * 100.0f : 0.0f,
+                    4, 1, "% of span.\n\n");
         summary_rows("CL", "cl", c[0], l);
         summary_rows("CD", "cd", c[1], d);
         summary_rows("CM", "cm", c[2], m);
-        const char* names[3] = {"cl", "cd", "cm"};
-        const float inc[3] = {dcl, dcd, dcm};
-        for (int k = 0; k < 3; k++) {
-            trk << "   adding control-effects " << names[k] << " of ";
-            report_value(inc[k], 6, 4);
-            trk << ".\n";
-        }
-        trk << "   finite-wing lift   multiplier=";
-        report_value(a.cl_D_cl0[part], 3, 2);
-        trk << ".\n   finite-wing moment multiplier=";
-        report_value(a.cm_D_cm0[part], 3, 2);
-        trk << ".\n";
+        report_line("   adding control-effects cl of ", dcl, 6, 4, ".\n");
+        report_line("   adding control-effects cd of ", dcd, 6, 4, ".\n");
+        report_line("   adding control-effects cm of ", dcm, 6, 4, ".\n");
+        report_line("   finite-wing lift   multiplier=", a.cl_D_cl0[part], 3, 2, ".\n");
+        report_line("   finite-wing moment multiplier=", a.cm_D_cm0[part], 3, 2, ".\n");
     }
 
     l += dcl;
@@ -236,11 +221,8 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float* cl, float* cd, float* 
         cdi *= flt.ge_cdi_mult[part];
         l *= flt.ge_cl_mult[part];
         if (set.force_report) {
-            trk << "   ground effect cdi  multiplier=";
-            report_value(flt.ge_cdi_mult[part], 3, 2);
-            trk << ".\n   ground effect cl   multiplier=";
-            report_value(flt.ge_cl_mult[part], 3, 2);
-            trk << ".\n";
+            report_line("   ground effect cdi  multiplier=", flt.ge_cdi_mult[part], 3, 2, ".\n");
+            report_line("   ground effect cl   multiplier=", flt.ge_cl_mult[part], 3, 2, ".\n");
         }
     }
     d += cdi;
@@ -257,23 +239,12 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float* cl, float* cd, float* 
     m += delta_cm;
 
     if (set.force_report) {
-        trk << "   adding cdi of ";
-        report_value(cdi, 5, 4);
-        trk << ".\n   local mach#=";
-        report_value(mach, 3, 2);
-        trk << "\n   Prandtl-Glauert cl mult by ";
-        report_value(pg, 3, 2);
-        trk << ".\n   Prandtl-Glauert cm mult by ";
-        report_value(pg, 3, 2);
-        trk << ".\n";
-        if (mach > mdd) {
-            trk << "   drag divergent mach number exceeded, cd incremented by ";
-            report_value(rise, 5, 4);
-            trk << ".\n";
-        }
-        trk << "   delta-wing moment change adds cm of ";
-        report_value(delta_cm, 7, 4);
-        trk << ".\n";
+        report_line("   adding cdi of ", cdi, 5, 4, ".\n");
+        report_line("   local mach#=", mach, 3, 2, "\n");
+        report_line("   Prandtl-Glauert cl mult by ", pg, 3, 2, ".\n");
+        report_line("   Prandtl-Glauert cm mult by ", pg, 3, 2, ".\n");
+        if (mach > mdd) report_line("   drag divergent mach number exceeded, cd incremented by ", rise, 5, 4, ".\n");
+        report_line("   delta-wing moment change adds cm of ", delta_cm, 7, 4, ".\n");
     }
 
     if (flt.ice_amount > 0.001f) {
@@ -282,13 +253,9 @@ void Fco_subsonic(float dcl, float dcd, float dcm, float* cl, float* cd, float* 
         if (set.force_report) trk << "WARNING! ICE IS CHANGING THE COEFFICIENTS!\n";
     }
     if (set.force_report) {
-        trk << "   FINAL LOCAL-VELOCITY COEFFICIENTS: cl=";
-        report_value(l, 3, 2);
-        trk << ", cd=";
-        report_value(d, 5, 4);
-        trk << ", cm=";
-        report_value(m, 3, 2);
-        trk << ".\n";
+        report_line("   FINAL LOCAL-VELOCITY COEFFICIENTS: cl=", l, 3, 2, ", cd=");
+        report_value(d, 5, 4) << ", cm=";
+        report_value(m, 3, 2) << ".\n";
     }
     *cl = l;
     *cd = d;

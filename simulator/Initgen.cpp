@@ -15,6 +15,7 @@
 #include "Plane.h"
 #include "P_update.h"
 #include "Startscn.h"
+#include "Windows.h"
 
 #include <cmath>
 #include <cstdio>
@@ -265,6 +266,8 @@ void clear_simulator_records(void)
     memset(&grf, 0, sizeof grf);
     memset(&pat, 0, sizeof pat);
     memset(&rel, 0, sizeof rel);
+    memset(&atc, 0, sizeof atc);
+    memset(&fpl, 0, sizeof fpl);
     memset(serial_dat, 0, sizeof serial_dat);
     serial_ind = -1;
     clear_object_ring_run();

@@ -417,208 +417,237 @@ static int load_system_plane(int code)
 
 static int flies_unpowered(void) { return pln[0].entype == 0 || pln[0].entype == 6; }
 
-void set_fltvars(int code, int sub)
+// Codes 1400..1402: the nearest runway of the class is chosen and its region
+// loaded; without one the chosen runway serves.
+static void choose_field_of_class(int code)
+{
+    if (nearest_runway_of_class(code - place_grass_field + 3)) {
+        env.reg_lat = intround(rwy_lat[msc.rwy_sel] - 1.0f);
+        env.reg_lon = intround(rwy_lon[msc.rwy_sel] - 1.5f);
+        load_region(1);
+    }
+}
+
+// Code 1502: the drop aircraft into slot 1, its gear up. 0 when it could not
+// be loaded.
+static int ready_drop_plane(void)
+{
+    set.air_traffic_on = 1;
+    if (!load_system_plane(place_drop)) return 0;
+    set.drop_on = 1;
+    if (!flies_unpowered())
+        MACIBM_alert("You should be flying a glider for this.",
+                     "I highly recomend a fast glider from the planes folder for a drop from this high.",
+                     "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.", "",
+                     alert_notice);
+    for (int k = 0; k < 3; k++) pln[1].gear_stat[k] = 0;
+    return 1;
+}
+
+// Code 1501: the tow aircraft into slot 1, its gear down, waiting on the
+// chosen runway. 0 when it could not be loaded.
+static int ready_tow_plane(void)
+{
+    const float r = con.degtorad;
+    set.air_traffic_on = 1;
+    if (!load_system_plane(place_glider_tow)) return 0;
+    set.tow_hold = 1;
+    if (!flies_unpowered())
+        MACIBM_alert("You should be flying a glider for this.",
+                     "I highly recomend the Schweizer 2-32 in the General Aviation folder, or some other glider "
+                     "for this.",
+                     "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.",
+                     "The towplane pilot will drop the line if things get too funky while under tow.",
+                     alert_notice);
+    for (int k = 0; k < 3; k++) pln[1].gear_stat[k] = 1;
+    // The tow plane waits 20 m ahead of the glider, always facing the runway's own way.
+    int tow_rw = selected_runway();
+    if (tow_rw >= 0) {
+        runway_place p = runway_at(tow_rw);
+        float back = (p.len - 60) / 2;
+        flt.pos_x[1] = p.x - back * sinf(p.hdg * r);
+        flt.pos_z[1] = p.z + back * cosf(p.hdg * r);
+        flt.pos_y[1] = chosen_airport_h() + pln[1].h_eqlbm;
+        flt.theta[1] = pln[1].the_eqlbm;
+        flt.psi[1] = p.hdg;
+        flt.phi[1] = 0;
+        flt.gnd_speed[1] = 0;
+    }
+    return 1;
+}
+
+// Codes 102, 209: a requested point that a damaged file put out of bounds is
+// as good as too low; a situation is too low below 20 m over the ground.
+static int requested_point_too_low(int code)
+{
+    if (!requested_point_usable()) return 1;
+    if (code != place_situation) return 0;
+    float vx, vy, vz;
+    int i = env.plane_cell_i, j = env.plane_cell_j;
+    float x = X_with_latlon(set.place_lat, set.place_lon), z = Z_with_lat(set.place_lat);
+    return set.place_alt < find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0) + pln[0].h_eqlbm + 20;
+}
+
+// Code 208: at the start of the chosen runway (its far end when reversed), or
+// on its final by sub; a tailwheel aircraft starts on the short final.
+static void place_on_runway_or_final(int sub)
 {
     const float nm = con.nmtomtrs, r = con.degtorad;
-    best_dist = 9.9e9f;
-
-    if (code >= place_grass_field && code <= place_gravel_field) {
-        // Without a runway of the class the chosen one serves.
-        if (nearest_runway_of_class(code - place_grass_field + 3)) {
-            env.reg_lat = intround(rwy_lat[msc.rwy_sel] - 1.0f);
-            env.reg_lon = intround(rwy_lon[msc.rwy_sel] - 1.5f);
-            load_region(1);
-        }
-        code = place_runway;
-        sub = place_on_runway;
+    if (sub == place_on_runway && pln[0].gear_type == 1) sub = place_short_final;
+    int rw = selected_runway();
+    if (rw < 0 || sub < place_on_runway || sub > place_long_final) return;
+    runway_place p = runway_at(rw);
+    float half = (p.len - 20) / 2, h = p.hdg;
+    float sx = p.x - half * sinf(h * r), sz = p.z + half * cosf(h * r);
+    if (msc.rwy_reverse) {
+        sx = p.x + half * sinf(h * r);
+        sz = p.z - half * cosf(h * r);
+        h = wrap_heading(h + 180);
     }
-
-    set.tow_hold = 0;
-    set.drop_on = 0;
-    set.tow_on = 0;
-
-    if (code == place_glider_tow || code == place_drop) {
-        set.air_traffic_on = 1;
-        if (!load_system_plane(code)) return;
-        if (code == place_drop) {
-            set.drop_on = 1;
-            if (!flies_unpowered())
-                MACIBM_alert("You should be flying a glider for this.",
-                             "I highly recomend a fast glider from the planes folder for a drop from this high.",
-                             "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.", "",
-                             alert_notice);
-            for (int k = 0; k < 3; k++) pln[1].gear_stat[k] = 0;
-        } else {
-            set.tow_hold = 1;
-            if (!flies_unpowered())
-                MACIBM_alert("You should be flying a glider for this.",
-                             "I highly recomend the Schweizer 2-32 in the General Aviation folder, or some other glider "
-                             "for this.",
-                             "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.",
-                             "The towplane pilot will drop the line if things get too funky while under tow.",
-                             alert_notice);
-            for (int k = 0; k < 3; k++) pln[1].gear_stat[k] = 1;
-            // The tow plane waits 20 m ahead of the glider, always facing the runway's own way.
-            int tow_rw = selected_runway();
-            if (tow_rw >= 0) {
-                runway_place p = runway_at(tow_rw);
-                float back = (p.len - 60) / 2;
-                flt.pos_x[1] = p.x - back * sinf(p.hdg * r);
-                flt.pos_z[1] = p.z + back * cosf(p.hdg * r);
-                flt.pos_y[1] = chosen_airport_h() + pln[1].h_eqlbm;
-                flt.theta[1] = pln[1].the_eqlbm;
-                flt.psi[1] = p.hdg;
-                flt.phi[1] = 0;
-                flt.gnd_speed[1] = 0;
-            }
-            code = place_runway;
-            sub = place_on_runway;
-        }
+    place_user(sx, chosen_airport_h(), sz, h, 0);
+    msc.rwy_view_x = sx + 2;
+    msc.rwy_view_y = chosen_airport_h() + 2;
+    msc.rwy_view_z = sz + 2;
+    flt.lat = rwy_lat[rw];
+    flt.lon = rwy_lon[rw];
+    if (sub == place_on_runway) {
+        flt.pos_y[0] += pln[0].h_eqlbm;
+    } else {
+        float d = (sub == place_short_final ? 1.5f : 9.0f) * nm;
+        flt.pos_x[0] -= d * sinf(h * r);
+        flt.pos_z[0] += d * cosf(h * r);
+        flt.pos_y[0] += d * sinf(3 * r);
+        flt.gnd_speed[0] = 1.2f * msc.vstall;
     }
+}
 
-    // A requested point that a damaged file put out of bounds is as good as
-    // too low: the flight starts on the runway instead.
-    int runway_start = code == place_runway;
-    if (code == place_situation || code == place_over_point) {
-        int low = !requested_point_usable();
-        if (!low && code == place_situation) {
-            float vx, vy, vz;
-            int i = env.plane_cell_i, j = env.plane_cell_j;
-            float x = X_with_latlon(set.place_lat, set.place_lon), z = Z_with_lat(set.place_lat);
-            low = set.place_alt < find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0) + pln[0].h_eqlbm + 20;
-        }
-        if (low) {
-            runway_start = 1;
-            sub = place_on_runway;
-            if (code == place_over_point) code = place_runway;
-        }
+// Codes 102, 209: at the requested point; over a point, at least at stall speed.
+static void place_at_requested_point(int code)
+{
+    place_user(X_with_latlon(set.place_lat, set.place_lon), set.place_alt, Z_with_lat(set.place_lat),
+               set.place_hdg, set.place_speed);
+    if (code == place_over_point) flt.gnd_speed[0] = fmaxf(flt.gnd_speed[0], msc.vstall);
+    flt.lat = set.place_lat;
+    flt.lon = set.place_lon;
+}
+
+// Code 1600: a nautical mile south of the nearest helipad, flying. 0 after
+// the notice when there is none.
+static int place_by_helipad(void)
+{
+    const float nm = con.nmtomtrs;
+    int o = nearest_helipad();
+    if (o < 0) {
+        MACIBM_alert("I can't find any buildings with helipads in the area!",
+                     "Try going to New York, Chicago, Los Angeles or some other major city.",
+                     "There are likely to be building-top helipads there.", "", alert_notice);
+        return 0;
     }
+    // Vertex 12 of the pad's point list: element 3, point 0.
+    place_user(obj_xyz[o][0][0][0], obj_xyz[o][3][0][1] + 0.05f * nm, obj_xyz[o][0][0][2] + nm, 0,
+               1.2f * msc.vstall);
+    return 1;
+}
 
-    if (runway_start) {
-        if (sub == place_on_runway && pln[0].gear_type == 1) sub = place_short_final;
-        int rw = selected_runway();
-        if (rw >= 0 && sub >= place_on_runway && sub <= place_long_final) {
-            runway_place p = runway_at(rw);
-            float half = (p.len - 20) / 2, h = p.hdg;
-            float sx = p.x - half * sinf(h * r), sz = p.z + half * cosf(h * r);
-            if (msc.rwy_reverse) {
-                sx = p.x + half * sinf(h * r);
-                sz = p.z - half * cosf(h * r);
-                h = wrap_heading(h + 180);
-            }
-            place_user(sx, chosen_airport_h(), sz, h, 0);
-            msc.rwy_view_x = sx + 2;
-            msc.rwy_view_y = chosen_airport_h() + 2;
-            msc.rwy_view_z = sz + 2;
-            flt.lat = rwy_lat[rw];
-            flt.lon = rwy_lon[rw];
-            if (sub == place_on_runway) {
-                flt.pos_y[0] += pln[0].h_eqlbm;
-            } else {
-                float d = (sub == place_short_final ? 1.5f : 9.0f) * nm;
-                flt.pos_x[0] -= d * sinf(h * r);
-                flt.pos_z[0] += d * cosf(h * r);
-                flt.pos_y[0] += d * sinf(3 * r);
-                flt.gnd_speed[0] = 1.2f * msc.vstall;
-            }
-        }
-    } else if (code == place_situation || code == place_over_point) {
-        place_user(X_with_latlon(set.place_lat, set.place_lon), set.place_alt, Z_with_lat(set.place_lat),
-                   set.place_hdg, set.place_speed);
-        if (code == place_over_point) flt.gnd_speed[0] = fmaxf(flt.gnd_speed[0], msc.vstall);
-        flt.lat = set.place_lat;
-        flt.lon = set.place_lon;
+static int is_deck_start(int code)
+{
+    return code == place_carrier || code == place_frigate || code == place_catshot || code == place_platform ||
+           code == place_oil_rig;
+}
+
+// Codes 1601..1604 and 1403: on approach to the carrier's angled deck, the
+// frigate, the nearest platform or oil rig, or on the carrier's catapult.
+// 0 after the notice when the region has none.
+static int place_by_deck(int code)
+{
+    const float r = con.degtorad;
+    float t[3] = {0, 0, 0}, a = 0, height = 0;
+    int found = 0;
+    if (code == place_platform || code == place_oil_rig) {
+        found = nearest_marked_cell(code == place_platform ? offp_on_poly : oilr_on_poly, t);
+        height = code == place_platform ? 56.0f : 97.0f;
+    } else {
+        int s = code == place_frigate ? 1 : 0;
+        found = ship_in_region(s);
+        t[0] = env.ship_x[s];
+        t[1] = env.ship_y[s];
+        t[2] = env.ship_z[s];
+        // The carrier is flown onto its angled deck.
+        a = s ? env.ship_hdg[1] : env.ship_hdg[0] - 8;
+        height = s ? 7.0f : 21.0f;
     }
-
-    if (code == place_helipad) {
-        int o = nearest_helipad();
-        if (o < 0) {
-            MACIBM_alert("I can't find any buildings with helipads in the area!",
-                         "Try going to New York, Chicago, Los Angeles or some other major city.",
-                         "There are likely to be building-top helipads there.", "", alert_notice);
-            return;
-        }
-        // Vertex 12 of the pad's point list: element 3, point 0.
-        place_user(obj_xyz[o][0][0][0], obj_xyz[o][3][0][1] + 0.05f * nm, obj_xyz[o][0][0][2] + nm, 0,
+    if (!found) {
+        MACIBM_alert(no_ships[0], no_ships[1], no_ships[2], no_ships[3], alert_notice);
+        return 0;
+    }
+    if (code == place_catshot) {
+        a = env.ship_hdg[0] + 2;
+        place_user(t[0] + 55 * sinf(a * r) - 12.5f * cosf(a * r), t[1] + 21 + pln[0].h_eqlbm,
+                   t[2] - 55 * cosf(a * r) - 12.5f * sinf(a * r), a, 0);
+        set.on_catapult = 1;
+    } else {
+        float d = 90 * msc.vstall;
+        place_user(t[0] - d * sinf(a * r), t[1] + d * sinf(3.5f * r) + height, t[2] + d * cosf(a * r), a,
                    1.2f * msc.vstall);
     }
+    return 1;
+}
 
-    set.on_catapult = 0;
-    set.catapult_run = 0;
-    set.wire_caught = 0;
-    set.wire_decel = 0;
-
-    if (code == place_carrier || code == place_frigate || code == place_catshot || code == place_platform ||
-        code == place_oil_rig) {
-        float t[3] = {0, 0, 0}, a = 0, height = 0;
-        int found = 0;
-        if (code == place_platform || code == place_oil_rig) {
-            found = nearest_marked_cell(code == place_platform ? offp_on_poly : oilr_on_poly, t);
-            height = code == place_platform ? 56.0f : 97.0f;
-        } else {
-            int s = code == place_frigate ? 1 : 0;
-            found = ship_in_region(s);
-            t[0] = env.ship_x[s];
-            t[1] = env.ship_y[s];
-            t[2] = env.ship_z[s];
-            // The carrier is flown onto its angled deck.
-            a = s ? env.ship_hdg[1] : env.ship_hdg[0] - 8;
-            height = s ? 7.0f : 21.0f;
-        }
-        if (!found) {
-            MACIBM_alert(no_ships[0], no_ships[1], no_ships[2], no_ships[3], alert_notice);
-            return;
-        }
-        if (code == place_catshot) {
-            a = env.ship_hdg[0] + 2;
-            place_user(t[0] + 55 * sinf(a * r) - 12.5f * cosf(a * r), t[1] + 21 + pln[0].h_eqlbm,
-                       t[2] - 55 * cosf(a * r) - 12.5f * sinf(a * r), a, 0);
-            set.on_catapult = 1;
-        } else {
-            float d = 90 * msc.vstall;
-            place_user(t[0] - d * sinf(a * r), t[1] + d * sinf(3.5f * r) + height, t[2] + d * cosf(a * r), a,
-                       1.2f * msc.vstall);
-        }
+// Code 1605: upwind of the fire, flying across the wind. 0 after the notice
+// when no fire can burn.
+static int place_by_fire(void)
+{
+    const float nm = con.nmtomtrs, r = con.degtorad;
+    if (!scn.fires_on || atm.sl_temp <= 32 || atm.precip_level > 1) {
+        MACIBM_alert("I can't find any forest fires in the area!",
+                     "Try moving to a mountainous area, where fires are more likely!",
+                     "Also be sure there is no rain and the temperature is above 32 F!",
+                     "You can set this stuff in the Set Weather window.", alert_notice);
+        return 0;
     }
+    float d = (pln[0].is_heli ? 1.0f : 3.0f) * nm;
+    float b = wrap_heading(atm.wind_layer[0][wl_wind_dir] + 120);
+    place_user(scn.fire_xyz[0][0] + d * sinf(b * r), scn.fire_xyz[0][1] + d * sinf(7 * r),
+               scn.fire_xyz[0][2] - d * cosf(b * r), wrap_heading(atm.wind_layer[0][wl_wind_dir] + 270),
+               2 * msc.vstall);
+    return 1;
+}
 
-    if (code == place_fire) {
-        if (!scn.fires_on || atm.sl_temp <= 32 || atm.precip_level > 1) {
-            MACIBM_alert("I can't find any forest fires in the area!",
-                         "Try moving to a mountainous area, where fires are more likely!",
-                         "Also be sure there is no rain and the temperature is above 32 F!",
-                         "You can set this stuff in the Set Weather window.", alert_notice);
-            return;
-        }
-        float d = (pln[0].is_heli ? 1.0f : 3.0f) * nm;
-        float b = wrap_heading(atm.wind_layer[0][wl_wind_dir] + 120);
-        place_user(scn.fire_xyz[0][0] + d * sinf(b * r), scn.fire_xyz[0][1] + d * sinf(7 * r),
-                   scn.fire_xyz[0][2] - d * cosf(b * r), wrap_heading(atm.wind_layer[0][wl_wind_dir] + 270),
-                   2 * msc.vstall);
+// Code 1500: on the wing of the nearest other aircraft. 0 after the notice
+// when none is near.
+static int place_in_formation(void)
+{
+    const float nm = con.nmtomtrs, r = con.degtorad;
+    set.air_traffic_on = 1;
+    int p = nearest_traffic();
+    if (p < 0) {
+        MACIBM_alert("I can't find any other planes in the area!", "", "", "", alert_notice);
+        return 0;
     }
+    float k = (float)intround(flt.psi[p] - 10);
+    place_user((float)flt.pos_x[p] - 0.2f * nm * sinf(k * r), (float)flt.pos_y[p],
+               (float)flt.pos_z[p] + 0.2f * nm * cosf(k * r), flt.psi[p], flt.gnd_speed[p]);
+    return 1;
+}
 
-    if (code == place_formation) {
-        set.air_traffic_on = 1;
-        int p = nearest_traffic();
-        if (p < 0) {
-            MACIBM_alert("I can't find any other planes in the area!", "", "", "", alert_notice);
-            return;
-        }
-        float k = (float)intround(flt.psi[p] - 10);
-        place_user((float)flt.pos_x[p] - 0.2f * nm * sinf(k * r), (float)flt.pos_y[p],
-                   (float)flt.pos_z[p] + 0.2f * nm * cosf(k * r), flt.psi[p], flt.gnd_speed[p]);
+// Code 1404: on open water. 0 after the notice when the region has too little.
+static int place_on_open_water(void)
+{
+    int i = 0, j = 0;
+    if (!open_water_cell(&i, &j)) {
+        MACIBM_alert("I can't find any signifigant amount of water in this area!",
+                     "Try going to a coastal region to guarantee that I can find some water to put your plane in.",
+                     "", "", alert_notice);
+        return 0;
     }
+    place_user(planexyz[i][j][0], 0, planexyz[i][j][2], 0, 0.1f);
+    return 1;
+}
 
-    if (code == place_seaplane) {
-        int i = 0, j = 0;
-        if (!open_water_cell(&i, &j)) {
-            MACIBM_alert("I can't find any signifigant amount of water in this area!",
-                         "Try going to a coastal region to guarantee that I can find some water to put your plane in.",
-                         "", "", alert_notice);
-            return;
-        }
-        place_user(planexyz[i][j][0], 0, planexyz[i][j][2], 0, 0.1f);
-    }
-
+// The new flight from the place just set: level, clear of the ground, its
+// systems, engines, gear and masses, and its sounds.
+static void start_placed_flight(int code)
+{
     flt.theta[0] = 0;
     flt.phi[0] = 0;
 
@@ -645,6 +674,53 @@ void set_fltvars(int code, int sub)
     set_frq_vol(1.0f, 0, snd_rain);
     play_engine_and_windrain();
     if (code == place_frigate) speakstring("Frigate I L S is on 1 0 8 . 1 0.");
+}
+
+// The placements in their order; a start whose place cannot be found ends
+// at its notice, before the flight is wiped.
+void set_fltvars(int code, int sub)
+{
+    best_dist = 9.9e9f;
+
+    // A field of a class, and the tow, start on a runway.
+    if (code >= place_grass_field && code <= place_gravel_field) {
+        choose_field_of_class(code);
+        code = place_runway;
+        sub = place_on_runway;
+    }
+    set.tow_hold = 0;
+    set.drop_on = 0;
+    set.tow_on = 0;
+    if (code == place_drop && !ready_drop_plane()) return;
+    if (code == place_glider_tow) {
+        if (!ready_tow_plane()) return;
+        code = place_runway;
+        sub = place_on_runway;
+    }
+
+    // A situation too low keeps its code: the rest of it is still restored.
+    int runway_start = code == place_runway;
+    if ((code == place_situation || code == place_over_point) && requested_point_too_low(code)) {
+        runway_start = 1;
+        sub = place_on_runway;
+        if (code == place_over_point) code = place_runway;
+    }
+    if (runway_start)
+        place_on_runway_or_final(sub);
+    else if (code == place_situation || code == place_over_point)
+        place_at_requested_point(code);
+
+    if (code == place_helipad && !place_by_helipad()) return;
+    set.on_catapult = 0;
+    set.catapult_run = 0;
+    set.wire_caught = 0;
+    set.wire_decel = 0;
+    if (is_deck_start(code) && !place_by_deck(code)) return;
+    if (code == place_fire && !place_by_fire()) return;
+    if (code == place_formation && !place_in_formation()) return;
+    if (code == place_seaplane && !place_on_open_water()) return;
+
+    start_placed_flight(code);
 }
 
 // ---- the nearest airport ------------------------------------------------------

@@ -19,10 +19,9 @@ static planestruct cessna;
 // the shipped flaps file, then the flaps folder becomes the scratch folder.
 void fuzz_setup(void)
 {
+    reset_suite_state();
     set_loader_paths();
     trk.open("/dev/null", std::ios::out | std::ios::binary);
-    reset_suite_state();
-    inf_use = 1;
     snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s%s%s", PROGRAM_DIR, default_plane_folder, default_plane_file);
     snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", default_plane_file);
     env.reg_lat = 33;

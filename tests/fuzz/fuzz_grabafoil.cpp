@@ -35,6 +35,7 @@ static void sweep(void)
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     reset_suite_state();
+    MACIBM_set_constants();
     inf_use = 1;
     trk.clear();
     fuzz_write((std::string(afl_path) + "fuzz.afl").c_str(), data, size);

@@ -30,6 +30,7 @@ void fuzz_setup(void)
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     reset_suite_state();
+    MACIBM_set_constants();
     initing = 0;
     inf_use = 1;
     trk.clear();

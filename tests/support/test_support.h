@@ -10,9 +10,10 @@
 // The folder this test process works in, ending in '/'.
 const char* test_scratch_folder(void);
 
-// A clean start for a test, before its own setup: every clear function (the
-// run's, the window's and, in the simulator, the flight's) and the records
-// tests start from (mnw, pln, afl and the program's own) zeroed. Tests reset
+// A clean start for a test, before its own setup: the programs' own clear
+// functions (the library's records and run state, the window's and, in the
+// simulator, its records and the flight's) and what no clear function owns.
+// The constants are cleared too: a test sets them after this. Tests reset
 // through this, never by zeroing records by hand.
 void reset_suite_state(void);
 // The program's part of it, defined in support/<program>_support.cpp.

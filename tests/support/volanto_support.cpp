@@ -1,5 +1,5 @@
-// Volanto's part of the tests' reset (the flight's clear functions and the
-// simulator's records that tests set up) and its test surroundings.
+// Volanto's part of the tests' reset (the simulator's records and run state
+// through their clear functions, and the world's arrays) and its test surroundings.
 #include "test_support.h"
 #include "volanto_support.h"
 #include "Do_graph.h"
@@ -27,6 +27,7 @@
 
 void reset_program_state(void)
 {
+    clear_simulator_records();
     clear_flight_state();
     clear_joy_run_state();
     clear_frame_run_state();
@@ -52,29 +53,16 @@ void reset_program_state(void)
     clear_output_window_state();
     clear_weather_windows_state();
     clear_settings_windows_state();
-    memset(&flt, 0, sizeof flt);
-    memset(&set, 0, sizeof set);
-    memset(&msc, 0, sizeof msc);
-    memset(&atm, 0, sizeof atm);
-    memset(&env, 0, sizeof env);
+    // The world's arrays and the texture resolution have no clear function:
+    // start-up finds them at these values, then fills them.
     memset(star_xyz, 0, sizeof star_xyz);
     memset(carr_pxyz, 0, sizeof carr_pxyz);
     memset(carr_lxyz, 0, sizeof carr_lxyz);
     memset(frig_pxyz, 0, sizeof frig_pxyz);
     memset(offp_pxyz, 0, sizeof offp_pxyz);
     memset(oilr_pxyz, 0, sizeof oilr_pxyz);
-    memset(&nav, 0, sizeof nav);
-    memset(&rel, 0, sizeof rel);
-    memset(&ott, 0, sizeof ott);
-    memset(&pat, 0, sizeof pat);
-    memset(&grf, 0, sizeof grf);
-    memset(serial_dat, 0, sizeof serial_dat);
-    serial_ind = -1;
     ogl_res = 0;
     memset(apt_inreg, 0, sizeof apt_inreg);
-    memset(&scn, 0, sizeof scn);
-    memset(&fpl, 0, sizeof fpl);
-    memset(&atc, 0, sizeof atc);
     memset(nav_inreg, 0, sizeof nav_inreg);
     memset(apt_to_index, 0, sizeof apt_to_index);
     memset(vor_to_index, 0, sizeof vor_to_index);
@@ -87,7 +75,6 @@ void reset_program_state(void)
     memset(obj_xyz, 0, sizeof obj_xyz);
     memset(obj_nrml, 0, sizeof obj_nrml);
     memset(obj_inrange, 0, sizeof obj_inrange);
-    clear_object_ring_run();
     memset(cloudxyz, 0, sizeof cloudxyz);
     memset(cloudrgb, 0, sizeof cloudrgb);
     for (int& slot : rwy_geo_ind) slot = -1;

@@ -31,8 +31,8 @@ protected:
 
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         set_loader_paths();     // the main view composes the shipped panel
         real = shell;
         shell.manage_das = record_manage_das;

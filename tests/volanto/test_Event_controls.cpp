@@ -33,8 +33,8 @@ protected:
 
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         restore_systems();
         calls.clear();
         real = shell;

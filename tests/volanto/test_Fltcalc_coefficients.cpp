@@ -87,8 +87,8 @@ class Coefficients : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         atm.rho = 1.0f;
         atm.a_sound = 1e9f;   // no compressibility unless a case asks for it
         for (int part : {0, wing, 5, 12}) make_part(part);

@@ -27,8 +27,8 @@ class Contact : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         lay_flat_ground();
         flt.pos_y[0] = 1;
         flt.cos_theta = flt.cos_phi = flt.cos_psi = 1;

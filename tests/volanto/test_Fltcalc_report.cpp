@@ -69,8 +69,8 @@ class ForceReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         atm.rho = 1.1f;
         atm.a_sound = 330.0f;
         make_wing(4);

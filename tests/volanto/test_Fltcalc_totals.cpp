@@ -22,8 +22,8 @@ class Totals : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         flt.mass_now = 100;
         atm.g_accel = 9.8f;
         msc.dt = 0.05f;

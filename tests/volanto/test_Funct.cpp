@@ -19,8 +19,8 @@ class Flight : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         memset(planexyz, 0, sizeof planexyz);
     }
     static void attitude(float alpha, float beta)

@@ -15,8 +15,8 @@ class Geometry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         planestruct& a = pln[0];
         // Left wing 4 and its mirror 5: 10 m, four elements, swept 30
         // degrees back and raised 10 degrees.

@@ -18,8 +18,8 @@ class Panel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         for (float& v : ins.ins_x) v = unset;
         for (float& v : ins.ins_y) v = unset;
         for (int& v : ins.ins_on) v = 7;

@@ -41,8 +41,8 @@ class Integration : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MACIBM_set_constants();
         reset_suite_state();
+        MACIBM_set_constants();
         env.reg_lat = 33;
         env.reg_lon = -119;
         load_region(1);

@@ -181,8 +181,8 @@ static float float_sum(const std::vector<float>& v)
 // day at 1000 s.
 static void start_serial_run(void)
 {
-    MACIBM_set_constants();
     reset_suite_state();
+    MACIBM_set_constants();
     clear_serial_run_state();
     msc.time_of_day = 1000;
     set.serial_port = 0;

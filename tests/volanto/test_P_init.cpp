@@ -222,28 +222,54 @@ TEST_F(PanelFaces, AirspeedArcsOfAnAeroplaneAHelicopterAndAJet)
 
 // A design's far-off or missing values must neither hang the walk along a
 // scale or band (a float of 1e30 never steps on by 1) nor turn into an
-// integer they do not fit: the faces finish, drawing what they can.
+// integer they do not fit: the faces finish, drawing what they can, and all
+// they draw stays on their own face, where a position worked out from such a
+// value would not.
 TEST_F(PanelFaces, FarOffDesignValuesStillFinish)
 {
+    // The lit pixels outside the box from (x0, y0) to (x1, y1).
+    auto lit_outside = [](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = 0; y < 600; y++)
+            for (int x = 0; x < 800; x++)
+                if (colour_at(x, y) != dark && (x < x0 || x > x1 || y < y0 || y > y1)) n++;
+        return n;
+    };
+    auto lit = [&] { return lit_outside(1, 1, 0, 0); };
     planestruct& a = pln[0];
     const float nan = std::nanf(""), huge = 1e30f;
+    const int asi_reach = 75, dial_reach = 55;   // the numbers' far edges
     a.Vso = 50, a.Vs = 55, a.Vfe = huge, a.Vno = -huge, a.Vne = nan;
     for (float vmax : {huge, nan, 200.0f}) {
+        SCOPED_TRACE(vmax);
+        clear();
         airspeed_dial(1, 1, 40, vmax);
         init_asi();
+        EXPECT_EQ(lit() > 0, !std::isnan(vmax));   // a scale of no number draws nothing
+        EXPECT_EQ(lit_outside(150 - asi_reach, 200 - asi_reach, 150 + asi_reach, 200 + asi_reach), 0);
     }
+    clear();
     a.Vmin = -huge;
     init_asi();
+    EXPECT_EQ(lit_outside(150 - asi_reach, 200 - asi_reach, 150 + asi_reach, 200 + asi_reach), 0);
     for (int tape = 0; tape <= 1; tape++) {
+        SCOPED_TRACE(tape ? "tape" : "dial");
         a.tape = tape;
+        clear();
         for (float full : {huge, nan, -5.0f, 0.0f}) tape_arc("MP", 300, 250, 0, full, 1);
         tape_arc("MP", 300, 250, nan, 100, 1);
         tape_arc_mark(8, 300, 250, 22, 25, -huge, huge, 180);
         tape_arc_mark(8, 300, 250, 22, 25, nan, 10, 180);
+        EXPECT_GT(lit(), 0);
+        // A tape runs the picture's height in its column left of x.
+        if (tape) EXPECT_EQ(lit_outside(300 - 40, 0, 300 + 5, 599), 0);
+        else EXPECT_EQ(lit_outside(300 - dial_reach, 250 - dial_reach, 300 + dial_reach, 250 + dial_reach), 0);
     }
+    // A scale of no number puts no mark anywhere.
+    clear();
     ins.vvi_scale = nan;
     init_vvi();
-    SUCCEED();
+    EXPECT_EQ(lit(), 0);
 }
 
 // ---- the vertical-speed face ----------------------------------------------------------

@@ -11,8 +11,8 @@
 
 TEST(WeightsWindow, EnduranceIsTheFuelOverTheFullPowerBurnOfAllEngines)
 {
-    MACIBM_set_constants();
     reset_suite_state();
+    MACIBM_set_constants();
     const float lb = con.lbstokgs;
     struct {
         const char* what;

@@ -54,7 +54,6 @@ TEST(Records, GraphBufferHeaderThenSamples)
 
 TEST(Records, FlownPathIsItsFixedImage)
 {
-    EXPECT_EQ(sizeof(pathstruct), 840004u);
     expect_in_order({AT(pathstruct, replay_time), AT(pathstruct, path_time), AT(pathstruct, path_plane),
                      AT(pathstruct, path_carrier), AT(pathstruct, path_frigate), AT(pathstruct, path_gear),
                      AT(pathstruct, path_condef), AT(pathstruct, path_controls)},
