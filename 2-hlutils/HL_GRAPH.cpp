@@ -910,6 +910,20 @@ void OGL_white_texture(int id, int mode)
 // One tile on its way to the card; its contents live only during the upload.
 static unsigned char tile[128 * 128 * 4];
 
+int bg_opaque_rows = 0;
+
+static int is_key_colour(const unsigned char* rgb)
+{
+    return rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255;
+}
+
+static int row_has_key_colour(int py)
+{
+    for (int px = 0; px < 800; px++)
+        if (is_key_colour(rgb_array + (py * 800 + px) * 3)) return 1;
+    return 0;
+}
+
 void OGL_upload_background(void)
 {
     for (int r = 0; r < tex_tiles_down; r++) {
@@ -926,7 +940,7 @@ void OGL_upload_background(void)
                     t[0] = s[0];
                     t[1] = s[1];
                     t[2] = s[2];
-                    t[3] = (s[0] == 255 && s[1] == 0 && s[2] == 255) ? 0 : 255;
+                    t[3] = is_key_colour(s) ? 0 : 255;
                 }
             }
             OGL_bindtex(tex_tiles_first + c + tex_tiles_across * r);
@@ -938,6 +952,9 @@ void OGL_upload_background(void)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 128, 128, 0, GL_RGBA, GL_UNSIGNED_BYTE, tile);
         }
     }
+    int rows = 0;
+    while (rows < 600 && !row_has_key_colour(rows)) rows++;
+    bg_opaque_rows = rows;
 }
 
 void OGL_plot_background(void)
