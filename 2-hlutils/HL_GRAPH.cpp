@@ -911,6 +911,7 @@ void OGL_white_texture(int id, int mode)
 static unsigned char tile[128 * 128 * 4];
 
 int bg_opaque_rows = 0;
+int bg_rows_over_scene = 0;
 
 static int is_key_colour(const unsigned char* rgb)
 {

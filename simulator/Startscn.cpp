@@ -569,8 +569,8 @@ static void set_projection(const frame_view& f)
 // transparent one (nearest texels, one a reference unit).
 static int covered_pixel_rows(void)
 {
-    if (set.panel_hidden || bg_opaque_rows < 2) return 0;
-    return intlim((int)floorf((float)(bg_opaque_rows - 1) * mnw.YRAT), 0, (int)mnw.YRES);
+    if (set.panel_hidden || bg_rows_over_scene < 2) return 0;
+    return intlim((int)floorf((float)(bg_rows_over_scene - 1) * mnw.YRAT), 0, (int)mnw.YRES);
 }
 
 // Nothing of the last frame stays in the view: the sky box is open at its
