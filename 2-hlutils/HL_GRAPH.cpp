@@ -28,10 +28,16 @@ struct graph_run_state {
     int fog_on = 0, tex_on = 0, light_on = 0, depth_on = 0;
     int bound = -1;                     // the texture id bound last
     int picture_notice_up = 0;          // an editor's window picture was refused: its notice is up
+    // An uploaded background tile with no opaque texel, which draws nothing.
+    int tile_clear[tex_tiles_down][tex_tiles_across] = {};
 };
 static graph_run_state graph_run;
 
-void clear_graph_run_state(void) { graph_run = graph_run_state(); }
+void clear_graph_run_state(void)
+{
+    graph_run = graph_run_state();
+    bg_opaque_rows = 0;
+}
 
 void OGL_setstate(int fog, int texture, int lighting, int depth)
 {
@@ -910,10 +916,26 @@ void OGL_white_texture(int id, int mode)
 // One tile on its way to the card; its contents live only during the upload.
 static unsigned char tile[128 * 128 * 4];
 
+int bg_opaque_rows = 0;
+int bg_rows_over_scene = 0;
+
+static int is_key_colour(const unsigned char* rgb)
+{
+    return rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255;
+}
+
+static int row_has_key_colour(int py)
+{
+    for (int px = 0; px < 800; px++)
+        if (is_key_colour(rgb_array + (py * 800 + px) * 3)) return 1;
+    return 0;
+}
+
 void OGL_upload_background(void)
 {
     for (int r = 0; r < tex_tiles_down; r++) {
         for (int c = 0; c < tex_tiles_across; c++) {
+            int opaque = 0;
             for (int y = 0; y < 128; y++) {
                 for (int x = 0; x < 128; x++) {
                     int px = 128 * c + x, py = 128 * r + y;
@@ -926,9 +948,11 @@ void OGL_upload_background(void)
                     t[0] = s[0];
                     t[1] = s[1];
                     t[2] = s[2];
-                    t[3] = (s[0] == 255 && s[1] == 0 && s[2] == 255) ? 0 : 255;
+                    t[3] = is_key_colour(s) ? 0 : 255;
+                    opaque |= t[3];
                 }
             }
+            graph_run.tile_clear[r][c] = !opaque;
             OGL_bindtex(tex_tiles_first + c + tex_tiles_across * r);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -938,6 +962,9 @@ void OGL_upload_background(void)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 128, 128, 0, GL_RGBA, GL_UNSIGNED_BYTE, tile);
         }
     }
+    int rows = 0;
+    while (rows < 600 && !row_has_key_colour(rows)) rows++;
+    bg_opaque_rows = rows;
 }
 
 void OGL_plot_background(void)
@@ -952,6 +979,8 @@ void OGL_plot_background(void)
     glEnable(GL_ALPHA_TEST);
     for (int j = 0; j < tex_tiles_down; j++) {
         for (int i = 0; i < tex_tiles_across; i++) {
+            // The alpha test would drop every fragment: the renderer need not fill them.
+            if (graph_run.tile_clear[j][i]) continue;
             OGL_bindtex(tex_tiles_first + i + tex_tiles_across * j);
             float x1 = 128.0f * i, y1 = 128.0f * j;
             float x2 = fminf(128.0f * (i + 1), 800), y2 = fminf(128.0f * (j + 1), 600);

@@ -202,5 +202,12 @@ int  read_bmp_file(const char* path, int kind, int id, int mode, int* width, int
 // (column c, row r from the bottom) as texture 500 + c + 7r; pure magenta is
 // transparent. Each window start-up calls it once its picture is composed.
 void OGL_upload_background(void);
+// The uploaded background's rows from the bottom (reference units) below its
+// first transparent pixel: whatever is drawn there before it is covered.
+extern int bg_opaque_rows;
+// The rows the background drawn after the 3D scene covers: the simulator's
+// frame loop sets them while it draws the scene and clears them after, so a
+// scene drawn alone fills its whole view.
+extern int bg_rows_over_scene;
 // Draws textures 500 to 534 over the whole screen.
 void OGL_plot_background(void);

@@ -514,7 +514,11 @@ void MACIBM_event_proc(void)
     // 8. The simulator's scene, its panel and what lies over the scene; the
     // editors' window picture.
 #ifdef PROG_VOLANTO
-    if (mnw.topwin == win_main) shell.update_scene_3d();
+    if (mnw.topwin == win_main) {
+        bg_rows_over_scene = set.panel_hidden ? 0 : bg_opaque_rows;
+        shell.update_scene_3d();
+        bg_rows_over_scene = 0;
+    }
     // The panel's picture lies under the panel; with the panel hidden the
     // scene fills the screen and no picture covers it.
     if (mnw.topwin != win_main || !set.panel_hidden) shell.OGL_plot_background();

@@ -401,14 +401,16 @@ int scroll_block(int q0, int q1, int r0, int r1, int iu, int ju, int di, int dj,
     return fits;
 }
 
+// A column's run of the block is contiguous: one memmove a column, which
+// copies an overlapping run (a move along j) as if from its far end.
 void move_grid_block(void* grid, int rows, int bytes, const gridblock& b, int di, int dj)
 {
     char* g = (char*)grid;
+    if (b.j_hi < b.j_lo) return;
     const int i_first = di > 0 ? b.i_hi : b.i_lo, i_step = di > 0 ? -1 : 1;
-    const int j_first = dj > 0 ? b.j_hi : b.j_lo, j_step = dj > 0 ? -1 : 1;
+    const size_t run = (size_t)(b.j_hi - b.j_lo + 1) * (size_t)bytes;
     for (int i = i_first; i >= b.i_lo && i <= b.i_hi; i += i_step)
-        for (int j = j_first; j >= b.j_lo && j <= b.j_hi; j += j_step)
-            memcpy(g + ((long)(i + di) * rows + (j + dj)) * bytes, g + ((long)i * rows + j) * bytes, (size_t)bytes);
+        memmove(g + ((long)(i + di) * rows + (b.j_lo + dj)) * bytes, g + ((long)i * rows + b.j_lo) * bytes, run);
 }
 
 void shift_geo(int i_q0, int i_q1, int j_q0, int j_q1, int di, int dj)

@@ -345,6 +345,14 @@ static void place_points(int i0, int j0)
 
 // ---- platforms and rigs ------------------------------------------------------------------
 
+static int platform_within_15(int i, int j)
+{
+    for (int di = -15; di <= 15; di++)
+        for (int dj = -15; dj <= 15; dj++)
+            if (offp_on_poly[i + di][j + dj] || oilr_on_poly[i + di][j + dj]) return 1;
+    return 0;
+}
+
 // A platform or rig stands on water just off a coast (one land cell in its
 // cross of nine), never within 15 cells of another.
 static void place_platforms(int i0, int j0)
@@ -355,10 +363,7 @@ static void place_platforms(int i0, int j0)
         for (int r = 15; r <= 62; r++) {
             int i = i0 + c, j = j0 + r, count = 0;
             for (int k = -4; k <= 4; k++) count += !is_water[i][j + k] || !is_water[i + k][j];
-            for (int di = -15; di <= 15; di++)
-                for (int dj = -15; dj <= 15; dj++)
-                    if (offp_on_poly[i + di][j + dj] || oilr_on_poly[i + di][j + dj]) count += 2;
-            if (count != 1) continue;
+            if (count != 1 || platform_within_15(i, j)) continue;
             if (fltrand(0, 1) < 0.5f) offp_on_poly[i][j] = 1;
             else oilr_on_poly[i][j] = 1;
         }

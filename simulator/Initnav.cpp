@@ -92,6 +92,8 @@ void clear_region(int light_slot, int quad_slot, int quad, int from, int to)
 {
     for (int i = from; i <= to; i++) {
         float* p = geo_litexyz[light_slot][i];
+        // Unbuilt and already removed lights stay as they are: no test needed.
+        if (p[1] == geo_removed_y) continue;
         if (inside_cw_poly(geo_markxyz[quad_slot][quad], 4, p[0], p[2], 1)) p[1] = geo_removed_y;
     }
 }

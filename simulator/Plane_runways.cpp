@@ -232,20 +232,63 @@ static void section_quad(int lit, float c0, float c1, const float* a, const floa
     tess_quad(lit, c0, c0, c1, c1, a[0], a[1], a[2], b[0], b[1], b[2], d[0], d[1], d[2], c[0], c[1], c[2]);
 }
 
+// A runway's sections are gathered and then drawn a picture at a time: a
+// bind ends the renderer's batch, and the sections lie side by side without
+// overlapping, so their order does not change the picture.
+struct section_draw {
+    int tex;
+    float c0, c1;
+    vec3 a, b, d, c;
+};
+const int max_section_draws = max_pieces + 4 + 2;   // the long runway's outer sections, two split numbers
+struct runway_sections {
+    int n;
+    section_draw s[max_section_draws];
+};
+static runway_sections rwy_sections;
+
+static void add_section(int tex, float c0, float c1, const float* a, const float* b, const float* d, const float* c)
+{
+    runway_sections& R = rwy_sections;
+    if (R.n >= max_section_draws) return;
+    section_draw& e = R.s[R.n++];
+    e.tex = tex;
+    e.c0 = c0;
+    e.c1 = c1;
+    for (int k = 0; k < 3; k++) e.a[k] = a[k], e.b[k] = b[k], e.d[k] = d[k], e.c[k] = c[k];
+}
+
+// Each picture in the order it first comes, its sections in their order.
+static void draw_sections(int lit)
+{
+    runway_sections& R = rwy_sections;
+    const int drawn = -1;   // no picture's id
+    for (int first = 0; first < R.n; first++) {
+        int tex = R.s[first].tex;
+        if (tex == drawn) continue;
+        OGL_bindtex(tex);
+        for (int k = first; k < R.n; k++) {
+            section_draw& e = R.s[k];
+            if (e.tex != tex) continue;
+            section_quad(lit, e.c0, e.c1, e.a, e.b, e.d, e.c);
+            e.tex = drawn;
+        }
+    }
+    R.n = 0;
+}
+
 // The number section cut lengthwise: the tens on the side to the landing
 // pilot's left, the units on the right, seen from the end it belongs to.
-static void number_section(int lit, int set, int number, int end, float c0, float c1, const float* a,
-                           const float* b, const float* d, const float* c)
+static void number_section(int set, int number, int end, float c0, float c1, const float* a, const float* b,
+                           const float* d, const float* c)
 {
     int tens = set + rway_tens_first + intlim(number / 10, 0, 3);
     int units = set + rway_units_first + number % 10;
     vec3 ac, bd;
     lerp3(a, c, 0.5f, ac);
     lerp3(b, d, 0.5f, bd);
-    OGL_bindtex(end == 0 ? tens : units);
-    section_quad(lit, c0, c1, a, b, bd, ac);
-    OGL_bindtex(end == 0 ? units : tens);
-    section_quad(lit, c0, c1, ac, bd, d, c);
+    add_section(end == 0 ? tens : units, c0, c1, a, b, bd, ac);
+    add_section(end == 0 ? units : tens, c0, c1, ac, bd, d, c);
 }
 
 // Section k's corners at the airport's elevation: A, B along the P4-P1 edge, C, D along P3-P2.
@@ -412,15 +455,15 @@ void plot_runway(int lit, int apt, int rwy, int geo, float ox, float oz, float w
         float c0 = k < half ? 0.0f : 1.0f, c1 = 1.0f - c0;
         section_mark m = mark_of_section(category, n, k, lettered);
         if (m.tex == mark_number) {
-            number_section(lit, set, end_number(rwy, m.end), m.end, c0, c1, a, b, d, c);
+            number_section(set, end_number(rwy, m.end), m.end, c0, c1, a, b, d, c);
             continue;
         }
         int tex = m.tex == mark_plain ? (ground >= 0 ? ground : set + rway_linc)
                   : m.tex == mark_letter ? set + letter_tex(rwy_lcr[rwy], m.end)
                                          : set + m.tex;
-        OGL_bindtex(tex);
-        section_quad(lit, c0, c1, a, b, d, c);
+        add_section(tex, c0, c1, a, b, d, c);
     }
+    draw_sections(lit);
     if (ground >= 0) glDisable(GL_ALPHA_TEST);
 
     if (blowing_snow()) {

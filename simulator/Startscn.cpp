@@ -563,16 +563,31 @@ static void set_projection(const frame_view& f)
     glViewport(f.px_x, f.px_y, f.px_w, f.px_h);
 }
 
+// The pixel rows at the bottom of the screen that the panel's picture, drawn
+// after the scene, covers whole: a pixel counts when its row's every
+// reference row, a row's margin included, lies below the picture's first
+// transparent one (nearest texels, one a reference unit).
+static int covered_pixel_rows(void)
+{
+    if (set.panel_hidden || bg_rows_over_scene < 2) return 0;
+    return intlim((int)floorf((float)(bg_rows_over_scene - 1) * mnw.YRAT), 0, (int)mnw.YRES);
+}
+
 // Nothing of the last frame stays in the view: the sky box is open at its
 // sides, and a banked view's lower corners reach past it. The panel's rows
-// are left to the panel.
+// are left to the panel. The scene then draws only above the rows the panel
+// covers, so the software renderer does not fill pixels no one sees; the
+// HUD's own scissor ends that early, and restore_screen ends it.
 static void clear_view(const frame_view& f)
 {
-    glScissor(f.px_x, f.px_y, f.px_w, f.px_h);
+    int covered = covered_pixel_rows();
+    int y0 = intmax2(f.px_y, covered), top = f.px_y + f.px_h;
+    glScissor(f.px_x, y0, f.px_w, intmax2(top - y0, 0));
     glEnable(GL_SCISSOR_TEST);
     glClearColor(sky.fog_rgb[0], sky.fog_rgb[1], sky.fog_rgb[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    if (covered > 0) glScissor(0, covered, (int)mnw.XRES, intmax2((int)mnw.YRES - covered, 0));
+    else glDisable(GL_SCISSOR_TEST);
 }
 
 // The sky box follows the view's roll and pitch but not its heading.
@@ -846,6 +861,7 @@ static void restore_screen(void)
     glLoadIdentity();
     glOrtho(0, 800, 0, 600, -1, 1);
     glViewport(0, 0, (GLsizei)mnw.XRES, (GLsizei)mnw.YRES);
+    glDisable(GL_SCISSOR_TEST);
     glMatrixMode(GL_MODELVIEW);
     if (!env.on_carrier) set.catapult_run = 0;
 }

@@ -589,6 +589,39 @@ TEST(BackgroundGl, PictureShowsThroughItsTilesExceptMagenta)
     EXPECT_EQ(wrong, 0) << "first at (" << first % 800 << ", " << first / 800 << ")";
 }
 
+// A tile the picture leaves wholly clear draws nothing, so the renderer
+// fills none of it; a single opaque pixel, in a tile's far corner too, keeps
+// its tile, and the next upload counts again.
+TEST(BackgroundGl, OnlyTilesWithAnOpaquePixelAreDrawn)
+{
+    start_drawing();
+    const struct {
+        int x, y;   // the one opaque pixel, -1 for none: all opaque
+        size_t quads;
+    } cases[] = {{300, 200, 1}, {383, 255, 1}, {799, 599, 1}, {-1, -1, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        if (c.x < 0) {
+            paint_background_picture();
+        } else {
+            for (int y = 0; y < 600; y++)
+                for (int x = 0; x < 800; x++) put_rgb(x, y, 255, 0, 255);
+            put_rgb(c.x, c.y, 10, 20, 30);
+        }
+        OGL_upload_background();
+        EXPECT_EQ(quads_of([] { OGL_plot_background(); }).size(), c.quads);
+        if (c.x < 0) continue;
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ins.lite_rgb[0] = ins.lite_rgb[1] = ins.lite_rgb[2] = 1;
+        OGL_plot_background();
+        std::vector<unsigned char> shown = read_back(c.x, c.y, 1, 1);
+        EXPECT_EQ(shown[0], 10);
+        EXPECT_EQ(shown[1], 20);
+        EXPECT_EQ(shown[2], 30);
+    }
+}
+
 // ---- start-up and alerts ---------------------------------------------------------
 
 TEST(StartUpGl, StartUpScreenShowsTheGeneratedPictureAndTheBarTrack)

@@ -5,7 +5,8 @@
 // and of the overlays; the landing lights' beams; the lightning bolt while
 // its flash lasts; the whole screen is the 2D overlays' again afterwards,
 // and the panel's strip starts right above the view. A test drawer stands
-// in for the terrain.
+// in for the terrain. In the running frame the panel's picture takes the
+// rows it covers, and the scene shows through its lowest transparent row.
 #include <gtest/gtest.h>
 
 #include "HL_FUNCT.h"
@@ -21,6 +22,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -473,4 +475,34 @@ TEST_F(SceneFrameGl, ThePanelsStripStartsRightAboveTheView)
             ASSERT_TRUE(is_rgb(x, top + 1, 0, 0, 0)) << scale << " " << x;
         }
     }
+}
+
+// The frame leaves the rows under the panel's picture to it, up to the
+// picture's lowest transparent row: a band of magenta across the picture
+// shows the scene however low it lies, the band of a picture uploaded later
+// too. The screen is cleared to a colour neither draws before each frame.
+TEST(SceneUnderPanelGl, TheSceneShowsThroughThePanelsLowestTransparentRow)
+{
+    ASSERT_TRUE(start_shipped_on_display(20));
+    ASSERT_EQ(set.panel_hidden, 0);
+    const unsigned char mark[3] = {37, 201, 13};
+    std::vector<unsigned char> px((size_t)mnw.XRES * (size_t)mnw.YRES * 3);
+    for (int band : {300, 40, 0}) {
+        SCOPED_TRACE(band);
+        for (int y = 0; y < 600; y++)
+            for (int x = 0; x < 800; x++) {
+                unsigned char* p = rgb_array + (y * 800 + x) * 3;
+                int hole = y >= band && y < band + 12;
+                p[0] = hole ? 255 : 60, p[1] = hole ? 0 : 64, p[2] = hole ? 255 : 70;
+            }
+        OGL_upload_background();
+        glClearColor(mark[0] / 255.0f, mark[1] / 255.0f, mark[2] / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        MACIBM_event_proc();
+        host_test_read_front(0, 0, (int)mnw.XRES, (int)mnw.YRES, px.data());
+        int marked = 0;
+        for (size_t k = 0; k < px.size(); k += 3) marked += memcmp(&px[k], mark, 3) == 0;
+        EXPECT_EQ(marked, 0) << "pixels neither the scene nor the panel drew";
+    }
+    MACIBM_finishup();
 }
