@@ -391,14 +391,14 @@ void MACIBM_showinit(int step)
     if (step != 0) {
         position = fltlim(position + 5, 0, 601);
         shell.OGL_plot_background();
-        OGL_fillrect(48, position, 7, 2, 5);
-        OGL_line(47, position, 12, position + 2, 12);
-        OGL_line(47, position, 7, position, 12);
+        OGL_fillrect(col_field, position, 7, 2, 5);
+        OGL_line(col_label, position, 12, position + 2, 12);
+        OGL_line(col_label, position, 7, position, 12);
         OGL_line(50, position, 7, position + 2, 7);
         OGL_line(50, position + 2, 7, position + 2, 12);
         shell.OGL_sbuf();
     } else {
-        for (int x = 11; x < 601; x += 5) OGL_fillrect(29, (float)x, 7, 3, 6);
+        for (int x = 11; x < 601; x += 5) OGL_fillrect(col_ink, (float)x, 7, 3, 6);
     }
 }
 
@@ -743,11 +743,11 @@ static const win_box alert_ok = {20, 15, 380, 29};
 // Window 996's picture: the four lines and the O.K. button.
 static void alert_picture(void)
 {
-    OGL_string(29, 10, 180, g_cs1, 380, 6);
-    OGL_string(29, 10, 140, g_cs2, 380, 6);
-    OGL_string(29, 10, 100, g_cs3, 380, 6);
-    OGL_string(29, 10, 60, g_cs4, 380, 6);
-    OGL_string(29, alert_ok.x1 + 175, alert_ok.y1 + 4, "O.K.", 800, 6);
+    OGL_string(col_ink, 10, 180, g_cs1, 380, 6);
+    OGL_string(col_ink, 10, 140, g_cs2, 380, 6);
+    OGL_string(col_ink, 10, 100, g_cs3, 380, 6);
+    OGL_string(col_ink, 10, 60, g_cs4, 380, 6);
+    OGL_string(col_ink, alert_ok.x1 + 175, alert_ok.y1 + 4, "O.K.", 800, 6);
     MACIBM_button_box(alert_ok, 1);
 }
 
@@ -855,16 +855,16 @@ const char* MACIBM_table_window(int id, const window_entry* table, int count)
 
 void MACIBM_main_view_frame(void)
 {
-    OGL_line(6, 0, 599, 799, 599);
-    OGL_line(6, 0, 598, 799, 598);
-    OGL_fillrect(18, 0, 585, 800, 13);
-    OGL_line(22, 0, 584, 799, 584);
-    OGL_line(22, 0, 583, 799, 583);
-    OGL_fillrect(29, 0, 0, 800, 583);
+    OGL_line(col_light, 0, 599, 799, 599);
+    OGL_line(col_light, 0, 598, 799, 598);
+    OGL_fillrect(col_shade, 0, 585, 800, 13);
+    OGL_line(col_dark, 0, 584, 799, 584);
+    OGL_line(col_dark, 0, 583, 799, 583);
+    OGL_fillrect(col_ink, 0, 0, 800, 583);
     for (int m = 0; m < menus_max; m++) {
         if (!mnw.menu_name[m][0]) continue;
-        OGL_string(22, mnw.menux1[m] + 1, mnw.menuy1[m] + 4, mnw.menu_name[m], 800, 6);
-        OGL_string(6, mnw.menux1[m], mnw.menuy1[m] + 5, mnw.menu_name[m], 800, 6);
+        OGL_string(col_dark, mnw.menux1[m] + 1, mnw.menuy1[m] + 4, mnw.menu_name[m], 800, 6);
+        OGL_string(col_light, mnw.menux1[m], mnw.menuy1[m] + 5, mnw.menu_name[m], 800, 6);
     }
 }
 
