@@ -13,6 +13,7 @@
 #include "Initgen.h"
 
 #include <cassert>
+#include <cmath>
 
 // ---- the slots ----------------------------------------------------------------
 
@@ -90,11 +91,26 @@ void as_edge(int slot, int quad, int i0, int i1, int i2, int i3)
 // (0, 0) is a real spot in the region, the south-west corner.
 void clear_region(int light_slot, int quad_slot, int quad, int from, int to)
 {
+    const float margin = 1;
+    const float(*q)[3] = geo_markxyz[quad_slot][quad];
+    // The quads are rectangles: widened by the margin, none reaches more than
+    // margin x sqrt 2 past its corners' box. A light outside the box widened
+    // by twice the margin is not tested, which saves most of the tests when
+    // the region pages. (A corner of no number leaves no light inside.)
+    float x_lo = q[0][0], x_hi = q[0][0], z_lo = q[0][2], z_hi = q[0][2];
+    for (int k = 1; k < 4; k++) {
+        x_lo = fminf(x_lo, q[k][0]);
+        x_hi = fmaxf(x_hi, q[k][0]);
+        z_lo = fminf(z_lo, q[k][2]);
+        z_hi = fmaxf(z_hi, q[k][2]);
+    }
+    const float reach = 2 * margin;
     for (int i = from; i <= to; i++) {
         float* p = geo_litexyz[light_slot][i];
         // Unbuilt and already removed lights stay as they are: no test needed.
         if (p[1] == geo_removed_y) continue;
-        if (inside_cw_poly(geo_markxyz[quad_slot][quad], 4, p[0], p[2], 1)) p[1] = geo_removed_y;
+        if (p[0] < x_lo - reach || p[0] > x_hi + reach || p[2] < z_lo - reach || p[2] > z_hi + reach) continue;
+        if (inside_cw_poly(q, 4, p[0], p[2], margin)) p[1] = geo_removed_y;
     }
 }
 
