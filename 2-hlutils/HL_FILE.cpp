@@ -98,7 +98,7 @@ void inf_wrong_version(const char* path)
 {
     MACIBM_alert("The following file is the wrong version for this version of Volanto:", path,
                  "Throw that file away. You should only use the files that came with the program.",
-                 "You may have to re-install Volanto from the CD.", alert_fatal);
+                 "You may have to re-install Volanto from its download.", alert_fatal);
 }
 
 int inf_open(const char* path, int kind, int version, int fatal)
@@ -197,12 +197,12 @@ static void save_notice(const char* path, int kind, int err)
 #ifdef PROG_TERRAWRIGHT
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
                  terrawright_unsaved(kind),
-                 "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
+                 "Could the file be flagged as read-only, or the folder not yours to write?",
                  alert_notice);
 #else
     (void)kind;
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
-                 "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
+                 "Could the file be flagged as read-only, or the folder not yours to write?",
                  "Try putting this app in the background and then flag the file as NOT read-only, or creating the folder listed in the path above.",
                  alert_notice);
 #endif

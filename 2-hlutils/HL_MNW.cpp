@@ -316,9 +316,9 @@ void MACIBM_init(void)
     if (stage == 1) MACIBM_alert("Can't create window!", "", "", "", alert_fatal);
     if (stage == 2)
         MACIBM_alert("Can't choose pixel format!",
-                     "This almost certainly means that you do not have the machine in 16-bit color, like you need to.",
-                     "To set 16-bit color, first close this dialog box. Then right-mouse-click on your desktop.",
-                     "Select 'Properties' from the resulting menu, select 'Settings' from the resulting window, and select 16-bit color.",
+                     "This almost certainly means that the display offers no OpenGL for a window in its colors.",
+                     "To check, first close this dialog box. Then see that the display runs in 16- or 24-bit color,",
+                     "and that its OpenGL drivers are installed (on Debian, the package libgl1-mesa-dri).",
                      alert_fatal);
     if (stage != 0) MACIBM_alert("SetPixelFormat failed.", "", "", "", alert_fatal);
 

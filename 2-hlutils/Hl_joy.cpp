@@ -62,12 +62,12 @@ void JOY_init(void)
     const char* flying = "Flight control will therefore be with the mouse.";
     const char* toggle = "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.";
     if (devices == 0)
-        MACIBM_alert("My system-checking indicates that Windows is NOT set up to handle any joysticks!",
-                     "The problem is in the Windows CONTROL PANEL folder, JOYSTICK control panel.", flying, toggle,
+        MACIBM_alert("My system-checking indicates that this computer is NOT set up to handle any joysticks!",
+                     "Check that your user may read the joystick's device under /dev/input.", flying, toggle,
                      alert_notice);
     else
         MACIBM_alert("My system-checking indicates that there are no joysticks on this computer",
-                     "See 'My Computer:Control Panel:Game Devices' if you have a joystick plugged in.", flying, toggle,
+                     "If you have a joystick plugged in, check that the system lists it (for example with 'ls /dev/input/by-id').", flying, toggle,
                      alert_notice);
 }
 

@@ -181,7 +181,7 @@ void fill_buffer(int slot)
 
     int taken = host_voice_load(slot, &fmt, samples, data_size);
     free(samples);
-    if (!taken) MACIBM_alert("Direct Sound Buffer Creation Failed", "", "", &slot, alert_fatal_number);
+    if (!taken) MACIBM_alert("The sound output could not take this sound!", path, "", &slot, alert_fatal_number);
     buffers_filled = 1;
 }
 

@@ -183,7 +183,7 @@ void APPLICATION_setupmenus(void)
     MACIBM_create_menu(1, -1, "File");
     MACIBM_append_menu(1, item_save_terrain, "Save Terrain and Obstacles",
                        "Save the terrain and obstacles for this square degree of latitude and longitude to the "
-                       "'additional nav data' folder, where it will over-ride any scenery on the Volanto CD.");
+                       "'additional nav data' folder, where it will over-ride any scenery shipped with Volanto.");
     MACIBM_append_menu(1, item_save_airports, "Save Airports", "Save the airports to the 'additional nav data' folder.");
     MACIBM_append_menu(1, item_save_navaids, "Save Navaids", "Save the NAVAIDS to the 'additional nav data' folder.");
     MACIBM_append_menu(1, item_file_rule, "-", "");

@@ -842,10 +842,17 @@ void report_line(const char* head, float v, int width, int decimals, const char*
     report_value(v, width, decimals) << tail;
 }
 
+void report_marks(int n)
+{
+    for (int k = 0; k < n; k++) trk << "\xC2\xA5";
+}
+
 void report_title_line(const char* text)
 {
-    int rest = 100 - 3 - (int)strlen(text);
-    trk << std::string(3, (char)0xA5) << text << std::string(rest > 0 ? rest : 0, (char)0xA5) << "\n";
+    report_marks(3);
+    trk << text;
+    report_marks(100 - 3 - (int)strlen(text));
+    trk << "\n";
 }
 
 static void totals_lines(float axial, float side, float normal)

@@ -85,7 +85,10 @@ void  clear_fltcalc_flight_state(void);
 std::ostream& report_value(float v, int width, int decimals);
 // head, then v as report_value writes it, then tail: a labelled number.
 void report_line(const char* head, float v, int width, int decimals, const char* tail);
-// A heading line in bullets to the 100th column: three, the text, the rest.
+// n of the reports' row marks, the yen sign, in UTF-8 (two bytes each, so
+// a row is counted in characters, not bytes).
+void report_marks(int n);
+// A heading line in marks to the 100th column: three, the text, the rest.
 // An empty text draws a plain rule.
 void report_title_line(const char* text);
 // The running aerodynamic and propulsive totals; they write whenever called,

@@ -287,12 +287,14 @@ static void failure_timers(void)
 // angles, and the engines' cants; the build-up's first half-step follows it.
 static void force_report_header(void)
 {
-    const std::string bullets3(3, (char)0xA5);
     const float deg = con.radtodeg;
     trk << "\n";
     report_title_line("");
     report_title_line("");
-    trk << bullets3 << "AT TIME COUNTER " << msc.frame_count << std::string(75, (char)0xA5) << "\n";
+    report_marks(3);
+    trk << "AT TIME COUNTER " << msc.frame_count;
+    report_marks(75);
+    trk << "\n";
     report_title_line("");
     report_title_line("");
     report_line("h       =", (float)flt.pos_y[0], 12, 2, " meters.\n");

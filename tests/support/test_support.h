@@ -39,6 +39,45 @@ inline std::string roundtrip_folder(void)
 // The alert log of the test's folder.
 inline std::string error_out(void) { return read_file("Error.out"); }
 
+// n of the reports' row marks: the yen sign in UTF-8.
+inline std::string yen_row(int n)
+{
+    std::string s;
+    for (int k = 0; k < n; k++) s += "\xC2\xA5";
+    return s;
+}
+
+// The byte offset of the first sequence in text that is not UTF-8 (a stray
+// byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF), or
+// std::string::npos when there is none.
+inline size_t first_non_utf8(const std::string& text)
+{
+    const unsigned char* p = (const unsigned char*)text.data();
+    size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        unsigned c = p[i];
+        size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || i + len > n) return i;
+        unsigned cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < len; k++) {
+            if ((p[i + k] & 0xC0) != 0x80) return i;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        static const unsigned least[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+        i += len;
+    }
+    return std::string::npos;
+}
+
+// The characters of UTF-8 text: every byte that does not continue one.
+inline size_t utf8_length(const std::string& text)
+{
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 inline void write_file(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -617,11 +617,11 @@ TEST_F(BuildUp, OnWaterTheReportHeadsEachBodysFloatPoints)
     set.force_report = 0;
     trk.close();
     std::string text = read_file("Volanto.out");
-    const std::string bullets(3, (char)0xA5);
+    const std::string bullets = yen_row(3);
     size_t at = 0;
     for (const char* heading : {"FLOATS/FUEL TANKS FOR WATER CONTACT", "FUSE WATER-CONTACT", "NACELLE #1 WATER CONTACT",
                                 "LEFT FLOAT WATER CONTACT", "RIGHT FLOAT WATER CONTACT"}) {
-        size_t next = text.find(bullets + heading + (char)0xA5, at);
+        size_t next = text.find(bullets + heading + yen_row(1), at);
         ASSERT_NE(next, std::string::npos) << heading << " after byte " << at;
         at = next;
     }

@@ -404,7 +404,7 @@ TEST_F(Contact, TheReportNamesEachTouchingPointWithItsForcesInDecimalsOfTheirOwn
     flt.pos_y[0] = 2;
     handle_contact_point(2, 0, -1, 0, 10000, 0, mu_roll, mu_side);   // clear of the ground: no lines
     trk.close();
-    std::string bullets(3, (char)0xA5), rule(86, (char)0xA5);
+    std::string bullets = yen_row(3), rule = yen_row(86);
     EXPECT_EQ(read_file("Volanto.out"), bullets + "CONTACT #1:" + rule + "\n" +
                                             "   deflection=0.1000 m.\n"
                                             "   axilforce =40.0 N.\n"

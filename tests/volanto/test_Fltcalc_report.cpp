@@ -186,15 +186,15 @@ TEST_F(ForceReport, RunningTotalsLines)
     flt.M_roll = 12.6f;
     flt.M_pitch = -350.49f;
     flt.M_yaw = 0.0f;
-    const std::string a3(3, (char)0xA5);
+    const std::string a3 = yen_row(3);
     std::string moments_rows[3] = {" N,   L=       13 N-m.\n", " N,   M=     -350 N-m.\n", " N,   N=        0 N-m.\n\n"};
     EXPECT_EQ(written(0, [] { aeroforcerep(); }),
               a3 + "RUNNING AERODYNAMIC FORCE AND TOTAL MOMENT TOTALS, FLIGHT-PATH AXIS SYSTEM" +
-                  std::string(23, (char)0xA5) + "\n" + "   f_axil=    -4000" + moments_rows[0] +
+                  yen_row(23) + "\n" + "   f_axil=    -4000" + moments_rows[0] +
                   "   f_side=       13" + moments_rows[1] + "   f_nrml=    98765" + moments_rows[2]);
     EXPECT_EQ(written(0, [] { propforcerep(); }),
               a3 + "RUNNING PROPULSIVE FORCE AND TOTAL MOMENT TOTALS, AIRCRAFT AXIS SYSTEM" +
-                  std::string(27, (char)0xA5) + "\n" + "   f_axil=     2500" + moments_rows[0] +
+                  yen_row(27) + "\n" + "   f_axil=     2500" + moments_rows[0] +
                   "   f_side=        0" + moments_rows[1] + "   f_nrml=        0" + moments_rows[2]);
 }
 

@@ -298,7 +298,7 @@ TEST_F(Totals, TheClosingReportGivesEverySumInHeadingsOfAHundredColumns)
     EXPECT_EQ(flt.Qdot, qdot);
 
     std::string text = read_file("Volanto.out");
-    const std::string b3(3, (char)0xA5);
+    const std::string b3 = yen_row(3);
     const char* heads[] = {
         "GRAND TOTALS AT END OF FORCE AND MOMENT BUILD-UP",
         "FINAL PROPULSIVE (ENGINE) FORCES, ALONG AIRCRAFT AXIS (pos forward/right/up)",
@@ -313,7 +313,7 @@ TEST_F(Totals, TheClosingReportGivesEverySumInHeadingsOfAHundredColumns)
     size_t at = 0;
     for (const char* h : heads) {
         std::string line = b3 + h;
-        line += std::string(100 - line.size(), (char)0xA5) + "\n";
+        line += yen_row(100 - (int)utf8_length(line)) + "\n";
         size_t found = text.find(line, at);
         ASSERT_NE(found, std::string::npos) << h;
         at = found;

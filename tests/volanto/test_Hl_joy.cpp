@@ -444,11 +444,11 @@ TEST_F(Joy, StartUpWithoutAStickTellsWhy)
         int no_system;
         std::string want;
     } cases[] = {
-        {1, "My system-checking indicates that Windows is NOT set up to handle any joysticks!\n"
-            "The problem is in the Windows CONTROL PANEL folder, JOYSTICK control panel.\n" +
+        {1, "My system-checking indicates that this computer is NOT set up to handle any joysticks!\n"
+            "Check that your user may read the joystick's device under /dev/input.\n" +
                 mouse_lines},
         {0, "My system-checking indicates that there are no joysticks on this computer\n"
-            "See 'My Computer:Control Panel:Game Devices' if you have a joystick plugged in.\n" +
+            "If you have a joystick plugged in, check that the system lists it (for example with 'ls /dev/input/by-id').\n" +
                 mouse_lines},
     };
     for (auto& c : cases) {

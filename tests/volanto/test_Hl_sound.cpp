@@ -395,7 +395,7 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
     std::string data = chunk("data", pcm16({1, 2, 3, 4}));
     std::string whole = riff(fmt + data);
     const char* need = "We need 8- or 16-bit sound, mono or stereo.";
-    struct { const char* what; std::string bytes; const char* alert; const char* line3 = ""; } cases[] = {
+    struct { const char* what; std::string bytes; const char* alert; const char* line3 = ""; const char* line4 = ""; } cases[] = {
         {"not RIFF", "RIFX" + whole.substr(4), "This is not a RIFF file."},
         {"empty", "", "This is not a RIFF file."},
         {"not WAVE", "RIFF" + u32le(40) + "AVI " + fmt + data, "This is not a WAVE file."},
@@ -433,6 +433,8 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
         {"data size beyond the file", riff(fmt) + "data" + u32le(0xfffffff0u) + pcm16({1, 2}),
          "Failed to read data chunk opening sound."},
         {"cut inside the data", whole.substr(0, whole.size() - 3), "Failed to read data chunk opening sound."},
+        // Less than one frame: the output refuses it, and says which file and slot.
+        {"data shorter than a frame", riff(fmt + chunk("data", "\x01")), "The sound output could not take this sound!", "", "1"},
     };
     std::string path = dir + "sounds/wind.WAV";
     for (auto& c : cases) {
@@ -444,7 +446,8 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
             },
             ::testing::ExitedWithCode(1), "")
             << c.what;
-        EXPECT_EQ(error_out(), std::string(c.alert) + "\n" + path + "\n" + c.line3 + "\n\nend simulation\n") << c.what;
+        EXPECT_EQ(error_out(), std::string(c.alert) + "\n" + path + "\n" + c.line3 + "\n" + c.line4 + "\nend simulation\n")
+            << c.what;
     }
 }
 

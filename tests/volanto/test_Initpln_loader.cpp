@@ -60,7 +60,7 @@ TEST_F(QuietLoader, ShippedAircraftLoadsWithoutAnAlert)
     EXPECT_EQ(afl[0].Re[4][0][1], 99.9f);
 
     std::string log = plane_report();
-    EXPECT_EQ(log.compare(0, 100, std::string(100, (char)0xA5)), 0);
+    EXPECT_EQ(log.rfind(yen_row(100), 0), 0u);
     EXPECT_NE(log.find("Simulating " + shipped + "\n"), std::string::npos);
     EXPECT_NE(log.find("Finite-Wing & Element Build-Up for vert stab 1:\n"), std::string::npos);
     EXPECT_NE(log.find("TOTAL DISC AREA="), std::string::npos);

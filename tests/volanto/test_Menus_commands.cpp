@@ -496,6 +496,18 @@ TEST_F(MenuCommands, TheLogbookIsTheGoldenFile)
     EXPECT_EQ(golden_diff("Volanto.log", read_file(at("Volanto.log"))), "");
 }
 
+// A callsign from a name typed on a French keyboard (0xE9, e acute) opens in
+// a UTF-8 viewer.
+TEST_F(MenuCommands, TheLogbookWritesTheCallsignsLettersAsUtf8)
+{
+    logbook_flight();
+    snprintf(atc.callsign, sizeof atc.callsign, "D\xE9" "dale");
+    ASSERT_EQ(write_logbook(at("Volanto.log").c_str()), 1);
+    std::string log = read_file(at("Volanto.log"));
+    EXPECT_EQ(first_non_utf8(log), std::string::npos);
+    EXPECT_NE(log.find("\ncallsign=                  D\xC3\xA9" "dale\n"), std::string::npos);
+}
+
 TEST_F(MenuCommands, QuitWithTheLogbookOnTellsTheTimesAndWritesTheFile)
 {
     logbook_flight();

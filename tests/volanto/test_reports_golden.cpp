@@ -100,3 +100,25 @@ TEST_F(GoldenReport, ForceReportOfACycleAtRest)
     EXPECT_TRUE(diff.empty()) << "the force report differs from its golden text (VOLANTO_REGOLD=1 rewrites it):\n"
                               << diff;
 }
+
+// Both reports open in a UTF-8 viewer: the rows' marks are the yen sign in
+// UTF-8, and a heading row is still 100 characters, not 100 bytes.
+TEST_F(GoldenReport, ReportsAreUtf8WithHeadingRowsOfAHundredCharacters)
+{
+    std::string buildup = read_file("Volanto.out");
+    cessna_in_flight();
+    propeller_at_cruise();
+    std::string force = reported_cycle();
+    for (const std::string* text : {&buildup, &force}) {
+        ASSERT_FALSE(text->empty());
+        EXPECT_EQ(first_non_utf8(*text), std::string::npos) << text->substr(0, 200);
+        int rows = 0;
+        for (size_t at = 0, end; (end = text->find('\n', at)) != std::string::npos; at = end + 1) {
+            std::string line = text->substr(at, end - at);
+            if (line.rfind(yen_row(3), 0) != 0) continue;
+            rows++;
+            EXPECT_EQ(utf8_length(line), 100u) << line;
+        }
+        EXPECT_GT(rows, 0);
+    }
+}
