@@ -163,6 +163,32 @@ int inf_open_square(const char* path)
     return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
 }
 
+// 1 when every byte from 0x80 up belongs to a well-formed UTF-8 sequence.
+static int is_utf8(const unsigned char* p)
+{
+    while (*p) {
+        int len = *p < 0x80 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : (*p & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || (len == 2 && *p < 0xC2)) return 0;
+        for (int k = 1; k < len; k++)
+            if ((p[k] & 0xC0) != 0x80) return 0;
+        p += len;
+    }
+    return 1;
+}
+
+void write_utf8(std::ostream& out, const char* text)
+{
+    const unsigned char* p = (const unsigned char*)text;
+    if (is_utf8(p)) {
+        out << text;
+        return;
+    }
+    for (; *p; p++) {
+        if (*p < 0x80) out << (char)*p;
+        else out << (char)(0xC0 | (*p >> 6)) << (char)(0x80 | (*p & 0x3F));
+    }
+}
+
 // ---- ouf_open and ouf_close ----------------------------------------------
 
 // The file being written goes to ouf_temp beside ouf_target; ouf_close moves

@@ -18,6 +18,12 @@ extern std::ofstream ouf;
 extern char C_s[line_max];         // scratch line; inf_open leaves the version line's rest here
 extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines kept from apt.dat and nav.dat
 
+// Writes text to a file people read, as UTF-8: a text that already is
+// UTF-8 (a path from the file system) as it stands, any other one byte a
+// letter, 0xA0 and up as Latin-1 (a name typed on a French or German
+// keyboard). Not for files a reader of ours reads back.
+void  write_utf8(std::ostream& out, const char* text);
+
 // Opens path on inf1 and reads its header; 1 when it is open with the
 // expected version. With fatal set a wrong version ends the program.
 int   inf_open(const char* path, int kind, int version, int fatal);

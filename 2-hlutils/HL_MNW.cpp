@@ -767,7 +767,10 @@ static int window_after_notice(int under)
 static void show_alert(int level)
 {
     if (err.is_open()) {
-        err << g_cs1 << '\n' << g_cs2 << '\n' << g_cs3 << '\n' << g_cs4 << '\n';
+        for (const char* line : {g_cs1, g_cs2, g_cs3, g_cs4}) {
+            write_utf8(err, line);
+            err << '\n';
+        }
         err.flush();
     }
     if (ogl_ready) {

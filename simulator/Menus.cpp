@@ -368,23 +368,13 @@ static void logged_line(char* out, size_t cap, const char* label, float seconds)
 static void put_float(const char* key, float v) { ouf << key << v << '\n'; }
 static void put_int(const char* key, int v) { ouf << key << v << '\n'; }
 
-// The programs keep text one byte a letter, 0xA0 and up as Latin-1 (an
-// aircraft's name typed on a French or German keyboard); the logbook is for
-// people and no reader of ours, so those letters go out as UTF-8.
-static void put_utf8(const char* text)
-{
-    for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
-        if (*p < 0x80) ouf << (char)*p;
-        else ouf << (char)(0xC0 | (*p >> 6)) << (char)(0x80 | (*p & 0x3F));
-    }
-}
-
 int write_logbook(const char* path)
 {
     if (!ouf_open(path, kind_text, 1)) return 0;
     const float* ground = atm.wind_layer[0];
     ouf << "callsign=                  ";
-    put_utf8(atc.callsign);
+    // The logbook is for people and no reader of ours: UTF-8.
+    write_utf8(ouf, atc.callsign);
     ouf << '\n';
     put_float("total_flight_time(h)=      ", msc.logged_time / 3600);
     put_float("night_flight_time(h)=      ", msc.night_time / 3600);
