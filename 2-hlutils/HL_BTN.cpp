@@ -166,8 +166,8 @@ void MACIBM_draw_menu(void)
             continue;
         }
         int lit = it == hover;
-        OGL_string(lit ? 29 : 22, ix1 + 13, iy1 + 2, mnw.item_name[it], 999, 6);
-        OGL_string(lit ? 0 : 6, ix1 + 12, iy1 + 3, mnw.item_name[it], 999, 6);
+        OGL_string(lit ? col_ink : col_dark, ix1 + 13, iy1 + 2, mnw.item_name[it], 999, 6);
+        OGL_string(lit ? 0 : col_light, ix1 + 12, iy1 + 3, mnw.item_name[it], 999, 6);
     }
 #ifdef PROG_VOLANTO
     simulator_marks();

@@ -750,7 +750,7 @@ void OPENSAVE_update(void)
     for (int r = g_item_top; r <= g_item_bot && r < g_num_items; r++) {
         if (r < 0) continue;
         float y = row_bottom(r - g_item_top) + 2;
-        OGL_string(g_is_folder[r] ? 42 : 47, list_rows.x1 + 20, y, g_name[r], 800, 6);
+        OGL_string(g_is_folder[r] ? col_caution : col_label, list_rows.x1 + 20, y, g_name[r], 800, 6);
         if (g_is_folder[r]) folder_icon(y);
     }
     if (g_num_items > 1) {
@@ -768,7 +768,7 @@ void OPENSAVE_update(void)
         blink = !blink;
         OGL_string(col_label, 15, 14, g_cs0, 800, 6);
         float x = 6.0f * (float)strlen(g_cs0) + 16;
-        OGL_line(blink ? 29 : 47, x, 12, x, 22);
+        OGL_line(blink ? col_ink : col_label, x, 12, x, 22);
     }
 }
 

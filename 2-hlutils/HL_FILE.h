@@ -112,10 +112,10 @@ void  ap_dir(const char* folder, char* name);
 // One line of "apt.dat" or "nav.dat" each, after its record code: with read 1
 // the fields are scanned from inf1 into the pointers (a bad number or a line
 // cut short ends the program with "File-scanning error!" and the file's
-// path); with read 0 the
-// whole line, code first, is written to ouf. Values pass unconverted (feet
-// stay feet). IDs are four character positions, names at most 38 characters
-// on reading. Built only into the programs that read these databases.
+// path); with read 0 the whole line, code first, is written to ouf. Values
+// pass unconverted (feet stay feet). IDs are four character positions, names
+// at most 38 characters on reading. Built only into the programs that read
+// these databases.
 void  fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read);
 void  fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, float* len,
                    float* width, int* code, int read);

@@ -373,8 +373,8 @@ int MACIBM_setres(int to_program_mode)
         return 1;
     }
     // Width and height must match; the colour depth is a minimum that every
-    // display of today meets.
-    // A size from a damaged file may not fit an int: no display has it.
+    // display of today meets. A size from a damaged file may not fit an int:
+    // no display has it.
     const float largest = 65536.0f;
     for (float v : {mnw.XRES, mnw.YRES, mnw.CRES})
         if (!std::isfinite(v) || v < 0 || v > largest) return 0;

@@ -102,7 +102,7 @@ void MACIBM_startwind2(void)
             OGL_texbmp(bmp_window, 0, 0, "VSYS", &w, &h);
             MACIBM_showinit(0);
         } else {
-            OGL_fillrect(msc.sky_on ? 34 : 29, 0, 0, 800, 583);
+            OGL_fillrect(msc.sky_on ? 34 : col_ink, 0, 0, 800, 583);
         }
     } else {
         // The screens' pictures may be missing: the window keeps its frame.

@@ -285,8 +285,8 @@ static void cell_colour(int i, int j)
     switch (chart_drawn()) {
     case chart_sectional: sectional_colour(i, j); break;
     case chart_radar: radar_ground_colour(i, j); break;
-    case chart_diagram: OGL_setcolor(is_water[i][j] ? 18 : 6); break;
-    default: OGL_setcolor(is_water[i][j] ? (open_water(i, j) ? 7 : 19) : 6); break;
+    case chart_diagram: OGL_setcolor(is_water[i][j] ? col_shade : col_light); break;
+    default: OGL_setcolor(is_water[i][j] ? (open_water(i, j) ? 7 : 19) : col_light); break;
     }
 }
 

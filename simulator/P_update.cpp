@@ -88,14 +88,14 @@ void plot_gs(float x, float y)
     for (int k = 0; k < 3; k++) {
         float row = y + 1 - k;
         if (row == (float)a.gsy1 || row == (float)a.gsy2) continue;   // the scale's end rows
-        OGL_line(a.paneltype == 2 ? 42 : colour[k], x, row, x + a.gsw, row);
+        OGL_line(a.paneltype == 2 ? col_caution : colour[k], x, row, x + a.gsw, row);
     }
 }
 
 void plot_efis_light(float x, float y, int lit)
 {
     OGL_fillrect(lit ? 50 : 52, x, y, 4, 3);
-    OGL_line(lit ? 47 : 51, x + 1, y + 1, x + 2, y + 1);
+    OGL_line(lit ? col_label : 51, x + 1, y + 1, x + 2, y + 1);
     OGL_line(lit ? 51 : 53, x, y + 3, x + 4, y + 3);
     OGL_line(lit ? 51 : 53, x + 4, y, x + 4, y + 3);
 }
@@ -106,8 +106,8 @@ void plot_argus_button(float x, float y, int kind)
     int pair = (kind - argus_dp_on) / 2;
     if (pair < 0 || pair > 2) return;
     int selected = (kind - argus_dp_on) % 2 == 0;
-    OGL_fillrect(selected ? 50 : 29, x + 1, y + 1, 13, 12);
-    OGL_string(selected ? 47 : 50, x + 3, y + 3, label[pair], 99, 6);
+    OGL_fillrect(selected ? 50 : col_ink, x + 1, y + 1, 13, 12);
+    OGL_string(selected ? col_label : 50, x + 3, y + 3, label[pair], 99, 6);
 }
 
 void plot_marker(float x, float y, int kind)

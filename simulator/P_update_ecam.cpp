@@ -67,13 +67,13 @@ static void controls_page(float E)
     }
 
     if (a.slatEQ && flt.slat_ratio > 0.01f) {
-        int c = flt.slat_ratio < 0.99f ? 42 : 48;
+        int c = flt.slat_ratio < 0.99f ? col_caution : col_field;
         OGL_fillrect(c, E + 662, 275, 54, 3);
         OGL_fillrect(c, E + 729, 275, 54, 3);
     }
     // Set where the lever asks, or still travelling.
     if (a.flapEQ && flt.flap_ratio > 0.01f) {
-        int c = fabsf(flt.flap_ratio - flt.flap_request) <= 0.01f ? 48 : 42;
+        int c = fabsf(flt.flap_ratio - flt.flap_request) <= 0.01f ? col_field : col_caution;
         OGL_fillrect(c, E + 675, 259, 44, 5);
         OGL_fillrect(c, E + 726, 259, 44, 5);
     }
@@ -112,7 +112,7 @@ static void hydraulics_page(float E)
     else if (a.numen >= 2) pump[0] = flt.engine_running[0] != 0, pump[1] = flt.engine_running[1] != 0;
     text(pump[0] ? 41 : 45, E + 657, 271, "HYDRAULIC PUMP 1");
     text(pump[1] ? 41 : 45, E + 657, 261, "HYDRAULIC PUMP 2");
-    text(rel.on_ram_air ? 42 : 41, E + 657, 244, "RAM AIR TURBINE ON");
+    text(rel.on_ram_air ? col_caution : 41, E + 657, 244, "RAM AIR TURBINE ON");
 
     // Both pointers glide to the pressure with a second's time constant; a
     // pressure that is not a number leaves them where they were.

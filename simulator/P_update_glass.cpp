@@ -279,7 +279,7 @@ void update_glass(int mode)
     }
     // Symbols and text in light green on the moving map, white elsewhere,
     // the aircraft light yellow.
-    int symbols = mode == glass_map ? 48 : 39;
+    int symbols = mode == glass_map ? col_field : col_bright;
     int aircraft = mode == glass_map ? 48 : 42;
     glassbox b = inner_box(g);
 

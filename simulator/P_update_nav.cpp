@@ -39,7 +39,7 @@ static float distance_to_station(int r)
 void update_HSI(int hdev, int vdev)
 {
     const planestruct& a = pln[0];
-    int K = a.paneltype == 1 ? 9 : 42;
+    int K = a.paneltype == 1 ? 9 : col_caution;
     float x = hsi_x(), y = hsi_y();
     float dg = ins.dg_hdg;
 
@@ -228,9 +228,9 @@ void update_GPS(void)
     id[4] = 0;
     OGL_string(col_field, R + 499, 253, id, 999, 6);
 
-    OGL_line(nav.gps_cursor == 0 ? 48 : 50, R + 499, 266, R + 503, 266);
+    OGL_line(nav.gps_cursor == 0 ? col_field : 50, R + 499, 266, R + 503, 266);
     for (int k = 1; k <= 4; k++) {
         float x = R + 499 + 6 * (float)(k - 1);
-        OGL_line(nav.gps_cursor == k ? 48 : 50, x, 251, x + 4, 251);
+        OGL_line(nav.gps_cursor == k ? col_field : 50, x, 251, x + 4, 251);
     }
 }

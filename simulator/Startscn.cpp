@@ -569,7 +569,7 @@ static void set_projection(const frame_view& f)
 // transparent one (nearest texels, one a reference unit).
 static int covered_pixel_rows(void)
 {
-    if (set.panel_hidden || bg_rows_over_scene < 2) return 0;
+    if (bg_rows_over_scene < 2) return 0;   // the frame loop gives 0 while the panel is hidden
     return intlim((int)floorf((float)(bg_rows_over_scene - 1) * mnw.YRAT), 0, (int)mnw.YRES);
 }
 
