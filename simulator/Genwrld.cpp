@@ -335,13 +335,62 @@ static void mark_region_places(void)
     for (int n = 0; n < world_nav_max; n++) nav_inreg[n] = n <= nav_wrl_max && latlon_in_region(nav_lat[n], nav_lon[n]);
 }
 
+// Where each slot's runway was built: a scroll keeps the frame of the last
+// full load, so a runway whose centre lands on the same metres is built the
+// same, and its slot is moved rather than built again.
+struct slot_origin {
+    int runway;   // -1: nothing to keep
+    float cx, cz;
+};
+static slot_origin slot_built[geo_slots];
+static int was_geo_ind[world_rwy_max];
+
+static int same_metres(const slot_origin& o, int r, float cx, float cz)
+{
+    return o.runway == r && memcmp(&o.cx, &cx, sizeof cx) == 0 && memcmp(&o.cz, &cz, sizeof cz) == 0;
+}
+
+// Every runway of local airport l was built in the last region where it
+// stands now; the slots' contents depend on nothing else of the region.
+static int airport_kept(int l)
+{
+    const int a = apt_to_index[l];
+    for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) {
+        const int was = was_geo_ind[r];
+        if (was < 0 || !same_metres(slot_built[was], r, X_with_latlon(rwy_lat[r], rwy_lon[r]), Z_with_lat(rwy_lat[r])))
+            return 0;
+    }
+    return 1;
+}
+
+// The kept airports' slots move in database order, as their new slots are:
+// those moving down in rising order, then those moving up in falling order,
+// so that no slot is written before what it held has moved.
+static void move_kept_slots(const int* kept)
+{
+    for (int pass = 0; pass < 2; pass++)
+        for (int n = 0; n <= apt_lcl_max; n++) {
+            const int l = pass == 0 ? n : apt_lcl_max - n;
+            if (!kept[l]) continue;
+            const int a = apt_to_index[l];
+            for (int k = 0; k <= apt_hi_ind[a] - apt_lo_ind[a]; k++) {
+                const int r = pass == 0 ? apt_lo_ind[a] + k : apt_hi_ind[a] - k;
+                const int from = was_geo_ind[r], to = rwy_geo_ind[r];
+                if ((pass == 0 && to <= from) || (pass == 1 && to > from)) move_runway_slot(from, to);
+            }
+        }
+}
+
 // The local airports in database order, each with a geometry slot for every
 // runway. An airport whose runways do not all fit in the slots left ends the
 // list with one notice: it and every later one are left out, as the airports
 // past the 92nd are, so that no listed airport has a runway without a slot.
-// An empty list leaves apt_lcl_max at -1.
-static void list_local_airports(void)
+// An empty list leaves apt_lcl_max at -1. A scroll keeps the runways it can.
+static void list_local_airports(int scrolled)
 {
+    memcpy(was_geo_ind, rwy_geo_ind, sizeof was_geo_ind);
+    if (!scrolled)
+        for (slot_origin& o : slot_built) o.runway = -1;
     apt_lcl_max = -1;
     rwy_geo = -1;
     for (int& slot : rwy_geo_ind) slot = -1;
@@ -362,10 +411,22 @@ static void list_local_airports(void)
             const float sq_ft = rwy_len[r] * con.mtrstoft * rwy_width[r] * con.mtrstoft;
             geo_tway[slot] = !has_pad && rwy_num[r] != rwy_pad && sq_ft > 250000 &&
                              (geo_type[slot] == 62 || geo_type[slot] == 63);
-            setuprunway(a, r, slot);
         }
         add_airport_items(apt_lcl_max, a);
     }
+    int kept[local_list_max] = {0};
+    for (int l = 0; l <= apt_lcl_max; l++) kept[l] = airport_kept(l);
+    move_kept_slots(kept);
+    slot_origin built[geo_slots];
+    for (int l = 0; l <= apt_lcl_max; l++) {
+        const int a = apt_to_index[l];
+        for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) {
+            const int slot = rwy_geo_ind[r];
+            if (!kept[l]) setuprunway(a, r, slot);
+            built[slot] = {r, X_with_latlon(rwy_lat[r], rwy_lon[r]), Z_with_lat(rwy_lat[r])};
+        }
+    }
+    for (int s = 0; s <= rwy_geo; s++) slot_built[s] = built[s];
     for (int l = 0; l <= apt_lcl_max; l++) add_runway_ends(l, apt_to_index[l]);
 }
 
@@ -424,6 +485,7 @@ void shift_geo(int i_q0, int i_q1, int j_q0, int j_q1, int di, int dj)
     const int rows = region_grid_z;
     move_grid_block(planest, rows, sizeof planest[0][0], b, di, dj);
     move_grid_block(planexyz, rows, sizeof planexyz[0][0], b, di, dj);
+    move_grid_block(planenrml, rows, sizeof planenrml[0][0], b, di, dj);
     move_grid_block(planetex, rows, sizeof planetex[0][0], b, di, dj);
     move_grid_block(is_water, rows, sizeof is_water[0][0], b, di, dj);
     move_grid_block(offp_on_poly, rows, sizeof offp_on_poly[0][0], b, di, dj);
@@ -543,23 +605,55 @@ static void scroll_region(const scrolldef& s)
     move_quad_tex(s);
 }
 
-// Unit normals from the neighbours on both sides, the rise weighted ten
+// A unit normal from the neighbours on both sides, the rise weighted ten
 // times so that the light shows the relief.
-static void find_vertex_normals(void)
+static void vertex_normal(int i, int j)
 {
-    for (int i = 0; i < region_grid_x; i++)
-        for (int j = 0; j < region_grid_z; j++) {
-            const int iw = i > 0 ? i - 1 : i, ie = i < region_grid_x - 1 ? i + 1 : i;
-            const int js = j > 0 ? j - 1 : j, jn = j < region_grid_z - 1 ? j + 1 : j;
-            float u[3], v[3];
-            for (int c = 0; c < 3; c++) {
-                u[c] = planexyz[ie][j][c] - planexyz[iw][j][c];
-                v[c] = planexyz[i][jn][c] - planexyz[i][js][c];
-            }
-            u[1] *= 10;
-            v[1] *= 10;
-            find_normal_vects(u, v, planenrml[i][j]);
+    const int iw = i > 0 ? i - 1 : i, ie = i < region_grid_x - 1 ? i + 1 : i;
+    const int js = j > 0 ? j - 1 : j, jn = j < region_grid_z - 1 ? j + 1 : j;
+    float u[3], v[3];
+    for (int c = 0; c < 3; c++) {
+        u[c] = planexyz[ie][j][c] - planexyz[iw][j][c];
+        v[c] = planexyz[i][jn][c] - planexyz[i][js][c];
+    }
+    u[1] *= 10;
+    v[1] *= 10;
+    find_normal_vects(u, v, planenrml[i][j]);
+}
+
+// A scroll moved the normals with their vertices: only its new squares, the
+// ring its runways flatten around them and the vertices beside those change,
+// and the grid's edges, where a moved vertex may have lost a neighbour.
+static void find_vertex_normals(const scrolldef* scroll)
+{
+    int i_lo = 0, i_hi = region_grid_x - 1, j_lo = 0, j_hi = region_grid_z - 1;
+    if (scroll) {
+        i_lo = region_grid_x;
+        j_lo = region_grid_z;
+        i_hi = j_hi = -1;
+        for (int k = 0; k < scroll->new_count; k++) {
+            const int q = scroll->new_quadrants[k];
+            const int i0 = square_cells_x * (q % 3), j0 = square_cells_z * (q / 3);
+            i_lo = intmin2(i_lo, i0 - 2);
+            i_hi = intmax2(i_hi, i0 + square_cells_x + 2);
+            j_lo = intmin2(j_lo, j0 - 2);
+            j_hi = intmax2(j_hi, j0 + square_cells_z + 2);
         }
+        i_lo = intmax2(i_lo, 0);
+        j_lo = intmax2(j_lo, 0);
+        i_hi = intmin2(i_hi, region_grid_x - 1);
+        j_hi = intmin2(j_hi, region_grid_z - 1);
+        for (int i = 0; i < region_grid_x; i++) {
+            vertex_normal(i, 0);
+            vertex_normal(i, region_grid_z - 1);
+        }
+        for (int j = 0; j < region_grid_z; j++) {
+            vertex_normal(0, j);
+            vertex_normal(region_grid_x - 1, j);
+        }
+    }
+    for (int i = i_lo; i <= i_hi; i++)
+        for (int j = j_lo; j <= j_hi; j++) vertex_normal(i, j);
 }
 
 static void find_elevation_range(void)
@@ -660,7 +754,7 @@ void load_region(int mode)
     mark_region_places();
     // The lists, slots and menu entries before the squares: their readers
     // flatten the ground under the runways and put buildings by them.
-    list_local_airports();
+    list_local_airports(scroll != nullptr);
     list_local_navaids();
     if (scroll)
         for (int k = 0; k < scroll->new_count; k++) {
@@ -669,7 +763,7 @@ void load_region(int mode)
         }
     else
         for (int q = 0; q < 6; q++) read_quadrant(env.reg_lat + q / 3, env.reg_lon + q % 3, q);
-    find_vertex_normals();
+    find_vertex_normals(scroll);
     find_elevation_range();
     assign_terrain_texes(region_grid_x, region_grid_z);
     light_fires();

@@ -32,6 +32,13 @@ static float& point(const fieldlayout& f, int i, int j)
     return f.grid[((long)i * f.row_stride + j) * f.elem_stride + f.comp];
 }
 
+// The library's interp, the same operations in the same order, inlined: a
+// region page runs it about half a million times.
+static inline float lerp_at(float x1, float y1, float x2, float y2, float x)
+{
+    return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
+}
+
 // Each level splits the block into n x n sub-blocks, lifts each centre and
 // bends the sub-block's inside to it. The block's own outer lines are never
 // written: they are shared with the neighbouring block, which may be made
@@ -44,6 +51,7 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
     if (i1 <= i0 || j1 <= j0) return;
     const fieldlayout f = {grid, row_stride, elem_stride, comp};
     auto inside = [&](int i, int j) { return i > i0 && i < i1 && j > j0 && j < j1; };
+    const long dj = elem_stride;   // one step of j
 
     for (int level = level_from; level <= level_to; level++) {
         const int n = 1 << level;
@@ -60,23 +68,28 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
 
                 for (int i = ia + 1; i < ib; i++) {
                     if (i == ic || !inside(i, jc)) continue;
-                    point(f, i, jc) = i < ic ? interp((float)ia, point(f, ia, jc), (float)ic, point(f, ic, jc), (float)i)
-                                             : interp((float)ic, point(f, ic, jc), (float)ib, point(f, ib, jc), (float)i);
+                    point(f, i, jc) = i < ic ? lerp_at((float)ia, point(f, ia, jc), (float)ic, point(f, ic, jc), (float)i)
+                                             : lerp_at((float)ic, point(f, ic, jc), (float)ib, point(f, ib, jc), (float)i);
                 }
                 for (int j = ja + 1; j < jb; j++) {
                     if (j == jc || !inside(ic, j)) continue;
-                    point(f, ic, j) = j < jc ? interp((float)ja, point(f, ic, ja), (float)jc, point(f, ic, jc), (float)j)
-                                             : interp((float)jc, point(f, ic, jc), (float)jb, point(f, ic, jb), (float)j);
+                    point(f, ic, j) = j < jc ? lerp_at((float)ja, point(f, ic, ja), (float)jc, point(f, ic, jc), (float)j)
+                                             : lerp_at((float)jc, point(f, ic, jc), (float)jb, point(f, ic, jb), (float)j);
                 }
                 for (int i = ia + 1; i < ib; i++) {
                     if (i == ic) continue;
                     const int ie = i < ic ? ia : ib;
+                    float* row = &point(f, i, 0);
+                    const float* edge_row = &point(f, ie, 0);
+                    const float* centre_row = &point(f, ic, 0);
+                    const float y_west = row[ja * dj], y_mid = row[jc * dj], y_east = row[jb * dj];
                     for (int j = ja + 1; j < jb; j++) {
                         if (j == jc) continue;
                         const int je = j < jc ? ja : jb;
-                        const float along_row = interp((float)ie, point(f, ie, j), (float)ic, point(f, ic, j), (float)i);
-                        const float along_col = interp((float)je, point(f, i, je), (float)jc, point(f, i, jc), (float)j);
-                        point(f, i, j) = 0.5f * (along_row + along_col);
+                        const float along_row =
+                            lerp_at((float)ie, edge_row[j * dj], (float)ic, centre_row[j * dj], (float)i);
+                        const float along_col = lerp_at((float)je, je == ja ? y_west : y_east, (float)jc, y_mid, (float)j);
+                        row[j * dj] = 0.5f * (along_row + along_col);
                     }
                 }
             }

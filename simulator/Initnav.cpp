@@ -14,6 +14,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 // ---- the slots ----------------------------------------------------------------
 
@@ -330,6 +331,28 @@ void setuprunway(int airport, int runway, int slot)
     // Every runway of the airport has its slot once the last one is built,
     // or once the region's slots run out in the middle of the airport.
     if (runway == apt_hi_ind[airport] || slot == geo_slots - 1) clear_crossings(airport);
+}
+
+// What setuprunway built in slot `from`, moved to slot `to`: a runway that
+// lands on the same metres after a scroll is the same runway.
+void move_runway_slot(int from, int to)
+{
+    assert(from >= 0 && from < geo_slots && to >= 0 && to < geo_slots);
+    if (from != to) {
+        geo_rmax1[to] = geo_rmax1[from];
+        geo_rmax2[to] = geo_rmax2[from];
+        geo_RCLS[to] = geo_RCLS[from];
+        geo_tmax1[to] = geo_tmax1[from];
+        geo_tmax2[to] = geo_tmax2[from];
+        memcpy(geo_markxyz[to], geo_markxyz[from], sizeof geo_markxyz[0]);
+        memcpy(geo_litexyz[to], geo_litexyz[from], sizeof geo_litexyz[0]);
+        memcpy(geo_sockxyz[to], geo_sockxyz[from], sizeof geo_sockxyz[0]);
+        memcpy(geo_rabSxyz[to], geo_rabSxyz[from], sizeof geo_rabSxyz[0]);
+        memcpy(geo_rabDxyz[to], geo_rabDxyz[from], sizeof geo_rabDxyz[0]);
+        memcpy(geo_cornxyz[to], geo_cornxyz[from], sizeof geo_cornxyz[0]);
+    }
+    // The flashers are no built light: they wait for their next run, as in a slot built anew.
+    for (int e = 0; e < 2; e++) set3(geo_litexyz[to][geo_rabbit + e * geo_end_offset], 0, geo_removed_y, 0);
 }
 
 // ---- in_runway ---------------------------------------------------------------------

@@ -74,6 +74,9 @@ extern float geo_cornxyz[geo_slots][4][3];
 // load, after the loader has set the slot's light kinds and geo_tway and
 // after the earlier runways of the airport have their slots.
 void setuprunway(int airport, int runway, int slot);
+// Moves what setuprunway built (not the light kinds and geo_tway, which the
+// loader sets) from one slot to another; the flashers start over.
+void move_runway_slot(int from, int to);
 // 1 when world point (x, z) lies on the runway-and-taxiway strip of the slot
 // (15 m of margin), or with slot -1 of any runway slot of the airport.
 int  in_runway(int airport, int slot, float x, float z);

@@ -123,6 +123,47 @@ TEST_F(ShippedRegion, KsbdStandsInItsOwnCellAtItsHeight)
     EXPECT_GT(high, 0);
 }
 
+// The vertices whose normal is not the one their neighbours give, the
+// first few of them named.
+static int normals_not_their_vertices(void)
+{
+    int wrong = 0;
+    for (int i = 0; i < region_grid_x; i++)
+        for (int j = 0; j < region_grid_z; j++) {
+            const int iw = i > 0 ? i - 1 : i, ie = i < region_grid_x - 1 ? i + 1 : i;
+            const int js = j > 0 ? j - 1 : j, jn = j < region_grid_z - 1 ? j + 1 : j;
+            float u[3], v[3], n[3];
+            for (int c = 0; c < 3; c++) {
+                u[c] = planexyz[ie][j][c] - planexyz[iw][j][c];
+                v[c] = planexyz[i][jn][c] - planexyz[i][js][c];
+            }
+            u[1] *= 10;
+            v[1] *= 10;
+            find_normal_vects(u, v, n);
+            if (memcmp(n, planenrml[i][j], sizeof n) != 0 && wrong++ < 3)
+                ADD_FAILURE() << "vertex " << i << ", " << j;
+        }
+    return wrong;
+}
+
+// A scroll moves the normals with their vertices and works out only those
+// it changed: over the shipped hills and airports, in every direction, each
+// normal is still the one its vertex and neighbours give.
+TEST_F(ShippedRegion, AfterEveryScrollEachNormalIsTheOneItsVertexGives)
+{
+    load_region(1);
+    const struct {
+        int mode, dlat, dlon;
+    } scrolls[] = {{3, 0, 1}, {4, 1, 0}, {2, 0, -1}, {5, -1, 0}};
+    for (const auto& sc : scrolls) {
+        SCOPED_TRACE(testing::Message() << "mode " << sc.mode);
+        env.reg_lat += sc.dlat;
+        env.reg_lon += sc.dlon;
+        load_region(sc.mode);
+        EXPECT_EQ(normals_not_their_vertices(), 0);
+    }
+}
+
 TEST_F(ShippedRegion, LocalListsHoldTheRegionsAirportsAndNavaids)
 {
     load_region(1);
@@ -563,8 +604,10 @@ TEST_F(MadeRegion, AScrollMovesTheWeatherAndCloudsAndRefillsOnlyItsNewCloudSecto
 TEST_F(MadeRegion, VertexNormalsWeighTheRiseTenTimesAndClampAtTheGridsEdges)
 {
     // A level grid of 100 m cells laid before the scroll where the moved squares
-    // come from; a few vertices raised around the one whose normal is checked.
-    // A rise of 20 m over the 200 m between two neighbours tilts it 45 degrees.
+    // come from; a few vertices raised around the one whose normal is checked,
+    // beside the new squares or on the grid's edge, where the scroll works the
+    // normals out again. A rise of 20 m over the 200 m between two neighbours
+    // tilts it 45 degrees.
     const float h = sqrtf(0.5f), t = 1 / sqrtf(3);
     const struct {
         int scroll;   // index into scroll_cases
@@ -573,8 +616,8 @@ TEST_F(MadeRegion, VertexNormalsWeighTheRiseTenTimesAndClampAtTheGridsEdges)
         float n[3];
         const char* what;
     } cases[] = {
-        {1, 5, 5, {{6, 5, 20}, {6, 5, 0}}, {-h, h, 0}, "a slope in i"},
-        {1, 5, 5, {{5, 6, 20}, {5, 6, 0}}, {0, h, h}, "a slope in j"},
+        {1, 116, 5, {{117, 5, 20}, {117, 5, 0}}, {-h, h, 0}, "a slope in i"},
+        {1, 116, 5, {{116, 6, 20}, {116, 6, 0}}, {0, h, h}, "a slope in j"},
         {1, 0, 0, {{1, 0, 10}, {0, 1, 10}}, {-t, t, t}, "the south-west corner"},
         {0, 177, 158, {{176, 158, 10}, {177, 157, 10}}, {t, t, -t}, "the north-east corner"},
     };
@@ -707,6 +750,84 @@ TEST_F(MadeRegion, AScrollKeepsObjectsExactlyOnTheNewEdges)
     ASSERT_EQ(env.reg_north_z, north);
     for (int k = 0; k < (int)(sizeof objs / sizeof objs[0]); k++)
         EXPECT_EQ(obj_type[k], objs[k].kept ? obj_building : 0) << "object at " << objs[k].x << ", " << objs[k].z;
+}
+
+// What setuprunway leaves in a slot, as bytes.
+static std::string runway_slot_bytes(int s)
+{
+    std::string b;
+    auto add = [&b](const void* p, size_t n) { b.append((const char*)p, n); };
+    add(&geo_rmax1[s], sizeof(int));
+    add(&geo_rmax2[s], sizeof(int));
+    add(&geo_RCLS[s], sizeof(int));
+    add(&geo_tmax1[s], sizeof(int));
+    add(&geo_tmax2[s], sizeof(int));
+    add(geo_markxyz[s], sizeof geo_markxyz[0]);
+    add(geo_litexyz[s], sizeof geo_litexyz[0]);
+    add(geo_sockxyz[s], sizeof geo_sockxyz[0]);
+    add(geo_rabSxyz[s], sizeof geo_rabSxyz[0]);
+    add(geo_rabDxyz[s], sizeof geo_rabDxyz[0]);
+    add(geo_cornxyz[s], sizeof geo_cornxyz[0]);
+    return b;
+}
+
+// A scroll moves the slots of the runways it keeps instead of building them
+// again; each slot must hold what building it anew gives, whether it moves
+// up, down or not at all, with the flashers started over.
+TEST_F(MadeRegion, AScrollLeavesEveryRunwaySlotAsBuildingItAnewWould)
+{
+    const int approach_lights = 1111313;   // kind 3 at both ends: a flasher
+    const struct {
+        float lon;
+        int runways;
+    } airports[] = {
+        {20.5f, 1},   // left behind by the scroll east
+        {23.5f, 1},   // new ones, listed before the kept ones
+        {23.6f, 1},
+        {21.5f, 2},   // kept, two crossing runways: its slots move up by one
+        {20.6f, 1},
+        {20.7f, 1},
+        {20.8f, 1},
+        {22.5f, 1},   // kept: moves down by two
+    };
+    for (const auto& a : airports)
+        for (int k = 0; k < a.runways; k++) {
+            const int r = k == 0 ? add_airport(10.5f, a.lon) : add_runway();
+            shape_runway(r, k == 0 ? 9 : 18, k == 0 ? 90.0f : 180.0f, 6000, 150, approach_lights);
+        }
+    load_region(1);
+    step_rabbits(0);
+    step_rabbits(1);
+    const int kept_first = apt_lo_ind[3], kept_last = apt_lo_ind[7];
+    ASSERT_EQ(rwy_geo_ind[kept_first], 1);
+    ASSERT_EQ(rwy_geo_ind[kept_last], 6);
+
+    env.reg_lon = 21;
+    load_region(3);
+    ASSERT_EQ(rwy_geo, 4);
+    ASSERT_EQ(rwy_geo_ind[kept_first], 2);
+    ASSERT_EQ(rwy_geo_ind[kept_last], 4);
+    std::vector<std::string> scrolled;
+    for (int s = 0; s <= rwy_geo; s++) scrolled.push_back(runway_slot_bytes(s));
+    for (int l = 0; l <= apt_lcl_max; l++) {
+        const int a = apt_to_index[l];
+        for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) setuprunway(a, r, rwy_geo_ind[r]);
+    }
+    for (int s = 0; s <= rwy_geo; s++) EXPECT_TRUE(scrolled[s] == runway_slot_bytes(s)) << "slot " << s;
+}
+
+// A runway just inside a new square lays the ground of the old square's
+// last column at its height: the normals beside that column change too.
+TEST_F(MadeRegion, ARunwayAtANewSquaresEdgeTiltsTheNormalsBesideIt)
+{
+    const int r = add_airport(10.5f, 23.005f);
+    shape_runway(r, 9, 90, 6000, 150, hard_62);
+    load_region(1);
+    env.reg_lon = 21;
+    load_region(3);
+    ASSERT_EQ(apt_lcl_max, 0);
+    ASSERT_GT(planexyz[2 * square_cells_x - 1][square_cells_z / 2][1], 50) << "the ring west of the new square is raised";
+    EXPECT_EQ(normals_not_their_vertices(), 0);
 }
 
 TEST_F(MadeRegion, WestThenEastRestoresTheRegion)
