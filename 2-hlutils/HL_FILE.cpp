@@ -336,6 +336,21 @@ float fltscan(const char* label)
     return v;
 }
 
+int scan4_run(void* dst, int count, const char* label)
+{
+    if (!inf_is_bin || count <= 0) return 0;
+    std::ifstream& in = in_use();
+    const std::streamsize want = (std::streamsize)count * 4;
+    in.read((char*)dst, want);
+    // What a cut file does not hold reads as zero bytes, as read4 leaves it.
+    const std::streamsize got = in.gcount();
+    if (got < want) memset((char*)dst + got, 0, (size_t)(want - got));
+    if (rev_inf_bin)
+        for (int k = 0; k < count; k++) rev_byte_order4((unsigned char*)dst + 4 * k);
+    scancheck(label);
+    return 1;
+}
+
 int bolscan(const char* label) { return intscan(label) == 1 ? 1 : 0; }
 
 void wrdscan(char* dst, const char* label, int max, int fixed)

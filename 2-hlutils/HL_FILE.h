@@ -61,6 +61,10 @@ extern int scan_failed;
 int   intscan(const char* label);
 float fltscan(const char* label);
 int   bolscan(const char* label);     // 1 only for the value 1
+// count 4-byte values of a binary file in one read, in this machine's byte
+// order, checked as the scanners check; 0 for a text file, which the caller
+// scans a value at a time.
+int   scan4_run(void* dst, int count, const char* label);
 // The next word (fixed 0) or a field of max - 1 characters (fixed 1); dst holds max.
 void  wrdscan(char* dst, const char* label, int max, int fixed);
 // The rest of the line (text, at most max - 2 characters kept), or max raw

@@ -15,6 +15,7 @@
 #include "Initnav.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -91,12 +92,18 @@ static void plain_water_cell(int i, int j)
 
 static void read_vertices(int i0, int j0, unsigned base, const char* path)
 {
+    // The records (latitude, longitude, height, code) in one read: a square is a binary file.
+    static uint32_t run[(square_cells_z + 1) * (square_cells_x + 1) * 4];
+    scan4_run(run, (int)(sizeof run / sizeof run[0]), path);
+    const uint32_t* v = run;
     for (int r = 0; r <= square_cells_z; r++)
-        for (int c = 0; c <= square_cells_x; c++) {
-            float lat = fltscan(path);
-            float lon = fltscan(path);
-            float h = fltscan(path);
-            int code = intscan(path);
+        for (int c = 0; c <= square_cells_x; c++, v += 4) {
+            float lat, lon, h;
+            int code;
+            memcpy(&lat, v, 4);
+            memcpy(&lon, v + 1, 4);
+            memcpy(&h, v + 2, 4);
+            memcpy(&code, v + 3, 4);
             if (!on_globe(lat, lon) || !std::isfinite(h)) square_damaged(path);
             int i = i0 + c, j = j0 + r;
             set_vertex(i, j, lat, lon, h);

@@ -8,6 +8,7 @@
 #include "Initgen.h"
 
 #include <cassert>
+#include <vector>
 
 float cloudxyz[cloud_cols][cloud_rows][3];
 float cloudrgb[cloud_cols][cloud_rows][3];
@@ -32,8 +33,7 @@ static float& point(const fieldlayout& f, int i, int j)
     return f.grid[((long)i * f.row_stride + j) * f.elem_stride + f.comp];
 }
 
-// The library's interp, the same operations in the same order, inlined: a
-// region page runs it about half a million times.
+// The library's interp, the same operations in the same order, inlined.
 static inline float lerp_at(float x1, float y1, float x2, float y2, float x)
 {
     return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
@@ -59,6 +59,9 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
         const int bi = (int)((float)(i1 - i0) * s), bj = (int)((float)(j1 - j0) * s);
         // Finer levels would only find empty sub-blocks.
         if (bi < 1 || bj < 1) break;
+        // Kept from call to call: the region's loads make the same blocks.
+        static std::vector<float> slopes;
+        if (slopes.size() < (size_t)(2 * (bi + bj))) slopes.resize((size_t)(2 * (bi + bj)));
 
         for (int a = 0; a < n; a++)
             for (int b = 0; b < n; b++) {
@@ -76,19 +79,37 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
                     point(f, ic, j) = j < jc ? lerp_at((float)ja, point(f, ic, ja), (float)jc, point(f, ic, jc), (float)j)
                                              : lerp_at((float)jc, point(f, ic, jc), (float)jb, point(f, ic, jb), (float)j);
                 }
+                // The inside, between the sub-block's outer lines and its centre
+                // lines, which this fill never writes: each slope is the same for a
+                // whole run of points, so it is divided out once per run.
+                float* row_slope[2] = {&slopes[0], &slopes[bj]};
+                float* col_slope[2] = {&slopes[2 * bj], &slopes[2 * bj + bi]};
+                for (int j = ja + 1; j < jb; j++) {
+                    if (j == jc) continue;
+                    const float c = point(f, ic, j);
+                    row_slope[0][j - ja] = (c - point(f, ia, j)) / ((float)ic - (float)ia);
+                    row_slope[1][j - ja] = (c - point(f, ib, j)) / ((float)ic - (float)ib);
+                }
+                for (int i = ia + 1; i < ib; i++) {
+                    if (i == ic) continue;
+                    const float c = point(f, i, jc);
+                    col_slope[0][i - ia] = (c - point(f, i, ja)) / ((float)jc - (float)ja);
+                    col_slope[1][i - ia] = (c - point(f, i, jb)) / ((float)jc - (float)jb);
+                }
                 for (int i = ia + 1; i < ib; i++) {
                     if (i == ic) continue;
                     const int ie = i < ic ? ia : ib;
+                    const float* slope_i = row_slope[i < ic ? 0 : 1];
+                    const float di = (float)i - (float)ie;
                     float* row = &point(f, i, 0);
                     const float* edge_row = &point(f, ie, 0);
-                    const float* centre_row = &point(f, ic, 0);
-                    const float y_west = row[ja * dj], y_mid = row[jc * dj], y_east = row[jb * dj];
+                    const float y_west = row[ja * dj], y_east = row[jb * dj];
+                    const float west_slope = col_slope[0][i - ia], east_slope = col_slope[1][i - ia];
                     for (int j = ja + 1; j < jb; j++) {
                         if (j == jc) continue;
-                        const int je = j < jc ? ja : jb;
-                        const float along_row =
-                            lerp_at((float)ie, edge_row[j * dj], (float)ic, centre_row[j * dj], (float)i);
-                        const float along_col = lerp_at((float)je, je == ja ? y_west : y_east, (float)jc, y_mid, (float)j);
+                        const float along_row = slope_i[j - ja] * di + edge_row[j * dj];
+                        const float along_col = j < jc ? west_slope * ((float)j - (float)ja) + y_west
+                                                       : east_slope * ((float)j - (float)jb) + y_east;
                         row[j * dj] = 0.5f * (along_row + along_col);
                     }
                 }

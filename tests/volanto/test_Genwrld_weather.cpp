@@ -98,6 +98,60 @@ TEST_F(WeatherFields, FractalWritesOnlyInsideItsBlock)
     }
 }
 
+// The fractal as it reads plainly: every level lifts each sub-block's centre
+// by the next draw, bends its centre lines to it, and makes each inside point
+// the mean of its interpolations along its row and its column.
+static void plain_fractal(int i0, int j0, int i1, int j1, float (*g)[68][2], float lo, float hi, int from, int to)
+{
+    auto inside = [&](int i, int j) { return i > i0 && i < i1 && j > j0 && j < j1; };
+    for (int level = from; level <= to; level++) {
+        const int n = 1 << level;
+        const float s = 1.0f / (float)n;
+        const int bi = (int)((float)(i1 - i0) * s), bj = (int)((float)(j1 - j0) * s);
+        if (bi < 1 || bj < 1) break;
+        for (int a = 0; a < n; a++)
+            for (int b = 0; b < n; b++) {
+                const int ia = i0 + a * bi, ib = ia + bi, ja = j0 + b * bj, jb = ja + bj;
+                const int ic = (ia + ib) / 2, jc = (ja + jb) / 2;
+                auto P = [&](int i, int j) -> float& { return g[i][j][1]; };
+                if (inside(ic, jc)) P(ic, jc) += fltrand(lo, hi) * s;
+                for (int i = ia + 1; i < ib; i++)
+                    if (i != ic && inside(i, jc))
+                        P(i, jc) = i < ic ? interp(ia, P(ia, jc), ic, P(ic, jc), i) : interp(ic, P(ic, jc), ib, P(ib, jc), i);
+                for (int j = ja + 1; j < jb; j++)
+                    if (j != jc && inside(ic, j))
+                        P(ic, j) = j < jc ? interp(ja, P(ic, ja), jc, P(ic, jc), j) : interp(jc, P(ic, jc), jb, P(ic, jb), j);
+                for (int i = ia + 1; i < ib; i++)
+                    for (int j = ja + 1; j < jb; j++) {
+                        if (i == ic || j == jc) continue;
+                        const int ie = i < ic ? ia : ib, je = j < jc ? ja : jb;
+                        P(i, j) = 0.5f * (interp(ie, P(ie, j), ic, P(ic, j), i) + interp(je, P(i, je), jc, P(i, jc), j));
+                    }
+            }
+    }
+}
+
+// The fractal divides each slope out once for a run of points: the field is
+// the plain one to the last bit, from the same draws.
+TEST_F(WeatherFields, FractalIsThePlainOneToTheLastBit)
+{
+    const struct {
+        int w, h, level_from, level_to;
+    } cases[] = {{64, 64, 1, 4}, {63, 40, 1, 4}, {16, 16, 4, 4}, {5, 3, 1, 6}};
+    static float fast[70][68][2], plain[70][68][2];
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.w << " x " << k.h);
+        for (int i = 0; i < 70; i++)
+            for (int j = 0; j < 68; j++)
+                for (int c = 0; c < 2; c++) fast[i][j][c] = plain[i][j][c] = (float)((i * 7 + j * 3) % 11) - 5;
+        rnd15_seed(99);
+        fractalize(2, 1, 2 + k.w, 1 + k.h, &fast[0][0][0], 68, 2, 1, -4, 4, k.level_from, k.level_to);
+        rnd15_seed(99);
+        plain_fractal(2, 1, 2 + k.w, 1 + k.h, plain, -4, 4, k.level_from, k.level_to);
+        EXPECT_EQ(memcmp(fast, plain, sizeof fast), 0);
+    }
+}
+
 TEST_F(WeatherFieldsDeathTest, SquareMakesItsOwnBlockInRangeWithZeroEdges)
 {
     // Rows run north to south: the southern squares 0..2 own the lower half.

@@ -154,6 +154,52 @@ TEST(Header, ForeignByteOrderIsReversedAndOursIsNot)
     EXPECT_EQ(intscan("i"), -3);
 }
 
+// A run of 4-byte values read in one go reads as the scanners would, a
+// value at a time: in either byte order, a cut file's missing bytes as zero
+// with the stream failed, and a text file left to the scanners.
+TEST(Scanners, ARunOfFourByteValuesReadsAsTheScannersWould)
+{
+    std::string path = at("run.env");
+    for (int foreign = 0; foreign < 2; foreign++) {
+        SCOPED_TRACE(foreign ? "foreign order" : "our order");
+        auto v4 = [&](int v) { return foreign ? be4(v) : le4(v); };
+        float f = -2.25f;
+        int fi;
+        memcpy(&fi, &f, 4);
+        write_file(path, (foreign ? "a" : "i") + v4(4) + v4(7) + v4(fi) + v4(-9) + v4(11));
+        ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1), 1);
+        uint32_t run[3];
+        ASSERT_EQ(scan4_run(run, 3, "run"), 1);
+        int a, c;
+        float b;
+        memcpy(&a, &run[0], 4);
+        memcpy(&b, &run[1], 4);
+        memcpy(&c, &run[2], 4);
+        EXPECT_EQ(a, 7);
+        EXPECT_EQ(b, -2.25f);
+        EXPECT_EQ(c, -9);
+        EXPECT_EQ(intscan("next"), 11);
+    }
+
+    write_file(path, "i" + le4(4) + le4(5) + "\x06\x07"s);
+    ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1), 1);
+    scan_soft = 1;
+    scan_failed = 0;
+    uint32_t cut[3] = {99, 99, 99};
+    EXPECT_EQ(scan4_run(cut, 3, "cut"), 1);
+    EXPECT_EQ(cut[0], 5u);
+    EXPECT_EQ(cut[1], 0x0706u) << "the bytes there, then zeros";
+    EXPECT_EQ(cut[2], 0u);
+    EXPECT_EQ(scan_failed, 1);
+    scan_soft = 0;
+    scan_failed = 0;
+
+    write_file(path, "I\n4 version\n5 6\n");
+    ASSERT_EQ(inf_open(path.c_str(), kind_text, 4, 1), 1);
+    EXPECT_EQ(scan4_run(cut, 1, "text"), 0);
+    EXPECT_EQ(intscan("first"), 5);
+}
+
 TEST(Header, ABinaryTextFieldWithoutTerminatorGetsOne)
 {
     std::string path = at("plane.acf");
