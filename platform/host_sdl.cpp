@@ -209,13 +209,7 @@ void host_swap(void)
 {
     if (!window) return;
 #ifdef HOST_TESTING
-    // Keep what each swap shows: a virtual display's front buffer cannot be read back.
-    SDL_GL_GetDrawableSize(window, &shown_w, &shown_h);
-    if (shown_w > 2048) shown_w = 2048;
-    if (shown_h > 2048) shown_h = 2048;
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, shown_w, shown_h, GL_RGB, GL_UNSIGNED_BYTE, shown);
+    host_test_keep_shown();
 #endif
     SDL_GL_SwapWindow(window);
 }
@@ -766,6 +760,18 @@ void host_test_read_pixels(int x, int y, int w, int h, unsigned char* rgb)
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+}
+
+// Keeps what the swap shows: a virtual display's front buffer cannot be read back.
+void host_test_keep_shown(void)
+{
+    if (!window) return;
+    SDL_GL_GetDrawableSize(window, &shown_w, &shown_h);
+    if (shown_w > 2048) shown_w = 2048;
+    if (shown_h > 2048) shown_h = 2048;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, shown_w, shown_h, GL_RGB, GL_UNSIGNED_BYTE, shown);
 }
 
 void host_test_read_front(int x, int y, int w, int h, unsigned char* rgb)

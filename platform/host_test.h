@@ -63,6 +63,8 @@ void host_test_renderer(const char* name);
 void host_test_read_pixels(int x, int y, int w, int h, unsigned char* rgb);
 // The same from the picture the last swap showed.
 void host_test_read_front(int x, int y, int w, int h, unsigned char* rgb);
+// What every swap does to keep the picture it shows.
+void host_test_keep_shown(void);
 
 // The mixer without a device: the next frames of its mono 16-bit output, at the
 // rate host_test_audio_rate set (44100 by default) unless a device runs.

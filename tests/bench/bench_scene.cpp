@@ -233,10 +233,9 @@ static void time_paging_frame(void)
 // of every frame above is that read-back, which the program does not do.
 static double read_back_ms(void)
 {
-    std::vector<unsigned char> rgb((size_t)bench_w * bench_h * 3);
     const int n = 20;
     double t0 = now_ms();
-    for (int k = 0; k < n; k++) host_test_read_pixels(0, 0, bench_w, bench_h, rgb.data());
+    for (int k = 0; k < n; k++) host_test_keep_shown();
     return (now_ms() - t0) / n;
 }
 
