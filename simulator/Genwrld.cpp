@@ -474,6 +474,24 @@ void move_grid_block(void* grid, int rows, int bytes, const gridblock& b, int di
         memmove(g + ((long)(i + di) * rows + (b.j_lo + dj)) * bytes, g + ((long)i * rows + b.j_lo) * bytes, run);
 }
 
+// The city and tree points of the cells whose flag (already moved) is set:
+// no drawer reads the points of a cell without its flag, and a cell is
+// flagged only where its points are made. The cells go in the order that
+// never overwrites a cell before it has moved.
+static void move_flagged_points(void* grid, size_t cell_bytes, const int (*flag)[region_grid_z], const gridblock& b,
+                                int di, int dj)
+{
+    char* g = (char*)grid;
+    const int i_first = di > 0 ? b.i_hi : b.i_lo, i_step = di > 0 ? -1 : 1;
+    const int j_first = dj > 0 ? b.j_hi : b.j_lo, j_step = dj > 0 ? -1 : 1;
+    for (int i = i_first; i >= b.i_lo && i <= b.i_hi; i += i_step)
+        for (int j = j_first; j >= b.j_lo && j <= b.j_hi; j += j_step) {
+            if (!flag[i + di][j + dj]) continue;
+            const long to = (long)(i + di) * region_grid_z + j + dj, from = (long)i * region_grid_z + j;
+            memcpy(g + to * cell_bytes, g + from * cell_bytes, cell_bytes);
+        }
+}
+
 void shift_geo(int i_q0, int i_q1, int j_q0, int j_q1, int di, int dj)
 {
     gridblock b;
@@ -492,8 +510,8 @@ void shift_geo(int i_q0, int i_q1, int j_q0, int j_q1, int di, int dj)
     move_grid_block(oilr_on_poly, rows, sizeof oilr_on_poly[0][0], b, di, dj);
     move_grid_block(city_on_poly, rows, sizeof city_on_poly[0][0], b, di, dj);
     move_grid_block(tree_on_poly, rows, sizeof tree_on_poly[0][0], b, di, dj);
-    move_grid_block(city_xyz, rows, sizeof city_xyz[0][0], b, di, dj);
-    move_grid_block(tree_xyz, rows, sizeof tree_xyz[0][0], b, di, dj);
+    move_flagged_points(city_xyz, sizeof city_xyz[0][0], city_on_poly, b, di, dj);
+    move_flagged_points(tree_xyz, sizeof tree_xyz[0][0], tree_on_poly, b, di, dj);
     env.cam_cell_i += di;
     env.plane_cell_i += di;
     env.cam_cell_j += dj;

@@ -549,6 +549,43 @@ TEST_F(MadeRegion, AScrollCarriesAVertexWithAllItsValues)
     }
 }
 
+// A scroll moves the city and tree points of the flagged cells only (no
+// drawer reads an unflagged cell's), cell by cell in an order that never
+// overwrites a cell before it has moved: every moved cell keeps its own.
+TEST_F(MadeRegion, AScrollMovesEveryFlaggedCellsPointsWhole)
+{
+    static float city[region_grid_x][region_grid_z][2][7][3], tree[region_grid_x][region_grid_z][2][4][3];
+    for (const scrollcase& c : scroll_cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        SetUp();
+        load_region(1);
+        for (int i = 0; i < region_grid_x; i++)
+            for (int j = 0; j < region_grid_z; j++) {
+                city_on_poly[i][j] = (i + j) % 3 != 0;
+                tree_on_poly[i][j] = (i * j) % 4 != 1;
+                for (int n = 0; n < 42; n++) (&city_xyz[i][j][0][0][0])[n] = (float)(i * 1000 + j) + 0.01f * n;
+                for (int n = 0; n < 24; n++) (&tree_xyz[i][j][0][0][0])[n] = -(float)(i * 1000 + j) - 0.01f * n;
+            }
+        memcpy(city, city_xyz, sizeof city);
+        memcpy(tree, tree_xyz, sizeof tree);
+        env.reg_lat = c.lat;
+        env.reg_lon = c.lon;
+        load_region(c.mode);
+        int wrong = 0;
+        for (int i = 0; i < region_grid_x; i++)
+            for (int j = 0; j < region_grid_z; j++) {
+                const int si = i - c.di, sj = j - c.dj;
+                // The cells the moved squares cover, less the new squares' edge lines.
+                if (si < 0 || si >= region_grid_x || sj < 0 || sj >= region_grid_z) continue;
+                if ((c.di > 0 && i <= c.di) || (c.di < 0 && i >= region_grid_x - 1 + c.di)) continue;
+                if ((c.dj > 0 && j <= c.dj) || (c.dj < 0 && j >= region_grid_z - 1 + c.dj)) continue;
+                if (city_on_poly[i][j] && memcmp(city_xyz[i][j], city[si][sj], sizeof city[0][0]) != 0) wrong++;
+                if (tree_on_poly[i][j] && memcmp(tree_xyz[i][j], tree[si][sj], sizeof tree[0][0]) != 0) wrong++;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(MadeRegion, AScrollMovesTheWeatherAndCloudsAndRefillsOnlyItsNewCloudSectors)
 {
     // Per mode a point of each field that survives the scroll, and its move:
