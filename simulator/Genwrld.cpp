@@ -340,25 +340,21 @@ static void mark_region_places(void)
 // same, and its slot is moved rather than built again.
 struct slot_origin {
     int runway;   // -1: nothing to keep
-    float cx, cz;
+    float cx, cz;   // compared bit for bit
 };
+static_assert(sizeof(slot_origin) == 12, "no padding: slot origins compare as bytes");
 static slot_origin slot_built[geo_slots];
 static int was_geo_ind[world_rwy_max];
 
-static int same_metres(const slot_origin& o, int r, float cx, float cz)
-{
-    return o.runway == r && memcmp(&o.cx, &cx, sizeof cx) == 0 && memcmp(&o.cz, &cz, sizeof cz) == 0;
-}
-
-// Every runway of local airport l was built in the last region where it
-// stands now; the slots' contents depend on nothing else of the region.
-static int airport_kept(int l)
+// Every runway of local airport l was built in the last region, and its
+// centre lands on the same metres now: the slots' contents depend on nothing
+// else of the region. built holds each new slot's origin.
+static int airport_kept(int l, const slot_origin* built)
 {
     const int a = apt_to_index[l];
     for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) {
         const int was = was_geo_ind[r];
-        if (was < 0 || !same_metres(slot_built[was], r, X_with_latlon(rwy_lat[r], rwy_lon[r]), Z_with_lat(rwy_lat[r])))
-            return 0;
+        if (was < 0 || memcmp(&slot_built[was], &built[rwy_geo_ind[r]], sizeof(slot_origin)) != 0) return 0;
     }
     return 1;
 }
@@ -394,6 +390,7 @@ static void list_local_airports(int scrolled)
     apt_lcl_max = -1;
     rwy_geo = -1;
     for (int& slot : rwy_geo_ind) slot = -1;
+    slot_origin built[geo_slots];
     for (int a = 0; a <= apt_wrl_max && a < world_apt_max; a++) {
         if (!apt_inreg[a]) continue;
         if (apt_lcl_max == local_list_max - 1) break;
@@ -411,20 +408,17 @@ static void list_local_airports(int scrolled)
             const float sq_ft = rwy_len[r] * con.mtrstoft * rwy_width[r] * con.mtrstoft;
             geo_tway[slot] = !has_pad && rwy_num[r] != rwy_pad && sq_ft > 250000 &&
                              (geo_type[slot] == 62 || geo_type[slot] == 63);
+            built[slot] = {r, X_with_latlon(rwy_lat[r], rwy_lon[r]), Z_with_lat(rwy_lat[r])};
         }
         add_airport_items(apt_lcl_max, a);
     }
     int kept[local_list_max] = {0};
-    for (int l = 0; l <= apt_lcl_max; l++) kept[l] = airport_kept(l);
+    for (int l = 0; l <= apt_lcl_max; l++) kept[l] = airport_kept(l, built);
     move_kept_slots(kept);
-    slot_origin built[geo_slots];
     for (int l = 0; l <= apt_lcl_max; l++) {
         const int a = apt_to_index[l];
-        for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) {
-            const int slot = rwy_geo_ind[r];
-            if (!kept[l]) setuprunway(a, r, slot);
-            built[slot] = {r, X_with_latlon(rwy_lat[r], rwy_lon[r]), Z_with_lat(rwy_lat[r])};
-        }
+        if (!kept[l])
+            for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) setuprunway(a, r, rwy_geo_ind[r]);
     }
     for (int s = 0; s <= rwy_geo; s++) slot_built[s] = built[s];
     for (int l = 0; l <= apt_lcl_max; l++) add_runway_ends(l, apt_to_index[l]);
