@@ -219,6 +219,9 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
     EXPECT_GT(list_row_pixels(48, 1), 40);
     EXPECT_GT(list_row_pixels(57, 4), 40) << "picking the plan up suggested";
     EXPECT_LT(list_row_pixels(57, 0) + list_row_pixels(48, 0), 5) << "nothing to file";
+    // Paused from here, so that no once-a-second step of the frame clock
+    // delivers the clearance before the test's own clock runs.
+    msc.paused = 1;
     click_at(100, 503);
     EXPECT_EQ(atc.menu_on, 0);
     EXPECT_EQ(fpl.active, 1);
@@ -227,7 +230,6 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
 
     // The flight from here is scripted: paused, the aircraft is placed and
     // the once-a-second systems run on a clock of the test's own.
-    msc.paused = 1;
     const double x0 = flt.pos_x[0], z0 = flt.pos_z[0];
     const float field = env.ground_h, hdg0 = flt.psi[0];
     place_user(x0, z0, field, 0, hdg0, 0, 1);
