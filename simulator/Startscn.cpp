@@ -115,22 +115,27 @@ static int outside_view(int v)
            v == view_spot;
 }
 
-// At most one shift a frame; the loader reads the new corner.
-static void page_region(void)
+// At most one shift a frame; the loader reads the new corner. Whether it paged.
+static int page_region(void)
 {
     if (flt.lon < (float)env.reg_lon + page_west_below) {
         env.reg_lon -= 1;
         scene.load_region(scroll_west);
+        return 1;
     } else if (flt.lon > (float)env.reg_lon + page_east_above) {
         env.reg_lon += 1;
         scene.load_region(scroll_east);
+        return 1;
     } else if (flt.lat < (float)env.reg_lat + page_south_below) {
         env.reg_lat -= 1;
         scene.load_region(scroll_south);
+        return 1;
     } else if (flt.lat > (float)env.reg_lat + page_north_above) {
         env.reg_lat += 1;
         scene.load_region(scroll_north);
+        return 1;
     }
+    return 0;
 }
 
 // The cockpit views look along the aircraft's axes; headings are not wrapped.
@@ -260,8 +265,6 @@ void update_scene_3d(void)
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    page_region();
-
     int view = set.view_id;
     float moved = 0;
     for (int k = 0; k < 3; k++) moved += (pos[k] - cam_run.prev_xyz[k]) * (pos[k] - cam_run.prev_xyz[k]);
@@ -283,6 +286,11 @@ void update_scene_3d(void)
 
     frame_resets();
     update_scene_3d2();
+    // The renderer draws the scene while the panel is made. A region that
+    // pages is built meanwhile: this frame shows the one it began with,
+    // which still holds the aircraft, and the flight stands on the new one.
+    glFlush();
+    if (page_region()) surface_contact();
 }
 
 // ---- culling -----------------------------------------------------------------------

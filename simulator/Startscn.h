@@ -72,8 +72,9 @@ const int view_full_no_hud = 522;
 // the aircraft's eye offset turned by its attitude. The cockpit views look
 // from it; the carrier's landing signal officer watches it in every view.
 void pilot_eye_point(float eye[3]);
-// The frame, first thing in a main-view frame: pages the region with the
-// aircraft, places the camera and calls update_scene_3d2.
+// The frame, first thing in a main-view frame: places the camera, calls
+// update_scene_3d2, hands the scene to the renderer, then pages the region
+// with the aircraft while the renderer draws.
 void update_scene_3d(void);
 // Culls, sets projection, fog and lights and draws the world in its fixed
 // order, then the 3D viewport's overlays; only update_scene_3d calls it.

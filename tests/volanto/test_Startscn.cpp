@@ -232,6 +232,25 @@ TEST_F(SceneFrame, TheRegionPagesOneDegreeAFrameAtItsBounds)
     }
 }
 
+// The frame draws the region it began with and pages after it, while the
+// renderer draws; what the aircraft stands on is then the new region's.
+TEST_F(SceneFrame, AFramePagesAfterItsSceneAndStandsTheAircraftOnTheNewRegion)
+{
+    scene.load_region = [](int mode) {
+        rec_load_region(mode);
+        env.ship_x[0] = (float)flt.pos_x[0];   // the new region's carrier under the aircraft
+        env.ship_z[0] = (float)flt.pos_z[0];
+        env.ship_hdg[0] = 0;
+    };
+    flt.lon = -119 + 2.06f;
+    frame();
+    EXPECT_EQ(loads(), "load(3) ");
+    EXPECT_LT(calls.find("terrain"), calls.find("load(3)")) << calls;
+    EXPECT_EQ(calls.rfind("load(3) "), calls.size() - 8) << "the load after every drawer: " << calls;
+    EXPECT_EQ(env.on_carrier, 1);
+    EXPECT_EQ(env.surface_type, surf_asphalt);
+}
+
 // ---- the cockpit views --------------------------------------------------------------
 
 TEST_F(SceneFrame, CockpitViewsTurnWithTheAircraft)
