@@ -8,8 +8,9 @@
 // the time of day and the weather of the start-up, real weather off (its
 // report is read again once a simulated minute, a cost of the flight, not
 // of the scene); its placement refills the tanks and mends the systems.
-// Then the frame that pages the region east, the renderer, and what the
-// measured frames uploaded, opened and allocated: all 0 in a sound frame.
+// Then the frame that pages the region east and the one after it, twenty
+// more pages, the renderer, and what the measured frames uploaded, opened
+// and allocated: all 0 in a sound frame.
 // With --profile it times the runway and chase cases again with each part
 // of the frame left out in turn, and prints what each part costs: the
 // difference of the medians (a part's GL work included, as the swap waits
@@ -210,23 +211,69 @@ static void profile_case(bench_case& c, const case_start& from, std::vector<doub
     fflush(stdout);
 }
 
-// The aircraft moved to 2.06 degrees east of the region's corner, where
-// the frame reads its longitude: the next frame shifts the region east.
-static void time_paging_frame(void)
+// The terrain under (x, z), m, without the decks and roofs the aircraft
+// stands over.
+static float ground_at(float x, float z)
 {
-    int corner = env.reg_lon, loads = region_loads;
-    float lon = (float)env.reg_lon + 2.06f;
+    float vx, vy = 0, vz;
+    int i = env.plane_cell_i, j = env.plane_cell_j;   // where the search starts
+    return find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0);
+}
+
+// The aircraft put deg degrees east of the region's corner, as high over
+// the ground there as it was where it flew: the next frame reads its
+// longitude and pages. (At its old height it would fly into the mountains
+// east of the start, and the crash would be timed with the page.)
+static void put_aircraft_at(float deg)
+{
+    float over = (float)flt.pos_y[0] - ground_at((float)flt.pos_x[0], (float)flt.pos_z[0]);
+    float lon = (float)env.reg_lon + deg;
     flt.pos_x[0] = X_with_latlon(flt.lat, lon);
     flt.lon = lon;
-    framecoststruct start = frame_costs_now();
+    flt.pos_y[0] = ground_at((float)flt.pos_x[0], (float)flt.pos_z[0]) + over;
+}
+
+// A frame after the aircraft was put deg east of the corner; its time, or
+// -1 when it did not page.
+static double paging_frame(float deg)
+{
+    int corner = env.reg_lon, loads = region_loads;
+    put_aircraft_at(deg);
     double t = timed_frame();
+    return env.reg_lon == corner || region_loads == loads ? -1 : t;
+}
+
+// The first page of the run, east, on memory no page touched before; the
+// frame after it, the first to draw the new region; then pages west and
+// east in turn, half a degree inside each bound.
+static void time_paging_frames(void)
+{
+    const int later_pages = 20;
+    int corner = env.reg_lon, crashes = msc.crash_count;
+    framecoststruct start = frame_costs_now();
+    double t = paging_frame(2.06f);
     framecoststruct c = frame_costs_since(start);
-    if (env.reg_lon == corner && region_loads == loads) {
-        printf("paging frame: %.2f ms, but the frame did not page (region corner still at %d)\n", t, corner);
+    if (t < 0) {
+        printf("paging frame: the frame did not page (region corner still at %d)\n", corner);
         return;
     }
     printf("paging frame: %.2f ms (region corner %d -> %d; %ld texture uploads, %ld file opens, %ld allocations)\n",
            t, corner, env.reg_lon, c.tex_uploads, c.file_opens, c.allocations);
+    printf("the frame after it, the first on the new region: %.2f ms\n", timed_frame());
+
+    std::vector<double> times;
+    for (int k = 0; k < later_pages; k++) {
+        double p = paging_frame(k % 2 == 0 ? 0.94f : 2.06f);
+        if (p >= 0) times.push_back(p);
+        for (int f = 0; f < 5; f++) timed_frame();
+    }
+    if (msc.crash_count != crashes) printf("note: the aircraft crashed while paging\n");
+    if (times.size() != (size_t)later_pages)
+        printf("note: %d of %d later frames did not page\n", later_pages - (int)times.size(), later_pages);
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    printf("%d later paging frames, west and east in turn: median %.2f ms, slowest %.2f ms\n", (int)times.size(),
+           quantile(times, 0.5), times.back());
 }
 
 // The test host keeps each picture it shows by reading it back; this much
@@ -312,7 +359,7 @@ int main(int argc, char** argv)
         return 0;
     }
     for (bench_case& c : cases) run_case(c, from, times);
-    time_paging_frame();
+    time_paging_frames();
     print_renderer();
     printf("read-back of each shown picture by the test host: %.2f ms of every frame\n", read_back_ms());
     printf("measured frames (%d a case):\n", frames);
