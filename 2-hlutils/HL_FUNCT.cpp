@@ -43,11 +43,6 @@ float pythag(float a, float b) { return sqrtf(a * a + b * b); }
 
 float pythag3(float a, float b, float c) { return sqrtf(a * a + b * b + c * c); }
 
-float interp(float x1, float y1, float x2, float y2, float x)
-{
-    return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
-}
-
 float closer_assymp(float a, float b, float t)
 {
     return (1.0f - t) * a + t * b;

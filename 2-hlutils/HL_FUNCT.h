@@ -19,7 +19,12 @@ float sqr(float x);
 float signsqr(float x);                     // x * |x|
 float pythag(float a, float b);
 float pythag3(float a, float b, float c);
-float interp(float x1, float y1, float x2, float y2, float x);   // not limited to the interval
+// Not limited to the interval. Inline: the weather's fractal calls it along
+// every centre line of a region's fields.
+inline float interp(float x1, float y1, float x2, float y2, float x)
+{
+    return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
+}
 float closer_assymp(float a, float b, float t);
 float fallout(float v, float lo, float hi); // a value inside the band goes to its nearer edge
 int   intlim(int v, int lo, int hi);

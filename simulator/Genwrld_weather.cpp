@@ -33,12 +33,6 @@ static float& point(const fieldlayout& f, int i, int j)
     return f.grid[((long)i * f.row_stride + j) * f.elem_stride + f.comp];
 }
 
-// The library's interp, the same operations in the same order, inlined.
-static inline float lerp_at(float x1, float y1, float x2, float y2, float x)
-{
-    return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
-}
-
 // Each level splits the block into n x n sub-blocks, lifts each centre and
 // bends the sub-block's inside to it. The block's own outer lines are never
 // written: they are shared with the neighbouring block, which may be made
@@ -52,6 +46,8 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
     const fieldlayout f = {grid, row_stride, elem_stride, comp};
     auto inside = [&](int i, int j) { return i > i0 && i < i1 && j > j0 && j < j1; };
     const long dj = elem_stride;   // one step of j
+    // Kept from call to call: the region's loads make the same blocks.
+    static std::vector<float> slopes;
 
     for (int level = level_from; level <= level_to; level++) {
         const int n = 1 << level;
@@ -59,8 +55,6 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
         const int bi = (int)((float)(i1 - i0) * s), bj = (int)((float)(j1 - j0) * s);
         // Finer levels would only find empty sub-blocks.
         if (bi < 1 || bj < 1) break;
-        // Kept from call to call: the region's loads make the same blocks.
-        static std::vector<float> slopes;
         if (slopes.size() < (size_t)(2 * (bi + bj))) slopes.resize((size_t)(2 * (bi + bj)));
 
         for (int a = 0; a < n; a++)
@@ -71,13 +65,13 @@ void fractalize(int i0, int j0, int i1, int j1, float* grid, int row_stride, int
 
                 for (int i = ia + 1; i < ib; i++) {
                     if (i == ic || !inside(i, jc)) continue;
-                    point(f, i, jc) = i < ic ? lerp_at((float)ia, point(f, ia, jc), (float)ic, point(f, ic, jc), (float)i)
-                                             : lerp_at((float)ic, point(f, ic, jc), (float)ib, point(f, ib, jc), (float)i);
+                    point(f, i, jc) = i < ic ? interp((float)ia, point(f, ia, jc), (float)ic, point(f, ic, jc), (float)i)
+                                             : interp((float)ic, point(f, ic, jc), (float)ib, point(f, ib, jc), (float)i);
                 }
                 for (int j = ja + 1; j < jb; j++) {
                     if (j == jc || !inside(ic, j)) continue;
-                    point(f, ic, j) = j < jc ? lerp_at((float)ja, point(f, ic, ja), (float)jc, point(f, ic, jc), (float)j)
-                                             : lerp_at((float)jc, point(f, ic, jc), (float)jb, point(f, ic, jb), (float)j);
+                    point(f, ic, j) = j < jc ? interp((float)ja, point(f, ic, ja), (float)jc, point(f, ic, jc), (float)j)
+                                             : interp((float)jc, point(f, ic, jc), (float)jb, point(f, ic, jb), (float)j);
                 }
                 // The inside, between the sub-block's outer lines and its centre
                 // lines, which this fill never writes: each slope is the same for a
