@@ -769,9 +769,7 @@ void host_test_keep_shown(void)
     SDL_GL_GetDrawableSize(window, &shown_w, &shown_h);
     if (shown_w > 2048) shown_w = 2048;
     if (shown_h > 2048) shown_h = 2048;
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, shown_w, shown_h, GL_RGB, GL_UNSIGNED_BYTE, shown);
+    host_test_read_pixels(0, 0, shown_w, shown_h, shown);
 }
 
 void host_test_read_front(int x, int y, int w, int h, unsigned char* rgb)
