@@ -280,7 +280,7 @@ void update_glass(int mode)
     // Symbols and text in light green on the moving map, white elsewhere,
     // the aircraft light yellow.
     int symbols = mode == glass_map ? col_field : col_bright;
-    int aircraft = mode == glass_map ? 48 : 42;
+    int aircraft = mode == glass_map ? col_field : col_caution;
     glassbox b = inner_box(g);
 
     if (mode != glass_radar) plot_symbols(g, symbols);
