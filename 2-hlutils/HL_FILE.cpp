@@ -163,14 +163,20 @@ int inf_open_square(const char* path)
     return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
 }
 
-// 1 when every byte from 0x80 up belongs to a well-formed UTF-8 sequence.
+// 1 when every byte from 0x80 up belongs to a well-formed UTF-8 sequence:
+// none overlong, no surrogate, nothing past U+10FFFF.
 static int is_utf8(const unsigned char* p)
 {
     while (*p) {
-        int len = *p < 0x80 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : (*p & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || (len == 2 && *p < 0xC2)) return 0;
+        const unsigned c = *p;
+        int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || (len == 2 && c < 0xC2) || c > 0xF4) return 0;
         for (int k = 1; k < len; k++)
             if ((p[k] & 0xC0) != 0x80) return 0;
+        // The second byte's range where the lead alone does not settle it.
+        if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F) || (c == 0xF0 && p[1] < 0x90) ||
+            (c == 0xF4 && p[1] > 0x8F))
+            return 0;
         p += len;
     }
     return 1;

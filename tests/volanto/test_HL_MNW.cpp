@@ -101,14 +101,16 @@ TEST(Alert, BeforeTheWindowANoticeGoesToTheSystemBoxAndReturns)
 
 // "Error.out" is read by people in UTF-8 viewers: a path from the file
 // system, already UTF-8, stands as it is; a name typed one byte a letter
-// (Latin-1) is turned into UTF-8.
+// (Latin-1) is turned into UTF-8, also where its bytes have the shape of a
+// sequence that UTF-8 forbids (i acute, no-break space, copyright: the
+// shape of an encoded surrogate).
 TEST(Alert, ErrorOutIsUtf8WhateverTheLinesHold)
 {
     ogl_ready = 0;
     err.open("Error.out", std::ios::out | std::ios::trunc);
-    MACIBM_alert("Caf\xE9 \xC3", "/home/jos\xC3\xA9/planes", "", "plain", alert_notice);
+    MACIBM_alert("Caf\xE9 \xC3", "/home/jos\xC3\xA9/planes", "\xED\xA0\xA9", "plain", alert_notice);
     std::string log = error_out();
-    EXPECT_EQ(log, "Caf\xC3\xA9 \xC3\x83\n/home/jos\xC3\xA9/planes\n\nplain\n");
+    EXPECT_EQ(log, "Caf\xC3\xA9 \xC3\x83\n/home/jos\xC3\xA9/planes\n\xC3\xAD\xC2\xA0\xC2\xA9\nplain\n");
     EXPECT_EQ(first_non_utf8(log), std::string::npos);
 }
 
