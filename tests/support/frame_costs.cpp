@@ -12,19 +12,20 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
-// Zero before any constructor runs: the C++ run time allocates before main.
+// Each thread's own, zero before any constructor runs (the C++ run time
+// allocates before main). Plain thread-locals of the executable need no
+// allocation to reach, so counting inside operator new is safe.
 struct cost_counters {
-    std::atomic<long> tex_uploads;
-    std::atomic<long> file_opens;
-    std::atomic<long> allocations;
+    long tex_uploads;
+    long file_opens;
+    long allocations;
 };
-static cost_counters counts;
+static thread_local cost_counters counts;
 
 typedef void (*tex_image_fn)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*);
 typedef void (*tex_sub_image_fn)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const GLvoid*);
@@ -57,14 +58,14 @@ static F next_definition(F& slot, const char* name)
     return slot;
 }
 
-static void count(std::atomic<long>& c) { c.fetch_add(1, std::memory_order_relaxed); }
+static void count(long& c) { c++; }
 
 framecoststruct frame_costs_now(void)
 {
     framecoststruct f;
-    f.tex_uploads = counts.tex_uploads.load(std::memory_order_relaxed);
-    f.file_opens = counts.file_opens.load(std::memory_order_relaxed);
-    f.allocations = counts.allocations.load(std::memory_order_relaxed);
+    f.tex_uploads = counts.tex_uploads;
+    f.file_opens = counts.file_opens;
+    f.allocations = counts.allocations;
     return f;
 }
 

@@ -3,8 +3,10 @@
 // glTexImage2D, file opens and global operator new and delete in front of
 // the real ones, for the program's code linked in and for the shared
 // libraries' calls alike (the C++ streams open through the C library), and
-// each passes on to the real function. The counts run from the start, on
-// every thread; a reader takes two and subtracts.
+// each passes on to the real function. The counts run from the start and
+// are the calling thread's own: what the driver's threads do beside the
+// frame (its shader cache writes, its renderer's work) is the driver's. A
+// reader takes two on the frame's thread and subtracts.
 #pragma once
 
 struct framecoststruct {
@@ -13,6 +15,7 @@ struct framecoststruct {
     long allocations;   // operator new and new[], every form but the aligned ones
 };
 
+// What this thread has done so far.
 framecoststruct frame_costs_now(void);
-// What was counted from start until now.
+// What this thread has done from start until now.
 framecoststruct frame_costs_since(const framecoststruct& start);

@@ -18,9 +18,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <new>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -81,6 +83,36 @@ TEST_F(SceneCostsGl, TheCountersSeeEveryUploadOpenAndAllocation)
     c = frame_costs_since(start);
     ::operator delete(p);
     EXPECT_EQ(c.allocations, 1);
+}
+
+// The counts are the measuring thread's: the driver writes its shader cache
+// from a thread of its own while frames are measured, and that is not the
+// frame's cost. Another thread's opens and allocations leave them at 0.
+TEST(FrameCosts, AreTheMeasuringThreadsOwn)
+{
+    // Started before the measure: starting a thread allocates on this one.
+    std::atomic<int> step{0};
+    std::thread other([&step] {
+        while (step.load() == 0) std::this_thread::yield();
+        int fd = open("other thread", O_WRONLY | O_CREAT, 0644);
+        if (fd >= 0) close(fd);
+        void* p = ::operator new(16);
+        ::operator delete(p);
+        step.store(2);
+    });
+    framecoststruct start = frame_costs_now();
+    step.store(1);
+    while (step.load() != 2) std::this_thread::yield();
+    framecoststruct c = frame_costs_since(start);
+    other.join();
+    EXPECT_EQ(c.file_opens, 0);
+    EXPECT_EQ(c.allocations, 0);
+
+    start = frame_costs_now();
+    int fd = open("this thread", O_WRONLY | O_CREAT, 0644);
+    if (fd >= 0) close(fd);
+    c = frame_costs_since(start);
+    EXPECT_EQ(c.file_opens, 1);
 }
 
 // Real weather is off: with it on, the weather report is read again from
