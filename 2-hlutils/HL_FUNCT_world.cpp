@@ -7,6 +7,8 @@
 #include "HL_MNW.h"
 #include "Hl_types.h"
 
+#include <cstring>
+
 // ---- tables ------------------------------------------------------------------
 
 float apt_h[world_apt_max];
@@ -29,6 +31,36 @@ int nav_frq[world_nav_max];
 float nav_hdng[world_nav_max];
 char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
 int nav_wrl_max = -1;
+
+void clear_world_tables(void)
+{
+    memset(apt_h, 0, sizeof apt_h);
+    memset(apt_twr, 0, sizeof apt_twr);
+    memset(apt_bld, 0, sizeof apt_bld);
+    memset(apt_id, 0, sizeof apt_id);
+    memset(apt_name, 0, sizeof apt_name);
+    memset(apt_lo_ind, 0, sizeof apt_lo_ind);
+    memset(apt_hi_ind, 0, sizeof apt_hi_ind);
+    apt_wrl_max = -1;
+    memset(rwy_lat, 0, sizeof rwy_lat);
+    memset(rwy_lon, 0, sizeof rwy_lon);
+    memset(rwy_num, 0, sizeof rwy_num);
+    memset(rwy_lcr, 0, sizeof rwy_lcr);
+    memset(rwy_hdng, 0, sizeof rwy_hdng);
+    memset(rwy_len, 0, sizeof rwy_len);
+    memset(rwy_width, 0, sizeof rwy_width);
+    memset(rwy_code, 0, sizeof rwy_code);
+    rwy_wrl_max = -1;
+    memset(nav_type, 0, sizeof nav_type);
+    memset(nav_lat, 0, sizeof nav_lat);
+    memset(nav_lon, 0, sizeof nav_lon);
+    memset(nav_h, 0, sizeof nav_h);
+    memset(nav_frq, 0, sizeof nav_frq);
+    memset(nav_hdng, 0, sizeof nav_hdng);
+    memset(nav_id, 0, sizeof nav_id);
+    memset(nav_name, 0, sizeof nav_name);
+    nav_wrl_max = -1;
+}
 
 int airport_in_table(int a) { return a >= 0 && a <= apt_wrl_max && a < world_apt_max; }
 

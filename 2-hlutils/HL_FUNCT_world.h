@@ -45,6 +45,9 @@ extern int nav_wrl_max;
 // 1 when n is a navaid slot of the table as loaded (the ships' included).
 int navaid_in_table(int n);
 
+// Every table empty, each count at -1, as before the first load.
+void clear_world_tables(void);
+
 // How a program keeps what it reads.
 struct world_reading {
     int metres;                  // heights and runway sizes turned from feet into metres

@@ -274,6 +274,11 @@ static void set_gl_defaults(void)
 void clear_library_records(void)
 {
     clear_shell_run_state();
+    // Starting, with no video yet, and no paint, event, Return or quit
+    // carried over from a run before.
+    initing = 1;
+    ogl_ready = 0;
+    up_handled = got_event = return_hit = gdone = 0;
     clear_graph_run_state();
     clear_widget_run_state();
     memset(&pln[0], 0, sizeof pln[0]);

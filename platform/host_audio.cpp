@@ -341,6 +341,16 @@ void host_test_audio_rate(int hz)
 void host_test_audio_no_device(int on) { no_device = on; }
 void host_test_audio_open_fails(int on) { open_fails = on; }
 
+// The sound closed, as no test may meet a device another opened: its
+// thread would take the mixer's output before the test reads it.
+void host_audio_test_reset(void)
+{
+    host_audio_close();
+    no_device = 0;
+    open_fails = 0;
+    host_test_audio_rate(44100);
+}
+
 host_test_voice host_test_voice_state(int slot)
 {
     host_test_voice t = {};

@@ -7,3 +7,11 @@
 void host_audio_speech_pcm(const short* pcm, int n, int rate);
 // Empties the speech stream.
 void host_audio_speech_clear(void);
+
+#ifdef HOST_TESTING
+// Each file's part of host_test_reset.
+void host_audio_test_reset(void);
+void host_joy_test_reset(void);
+void host_motion_test_reset(void);
+void host_speech_test_reset(void);
+#endif

@@ -6,6 +6,7 @@
 //
 // Sections: state, the joystick system, slots, reading, test hooks.
 #include "host.h"
+#include "host_internal.h"
 #include "host_test.h"
 
 #include <SDL.h>
@@ -206,6 +207,14 @@ void host_test_joy_detach(int id)
 void host_test_joy_detach_all(void)
 {
     for (int t = 0; t < test_sticks_max; t++) host_test_joy_detach(t);
+}
+
+// Detaches only sticks a test attached, so a reset never starts the system.
+void host_joy_test_reset(void)
+{
+    no_system = 0;
+    for (int t = 0; t < test_sticks_max; t++)
+        if (test_stick[t]) host_test_joy_detach(t);
 }
 
 // On stops the system (every stick goes with it) and keeps it from starting;

@@ -1,6 +1,7 @@
 // Host layer: the motion platform's outside library, loaded when first
 // asked for. See host.h.
 #include "host.h"
+#include "host_internal.h"
 #include "host_test.h"
 
 #include <cstdio>
@@ -19,6 +20,7 @@ static motion_library motion;
 #ifdef HOST_TESTING
 static char test_library[1024];
 void host_test_motion_library(const char* path) { snprintf(test_library, sizeof test_library, "%s", path ? path : ""); }
+void host_motion_test_reset(void) { test_library[0] = 0; }
 #endif
 
 static void* open_library(void)

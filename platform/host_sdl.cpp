@@ -3,6 +3,7 @@
 // Sections: state, video and display modes, window and context, events and
 // keys, clock, message box, folders, test hooks.
 #include "host.h"
+#include "host_internal.h"
 #include "host_test.h"
 
 #include <SDL.h>
@@ -734,6 +735,25 @@ void host_test_display_events(int on) { test_display_through = on; }
 int host_test_pending_events(void)
 {
     return (test_events_tail - test_events_head + test_events_max) % test_events_max;
+}
+
+void host_test_reset(void)
+{
+    host_window_close();
+    test_events_head = test_events_tail = 0;
+    test_display_through = 0;
+    test_clock_on = 0;
+    test_clock_now = test_clock_step = 0;
+    test_boxes = 0;
+    test_box_text[0] = 0;
+    test_renderer_on = 0;
+    test_renderer[0] = 0;
+    typed_count = typed_next = 0;
+    typed_shift = last_shift = text_of_key_dropped = 0;
+    host_speech_test_reset();
+    host_audio_test_reset();
+    host_joy_test_reset();
+    host_motion_test_reset();
 }
 
 int host_test_message_box_count(void) { return test_boxes; }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 // ---- state ---------------------------------------------------------------
 
@@ -109,8 +110,13 @@ int host_speech_say(const char* text)
 {
     if (engine != engine_up || !text) return 1;
     if (say_fails) return 1;
-    size_t size = strlen(text) + 1;
-    espeak_ERROR e = espeak_Synth(text, size, 0, POS_CHARACTER, 0, espeakCHARS_AUTO, nullptr, nullptr);
+    // The engine takes a control character as the start of a command to it,
+    // which would change its voice for the rest of the run: names read from
+    // files are said, never obeyed.
+    std::string said(text);
+    for (char& c : said)
+        if ((unsigned char)c < 0x20 || c == 0x7F) c = ' ';
+    espeak_ERROR e = espeak_Synth(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_AUTO, nullptr, nullptr);
     return e == EE_OK ? 0 : 1;
 }
 
@@ -147,6 +153,17 @@ int host_test_speech_render(const char* text, short* out, int cap)
 int host_test_speech_rate(void) { return engine == engine_up ? engine_rate : 0; }
 void host_test_speech_open_fails(int on) { open_fails = on; }
 void host_test_speech_say_fails(int on) { say_fails = on; }
+
+// What an earlier test queued is spoken out first: the sound's closing
+// after it then stops an idle engine, and the next test hears its own
+// phrases at the voice's own pace.
+void host_speech_test_reset(void)
+{
+    open_fails = 0;
+    say_fails = 0;
+    set_hold(0);
+    if (engine == engine_up) espeak_Synchronize();
+}
 
 void host_test_speech_wait(void)
 {

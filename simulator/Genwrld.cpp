@@ -750,6 +750,41 @@ int runway_slot(int r)
 
 int region_loads = 0;
 
+void clear_region_arrays(void)
+{
+    memset(planexyz, 0, sizeof planexyz);
+    memset(planenrml, 0, sizeof planenrml);
+    memset(planest, 0, sizeof planest);
+    memset(planetex, 0, sizeof planetex);
+    memset(is_water, 0, sizeof is_water);
+    memset(city_on_poly, 0, sizeof city_on_poly);
+    memset(tree_on_poly, 0, sizeof tree_on_poly);
+    memset(offp_on_poly, 0, sizeof offp_on_poly);
+    memset(oilr_on_poly, 0, sizeof oilr_on_poly);
+    memset(city_xyz, 0, sizeof city_xyz);
+    memset(tree_xyz, 0, sizeof tree_xyz);
+    memset(apt_inreg, 0, sizeof apt_inreg);
+    memset(nav_inreg, 0, sizeof nav_inreg);
+    memset(apt_to_index, 0, sizeof apt_to_index);
+    memset(vor_to_index, 0, sizeof vor_to_index);
+    memset(ndb_to_index, 0, sizeof ndb_to_index);
+    apt_lcl_max = vor_lcl_max = ndb_lcl_max = -1;
+    memset(obj_type, 0, sizeof obj_type);
+    memset(obj_poltyp, 0, sizeof obj_poltyp);
+    memset(obj_texrgb, 0, sizeof obj_texrgb);
+    memset(obj_xyz, 0, sizeof obj_xyz);
+    memset(obj_nrml, 0, sizeof obj_nrml);
+    memset(obj_inrange, 0, sizeof obj_inrange);
+    memset(cloudxyz, 0, sizeof cloudxyz);
+    memset(cloudrgb, 0, sizeof cloudrgb);
+    memset(quad_tex, 0, sizeof quad_tex);
+    for (int& slot : rwy_geo_ind) slot = -1;
+    rwy_geo = -1;
+    for (int& slot : was_geo_ind) slot = -1;
+    for (slot_origin& o : slot_built) o = {-1, 0, 0};
+    region_loads = 0;
+}
+
 void load_region(int mode)
 {
     if (mode < 1 || mode > 5) return;

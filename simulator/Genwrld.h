@@ -232,6 +232,10 @@ void load_region(int mode);
 // Counts the region loads and scrolls of the run (0 before the first): what
 // the frame culled from is stale once it moves.
 extern int region_loads;
+// Every array the region loader fills, empty as before the first load: the
+// terrain grid and its cells' flags and points, the local lists, the
+// objects, the cloud grid, the runway slots and the squares' texture names.
+void clear_region_arrays(void);
 // Loads again, at the texture resolution of now, the custom terrain textures
 // of the loaded squares and the custom object textures of the run's table:
 // all that a resolution change asks of the region.

@@ -55,7 +55,10 @@ void init_gen(void)
 {
     if (trk.is_open()) trk.close();
     trk.open("Volanto.out", std::ios::out | std::ios::trunc);
-    trk.setf(std::ios::fixed, std::ios::floatfield);
+    // Afresh: no decimals or width that a report left on the stream.
+    trk.flags(std::ios::fixed);
+    trk.precision(6);
+    trk.width(0);
 
     msc.snd_ok = init_sound();
     if (!msc.snd_ok)
@@ -245,6 +248,8 @@ void read_fix_dat(void)
 
 void load_world_databases(void)
 {
+    // The ships' navaid slots too: a placement fills them only when it needs them.
+    clear_world_tables();
     read_apt_dat();
     read_nav_dat();
     read_fix_dat();

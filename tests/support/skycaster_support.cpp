@@ -1,6 +1,7 @@
 // Skycaster's part of the tests' reset: its tables empty, the briefing
 // record clear, the phrase numbers at 1, and the constants the text converts with.
 #include "Brief.h"
+#include "HL_FUNCT_world.h"
 #include "HL_MNW.h"
 #include "test_support.h"
 
@@ -9,8 +10,7 @@
 void reset_program_state(void)
 {
     MACIBM_set_constants();
-    apt_wrl_max = -1;
-    rwy_wrl_max = -1;
+    clear_world_tables();
     wxr_apt_max = 0;
     for (int s = 0; s < wxr_capacity; s++) {
         clear_station(s);

@@ -53,8 +53,12 @@ void reset_program_state(void)
     clear_output_window_state();
     clear_weather_windows_state();
     clear_settings_windows_state();
-    // The world's arrays and the texture resolution have no clear function:
-    // start-up finds them at these values, then fills them.
+    // The data output opened in another test's folder.
+    if (trk.is_open()) trk.close();
+    trk.clear();
+    clear_region_arrays();
+    // The ships', stars' and runways' arrays and the texture resolution have
+    // no clear function: start-up finds them at these values, then fills them.
     memset(star_xyz, 0, sizeof star_xyz);
     memset(carr_pxyz, 0, sizeof carr_pxyz);
     memset(carr_lxyz, 0, sizeof carr_lxyz);
@@ -62,23 +66,6 @@ void reset_program_state(void)
     memset(offp_pxyz, 0, sizeof offp_pxyz);
     memset(oilr_pxyz, 0, sizeof oilr_pxyz);
     ogl_res = 0;
-    memset(apt_inreg, 0, sizeof apt_inreg);
-    memset(nav_inreg, 0, sizeof nav_inreg);
-    memset(apt_to_index, 0, sizeof apt_to_index);
-    memset(vor_to_index, 0, sizeof vor_to_index);
-    memset(ndb_to_index, 0, sizeof ndb_to_index);
-    apt_lcl_max = vor_lcl_max = ndb_lcl_max = -1;
-    region_loads = 0;
-    memset(obj_type, 0, sizeof obj_type);
-    memset(obj_poltyp, 0, sizeof obj_poltyp);
-    memset(obj_texrgb, 0, sizeof obj_texrgb);
-    memset(obj_xyz, 0, sizeof obj_xyz);
-    memset(obj_nrml, 0, sizeof obj_nrml);
-    memset(obj_inrange, 0, sizeof obj_inrange);
-    memset(cloudxyz, 0, sizeof cloudxyz);
-    memset(cloudrgb, 0, sizeof cloudrgb);
-    for (int& slot : rwy_geo_ind) slot = -1;
-    rwy_geo = -1;
     memset(geo_type, 0, sizeof geo_type);
     memset(geo_tway, 0, sizeof geo_tway);
     memset(geo_litrwy, 0, sizeof geo_litrwy);

@@ -65,6 +65,10 @@ protected:
         start_frame_over_flat_ground();
         saved = scene;
         scene.plot_terrain = square_on_axis;
+        // The small red square, whatever a test before drew.
+        square_ahead = 50;
+        square_half = 0.3f;
+        square_rgb[0] = 1, square_rgb[1] = 0, square_rgb[2] = 0;
     }
     void TearDown() override { scene = saved; }
 

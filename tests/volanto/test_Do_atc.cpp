@@ -25,6 +25,16 @@ static double rms(const short* pcm, int n)
     return n > 0 ? sqrt(sum / n) : 0;
 }
 
+// The loudness of what was voiced: from the first sound to the last, so a
+// phrase spoken at any pace is measured alike; 0 for silence.
+static double voiced_rms(const std::vector<short>& pcm)
+{
+    size_t first = 0, last = pcm.size();
+    while (first < pcm.size() && pcm[first] == 0) first++;
+    while (last > first && pcm[last - 1] == 0) last--;
+    return rms(pcm.data() + first, (int)(last - first));
+}
+
 // The mixer's next seconds of output.
 static std::vector<short> mixer_output(float seconds)
 {
@@ -79,7 +89,7 @@ TEST_F(Speech, APhraseIsQueuedAndHeardThroughTheMixerAfterwards)
     host_test_speech_hold(0);
     host_test_speech_wait();
     std::vector<short> heard = mixer_output(4);
-    EXPECT_GT(rms(heard.data(), (int)heard.size()), speech_floor);
+    EXPECT_GT(voiced_rms(heard), speech_floor);
     EXPECT_LT(rms(mixer_output(1).data(), 44100), 1.0) << "what was heard is gone";
 }
 
@@ -108,8 +118,21 @@ TEST_F(Speech, ThePhraseShownAndForHowLong)
         EXPECT_EQ(std::string(atc.ctrl_text), c.text.substr(0, c.shown)) << c.name;
         EXPECT_NEAR(atc.ctrl_text_until, c.until, 1e-3f) << c.name << ": 0.1 s a character while text is on";
         std::vector<short> heard = mixer_output(2);
-        EXPECT_EQ(rms(heard.data(), (int)heard.size()) > speech_floor, c.heard == 1) << c.name;
+        EXPECT_EQ(voiced_rms(heard) > speech_floor, c.heard == 1) << c.name;
     }
+}
+
+// A name read from a file may hold a control character, which the engine
+// would take for a command to speak faster for the rest of the run.
+TEST_F(Speech, AControlCharacterInAPhraseIsSaidNotObeyed)
+{
+    std::vector<short> pcm(host_test_speech_rate() * 10);
+    int before = host_test_speech_render("Power", pcm.data(), (int)pcm.size());
+    speakstring("\x01" "400S Power");
+    host_test_speech_wait();
+    int after = host_test_speech_render("Power", pcm.data(), (int)pcm.size());
+    ASSERT_GT(before, 0);
+    EXPECT_GT(after, before * 2 / 3) << "the command would have it said three times as fast";
 }
 
 // A voice that fails says so once; the phrases after it are shown only.

@@ -188,7 +188,9 @@ TEST(ConfigFolderDeathTest, OneThatCannotBeCreatedOrIsTooLongIsFatalAndSaysWhich
     // What the system says when asked to make it; nothing when it made it after all.
     std::error_code refusal;
     if (std::filesystem::create_directory(refused, refusal)) std::filesystem::remove(refused);
-    std::string long_folder = scratch + std::string(150, 'a') + "/" + std::string(150, 'b') + "/";
+    // path_max - 40 characters before its last '/', whatever the scratch folder's length.
+    std::string long_folder = scratch;
+    while (path_max - 40 - long_folder.size() > 151) long_folder += std::string(150, 'a') + "/";
     long_folder += std::string(path_max - 40 - long_folder.size(), 'c') + "/";
     std::filesystem::create_directories(long_folder);
 

@@ -268,8 +268,8 @@ static float plane(int i, int j) { return 5.0f + 0.1f * cell * (float)i - 0.2f *
 TEST(LocalHeight, OnATiltedPlaneEveryPointHasThePlanesHeight)
 {
     // y = 5 + 0.1 x + 0.2 z with x = 100 i and z = -100 j.
-    make_grid(plane);
     reset_suite_state();
+    make_grid(plane);
     const struct {
         float x, z;
         int start_i, start_j, cell_i, cell_j;
