@@ -750,6 +750,7 @@ void host_test_reset(void)
     test_renderer[0] = 0;
     typed_count = typed_next = 0;
     typed_shift = last_shift = text_of_key_dropped = 0;
+    pending_button_on = 0;
     host_speech_test_reset();
     host_audio_test_reset();
     host_joy_test_reset();
