@@ -154,20 +154,19 @@ int host_test_speech_rate(void) { return engine == engine_up ? engine_rate : 0; 
 void host_test_speech_open_fails(int on) { open_fails = on; }
 void host_test_speech_say_fails(int on) { say_fails = on; }
 
-// What an earlier test queued is spoken out first: the sound's closing
-// after it then stops an idle engine, and the next test hears its own
-// phrases at the voice's own pace.
+void host_test_speech_wait(void)
+{
+    if (engine == engine_up) espeak_Synchronize();
+}
+
+// What an earlier test queued is spoken out first, so the sound's closing
+// after it stops an idle engine rather than one in mid-phrase.
 void host_speech_test_reset(void)
 {
     open_fails = 0;
     say_fails = 0;
     set_hold(0);
-    if (engine == engine_up) espeak_Synchronize();
-}
-
-void host_test_speech_wait(void)
-{
-    if (engine == engine_up) espeak_Synchronize();
+    host_test_speech_wait();
 }
 
 #endif

@@ -287,7 +287,6 @@ void start_simulator(void)
     MACIBM_init();
     init_gen();
     // The preferences name the start airport by its ID: the tables come first.
-    nav_wrl_max = world_nav_first - 1;
     load_world_databases();
     if (!grab_prefs(prf_path, kind_text, 0)) hard_prefs();
     set_dataoutput_params();
