@@ -126,7 +126,9 @@ TEST_F(ShipData, ANewVersionReplacesOnlyWhatTheUserLeftAsShipped)
 
 TEST_F(ShipData, WithoutARecordAFileThatDiffersIsTheUsers)
 {
-    // A program folder filled before the build kept a record of what it wrote.
+    // A program folder filled before the build kept a record of what it
+    // wrote, or whose record is damaged.
+    write_all(manifest, "shipped data manifest 1\nffff\tplanes/Cessna.acf\n\x01\x02 3 4\n");
     write_all(program + "planes/Cessna.acf", "saved by the user");
     write_all(program + "planes/Same.acf", "as shipped");
     generate({{"planes/Cessna.acf", "shipped"}, {"planes/Same.acf", "as shipped"}});
