@@ -290,11 +290,13 @@ static void load_situation(void)
 
 // The situation names an aircraft inside the program folder relative to it,
 // so that it still flies from another install; the live path stays whole.
+// A name typed without ".sit" gets it: the Open dialog lists no other.
 static void save_situation(void)
 {
-    char name[path_max], path[path_max];
+    char name[path_max], path[path_max] = "";     // no file the flight came from
     snprintf(name, sizeof name, "%s", situation_default_name);
     if (!menu_call.MACIBM_opensave(win_save, kind_situation, name, path)) return;
+    if (!take_saved_name(name, path, ".sit", "situation")) return;
     char live[sizeof pln[0].C_path];
     memcpy(live, pln[0].C_path, sizeof live);
     size_t n = strlen(app_path);

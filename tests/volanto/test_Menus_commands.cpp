@@ -45,6 +45,7 @@ static int rec_opensave(int mode, int kind, char* name, char* path)
     note("opensave " + std::to_string(mode) + " " + std::to_string(kind) + " " + name);
     if (dialog_path.empty()) return 0;
     snprintf(path, path_max, "%s", dialog_path.c_str());
+    snprintf(name, path_max, "%s", dialog_path.substr(dialog_path.rfind('/') + 1).c_str());
     return 1;
 }
 static void rec_startwind(int id) { note("window " + std::to_string(id)); }
@@ -415,6 +416,32 @@ TEST_F(SituationFiles, SaveThenLoadKeepsTheAircraftPathWhole)
         EXPECT_EQ(only_call(102), "opensave 998 203 Untitled.sit; load_region 1; load_plane 0 " + c.live +
                                       "; set_fltvars 102 0; window 0");
         EXPECT_EQ(std::string(pln[0].C_path), c.live);
+    }
+}
+
+// The Open dialog lists only ".sit" files: a name typed without it gets it.
+TEST_F(SituationFiles, ASavedSituationIsOneTheOpenDialogLists)
+{
+    set_plane_path(std::string(app_path) + "planes/x.acf");
+    const struct {
+        std::string typed;
+        std::string written;    // empty: refused with a notice
+    } cases[] = {
+        {"mine", "mine.sit"},
+        {"MINE.SIT", "MINE.SIT"},
+        {".sit", ""},
+    };
+    for (const auto& c : cases) {
+        dialog_path = at(c.typed);
+        int boxes = host_test_message_box_count();
+        APPLICATION_handlemenu(103);
+        if (c.written.empty()) {
+            EXPECT_EQ(host_test_message_box_count(), boxes + 1) << c.typed;
+            EXPECT_FALSE(std::filesystem::exists(at(c.typed))) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(file_line(at(c.written), 3), "planes/x.acf") << c.typed;
+        EXPECT_EQ(std::filesystem::exists(at(c.typed)), c.written == c.typed) << c.typed;
     }
 }
 
