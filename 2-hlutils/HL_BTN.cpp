@@ -201,50 +201,83 @@ void MACIBM_draw_tooltip(void)
     OGL_string(col_caution, x1 + 3, y2 - 11, mnw.help_message, right - x1 - 6, 6);
 }
 
-#ifndef PROG_VOLANTO
-// ---- the save question ---------------------------------------------------
+// ---- the question window ------------------------------------------------
 
 struct question_button {
     win_box box;
     const char* label;
     int answer;
 };
-static const question_button question_buttons[3] = {
+struct question_buttons {
+    const question_button* button;
+    int count;
+};
+static const question_button save_buttons[] = {
     {{20, 45, 120, 60}, "     Save", nuke_save},
     {{20, 15, 120, 30}, "  Don't Save", nuke_discard},
     {{180, 15, 280, 30}, "    Cancel", nuke_cancel},
 };
+static const question_button replace_buttons[] = {
+    {{20, 15, 120, 30}, "   Replace", replace_file},
+    {{180, 15, 280, 30}, "    Cancel", replace_cancel},
+};
+static const question_buttons save_question = {save_buttons, 3};
+static const question_buttons replace_question = {replace_buttons, 2};
 
-void nuke_alert_picture(void)
+// What a start of window 997 draws: the question being asked, and the save
+// question whenever none is, so a paint finds it as it always was.
+static question_buttons asked = save_question;
+
+void question_picture(void)
 {
     OGL_string(col_ink, 20, 80, g_cs1, 260, 6);
-    for (const question_button& b : question_buttons) {
+    for (int k = 0; k < asked.count; k++) {
+        const question_button& b = asked.button[k];
         MACIBM_button_box(b.box, 1);
         OGL_string(col_ink, b.box.x1 + 10, b.box.y1 + 4, b.label, 999, 6);
     }
 }
 
-int MACIBM_nuke_alert(const char* name)
+// g_cs1 becomes head + name + tail, the name cut so that the tail still fits.
+static void question_line(const char* head, const char* name, const char* tail)
 {
-    // A long name is cut so that the whole question fits its line.
-    const char* head = "Save changes to ";
-    const char* tail = " first?";
     int room = line_max - 1 - (int)strlen(head) - (int)strlen(tail);
     snprintf(g_cs1, line_max, "%s%.*s%s", head, room, name ? name : "", tail);
+}
 
+// Runs window 997 with the buttons until one is pressed: its answer, after
+// the press is shown and the window back is opened; none when the window
+// went some other way.
+static int ask_question(const question_buttons& buttons, int back, int none)
+{
+    asked = buttons;
+    const question_button* pressed = nullptr;
     shell.MACIBM_startwind(win_question);
-    while (mnw.topwin == win_question && !gdone) {
+    while (!pressed && mnw.topwin == win_question && !gdone) {
         MACIBM_event_proc();
         if (!mnw.mouse_clicked) continue;
-        for (const question_button& b : question_buttons) {
-            if (!in_box(b.box, mnw.mx, mnw.my)) continue;
-            MACIBM_button_box(b.box, 0);
-            shell.OGL_sbuf();
-            shell.MACIBM_startwind(win_main);
-            press_taken();
-            return b.answer;
-        }
+        for (int k = 0; k < buttons.count && !pressed; k++)
+            if (in_box(buttons.button[k].box, mnw.mx, mnw.my)) pressed = &buttons.button[k];
     }
-    return nuke_cancel;
+    asked = save_question;
+    if (!pressed) return none;
+    MACIBM_button_box(pressed->box, 0);
+    shell.OGL_sbuf();
+    shell.MACIBM_startwind(back);
+    press_taken();
+    return pressed->answer;
+}
+
+#ifndef PROG_VOLANTO
+int MACIBM_nuke_alert(const char* name)
+{
+    question_line("Save changes to ", name, " first?");
+    return ask_question(save_question, win_main, nuke_cancel);
 }
 #endif
+
+int MACIBM_replace_alert(const char* name)
+{
+    question_line("Replace the file ", name, "?");
+    return ask_question(replace_question, mnw.topwin, replace_cancel);
+}

@@ -1,6 +1,7 @@
-// Bevelled frames of buttons, boxes, windows and tool tips, and the
-// immediate-mode widgets (HL_BTN_widgets.cpp). Owns the widgets' run state:
-// the name list's thumb drag, the only thing a widget keeps between frames.
+// Bevelled frames of buttons, boxes, windows and tool tips, the question
+// window, and the immediate-mode widgets (HL_BTN_widgets.cpp). Owns the
+// widgets' run state: the name list's thumb drag, the only thing a widget
+// keeps between frames.
 #pragma once
 
 extern int select_ctr;   // widget counter, reset every frame by the frame loop
@@ -95,15 +96,30 @@ int  in6textbtn(float x, float y, const char* t1, const char* t2, const char* t3
 // Six characters, as in4charbtn's four (columns of 10, drawn 10 apart); code
 // holds 7: the end is written after the sixth.
 int  in6charbtn(int colour, float x, float y, char* code);
+#endif
 
-// The save question (window 997) before edits are lost: "Save changes to
-// <name> first?" with Save, Don't Save and Cancel. Runs the frame loop until
-// answered: 1 save first, 2 discard the changes, 3 cancel, also when the
-// window went some other way. The program's own step does not run meanwhile.
+// ---- the question window -----------------------------------------------------
+//
+// Window 997 asks one question at a time and runs the frame loop until it is
+// answered; the program's own step does not run meanwhile. A long name is cut
+// so that the question still ends.
+
+// The editors' save question before edits are lost: "Save changes to <name>
+// first?" with Save, Don't Save and Cancel. 1 save first, 2 discard the
+// changes, 3 cancel, also when the window went some other way. A button
+// leaves the main view open.
 const int nuke_save = 1;
 const int nuke_discard = 2;
 const int nuke_cancel = 3;
+#ifndef PROG_VOLANTO
 int  MACIBM_nuke_alert(const char* name);
-// The question's picture, drawn by the window start-up of window 997.
-void nuke_alert_picture(void);
 #endif
+// Before a save dialog's name replaces a file: "Replace the file <name>?"
+// with Replace and Cancel. replace_file, or replace_cancel, also when the
+// window went some other way. A button gives back the window that was open
+// before the question (the dialog), the other way leaves what closed it.
+const int replace_file = 1;
+const int replace_cancel = 2;
+int  MACIBM_replace_alert(const char* name);
+// The picture of the question being asked, drawn by the window start-up of window 997.
+void question_picture(void);

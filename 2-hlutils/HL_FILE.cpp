@@ -617,6 +617,29 @@ static const char* start_folder(int kind)
     return nullptr;
 }
 
+// The file a save of the typed name writes, into target (path_max): the
+// kind's extension added as take_saved_name adds it. 0 for a name it refuses
+// with its own notice (empty, or from a dot) or a path that does not fit.
+static int save_target(int kind, const char* typed, char* target)
+{
+    if (typed[0] == 0 || typed[0] == '.') return 0;
+    const char* ext = kind_extension(kind);
+    char dotted[8] = "";
+    if (ext) snprintf(dotted, sizeof dotted, ".%s", ext);
+    const char* added = name_ends_in(typed, dotted) ? "" : dotted;
+    return snprintf(target, path_max, "%s%s%s", wrk_path, typed, added) < path_max;
+}
+
+// 1 when a save of the typed name may go on: nothing is there by that name,
+// it is the file the work came from, or the user answered Replace.
+static int may_replace(int kind, const char* typed, const char* opened)
+{
+    char target[path_max];
+    if (!save_target(kind, typed, target)) return 1;
+    if (!host_path_exists(target) || host_same_file(target, opened)) return 1;
+    return MACIBM_replace_alert(target + strlen(wrk_path)) == replace_file;
+}
+
 static void go_up(size_t lowest)
 {
     size_t n = strlen(wrk_path);
@@ -630,6 +653,8 @@ static void go_up(size_t lowest)
 int MACIBM_opensave(int mode, int kind, char* name, char* path)
 {
     g_file_type = kind;
+    char opened[path_max] = "";
+    if (mode == win_save) snprintf(opened, sizeof opened, "%s", path);
     snprintf(g_cs0, typed_max + 1, "%s", name);
     strip_separators(g_cs0);
     const char* start = start_folder(kind);
@@ -660,6 +685,8 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         if (mode == win_save && return_hit) {
             char full[path_max];
             if (snprintf(full, sizeof full, "%s%s", wrk_path, g_cs0) < (int)sizeof full) {
+                // Cancelled, the dialog stays up with the name for another try.
+                if (!may_replace(kind, g_cs0, opened)) continue;
                 snprintf(name, path_max, "%s", g_cs0);
                 snprintf(path, path_max, "%s", full);
                 result = 1;

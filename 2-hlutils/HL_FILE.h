@@ -86,7 +86,11 @@ extern int g_item_top, g_item_bot;            // first and last entry shown
 
 // Runs the dialog modally: mode 998 opens, 999 saves. name is the typed text
 // to start with; on 1 name and path (path_max characters each) hold the
-// entry's name and full path; on 0 (cancelled) they are untouched.
+// entry's name and full path; on 0 (cancelled) they are untouched. To a save,
+// path brings the file the work was opened from ("" for none). A typed name
+// (with the kind's extension, which the caller adds) that names another file
+// already on the disk is asked about first (MACIBM_replace_alert); Cancel
+// there leaves the dialog open on the name.
 int   MACIBM_opensave(int mode, int kind, char* name, char* path);
 // The open or save dialog's step, while window 998 or 999 is open.
 void  OPENSAVE_update(void);

@@ -882,9 +882,7 @@ int MACIBM_library_window(int id)
     const int count = sizeof library_windows / sizeof library_windows[0];
     MACIBM_window_frame(MACIBM_table_window(id, library_windows, count), 0);
     if (id == win_alert) alert_picture();
-#ifndef PROG_VOLANTO
-    if (id == win_question) nuke_alert_picture();
-#endif
+    if (id == win_question) question_picture();
     if (id == win_open || id == win_save) OPENSAVE_draw_frames();
     OGL_upload_background();
     to_array = 0;

@@ -114,7 +114,7 @@ void MACIBM_startwind2(void);
 const int win_main = 0;
 const int win_startup = -1;                   // the first start: the main view while start-up runs
 const int win_alert = 996;                    // MACIBM_alert
-const int win_question = 997;                 // the editors' save question
+const int win_question = 997;                 // the question: save changes first, replace a file
 const int win_open = 998;                     // the open dialog
 const int win_save = 999;                     // the save dialog, and text entry
 

@@ -43,10 +43,12 @@ static const char* const plane_extension = ".acf";
 
 // The save dialog for a name, which it starts on without ".acf" so that a
 // long name still fits its typed line whole: into file and path with ".acf"
-// added unless it is there. 0 when cancelled, or after a notice when the
-// name will not do.
+// added unless it is there. path comes in as the design's file, which the
+// dialog replaces without asking; a design never saved has none. 0 when
+// cancelled, or after a notice when the name will not do.
 static int ask_plane_name(char* file, char* path)
 {
+    if (!msc.has_file) path[0] = 0;
     if (name_ends_in(file, plane_extension)) file[strlen(file) - strlen(plane_extension)] = 0;
     if (!init_calls.MACIBM_opensave(win_save, kind_aircraft, file, path)) return 0;
     // A name typed without the extension would be saved where no dialog

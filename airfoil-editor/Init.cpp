@@ -161,6 +161,8 @@ int saveasproc(void)
     char name[path_max], path[path_max];
     snprintf(name, sizeof name, "%s", msc.part_fname);
     if (name_ends_in(name, extension)) name[strlen(name) - strlen(extension)] = 0;
+    // The part's own file is replaced without a question; an untitled part has none.
+    snprintf(path, sizeof path, "%s", msc.part_named ? msc.part_path : "");
     if (!foil_calls.MACIBM_opensave(win_save, msc.part_type, name, path)) return 0;
     // The dialogs list a part type's files by their extension: a name typed
     // without it would be saved where no dialog shows it again.

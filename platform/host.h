@@ -80,6 +80,12 @@ int  host_resolve_path(const char* in, char* out, int cap);
 // permissions of from; 1 when done.
 int  host_may_replace(const char* path);
 int  host_copy_file_mode(const char* from, const char* to);
+// 1 when an entry of that name is there: a file, a folder, or a link, even
+// one to nothing.
+int  host_path_exists(const char* path);
+// 1 when both names are one entry on the disk (the same device and inode);
+// 0 when either is missing.
+int  host_same_file(const char* a, const char* b);
 // Waits until the file's bytes are on the disk; 1 when they are.
 int  host_sync_file(const char* path);
 // The same for the folder entry of path (after a rename), as far as the

@@ -618,6 +618,20 @@ int host_copy_file_mode(const char* from, const char* to)
     return chmod(to, st.st_mode & 07777) == 0;
 }
 
+// The entry itself, not what a link names: a save renames over the entry.
+int host_path_exists(const char* path)
+{
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+
+int host_same_file(const char* a, const char* b)
+{
+    struct stat sa, sb;
+    if (lstat(a, &sa) != 0 || lstat(b, &sb) != 0) return 0;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int host_list_folder(const char* folder, host_list_take take, void* ctx)
 {
     DIR* d = opendir(folder);

@@ -109,3 +109,55 @@ TEST(AirwrightProgram, HelicopterModeOffersTheTailRotorScreen)
     EXPECT_EQ(mnw.dy, 528.0f);
     EXPECT_EQ(error_out(), "");
 }
+
+// A new design saved under the name of another aircraft on the disk: the
+// question first. Cancel leaves that file byte for byte and the design
+// unsaved; Replace writes it; Save As over the design's own file asks nothing.
+TEST(AirwrightProgram, ASaveOverAnotherAircraftAsksBeforeReplacingIt)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    const std::string root = test_scratch_folder();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    const std::string other = root + "OTHER.acf";
+    write_file(other, "another design\n");
+    question_frames_kept kept;
+    frames(2);
+    host_test_push_key('F', 1);
+    host_test_push_frame_break();
+    frames(2);
+    ASSERT_EQ(msc.dirty, 1);
+
+    save_as(item_save, "OTHER");
+    click(question_x + 230, question_y + 22);     // Cancel
+    click(dialog_x + 160, dialog_y + 475);         // the dialog's Cancel
+    frames(8);
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_TRUE(read_file(other) == "another design\n") << "the other file changed";
+    EXPECT_EQ(msc.dirty, 1);
+    EXPECT_EQ(msc.has_file, 0);
+    EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
+    EXPECT_EQ(std::string(g_cs1), "Replace the file OTHER.acf?");
+    EXPECT_FALSE(question_frames.empty());
+
+    question_frames.clear();
+    save_as(item_save, "OTHER");
+    click(question_x + 70, question_y + 22);      // Replace
+    frames(8);
+    EXPECT_FALSE(question_frames.empty());
+    EXPECT_EQ(msc.dirty, 0);
+    EXPECT_EQ(std::string(pln[0].C_path), other);
+    EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_quiet), 1);
+
+    // The design's own file, changed on the disk meanwhile, is written
+    // again without a question.
+    question_frames.clear();
+    write_file(other, "stale\n");
+    save_as(item_save_as, "OTHER");
+    frames(8);
+    EXPECT_TRUE(question_frames.empty());
+    EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_quiet), 1);
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(host_test_pending_events(), 0);
+    EXPECT_EQ(error_out(), "");
+}

@@ -1,8 +1,8 @@
 // The editors' build of the library shell (here Foilwright's), observed from
 // outside: the frame loop, key routing and close requests with the shell's
-// calls recorded; the save question and the editor widgets driven by scripted
-// input; window pictures, text lines, and missing and damaged pictures as
-// they come out.
+// calls recorded; the save and replace questions and the editor widgets
+// driven by scripted input; window pictures, text lines, and missing and
+// damaged pictures as they come out.
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
@@ -212,6 +212,16 @@ TEST(EditorClose, AnAlertQuestionOrDialogIsClosedFirstAndTheQuitFollowsInTheNext
 
 // ---- the save question ---------------------------------------------------
 
+// The question came up, and went to the window back only after the pressed
+// button was shown.
+static void expect_shown_pressed_then(const std::string& back)
+{
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls.front(), "startwind 997");
+    EXPECT_EQ(calls[calls.size() - 2], "swap");
+    EXPECT_EQ(calls.back(), back);
+}
+
 TEST(SaveQuestion, EachButtonAnswersAfterItsPressIsShown)
 {
     struct Case {
@@ -227,11 +237,7 @@ TEST(SaveQuestion, EachButtonAnswersAfterItsPressIsShown)
         EXPECT_EQ(MACIBM_nuke_alert("wing.afl"), c.answer) << c.x;
         EXPECT_STREQ(g_cs1, "Save changes to wing.afl first?");
         EXPECT_EQ(mnw.topwin, win_main);
-        // The question came up, and went only after the pressed button was shown.
-        ASSERT_GE(calls.size(), 3u);
-        EXPECT_EQ(calls.front(), "startwind 997");
-        EXPECT_EQ(calls[calls.size() - 2], "swap");
-        EXPECT_EQ(calls.back(), "startwind 0");
+        expect_shown_pressed_then("startwind 0");
         for (const std::string& s : calls) EXPECT_NE(s, "update");
     }
 }
@@ -255,6 +261,40 @@ TEST(SaveQuestion, ALongNameIsCutSoTheQuestionStillEnds)
     EXPECT_EQ(line.size(), (size_t)line_max - 1);
     EXPECT_EQ(line.substr(0, 16), "Save changes to ");
     EXPECT_EQ(line.substr(line.size() - 7), " first?");
+}
+
+// ---- the replace question ---------------------------------------------------
+
+TEST(ReplaceQuestion, EachButtonAnswersAndGivesBackTheDialogItCameOver)
+{
+    struct Case {
+        float x, y;
+        int answer;
+    };
+    const Case cases[] = {{21, 16, replace_file}, {279, 29, replace_cancel}};
+    for (const Case& c : cases) {
+        fresh_shell();
+        mnw.topwin = win_save;
+        click_at(21, 46);                         // where the save question has Save: nothing
+        host_test_push_frame_break();
+        click_at(c.x, c.y);
+        EXPECT_EQ(MACIBM_replace_alert("wing.afl"), c.answer) << c.x;
+        EXPECT_STREQ(g_cs1, "Replace the file wing.afl?");
+        EXPECT_EQ(mnw.topwin, win_save);
+        expect_shown_pressed_then("startwind 999");
+    }
+}
+
+// A close request puts the main view up and the quit follows: the dialog
+// under the question must not come back over it.
+TEST(ReplaceQuestion, ClosedAnotherWayItCancelsAndLeavesTheMainView)
+{
+    fresh_shell();
+    mnw.topwin = win_save;
+    host_test_push_event(close_request);
+    EXPECT_EQ(MACIBM_replace_alert("wing.afl"), replace_cancel);
+    EXPECT_EQ(mnw.topwin, win_main);
+    for (const std::string& c : calls) EXPECT_NE(c, "startwind 999");
 }
 
 // ---- editor widgets --------------------------------------------------------

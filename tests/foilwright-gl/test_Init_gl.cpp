@@ -26,9 +26,10 @@ static bool curve_at(int column, float value, const int rgb[3])
     return shows(plot_x + column, plot_y_zero + (int)(value * 200), rgb[0], rgb[1], rgb[2]);
 }
 
-TEST(FoilwrightProgram, EditsAFieldSavesThroughTheDialogAndQuitsThroughTheQuestion)
+// Foilwright started on the default airfoil; its parts go to a folder of the
+// test's own, returned, and the pictures stay the program's.
+static std::string start_in_scratch(void)
 {
-    // The part goes to a folder of the test's own; the pictures stay the program's.
     const std::string root = test_scratch_folder();
     std::filesystem::create_directory_symlink(std::string(PROGRAM_DIR) + "bitmaps", root + "bitmaps");
     MACIBM_init();
@@ -38,6 +39,19 @@ TEST(FoilwrightProgram, EditsAFieldSavesThroughTheDialogAndQuitsThroughTheQuesti
     snprintf(afl_path, path_max, "%sairfoils/", root.c_str());
     std::filesystem::create_directories(afl_path);
     frames(3);
+    return root;
+}
+
+// The maximum lift's second place, upper half: one more tenth.
+static void raise_lift(void)
+{
+    host_test_push_frame_break();
+    click(192 + 15, 454 + 10);
+}
+
+TEST(FoilwrightProgram, EditsAFieldSavesThroughTheDialogAndQuitsThroughTheQuestion)
+{
+    const std::string root = start_in_scratch();
 
     // Each curve where the tables put it, away from the cursor at column 250.
     for (int column : {60, 150, 330}) {
@@ -54,20 +68,14 @@ TEST(FoilwrightProgram, EditsAFieldSavesThroughTheDialogAndQuitsThroughTheQuesti
     EXPECT_GT(count_shown(9, 476, 50, 7, 153, 153, 153), 20);
 
     // The maximum lift's second place, upper half: 1.6 becomes 1.7.
-    host_test_push_frame_break();
-    click(192 + 15, 454 + 10);
+    raise_lift();
     frames(4);
     EXPECT_NEAR(afl[0].Lstall, 1.7f, 1e-6);
     EXPECT_EQ(msc.part_dirty, 1);
     EXPECT_TRUE(curve_at(149, cls * cl[plot_index(149)], lift_rgb));
 
     // File > Save on the untitled part: the dialog, its name replaced, Enter.
-    choose(1, item_save);
-    host_test_push_frame_break();
-    for (size_t k = 0; k < strlen("Untitled.afl"); k++) host_test_push_key(VK_BACK, 0);
-    for (const char* c = "STUDY"; *c; c++) host_test_push_key(*c, 1);
-    host_test_push_frame_break();
-    host_test_push_key(VK_RETURN, 0);
+    save_as(item_save, "STUDY");
     frames(8);
     EXPECT_EQ(mnw.topwin, win_main);
     EXPECT_EQ(std::string(msc.part_path), root + "airfoils/STUDY.afl");
@@ -87,5 +95,63 @@ TEST(FoilwrightProgram, EditsAFieldSavesThroughTheDialogAndQuitsThroughTheQuesti
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(msc.part_dirty, 0);
     EXPECT_NE(read_file(root + "airfoils/STUDY.afl").find(" 1.800000 "), std::string::npos);
+    EXPECT_EQ(error_out(), "");
+}
+
+// A save under the name of another file on the disk (a shipped airfoil's):
+// the question comes up first. Cancel leaves that file byte for byte and the
+// edit unsaved; Replace writes it; a save over the file the part came from
+// asks nothing. The question's frames are kept as it shows them.
+TEST(FoilwrightProgram, ASaveOverAnotherFileAsksBeforeReplacingIt)
+{
+    const std::string root = start_in_scratch();
+    const std::string shipped = root + "airfoils/SHIPPED.afl";
+    write_file(shipped, "the shipped section\n");
+    question_frames_kept kept;
+    raise_lift();
+    frames(3);
+    ASSERT_EQ(msc.part_dirty, 1);
+
+    // Cancel in the question, then in the dialog: nothing written.
+    save_as(item_save, "SHIPPED");
+    click(question_x + 230, question_y + 22);
+    click(dialog_x + 160, dialog_y + 475);
+    frames(8);
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_TRUE(read_file(shipped) == "the shipped section\n") << "the shipped file changed";
+    EXPECT_EQ(msc.part_dirty, 1);
+    EXPECT_EQ(msc.part_named, 0);
+    EXPECT_EQ(std::string(g_cs1), "Replace the file SHIPPED.afl?");
+    ASSERT_FALSE(question_frames.empty());
+
+    // As shown: the line, Replace and Cancel at the bottom, nothing where
+    // the save question has its Save.
+    const std::vector<unsigned char>& up = question_frames.front();
+    EXPECT_GT(count_in(up, question_x + 20, question_y + 80, 170, 7, 0, 0, 0), 100) << "the question";
+    EXPECT_GT(count_in(up, question_x + 30, question_y + 19, 60, 7, 0, 0, 0), 20) << "Replace";
+    EXPECT_GT(count_in(up, question_x + 190, question_y + 19, 60, 7, 0, 0, 0), 20) << "Cancel";
+    EXPECT_EQ(count_in(up, question_x + 20, question_y + 45, 101, 16, 204, 204, 204), 0) << "no third button";
+
+    // Replace: the edited part is written over it.
+    question_frames.clear();
+    save_as(item_save, "SHIPPED");
+    click(question_x + 70, question_y + 22);
+    frames(8);
+    EXPECT_FALSE(question_frames.empty());
+    EXPECT_EQ(msc.part_dirty, 0);
+    EXPECT_EQ(std::string(msc.part_path), shipped);
+    EXPECT_NE(read_file(shipped).find(" 1.700000 "), std::string::npos);
+
+    // Save As over the part's own file: no question.
+    question_frames.clear();
+    raise_lift();
+    frames(3);
+    save_as(item_save_as, "SHIPPED");
+    frames(8);
+    EXPECT_TRUE(question_frames.empty());
+    EXPECT_EQ(msc.part_dirty, 0);
+    EXPECT_NE(read_file(shipped).find(" 1.800000 "), std::string::npos);
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(host_test_pending_events(), 0);
     EXPECT_EQ(error_out(), "");
 }

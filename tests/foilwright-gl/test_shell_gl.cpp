@@ -4,6 +4,7 @@
 
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
+#include "editor_gl.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -21,10 +22,7 @@ static std::vector<std::vector<unsigned char>> alert_frames;
 static void keep_alert_frame(void)
 {
     OGL_sbuf();
-    if (mnw.topwin != win_alert) return;
-    std::vector<unsigned char> shown(800 * 600 * 3);
-    host_test_read_front(0, 0, 800, 600, shown.data());
-    alert_frames.push_back(shown);
+    if (mnw.topwin == win_alert) alert_frames.push_back(shown_picture());
 }
 
 class SwapRecorder : public ::testing::Environment {

@@ -2,10 +2,12 @@
 // display: frames run, clicks and menu choices queued as the user makes
 // them, and pixels of the shown picture read back by colour.
 #pragma once
+#include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "host_test.h"
 
 #include <cstdlib>
+#include <vector>
 
 // Up to n frames, fewer once the loop is ending.
 inline void frames(int n)
@@ -33,12 +35,26 @@ inline void choose(int menu, int item)
     click(mnw.itemx1[item] + 20, (mnw.itemy1[item] + mnw.itemy2[item]) / 2);
 }
 
-// The shown pixel (x, y), y up, is the colour within 3 a channel.
+// The pixel c is the colour within 3 a channel.
+inline bool is_colour(const unsigned char* c, int r, int g, int b)
+{
+    return abs(c[0] - r) <= 3 && abs(c[1] - g) <= 3 && abs(c[2] - b) <= 3;
+}
+
+// The shown pixel (x, y), y up, is the colour.
 inline bool shows(int x, int y, int r, int g, int b)
 {
     unsigned char c[3];
     host_test_read_front(x, y, 1, 1, c);
-    return abs(c[0] - r) <= 3 && abs(c[1] - g) <= 3 && abs(c[2] - b) <= 3;
+    return is_colour(c, r, g, b);
+}
+
+// The whole picture the last swap showed, rows from the bottom up.
+inline std::vector<unsigned char> shown_picture(void)
+{
+    std::vector<unsigned char> shown(800 * 600 * 3);
+    host_test_read_front(0, 0, 800, 600, shown.data());
+    return shown;
 }
 
 // Shown pixels of the colour in a box of the screen.
@@ -47,5 +63,57 @@ inline int count_shown(int x, int y, int w, int h, int r, int g, int b)
     int n = 0;
     for (int j = y; j < y + h; j++)
         for (int i = x; i < x + w; i++) n += shows(i, j, r, g, b);
+    return n;
+}
+
+// File (menu 1) > item, Save or Save As, the save dialog's name replaced by
+// name, and Enter.
+inline void save_as(int item, const char* name)
+{
+    choose(1, item);
+    host_test_push_frame_break();
+    for (int k = 0; k < typed_max; k++) host_test_push_key(VK_BACK, 0);
+    for (const char* c = name; *c; c++) host_test_push_key(*c, 1);
+    host_test_push_frame_break();
+    host_test_push_key(VK_RETURN, 0);
+    host_test_push_frame_break();
+}
+
+// ---- the question window -----------------------------------------------------
+
+// The question (300 x 100) and the save dialog (320 x 488), centred on the screen.
+const int question_x = 250, question_y = 250;
+const int dialog_x = 240, dialog_y = 56;
+
+// The pictures shown while the question (window 997) is up, kept at each
+// swap while a question_frames_kept lives: the question's loop gives the test
+// no turn until it closes. A question still up after 40 frames was not
+// expected, and the loops end (gdone) instead of waiting for input for ever.
+inline std::vector<std::vector<unsigned char>> question_frames;
+
+inline void keep_question_frame(void)
+{
+    OGL_sbuf();
+    if (mnw.topwin != win_question) return;
+    question_frames.push_back(shown_picture());
+    if (question_frames.size() > 40) gdone = 1;
+}
+
+struct question_frames_kept {
+    void (*before)(void) = shell.OGL_sbuf;
+    question_frames_kept()
+    {
+        question_frames.clear();
+        shell.OGL_sbuf = keep_question_frame;
+    }
+    ~question_frames_kept() { shell.OGL_sbuf = before; }
+};
+
+// Pixels of the colour in a box of a kept picture, y up.
+inline int count_in(const std::vector<unsigned char>& frame, int x, int y, int w, int h, int r, int g, int b)
+{
+    int n = 0;
+    for (int j = y; j < y + h; j++)
+        for (int i = x; i < x + w; i++) n += is_colour(frame.data() + ((size_t)j * 800 + i) * 3, r, g, b);
     return n;
 }

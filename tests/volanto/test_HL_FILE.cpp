@@ -643,3 +643,79 @@ TEST_F(DialogLoop, SavingTakesTheTypedNameWithoutFolderSeparators)
     EXPECT_STREQ(name, "FlightAB");
     EXPECT_EQ(std::string(path), root + "situations/FlightAB");
 }
+
+// ---- the save dialog's question before it replaces a file ------------------------
+// The question (300 x 100) is centred at 250, 250: Replace at its bottom left,
+// Cancel at its bottom right.
+
+static void click_in_question(float wx, float wy)
+{
+    host_test_push_click((int)(250 + wx), (int)(600 - (250 + wy)));
+    host_test_push_frame_break();
+}
+
+static void press_enter(void)
+{
+    host_test_push_key(VK_RETURN, 0);
+    host_test_push_frame_break();
+}
+
+// Enter, the question's Cancel, Enter again, then its Replace: a save that
+// asks takes every event and comes back the second time; one that does not
+// ask comes back at the first Enter and leaves the rest.
+TEST_F(DialogLoop, ASaveOverAnotherFileAsksAndCancelKeepsTheTypedName)
+{
+    const std::string folder = root + "situations/";
+    touch(folder + ".sit");
+    ASSERT_EQ(symlink("nowhere", (folder + "link.sit").c_str()), 0);
+    const struct {
+        const char* typed;
+        std::string opened;     // the file the work came from
+        bool asks;
+    } cases[] = {
+        {"Untitled", "", true},                           // the extension the save adds
+        {"Untitled.sit", "", true},
+        {"link", "", true},                               // a link, even to nothing
+        {"Untitled", root + "planes/b.acf", true},        // opened from another file
+        {"Untitled", folder + "Untitled.sit", false},     // the file it came from
+        {"Other", "", false},
+        {"", "", false},                                   // refused later, with its notice
+    };
+    for (const auto& c : cases) {
+        host_test_push_frame_break();
+        press_enter();
+        click_in_question(279, 16);
+        press_enter();
+        click_in_question(21, 29);
+        g_cs1[0] = 0;
+        char name[path_max], path[path_max];
+        snprintf(name, sizeof name, "%s", c.typed);
+        snprintf(path, sizeof path, "%s", c.opened.c_str());
+        EXPECT_EQ(MACIBM_opensave(win_save, 203, name, path), 1) << c.typed;
+        EXPECT_STREQ(name, c.typed);
+        EXPECT_EQ(std::string(path), folder + c.typed);
+        EXPECT_EQ(mnw.topwin, 0);
+        EXPECT_EQ(host_test_pending_events() == 0, c.asks) << c.typed << " " << c.opened;
+        if (c.asks) {
+            const std::string shown = std::string(c.typed) + (strchr(c.typed, '.') ? "" : ".sit");
+            EXPECT_EQ(std::string(g_cs1), "Replace the file " + shown + "?");
+        }
+        host_event e;
+        while (host_test_pending_events() > 0) host_next_event(&e);
+    }
+    EXPECT_EQ(read_file(folder + "Untitled.sit"), "x");
+}
+
+TEST_F(DialogLoop, CancelledAfterTheQuestionTheSaveChoosesNothing)
+{
+    host_test_push_frame_break();
+    press_enter();
+    click_in_question(279, 16);
+    click_in_dialog(100, 475);
+    char name[path_max] = "Untitled", path[path_max] = "";
+    EXPECT_EQ(MACIBM_opensave(win_save, 203, name, path), 0);
+    EXPECT_STREQ(name, "Untitled");
+    EXPECT_STREQ(path, "");
+    EXPECT_EQ(host_test_pending_events(), 0);
+    EXPECT_EQ(mnw.topwin, 0);
+}
