@@ -791,11 +791,14 @@ void load_region(int mode)
     region_loads++;
     const scrolldef* scroll = mode == 1 ? nullptr : &scrolls[mode - 2];
     clear_menus();
-    // The wakes lie in the old region's frame, or at a place the user left.
-    clear_wake_run_state();
     move_region_edges(mode);
+    // A scroll keeps the metric frame, and the ships and their wakes in it;
+    // a full load starts a new frame, where the old wakes would lie astray.
     if (scroll) scroll_region(*scroll);
-    else clear_objects_ships_and_fires();
+    else {
+        clear_objects_ships_and_fires();
+        clear_wake_run_state();
+    }
     anchor_squares(mode);
     build_menu_bar();
     mark_region_places();

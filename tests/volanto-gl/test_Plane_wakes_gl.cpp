@@ -7,6 +7,8 @@
 
 #include "Fltutil.h"
 #include "Genwrld.h"
+#include "HL_FUNCT.h"
+#include "HL_FUNCT_world.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "Initgen.h"
@@ -248,4 +250,28 @@ TEST_F(WakeGl, ARegionLoadForgetsTheWakes)
     env.reg_south_z = half_view;
     look_north_over_everything();
     EXPECT_TRUE(wake(0, -2440, 0, 15, 90).empty());
+}
+
+// A scroll keeps the metric frame, so the foam behind a ship outlives a page
+// line; a full region load starts the wakes afresh.
+TEST_F(WakeGl, AScrollKeepsTheWakesAndAFullLoadClearsThem)
+{
+    env.reg_lat = 10;   // a region of flat sea: no squares, no airports
+    env.reg_lon = 20;
+    apt_wrl_max = -1;
+    rwy_wrl_max = -1;
+    nav_wrl_max = world_nav_first - 1;
+    load_region(1);
+    const float hdg = 90;
+    for (int n = 0; n < 10; n++) wake(0, 1000 + 80.0f * n, -1000, 15, hdg);
+    const size_t laid = wake(0, 1720, -1000, 15, hdg).size();
+    ASSERT_GT(laid, 0u);
+
+    env.reg_lon = 19;   // west: the wake stays inside the region
+    load_region(2);
+    ASSERT_TRUE(fltbox(1720, -1000, env.reg_west_x, env.reg_north_z, env.reg_east_x, env.reg_south_z));
+    EXPECT_EQ(wake(0, 1720, -1000, 15, hdg).size(), laid);
+
+    load_region(1);
+    EXPECT_TRUE(wake(0, 1720, -1000, 15, hdg).empty());
 }
