@@ -583,7 +583,6 @@ static int place_by_deck(int code)
         a = env.ship_hdg[0] + 2;
         place_user(t[0] + 55 * sinf(a * r) - 12.5f * cosf(a * r), t[1] + 21 + pln[0].h_eqlbm,
                    t[2] - 55 * cosf(a * r) - 12.5f * sinf(a * r), a, 0);
-        set.on_catapult = 1;
     } else {
         float d = 90 * msc.vstall;
         place_user(t[0] - d * sinf(a * r), t[1] + d * sinf(3.5f * r) + height, t[2] + d * cosf(a * r), a,
@@ -710,15 +709,17 @@ void set_fltvars(int code, int sub)
         place_at_requested_point(code);
 
     if (code == place_helipad && !place_by_helipad()) return;
-    set.on_catapult = 0;
-    set.catapult_run = 0;
-    set.wire_caught = 0;
-    set.wire_decel = 0;
     if (is_deck_start(code) && !place_by_deck(code)) return;
     if (code == place_fire && !place_by_fire()) return;
     if (code == place_formation && !place_in_formation()) return;
     if (code == place_seaplane && !place_on_open_water()) return;
 
+    // Only a flight that starts lets go of the wire and the catapult: a
+    // start that found no place has returned with them holding.
+    set.on_catapult = code == place_catshot;
+    set.catapult_run = 0;
+    set.wire_caught = 0;
+    set.wire_decel = 0;
     start_placed_flight(code);
 }
 

@@ -298,8 +298,15 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
         SCOPED_TRACE(r.what);
         SetUp();
         start want = r.arrange(*this);
+        // Trapped on the wire, as the flight may be when a start is asked.
+        set.wire_caught = 1;
+        set.wire_decel = 3;
+        set.catapult_run = 1;
         int boxes = host_test_message_box_count();
         set_fltvars(r.code, r.sub);
+        EXPECT_EQ(set.wire_caught, r.notice ? 1 : 0) << "only a flight that starts lets go of the wire";
+        EXPECT_EQ(set.wire_decel, r.notice ? 3.0f : 0.0f);
+        EXPECT_EQ(set.catapult_run, r.notice ? 1 : 0);
         if (r.notice) {
             ASSERT_EQ(host_test_message_box_count(), boxes + 1);
             EXPECT_EQ(first_line_of_last_box(), r.notice);
