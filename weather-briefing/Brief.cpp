@@ -318,20 +318,19 @@ void start_skycaster(void)
 // ---- hooks -------------------------------------------------------------------
 
 static const int item_about = 0;
-static const int item_file_quit = 100;
 
 void APPLICATION_setupmenus(void)
 {
     MACIBM_create_menu(0, -1, "About");
     MACIBM_append_menu(0, item_about, "About", "Check on the version number of the program.");
     MACIBM_create_menu(1, -1, "File");
-    MACIBM_append_menu(1, item_file_quit, "Quit", "Quit the briefing, go fly.");
+    MACIBM_append_menu(1, item_quit, "Quit", "Quit the briefing, go fly.");
 }
 
 void APPLICATION_handlemenu(int item)
 {
     // The desktop's close request arrives as the library's Quit.
-    if (item == item_file_quit || item == item_quit) gdone = 1;
+    if (item == item_quit) gdone = 1;
     if (item == item_about) MACIBM_alert("", "", "", "", alert_about);
 }
 

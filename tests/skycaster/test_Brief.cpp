@@ -582,15 +582,17 @@ TEST(RoundtripPrefs, DISABLED_SkycasterReadsTheSimulatorsWeather)
 
 // ---- hooks ---------------------------------------------------------------------------
 
+// The desktop's close request sends the library's Quit, which is the File
+// menu's own item.
 TEST(SkycasterHooks, QuitFromItsMenuOrTheDesktopEndsTheLoopAndNothingIsMarked)
 {
-    for (int item : {100, item_quit}) {
-        gdone = 0;
-        APPLICATION_handlemenu(item);
-        EXPECT_EQ(gdone, 1) << item;
-    }
+    APPLICATION_setupmenus();
+    EXPECT_STREQ(mnw.item_name[item_quit], "Quit");
+    gdone = 0;
+    APPLICATION_handlemenu(item_quit);
+    EXPECT_EQ(gdone, 1);
     gdone = 0;
     EXPECT_EQ(APPLICATION_item_marked(0), 0);
-    EXPECT_EQ(APPLICATION_item_marked(100), 0);
+    EXPECT_EQ(APPLICATION_item_marked(item_quit), 0);
     EXPECT_STREQ(APPLICATION_main_picture(), "SKYCASTER");
 }
