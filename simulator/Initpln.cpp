@@ -467,7 +467,10 @@ static void report_head(const char* path)
     trk << std::fixed;
     report_title_line("");
     trk << "Volanto aircraft build-up report\n";
-    trk << "Simulating " << path << "\n";
+    // Names come as they were saved, in any encoding: the report stays UTF-8.
+    trk << "Simulating ";
+    write_utf8(trk, path);
+    trk << "\n";
     report_title_line("");
     trk << "\n";
     trk << "x location positive aft      x force positive forwards    pitch/alpha pos nose up\n"
@@ -629,7 +632,9 @@ static void load_part_airfoils(int part, int p)
         trk << labels[k];
         report_value(almax[k], 6, 2) << " deg, trat=";
         report_value(f.trat[part][k / 2], 5, 3) << ", Re=";
-        report_value(f.Re[part][k / 2][k % 2], 5, 2) << " meg for " << files[k] << ".\n";
+        report_value(f.Re[part][k / 2][k % 2], 5, 2) << " meg for ";
+        write_utf8(trk, files[k]);
+        trk << ".\n";
     }
 }
 

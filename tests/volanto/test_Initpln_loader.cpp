@@ -66,6 +66,27 @@ TEST_F(QuietLoader, ShippedAircraftLoadsWithoutAnAlert)
     EXPECT_NE(log.find("TOTAL DISC AREA="), std::string::npos);
 }
 
+// "Volanto.out" is UTF-8 whatever bytes the names hold: an aircraft and an
+// airfoil named in Latin-1, as a save under an accented name leaves them.
+TEST_F(QuietLoader, TheReportIsUtf8WhateverTheNamesHold)
+{
+    namespace fs = std::filesystem;
+    const std::string here = test_scratch_folder();
+    fs::copy(afl_path, here + "airfoils");
+    snprintf(afl_path, path_max, "%sairfoils/", here.c_str());
+    std::string foil;
+    std::string plane = plane_variant("Caf\xE9.acf", [&](planestruct& a) {
+        foil = a.Rafl0[4];
+        snprintf(a.Rafl0[4], sizeof a.Rafl0[4], "%s", "Sch\xFCmpp.afl");
+    });
+    fs::copy_file(here + "airfoils/" + foil, here + "airfoils/Sch\xFCmpp.afl");
+    ASSERT_EQ(load_named(0, plane, "Caf\xE9.acf"), 1);
+    std::string log = plane_report();
+    EXPECT_NE(log.find("Simulating " + here + "Caf\xC3\xA9.acf\n"), std::string::npos);
+    EXPECT_NE(log.find(" meg for Sch\xC3\xBCmpp.afl.\n"), std::string::npos);
+    EXPECT_EQ(first_non_utf8(log), std::string::npos);
+}
+
 // Worked by hand from the file's feet, pounds and horsepower; lengths
 // relative to the centre of gravity at 7.42 ft aft and 0.3 ft down.
 TEST_F(QuietLoader, ShippedAircraftIsInSIAboutTheCentreOfGravity)
