@@ -98,7 +98,7 @@ void inf_wrong_version(const char* path)
 {
     MACIBM_alert("The following file is the wrong version for this version of Volanto:", path,
                  "Throw that file away. You should only use the files that came with the program.",
-                 "You may have to re-install Volanto from its download.", alert_fatal);
+                 "A shipped file that is missing is written again by the next build of the suite.", alert_fatal);
 }
 
 int inf_open(const char* path, int kind, int version, int fatal)
@@ -235,7 +235,7 @@ static void save_notice(const char* path, int kind, int err)
     (void)kind;
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
                  "Could the file be flagged as read-only, or the folder not yours to write?",
-                 "Try putting this app in the background and then flag the file as NOT read-only, or creating the folder listed in the path above.",
+                 "Check the file's and its folder's owner and permissions, or create the folder listed in the path above.",
                  alert_notice);
 #endif
 }

@@ -291,6 +291,13 @@ void clear_library_records(void)
     inf_use = 1;
 }
 
+// Mesa's reference software renderers draw too slowly to fly; llvmpipe, the
+// one a machine without a video driver gets, keeps up with these scenes.
+static int slow_software_renderer(const char* name)
+{
+    return strncmp(name, "softpipe", 8) == 0 || strcmp(name, "Software Rasterizer") == 0;
+}
+
 void MACIBM_init(void)
 {
     // Every start-up begins from the run's start values.
@@ -312,7 +319,8 @@ void MACIBM_init(void)
         mnw.CRES = 16;
         if (!MACIBM_setres(1))
             MACIBM_alert("I could not set the resolution to the requested resolution to run Volanto!",
-                         "Set your machine to 800 by 600, 16-bit color to run Volanto.", "", "", alert_fatal);
+                         "The display must be at least 800 by 600 pixels, and this one is smaller or does not say its size.",
+                         "", "", alert_fatal);
     }
     mnw.XRAT = mnw.XRES * 0.00125f;
     mnw.YRAT = mnw.YRES * 0.0016666667f;
@@ -323,17 +331,20 @@ void MACIBM_init(void)
         MACIBM_alert("Can't choose pixel format!",
                      "This almost certainly means that the display offers no OpenGL for a window in its colors.",
                      "To check, first close this dialog box. Then see that the display runs in 16- or 24-bit color,",
-                     "and that its OpenGL drivers are installed (on Debian, the package libgl1-mesa-dri).",
+                     "and that its OpenGL driver is installed: the README's section on drivers names the package.",
                      alert_fatal);
-    if (stage != 0) MACIBM_alert("SetPixelFormat failed.", "", "", "", alert_fatal);
+    if (stage != 0)
+        MACIBM_alert("I could not make OpenGL draw into the window: the driver refused its drawing context.",
+                     "Check that the display offers OpenGL to your user, for example that no other program holds it.",
+                     "The README's section on drivers says how to see which OpenGL driver runs.", "", alert_fatal);
 
     char renderer[5];
     snprintf(renderer, sizeof renderer, "%s", host_gl_renderer());
-    if (strcmp(host_gl_renderer(), "GENERIC") == 0)
+    if (slow_software_renderer(host_gl_renderer()))
         MACIBM_alert("I can not find a 3-D accelerator card that can handle OpenGL that has correctly installed drivers.",
                      "I will still let you run the simulator, but the frame rate will NOT allow for a good simulation.",
-                     "A 3-D accelerator card that handles OpenGL in hardware will make Volanto fly smoothly.",
-                     "Your card maker's web site lists the video cards with OpenGL drivers that work.", alert_notice);
+                     "The renderer now is one of Mesa's slow software renderers; its fast one, or the card's driver, will do.",
+                     "The README's section on drivers says how to get either.", alert_notice);
     is_3dfx = (strcmp(renderer, "3Dfx") == 0 || strcmp(renderer, "Mesa") == 0) ? 1 : 0;
     // The program draws its own cursor on these renderers.
     host_cursor_visible(is_3dfx ? 0 : 1);

@@ -63,11 +63,11 @@ void JOY_init(void)
     const char* toggle = "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.";
     if (devices == 0)
         MACIBM_alert("My system-checking indicates that this computer is NOT set up to handle any joysticks!",
-                     "Check that your user may read the joystick's device under /dev/input.", flying, toggle,
+                     "Check that your user may read the joystick's device: the README's section on joysticks says how.", flying, toggle,
                      alert_notice);
     else
         MACIBM_alert("My system-checking indicates that there are no joysticks on this computer",
-                     "If you have a joystick plugged in, check that the system lists it (for example with 'ls /dev/input/by-id').", flying, toggle,
+                     "If you have a joystick plugged in, check that the system lists it: the README's section on joysticks says how.", flying, toggle,
                      alert_notice);
 }
 

@@ -409,7 +409,7 @@ static int load_system_plane(int code)
     memcpy(pln[1].C_file, kept_file, sizeof kept_file);
     MACIBM_alert("I can't find one of the planes in the 'System Planes (don't move)' folder",
                  "Make sure the following path exists:", path,
-                 "You may need to re-install the 'planes' folder inside the program folder from the latest download.",
+                 "A shipped aircraft that is missing is written again by the next build of the suite.",
                  alert_notice);
     return 0;
 }

@@ -185,9 +185,9 @@ static void draw_driver(void)
     }
     static const char* const advice[6] = {
         "It is critical that you use the right 3-D card and renderer to get hardware acceleration.",
-        "A 'Generic' renderer probably means that you are NOT getting hardware acceleration.",
-        "If this is the case, then you probably need an appropriate video card and drivers for it.",
-        "The README that comes with Volanto says what it needs of the machine and its drivers.",
+        "A renderer named llvmpipe or softpipe means that you are NOT getting hardware acceleration.",
+        "If this is the case, then the video card's OpenGL driver is missing or not in use.",
+        "The README's section on drivers says what a software renderer costs and how to change it.",
         "Lowering texture resolution may help frame rate because it will allow all of the textures",
         "to be stored on the video card.",
     };

@@ -304,7 +304,7 @@ void load_briefing_data(void)
     if (!weather)
         MACIBM_alert("I could not find an Volanto prefs file or a World.RWX weather file!",
                      "In other words, I have no weather to give you a briefing with!",
-                     "Download World.RWX from the net or at least run Volanto once before you request a briefing!", "",
+                     "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!", "",
                      alert_fatal);
 }
 

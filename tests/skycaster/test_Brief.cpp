@@ -160,7 +160,7 @@ TEST_F(StartupDeathTest, NoWeatherAtAllIsFatal)
     EXPECT_EQ(read_file("Error.out"),
               "I could not find an Volanto prefs file or a World.RWX weather file!\n"
               "In other words, I have no weather to give you a briefing with!\n"
-              "Download World.RWX from the net or at least run Volanto once before you request a briefing!\n\n"
+              "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!\n\n"
               "end simulation\n");
 }
 
@@ -373,7 +373,7 @@ TEST_F(StartupDeathTest, APreferencesFileCutShortWithoutReportsIsToldThenFatal)
               prefs_notice() +
                   "I could not find an Volanto prefs file or a World.RWX weather file!\n"
                   "In other words, I have no weather to give you a briefing with!\n"
-                  "Download World.RWX from the net or at least run Volanto once before you request a briefing!\n\n"
+                  "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!\n\n"
                   "end simulation\n");
 }
 

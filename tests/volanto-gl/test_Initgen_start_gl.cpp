@@ -20,7 +20,7 @@
 
 static const std::string joystick_notice =
     "My system-checking indicates that there are no joysticks on this computer\n"
-    "If you have a joystick plugged in, check that the system lists it (for example with 'ls /dev/input/by-id').\n"
+    "If you have a joystick plugged in, check that the system lists it: the README's section on joysticks says how.\n"
     "Flight control will therefore be with the mouse.\n"
     "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.\n";
 

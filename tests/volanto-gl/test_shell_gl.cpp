@@ -91,15 +91,35 @@ TEST_F(ShellGl, AMesaRendererDrawsItsOwnCursor)
     EXPECT_EQ(is_3dfx, 1);
 }
 
-TEST_F(ShellGl, ASoftwareRendererNamedGenericGetsOneNotice)
+// Only Mesa's slow software renderers get the notice: llvmpipe keeps up.
+TEST_F(ShellGl, ASlowSoftwareRendererGetsOneNotice)
 {
-    host_test_renderer("GENERIC");
-    host_test_push_key(VK_RETURN, 0);
-    MACIBM_init();
-    EXPECT_EQ(is_3dfx, 0);
-    std::string log = error_out();
-    EXPECT_EQ(log.find("I can not find a 3-D accelerator card"), 0u);
-    EXPECT_EQ(mnw.topwin, 0);
+    const struct {
+        const char* renderer;
+        bool notice;
+    } cases[] = {
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.renderer);
+        host_test_reset();
+        err.close();
+        host_test_renderer(c.renderer);
+        if (c.notice) host_test_push_key(VK_RETURN, 0);
+        MACIBM_init();
+        EXPECT_EQ(is_3dfx, 0);
+        std::string log = error_out();
+        if (c.notice) {
+            EXPECT_EQ(log.find("I can not find a 3-D accelerator card"), 0u);
+            EXPECT_NE(log.find("The README's section on drivers says how to get either."), std::string::npos);
+        } else {
+            EXPECT_EQ(log, "");
+        }
+        EXPECT_EQ(mnw.topwin, 0);
+    }
 }
 
 TEST_F(ShellGl, EnterClosesANoticeAsOkDoes)

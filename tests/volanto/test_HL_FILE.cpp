@@ -112,7 +112,7 @@ TEST(ScannerDeathTest, AWrongVersionIsSilentWithoutFatalAndTheAlertWithIt)
         EXPECT_EQ(error_out(),
                   "The following file is the wrong version for this version of Volanto:\n" + path +
                       "\nThrow that file away. You should only use the files that came with the program.\n"
-                      "You may have to re-install Volanto from its download.\nend simulation\n");
+                      "A shipped file that is missing is written again by the next build of the suite.\nend simulation\n");
     }
 }
 
@@ -351,7 +351,9 @@ TEST(Writers, AMissingFolderGivesTheNoticeAndWritesNothing)
     EXPECT_EQ(ouf_open(path.c_str(), 202, 46), 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     EXPECT_EQ(std::string(host_test_last_message_box()).find(std::string(notice_start) + "\n\n" + path), 0u);
-    EXPECT_NE(std::string(host_test_last_message_box()).find("Could the file be flagged as read-only, or the folder not yours to write?"),
+    EXPECT_NE(std::string(host_test_last_message_box()).find("Could the file be flagged as read-only, or the folder not yours to write?\n\n"
+                                                             "Check the file's and its folder's owner and permissions, "
+                                                             "or create the folder listed in the path above."),
               std::string::npos);
     ouf << "lost";
     EXPECT_EQ(ouf_close(), 0);                          // no second notice

@@ -445,10 +445,10 @@ TEST_F(Joy, StartUpWithoutAStickTellsWhy)
         std::string want;
     } cases[] = {
         {1, "My system-checking indicates that this computer is NOT set up to handle any joysticks!\n"
-            "Check that your user may read the joystick's device under /dev/input.\n" +
+            "Check that your user may read the joystick's device: the README's section on joysticks says how.\n" +
                 mouse_lines},
         {0, "My system-checking indicates that there are no joysticks on this computer\n"
-            "If you have a joystick plugged in, check that the system lists it (for example with 'ls /dev/input/by-id').\n" +
+            "If you have a joystick plugged in, check that the system lists it: the README's section on joysticks says how.\n" +
                 mouse_lines},
     };
     for (auto& c : cases) {

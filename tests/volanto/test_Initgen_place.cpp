@@ -440,7 +440,8 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     std::string box = host_test_last_message_box();
     EXPECT_EQ(box.substr(0, box.find('\n')),
               "I can't find one of the planes in the 'System Planes (don't move)' folder");
-    EXPECT_NE(box.find(std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf"),
+    EXPECT_NE(box.find(std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf\n\n"
+                       "A shipped aircraft that is missing is written again by the next build of the suite."),
               std::string::npos);
     EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
     EXPECT_EQ(set.tow_hold, 0);

@@ -696,7 +696,7 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
          alert("The following file is the wrong version for this version of Volanto:",
                (std::string(test_scratch_folder()) + "Version.flp").c_str(),
                "Throw that file away. You should only use the files that came with the program.",
-               "You may have to re-install Volanto from its download.")},
+               "A shipped file that is missing is written again by the next build of the suite.")},
         {"cut short after 30 rows", "Short.flp", flaps_text("I", "\n", 363, 2345, 30),
          "File-scanning error!\n\nfile:\n"},
     };

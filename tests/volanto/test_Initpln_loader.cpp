@@ -356,7 +356,9 @@ TEST_F(LoaderDeathTest, MissingDefaultAircraftIsFatal)
     EXPECT_NE(log.find("I could not find the plane you last flew, and I could also not find the following:\n" +
                        std::string(test_scratch_folder()) +
                        "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf\n"
-                       "Be sure that the Cessna 172 is in the 'General Aviation' folder in the 'Planes' folder.\n"),
+                       "Be sure that the Cessna 172 is in the 'General Aviation' folder in the 'Planes' folder.\n"
+                       "That (default) airplane is required to start up. The next build of the suite writes it "
+                       "again if it is missing.\n"),
               std::string::npos)
         << log;
 }

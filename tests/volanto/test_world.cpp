@@ -323,7 +323,7 @@ TEST_F(WorldDeathTest, AMissingForeignDamagedOrUnendedFileIsFatal)
         {"another version", "I\n499 version\n99\n",
          "The following file is the wrong version for this version of Volanto:\n" + apt +
              "\nThrow that file away. You should only use the files that came with the program.\n"
-             "You may have to re-install Volanto from its download.\n"},
+             "A shipped file that is missing is written again by the next build of the suite.\n"},
         {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", "File-scanning error!\n\nfile:\n" + apt + "\n"},
         {"a damaged runway", "I\n500 version\n1 10 0 0 KAAA Field\n10 34 -117 9 x 90 long 100 1111111\n99\n",
          "File-scanning error!\n\nfile:\n" + apt + "\n"},
