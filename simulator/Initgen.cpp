@@ -1,19 +1,27 @@
 #include "Initgen.h"
+#include "Add-ons.h"
 #include "Do_atc.h"
+#include "Do_graph.h"
+#include "Drplane.h"
+#include "Event.h"
+#include "Fltcalc.h"
 #include "Fltutil.h"
 #include "Funct.h"
 #include "Genwrld.h"
 #include "Graphnif.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
+#include "Hl_joy.h"
 #include "HL_MNW.h"
 #include "Hl_sound.h"
-#include "Hl_joy.h"
 #include "Hl_types.h"
+#include "Initnav.h"
 #include "Initpln.h"
 #include "Integ.h"
-#include "Plane.h"
+#include "Menus.h"
 #include "P_update.h"
+#include "Plane.h"
+#include "Point.h"
 #include "Startscn.h"
 #include "Windows.h"
 
@@ -278,12 +286,66 @@ void clear_simulator_records(void)
     clear_object_ring_run();
 }
 
-void start_simulator(void)
+void clear_world_arrays(void)
+{
+    memset(star_xyz, 0, sizeof star_xyz);
+    memset(carr_pxyz, 0, sizeof carr_pxyz);
+    memset(carr_lxyz, 0, sizeof carr_lxyz);
+    memset(frig_pxyz, 0, sizeof frig_pxyz);
+    memset(offp_pxyz, 0, sizeof offp_pxyz);
+    memset(oilr_pxyz, 0, sizeof oilr_pxyz);
+    ogl_res = 0;
+    memset(geo_type, 0, sizeof geo_type);
+    memset(geo_tway, 0, sizeof geo_tway);
+    memset(geo_litrwy, 0, sizeof geo_litrwy);
+    memset(geo_litapp, 0, sizeof geo_litapp);
+    memset(geo_litgls, 0, sizeof geo_litgls);
+    memset(geo_litexyz, 0, sizeof geo_litexyz);
+    memset(geo_markxyz, 0, sizeof geo_markxyz);
+    memset(geo_sockxyz, 0, sizeof geo_sockxyz);
+    memset(geo_rabSxyz, 0, sizeof geo_rabSxyz);
+    memset(geo_rabDxyz, 0, sizeof geo_rabDxyz);
+    memset(geo_cornxyz, 0, sizeof geo_cornxyz);
+}
+
+void clear_simulator_run_state(void)
 {
     clear_simulator_records();
+    clear_flight_state();
+    clear_joy_run_state();
+    clear_frame_run_state();
+    clear_texture_run_state();
+    clear_plane_run_state();
+    clear_object_buckets();
+    clear_fire_run_state();
+    clear_sky_run_state();
     clear_camera_run_state();
-    clear_panel_run_state();
     clear_terrain_lists();
+    clear_wake_run_state();
+    clear_night_sky_run_state();
+    clear_precip_run_state();
+    clear_buildup_run_state();
+    clear_events_run_state();
+    clear_periodic_run_state();
+    clear_panel_run_state();
+    clear_menu_run_state();
+    clear_map_run_state();
+    clear_atc_dialogue_state();
+    clear_atc_window_state();
+    clear_graph_window_state();
+    clear_output_window_state();
+    clear_weather_windows_state();
+    clear_settings_windows_state();
+    clear_region_arrays();
+    clear_world_arrays();
+    // A data output left open by an earlier flight of this process.
+    if (trk.is_open()) trk.close();
+    trk.clear();
+}
+
+void start_simulator(void)
+{
+    clear_simulator_run_state();
     MACIBM_init();
     init_gen();
     // The preferences name the start airport by its ID: the tables come first.

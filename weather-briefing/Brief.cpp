@@ -308,8 +308,23 @@ void load_briefing_data(void)
                      alert_fatal);
 }
 
+void clear_skycaster_run_state(void)
+{
+    clear_world_tables();
+    wxr_apt_max = 0;
+    for (int s = 0; s < wxr_capacity; s++) {
+        clear_station(s);
+        wxr_id[s][0] = 0;
+        wxr_name[s][0] = 0;
+    }
+    memset(&bri, 0, sizeof bri);
+    for (int k = 0; k < phrase_count; k++) phrase[k] = 1;
+    memset(paragraph, 0, sizeof paragraph);
+}
+
 void start_skycaster(void)
 {
+    clear_skycaster_run_state();
     MACIBM_init();
     load_briefing_data();
     MACIBM_startwind(win_main);

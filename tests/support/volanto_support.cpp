@@ -1,5 +1,5 @@
-// Volanto's part of the tests' reset (the simulator's records and run state
-// through their clear functions, and the world's arrays) and its test surroundings.
+// Volanto's part of the tests' reset (the simulator's own clear, as its
+// start-up calls it) and its test surroundings.
 #include "test_support.h"
 #include "volanto_support.h"
 #include "Do_graph.h"
@@ -25,59 +25,7 @@
 #include <cstdio>
 #include <cstring>
 
-void reset_program_state(void)
-{
-    clear_simulator_records();
-    clear_flight_state();
-    clear_joy_run_state();
-    clear_frame_run_state();
-    clear_texture_run_state();
-    clear_plane_run_state();
-    clear_object_buckets();
-    clear_fire_run_state();
-    clear_sky_run_state();
-    clear_camera_run_state();
-    clear_terrain_lists();
-    clear_wake_run_state();
-    clear_night_sky_run_state();
-    clear_precip_run_state();
-    clear_buildup_run_state();
-    clear_events_run_state();
-    clear_periodic_run_state();
-    clear_panel_run_state();
-    clear_menu_run_state();
-    clear_map_run_state();
-    clear_atc_dialogue_state();
-    clear_atc_window_state();
-    clear_graph_window_state();
-    clear_output_window_state();
-    clear_weather_windows_state();
-    clear_settings_windows_state();
-    // The data output opened in another test's folder.
-    if (trk.is_open()) trk.close();
-    trk.clear();
-    clear_region_arrays();
-    // The ships', stars' and runways' arrays and the texture resolution have
-    // no clear function: start-up finds them at these values, then fills them.
-    memset(star_xyz, 0, sizeof star_xyz);
-    memset(carr_pxyz, 0, sizeof carr_pxyz);
-    memset(carr_lxyz, 0, sizeof carr_lxyz);
-    memset(frig_pxyz, 0, sizeof frig_pxyz);
-    memset(offp_pxyz, 0, sizeof offp_pxyz);
-    memset(oilr_pxyz, 0, sizeof oilr_pxyz);
-    ogl_res = 0;
-    memset(geo_type, 0, sizeof geo_type);
-    memset(geo_tway, 0, sizeof geo_tway);
-    memset(geo_litrwy, 0, sizeof geo_litrwy);
-    memset(geo_litapp, 0, sizeof geo_litapp);
-    memset(geo_litgls, 0, sizeof geo_litgls);
-    memset(geo_litexyz, 0, sizeof geo_litexyz);
-    memset(geo_markxyz, 0, sizeof geo_markxyz);
-    memset(geo_sockxyz, 0, sizeof geo_sockxyz);
-    memset(geo_rabSxyz, 0, sizeof geo_rabSxyz);
-    memset(geo_rabDxyz, 0, sizeof geo_rabDxyz);
-    memset(geo_cornxyz, 0, sizeof geo_cornxyz);
-}
+void reset_program_state(void) { clear_simulator_run_state(); }
 
 void set_loader_paths(void)
 {
