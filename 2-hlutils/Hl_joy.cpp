@@ -112,7 +112,7 @@ static void helicopter_chords(unsigned now)
     int low = (now & joy_button_2) && (now & joy_button_3);
     int high = (now & joy_button_2) && (now & joy_button_4);
     int entype = pln[0].entype;
-    if (entype == 1 || entype == 2) {
+    if (is_piston_kind(entype)) {
         int down = (now & joy_button_3) && !(before & joy_button_3);
         int up = (now & joy_button_4) && !(before & joy_button_4);
         if (!(down || up || low || high)) return;
@@ -124,7 +124,7 @@ static void helicopter_chords(unsigned now)
         t = fltlim(t, 0, 1);
         flt.throttle_req[0] = t;
         flt.throttle_req[1] = t;
-    } else if (entype == 3) {
+    } else if (entype == engine_turboprop) {
         if (low) set.gov_on = 0;
         if (high) set.gov_on = 1;
     }

@@ -43,12 +43,12 @@ static const char* engine_fallback(void)
 {
     int type = pln[0].entype;
     if (pln[0].is_heli) {
-        if (type == 1 || type == 2) return "eng4.WAV";
-        if (type == 3) return "eng5.WAV";
+        if (is_piston_kind(type)) return "eng4.WAV";
+        if (type == engine_turboprop) return "eng5.WAV";
         return "eng1.WAV";
     }
-    if (type == 3) return "eng2.WAV";
-    if (type >= 4 && type <= 6) return "eng3.WAV";
+    if (type == engine_turboprop) return "eng2.WAV";
+    if (makes_thrust(pln[0])) return "eng3.WAV";
     return "eng1.WAV";
 }
 
@@ -236,11 +236,11 @@ static float engine_reference(void)
     const planestruct& p = pln[0];
     int type = p.entype;
     float rpm;
-    if (p.is_heli && type == 3) rpm = 400;
-    else if (p.is_heli && (type == 1 || type == 2)) rpm = 500;
-    else if (type == 4 || type == 5) return 100;
-    else if (type == 3 && p.vectEQ) rpm = 500;
-    else if (type == 3) rpm = 1900;
+    if (p.is_heli && type == engine_turboprop) rpm = 400;
+    else if (p.is_heli && is_piston_kind(type)) rpm = 500;
+    else if (is_jet(p)) return 100;
+    else if (type == engine_turboprop && p.vectEQ) rpm = 500;
+    else if (type == engine_turboprop) rpm = 1900;
     else rpm = p.pmax * con.watttohp < 10 ? 7000 : 2500;
     return rpm * con.rpmtorsc;
 }
@@ -250,7 +250,7 @@ static void tune_engine(float p, float v)
     const planestruct& a = pln[0];
     int type = a.entype;
     int heli = a.is_heli != 0;
-    if (heli && (type < 1 || type > 3)) return;   // no tuning for other helicopters
+    if (heli && !turns_propellers(a)) return;   // no tuning for other helicopters
     int count = heli ? 1 : a.numen;
     if (count < 0) count = 0;
     if (count > plane_engines) count = plane_engines;
@@ -258,7 +258,7 @@ static void tune_engine(float p, float v)
     float t = 0, s = 0;
     for (int e = 0; e < count; e++) {
         t += flt.throttle[e] * flt.mix_factor[e];
-        float speed = (type == 4 || type == 5) ? flt.jet_n1[e] : flt.engine_speed[e] * a.gearrat;
+        float speed = is_jet(a) ? flt.jet_n1[e] : flt.engine_speed[e] * a.gearrat;
         if (ref > 0) s += speed / ref;
     }
     if (count > 0) {
@@ -269,13 +269,13 @@ static void tune_engine(float p, float v)
     if (heli) {
         pitch = s * p;
         loud = ((0.1f * t + 0.9f * s) * 0.5f + 0.5f) * v;
-    } else if (type == 1 || type == 2) {
+    } else if (is_piston(a)) {
         pitch = s * p;
         loud = ((0.5f * t + 0.5f * s) * 0.5f + 0.5f) * v;
-    } else if (type == 3) {
+    } else if (type == engine_turboprop) {
         pitch = s * p;
         loud = ((0.5f * t + 0.5f * s) * 0.2f + 0.8f) * v;
-    } else if (type == 4 || type == 5) {
+    } else if (is_jet(a)) {
         pitch = sqrtf(s > 0 ? s : 0) * p;
         loud = ((0.5f * t + 0.5f * s) * 0.1f + 0.9f) * v;
     } else {
@@ -298,15 +298,15 @@ void maintain_sounds(void)
     float p = 1, v = 1;
     if (outside_view()) {
         float fade = 300;
-        if (type == 3) fade = 500;
-        else if (type == 5) fade = 700;
-        else if (type == 4) fade = 1200;
-        else if (type == 6) fade = 2400;
+        if (type == engine_turboprop) fade = 500;
+        else if (type == engine_high_bypass) fade = 700;
+        else if (type == engine_low_bypass) fade = 1200;
+        else if (type == engine_rocket) fade = 2400;
         float near = fltlim(1 - d / fade, 0, 1);
         v = near * near;
         float ratio = atm.a_sound > 0 ? closing / atm.a_sound : 0;
         p = 1 - fltlim(ratio, -1, 1);
-    } else if (set.snd_headset && type >= 1 && type <= 3) {
+    } else if (set.snd_headset && turns_propellers(pln[0])) {
         v = 0.4f;
     }
 

@@ -292,15 +292,20 @@ inline int has_variable_sweep(const planestruct& a)
 
 // Engine kinds (entype).
 const int engine_none = 0;
-const int engine_turboprop = 3;      // 1 and 2 are pistons
+const int engine_carbureted = 1;     // a piston; only it takes carburettor heat
+const int engine_injected = 2;       // a piston with fuel injection
+const int engine_turboprop = 3;
 const int engine_low_bypass = 4;     // 4 and 5 are jets
 const int engine_high_bypass = 5;
 const int engine_rocket = 6;
-inline int is_piston(const planestruct& a) { return a.entype == 1 || a.entype == 2; }
+inline int is_piston_kind(int entype) { return entype == engine_carbureted || entype == engine_injected; }
+inline int is_piston(const planestruct& a) { return is_piston_kind(a.entype); }
 inline int is_jet(const planestruct& a) { return a.entype == engine_low_bypass || a.entype == engine_high_bypass; }
 // Piston and turboprop engines turn propellers (a helicopter's, rotors);
 // jets and rockets do not.
 inline int turns_propellers(const planestruct& a) { return is_piston(a) || a.entype == engine_turboprop; }
+// Jets and the rocket push by their own thrust.
+inline int makes_thrust(const planestruct& a) { return is_jet(a) || a.entype == engine_rocket; }
 
 // Airfoil tables of one aircraft, filled from four airfoil files per part:
 // [part][root 0 / tip 1][low Re 0 / high Re 1]. Lift tables hold angle-of-

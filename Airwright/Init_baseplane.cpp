@@ -40,7 +40,7 @@ static void set_defaults(planestruct& a)
     a.ADFtype = 1;
     a.TStype = 1;
     for (int slot = 1; slot < plane_slots; slot++) a.ins_of_loc[slot] = slot;
-    a.entype = 1;
+    a.entype = engine_carbureted;
     a.numen = 1;
     a.gearrat = 1.0f;
     a.con_smooth = 2;

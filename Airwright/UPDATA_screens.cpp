@@ -312,7 +312,7 @@ static void engine_fields(void)
                "  high-bypass jet  ", " liquid-fuel rocket", engine_type_width, &a.entype);
     in2textbtn(673, 244, " no", "yes", yes_no_width, &a.revthrustEQ);
     in2textbtn(673, 96, " no", "yes", yes_no_width, &a.revthrustEQ);
-    int by_thrust = a.entype == engine_low_bypass || a.entype == engine_high_bypass || a.entype == engine_rocket;
+    int by_thrust = makes_thrust(a);
     number(160, 398, &a.sfc, 4, 2,
            by_thrust ? "This is the number of pounds of fuel burned per hour per pound of thrust output from the engine."
                      : "This is the number of pounds of fuel burned per hour per horsepower output of the engine.");

@@ -432,8 +432,8 @@ static void other_bodies(void)
         if (!have_this_part(p, 0)) continue;
         float cd, V, S;
         if (is_nacelle(p)) {
-            if (a.entype >= 4 && a.entype <= 6) continue;
-            cd = a.entype == 3 ? a.fuse_cd : 2 * a.fuse_cd;
+            if (makes_thrust(a)) continue;
+            cd = a.entype == engine_turboprop ? a.fuse_cd : 2 * a.fuse_cd;
             V = flt.V_true + flt.wash_speed[p - part_nacelle_first];
             S = a.nace_s;
         } else if (p <= part_misc_last) {

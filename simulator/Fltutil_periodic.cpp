@@ -511,7 +511,7 @@ static void icing(void)
     if (ins.anti_ice && rel.system_ok[sys_anti_ice]) flt.ice_amount -= 0.01f;
     flt.ice_amount = fltlim(flt.ice_amount, 0, 1);
 
-    int carb_weather = fltrange(t, -5, 25) && a.entype == 1 && !flt.on_ground && flt.carb_heat < 0.5f;
+    int carb_weather = fltrange(t, -5, 25) && a.entype == engine_carbureted && !flt.on_ground && flt.carb_heat < 0.5f;
     float green = a.omegamingreen;
     for (int e = 0; e < plane_engines; e++) {
         float w = flt.engine_speed[e];
@@ -565,7 +565,7 @@ static void power_factors(void)
             rel.on_ram_air = 1;
             control = a.Vne > 0 ? ias_asi() / a.Vne : 0.0f;
         }
-        if (flt.pos_y[0] > 20000.0 || a.entype == 6) control = 1;
+        if (flt.pos_y[0] > 20000.0 || a.entype == engine_rocket) control = 1;
     }
     if (!rel.system_ok[sys_hydraulics]) {
         float t = per_flight.hydraulics_failed_at;

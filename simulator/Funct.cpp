@@ -128,9 +128,9 @@ float ff__max(void)
 {
     int type = pln[0].entype;
     float p;
-    if (type >= 1 && type <= 3) p = pln[0].pmax;
-    else if (type == 4 || type == 5) p = pln[0].burnerinc > 1.0f ? pln[0].tmax * 3 : pln[0].tmax;
-    else if (type == 6) p = pln[0].fmax;
+    if (turns_propellers(pln[0])) p = pln[0].pmax;
+    else if (is_jet(pln[0])) p = pln[0].burnerinc > 1.0f ? pln[0].tmax * 3 : pln[0].tmax;
+    else if (type == engine_rocket) p = pln[0].fmax;
     else return 0.0f;
     return (float)gage_me(burnin_fuel(p) * con.kgstolbs * 3600);
 }
@@ -181,12 +181,12 @@ float burnin_fuel(float p)
     const planestruct& a = pln[0];
     float full, most, idle_share;
     switch (a.entype) {
-    case 1:
-    case 2: full = a.pmax; most = a.pmax * con.watttohp * a.sfc; idle_share = 0.01f; break;
-    case 3: full = a.pmax; most = a.pmax * con.watttohp * a.sfc; idle_share = 0.05f; break;
-    case 4:
-    case 5: full = a.tmax; most = a.tmax * con.ntntolbs * a.sfc; idle_share = 0.05f; break;
-    case 6: full = a.fmax; most = a.fmax * con.ntntolbs * a.sfc; idle_share = 0.0f; break;
+    case engine_carbureted:
+    case engine_injected: full = a.pmax; most = a.pmax * con.watttohp * a.sfc; idle_share = 0.01f; break;
+    case engine_turboprop: full = a.pmax; most = a.pmax * con.watttohp * a.sfc; idle_share = 0.05f; break;
+    case engine_low_bypass:
+    case engine_high_bypass: full = a.tmax; most = a.tmax * con.ntntolbs * a.sfc; idle_share = 0.05f; break;
+    case engine_rocket: full = a.fmax; most = a.fmax * con.ntntolbs * a.sfc; idle_share = 0.0f; break;
     default: return 0.0f;
     }
     float least = most * idle_share;

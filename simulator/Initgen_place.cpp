@@ -414,7 +414,7 @@ static int load_system_plane(int code)
     return 0;
 }
 
-static int flies_unpowered(void) { return pln[0].entype == 0 || pln[0].entype == 6; }
+static int flies_unpowered(void) { return pln[0].entype == engine_none || pln[0].entype == engine_rocket; }
 
 // Codes 1400..1402: the nearest runway of the class is chosen and its region
 // loaded; without one the chosen runway serves.

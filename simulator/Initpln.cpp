@@ -590,8 +590,8 @@ static void derive_flags(int p)
     a.jettisonEQ = a.m_jettison > 0;
     a.puffEQ = a.puffL > 0 || a.puffM > 0 || a.puffN > 0;
     // Engines of no kind have no power to run on: a glider.
-    if (a.numen == 0) a.entype = 0;
-    if (a.entype == 0) a.numen = 0;
+    if (a.numen == 0) a.entype = engine_none;
+    if (a.entype == engine_none) a.numen = 0;
     // A tail wheel steers the other way; the file keeps the designer's sign.
     if (a.ngearZ > a.mgearZ) a.nwsteer = -a.nwsteer;
     if (a.AShiV < a.ASloV + 1) a.AShiV = a.ASloV + 1;

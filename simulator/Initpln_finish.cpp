@@ -87,10 +87,10 @@ static float engine_mass(const planestruct& a)
 {
     const float hp = a.pmax * con.watttohp, thrust_lb = a.tmax * con.ntntolbs;
     float lb = 0.0f;
-    if (a.entype == 1 || a.entype == 2) lb = hp * 1.75f * powf(29.92f / a.mpmax, 1.5f);
-    else if (a.entype == 3) lb = hp * 0.5f;
-    else if (a.entype == 4 || a.entype == 5) lb = thrust_lb * 0.18f;
-    else if (a.entype == 6) lb = thrust_lb * 0.01f;
+    if (is_piston(a)) lb = hp * 1.75f * powf(29.92f / a.mpmax, 1.5f);
+    else if (a.entype == engine_turboprop) lb = hp * 0.5f;
+    else if (is_jet(a)) lb = thrust_lb * 0.18f;
+    else if (a.entype == engine_rocket) lb = thrust_lb * 0.01f;
     return lb * con.lbstokgs;
 }
 
@@ -134,7 +134,7 @@ static void radii_of_gyration(int p)
         trk << "Based on fuselage and wing surface-area distribution:\n";
         report_radii(a, labels, " meters.\n\n");
     }
-    if (a.entype == 0) return;
+    if (a.entype == engine_none) return;
 
     // The engines are point masses at their propeller hubs; the rest of the
     // empty aircraft keeps the skin's distribution. An estimate that
@@ -678,7 +678,7 @@ static void check_design(int p)
           {two_tails, "With STABILIZERS, an elevator moves for pitch control.",
            "With STABILATORS, the whole tail moves for pitch control.",
            "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Airwright."}}},
-        {a.fusewash && (a.entype == 0 || (a.entype >= 4 && a.entype <= 6)),
+        {a.fusewash && (a.entype == engine_none || makes_thrust(a)),
          {alert_fatal,
           {"You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
            "This has me very confused.",
@@ -690,7 +690,7 @@ static void check_design(int p)
           {"This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
            "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
            "...or check the aircraft as being NON-VECTORED THRUST in Foilwright, 'engines' menu."}}},
-        {a.vectEQ && a.entype >= 4 && a.entype <= 6 && (a.puffL == 0.0f || a.puffM == 0.0f),
+        {a.vectEQ && makes_thrust(a) && (a.puffL == 0.0f || a.puffM == 0.0f),
          {alert_fatal,
           {"The puffer moments in pitch and roll are zero.",
            "This will not allow you to manuever the aircraft in pitch or roll.",
@@ -748,21 +748,21 @@ static void check_design(int p)
           {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!",
            "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
            in_question, nullptr}}},
-        {a.entype == 6 && a.fmax < 1.0f,
+        {a.entype == engine_rocket && a.fmax < 1.0f,
          {alert_fatal,
           {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!",
            "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
            in_question, nullptr}}},
-        {a.entype == 6 && a.revthrustEQ == 1,
+        {a.entype == engine_rocket && a.revthrustEQ == 1,
          {alert_fatal,
           {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled.",
            "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright.", in_question,
            nullptr}}},
-        {heli && a.entype >= 4 && a.entype <= 6,
+        {heli && makes_thrust(a),
          {alert_fatal,
           {"You are using a jet or rocket engine on a helicopter!",
            "Helicopters may use reciprocating or turboprop engines only!", in_question, nullptr}}},
-        {heli && a.entype == 0,
+        {heli && a.entype == engine_none,
          {alert_fatal,
           {"You have selected no engines for your helicopter!",
            "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""}}},

@@ -162,7 +162,7 @@ void init_asi(void)
 {
     const planestruct& a = pln[0];
     float X = asi_x(), Y = asi_y();
-    if (a.entype >= 1 && a.entype <= 3) {
+    if (turns_propellers(a)) {
         if (!a.is_heli) {
             dial_band(0, X, Y, 36, 38, asi_dial_angle(a.Vso), asi_dial_angle(a.Vfe));
             dial_band(7, X, Y, 38, 40, asi_dial_angle(a.Vs), asi_dial_angle(a.Vno));

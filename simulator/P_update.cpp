@@ -314,7 +314,7 @@ void update_gyros(void)
     float pitch = hold(held_pitch, flt.theta[0]), roll = hold(held_roll, flt.phi[0]);
     float heading = hold(held_heading, flt.hdg_mag);
 
-    int piston = pln[0].entype == 1 || pln[0].entype == 2;
+    int piston = is_piston(pln[0]);
     if (flt.on_ground && piston && t < 4) {
         float a = (1 - t / 4) * 10;
         ins.ah_pitch = pitch + a * sinf(10 * t);
@@ -586,10 +586,10 @@ static void update_engine_gauges(void)
     if (a.is_heli) {
         p.update_tac(0, gauge_x(1, 0), en_y[1]);
         for (int e = 0; e < engines; e++) {
-            if (a.entype == 1 || a.entype == 2) {
+            if (is_piston(a)) {
                 if (has_gauge_row0()) p.update_egt(e, gauge_x(0, 0), en_y[0]);
                 p.update_mpr(e, gauge_x(2, 0), en_y[2]);
-            } else if (a.entype == 3) {
+            } else if (a.entype == engine_turboprop) {
                 p.update_trq(e, gauge_x(2, 0), en_y[2]);
             }
         }
@@ -597,18 +597,18 @@ static void update_engine_gauges(void)
     }
     for (int e = 0; e < engines; e++) {
         switch (a.entype) {
-        case 1:
-        case 2:
+        case engine_carbureted:
+        case engine_injected:
             if (has_gauge_row0()) p.update_egt(e, gauge_x(0, e), en_y[0]);
             p.update_tac(e, gauge_x(1, e), en_y[1]);
             if (a.varpitchEQ) p.update_mpr(e, gauge_x(2, e), en_y[2]);
             break;
-        case 3:
+        case engine_turboprop:
             p.update_tac(e, gauge_x(1, e), en_y[1]);
             p.update_trq(e, gauge_x(2, e), en_y[2]);
             break;
-        case 4:
-        case 5:
+        case engine_low_bypass:
+        case engine_high_bypass:
             p.update_n1_(e, gauge_x(1, e), en_y[1]);
             p.update_ff_(e, gauge_x(2, e), en_y[2]);
             if (flt.burner_on[e]) {
@@ -616,7 +616,7 @@ static void update_engine_gauges(void)
                 else OGL_string(col_caution, eng_x() + 651 + 40 * e, 283, "BURN", 999, 6);
             }
             break;
-        case 6:
+        case engine_rocket:
             p.update_ff_(e, gauge_x(1, e), en_y[1]);
             break;
         default:
@@ -702,7 +702,7 @@ static void collect_switches(void)
     if (a.flapEQ || a.slatEQ)
         add_handle(e + 650, interp(0, 127, 1, 73, hold(held_flap_req, flt.flap_request)), 30, 8, handle_flap);
     if (a.sbrkEQ || a.fbrkEQ) add_handle(e + 698, interp(-1, 123, 2, 93, (float)flt.sbrk_handle), 20, 5, handle_speedbrake);
-    if (a.entype == 1) add_handle(e + 786, interp(0, 52, 1, 4, hold(held_carb_heat, flt.carb_heat)), 12, 13, handle_carb_heat);
+    if (a.entype == engine_carbureted) add_handle(e + 786, interp(0, 52, 1, 4, hold(held_carb_heat, flt.carb_heat)), 12, 13, handle_carb_heat);
 }
 
 static void collect_levers(void)
@@ -710,7 +710,7 @@ static void collect_levers(void)
     const planestruct& a = pln[0];
     float e = eng_x();
     int engines = intlim(a.numen, 0, plane_engines);
-    if (a.entype != 0) {
+    if (a.entype != engine_none) {
         if (!a.collectEQ) {
             for (int i = 0; i < engines; i++) {
                 float y0 = a.revthrustEQ ? 16.0f : 4.0f, y1 = 52;
@@ -718,7 +718,7 @@ static void collect_levers(void)
                 add_handle(e + thro_x[i], interp(0, y0, 1, y1, hold(held_throttle0 + i, flt.throttle_req[i])), 13, 14,
                            handle_throttle);
             }
-            if (a.entype >= 1 && a.entype <= 3 && a.varpitchEQ)
+            if (turns_propellers(a) && a.varpitchEQ)
                 for (int i = 0; i < engines; i++)
                     add_handle(e + prop_x[i],
                                lever_y(a.omegamingreen, 4, a.omegamax, 39, hold(held_prop0 + i, flt.prop_req[i])), 9, 27,

@@ -334,7 +334,7 @@ static void lower_levers(float x, float y, float e)
         else
             for (float& t : flt.throttle_req) t = h;
     }
-    if (!a.collectEQ && a.entype != 0) {
+    if (!a.collectEQ && a.entype != engine_none) {
         yl = y - 7;
         int picked[plane_engines] = {0}, any = 0;
         for (int i = 0; i < engines; i++)
@@ -362,15 +362,15 @@ static void lower_levers(float x, float y, float e)
         for (int i = 0; i < engines; i++)
             if (!panel_system_ok(sys_reverser + i)) flt.reverser[i] = 1;
     }
-    if (intrange(a.entype, 1, 3) && a.varpitchEQ && !a.collectEQ)
+    if (turns_propellers(a) && a.varpitchEQ && !a.collectEQ)
         for (int i = 0; i < engines; i++)
             if (engine_picked(x, e, prop_x, 9, i, 721.5f, 726.5f))
                 flt.prop_req[i] = interp(0, a.omegamingreen, 1, a.omegamax, util_get_handle(lever_prop1 + i, yl - 6.5f));
-    if (a.entype != 0)
+    if (a.entype != engine_none)
         for (int i = 0; i < engines; i++)
             if (engine_picked(x, e, mixt_x, 9, i, 762.5f, 767.5f))
                 flt.mixture[i] = util_get_handle(lever_mixture1 + i, yl - 6.5f);
-    if (a.entype == 1 && fltrange(x, e + 786, e + 798)) flt.carb_heat = 1 - util_get_handle(lever_carb_heat, yl + 6.5f);
+    if (a.entype == engine_carbureted && fltrange(x, e + 786, e + 798)) flt.carb_heat = 1 - util_get_handle(lever_carb_heat, yl + 6.5f);
 }
 
 static void lever_quadrant(float x, float y)

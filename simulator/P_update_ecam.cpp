@@ -107,7 +107,7 @@ static void hydraulics_page(float E)
     // with no engine to drive them (none, or a rocket) shows them running.
     // With engines of a kind but none counted, nothing drives them.
     int pump[2] = {0, 0};
-    if (a.entype == 0 || a.entype == 6) pump[0] = pump[1] = 1;
+    if (a.entype == engine_none || a.entype == engine_rocket) pump[0] = pump[1] = 1;
     else if (a.numen == 1) pump[0] = pump[1] = flt.engine_running[0] != 0;
     else if (a.numen >= 2) pump[0] = flt.engine_running[0] != 0, pump[1] = flt.engine_running[1] != 0;
     text(pump[0] ? 41 : 45, E + 657, 271, "HYDRAULIC PUMP 1");

@@ -64,7 +64,7 @@ void update_airspeed(void)
 
     // The maximum operating Mach number as an indicated speed, never past
     // Vne; it moves with the indicator failed too.
-    if (a.entype >= 4 && a.entype <= 6) {
+    if (makes_thrust(a)) {
         float vmax = fltlim(a.Mmo * atm.a_sound * sqrtf(atm.sigma) * con.msctokts, 0, asi_dial_knots(a.Vne));
         float angle = fltlim(fltwrap(dial_angle_of_knots(vmax), 0, 360), 0, 350);
         if (std::isfinite(vmax) && std::isfinite(angle)) pnl.mmo_angle = angle;

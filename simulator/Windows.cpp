@@ -459,22 +459,22 @@ static void draw_engine_faces(void)
     float e = eng_x();
     for (int i = 0; i < n; i++) {
         switch (a.entype) {
-        case 1:
-        case 2:
+        case engine_carbureted:
+        case engine_injected:
             if (has_gauge_row0()) init_egt(e + en_x[0][i], en_y[0]);
             init_tac(e + en_x[1][i], en_y[1]);
             if (a.varpitchEQ) init_mpr(e + en_x[2][i], en_y[2]);
             break;
-        case 3:
+        case engine_turboprop:
             init_tac(e + en_x[1][i], en_y[1]);
             init_trq(e + en_x[2][i], en_y[2]);
             break;
-        case 4:
-        case 5:
+        case engine_low_bypass:
+        case engine_high_bypass:
             init_n1_(e + en_x[1][i], en_y[1]);
             init_ff_(e + en_x[2][i], en_y[2]);
             break;
-        case 6:
+        case engine_rocket:
             init_ff_(e + en_x[1][i], en_y[1]);
             break;
         default:
@@ -488,18 +488,18 @@ static void draw_lever_slots(void)
     const planestruct& a = pln[0];
     int n = intlim(a.numen, 0, plane_engines);
     init_handle(slot_trim);
-    if (a.entype == 1) init_handle(slot_carb_heat);
+    if (a.entype == engine_carbureted) init_handle(slot_carb_heat);
     if (a.sbrkEQ || a.fbrkEQ) init_handle(slot_speedbrake);
     if (has_variable_sweep(a)) init_handle(slot_sweep);
     if (a.vectEQ) init_handle(slot_vector);
     if (a.flapEQ || a.slatEQ) init_handle(slot_flaps);
-    if (a.entype == 0) return;
+    if (a.entype == engine_none) return;
     if (a.collectEQ) {
         init_handle(slot_throttle_first);
     } else {
         for (int i = 0; i < n; i++) init_handle(slot_throttle_first + i);
         // The propeller levers the panel draws: every propeller engine with a governor.
-        if (a.entype >= 1 && a.entype <= 3 && a.varpitchEQ)
+        if (turns_propellers(a) && a.varpitchEQ)
             for (int i = 0; i < n; i++) init_handle(slot_prop_first + i);
     }
     for (int i = 0; i < n; i++) init_handle(slot_mixture_first + i);

@@ -119,7 +119,7 @@ float endurance_hours(float fuel)
 {
     const planestruct& a = pln[0];
     float full = 0;
-    if (intrange(a.entype, 1, 3)) full = full_power_share * a.pmax;
+    if (turns_propellers(a)) full = full_power_share * a.pmax;
     else if (is_jet(a)) full = full_thrust_share * a.tmax;
     else if (a.entype == engine_rocket) full = a.fmax;
     else return 0;

@@ -249,11 +249,11 @@ static int read_scratch_plane(const char* path)
 static float engine_factor(int entype)
 {
     switch (entype) {
-    case 1:
-    case 2: return 1.1f;
-    case 3: return 1.5f;
-    case 4:
-    case 5: return 2.0f;
+    case engine_carbureted:
+    case engine_injected: return 1.1f;
+    case engine_turboprop: return 1.5f;
+    case engine_low_bypass:
+    case engine_high_bypass: return 2.0f;
     default: return 1.0f;
     }
 }

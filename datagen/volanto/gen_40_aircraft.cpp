@@ -122,7 +122,7 @@ static void cessna_172(planestruct& a)
     six_pack_panel(a);
 
     // 180 hp fuel-injected flat four, direct drive, redline 2700 rpm.
-    a.entype = 2;
+    a.entype = engine_injected;
     a.numen = 1;
     a.pmax = 180.0f;
     a.sfc = 0.45f;                    // lb/h per hp at full power (approx)

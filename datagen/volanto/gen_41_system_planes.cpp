@@ -100,7 +100,7 @@ static void husky(planestruct& a)
     // 180 hp carburetted flat four, direct drive, redline 2700 rpm, with a
     // fixed-pitch climb propeller for towing, 76 in across and 56 in of
     // pitch (approx).
-    a.entype = 1;
+    a.entype = engine_carbureted;
     a.numen = 1;
     a.pmax = 180.0f;
     a.sfc = 0.45f;                    // lb/h per hp at full power (approx)
@@ -253,7 +253,7 @@ static void b52h(planestruct& a)
     a.peZ = 20.0f;
 
     // Eight low-bypass turbofans of 17,000 lb static thrust, two to a pod.
-    a.entype = 4;
+    a.entype = engine_low_bypass;
     a.numen = 4;
     a.tmax = 2.0f * 17000.0f;
     a.sfc = 0.52f;                    // lb/h per lb of thrust (approx)
