@@ -27,6 +27,9 @@ void  write_utf8(std::ostream& out, const char* text);
 // Opens path on inf1 and reads its header; 1 when it is open with the
 // expected version. With fatal set a wrong version ends the program.
 int   inf_open(const char* path, int kind, int version, int fatal);
+// The simulator's preferences and situation files ("Volanto 5.prf", ".sit"),
+// which Skycaster reads too.
+const int sim_prefs_version = 511;
 // A scenery square's file: written at square_version, read at either.
 const int square_version_old = 3;
 const int square_version = 4;

@@ -15,6 +15,8 @@ const int world_nav_max = 20000;
 // holds at most world_nav_max - world_nav_first navaids in every program.
 const int world_nav_first = 4;
 const int world_nav_file_max = world_nav_max - world_nav_first;
+// The version in the headers of "apt.dat", "nav.dat" and the simulator's "fix.dat".
+const int world_db_version = 500;
 
 extern float apt_h[world_apt_max];
 extern int apt_twr[world_apt_max], apt_bld[world_apt_max];

@@ -61,3 +61,16 @@ void rev_pln_bytes(int n)
     for (const swapped_field& f : swapped_fields)
         for (size_t k = 0; k < f.size; k += 4) rev_byte_order4(base + f.at + k);
 }
+
+void set_six_pack_panel(planestruct& a)
+{
+    a.paneltype = 1;
+    a.radiotype = 1;
+    a.AStype = 1;
+    a.supptype = 1;
+    a.HUDtype = 1;
+    a.VVItype = 1;
+    a.ADFtype = 1;
+    a.TStype = 1;
+    for (int slot = 0; slot < plane_slots; slot++) a.ins_of_loc[slot] = slot;
+}

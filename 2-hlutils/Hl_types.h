@@ -290,6 +290,12 @@ inline int has_variable_sweep(const planestruct& a)
     return 0;
 }
 
+// The six-pack panel a new design starts with: airspeed, horizon, altimeter
+// over turn, heading, climb; narrow gauges at the row ends; VOR and glide
+// slope in the extra slot; each selector at its first choice. Which
+// instruments are installed (has_ins) is left as it is.
+void set_six_pack_panel(planestruct& a);
+
 // Engine kinds (entype).
 const int engine_none = 0;
 const int engine_carbureted = 1;     // a piston; only it takes carburettor heat

@@ -31,15 +31,7 @@ static const char* default_foil(int part)
 static void set_defaults(planestruct& a)
 {
     a.asi_units = 2;
-    a.paneltype = 1;
-    a.radiotype = 1;
-    a.AStype = 1;
-    a.supptype = 1;
-    a.HUDtype = 1;
-    a.VVItype = 1;
-    a.ADFtype = 1;
-    a.TStype = 1;
-    for (int slot = 1; slot < plane_slots; slot++) a.ins_of_loc[slot] = slot;
+    set_six_pack_panel(a);
     a.entype = engine_carbureted;
     a.numen = 1;
     a.gearrat = 1.0f;

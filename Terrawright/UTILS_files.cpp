@@ -20,7 +20,6 @@
 #include <cstring>
 
 static const int coast_version = 1;
-static const int database_version = 500;
 static const char* const untitled = "Untitled";
 static const char* const nav_data_folder = "additional nav data";
 
@@ -406,7 +405,7 @@ static int write_square(void)
 
 static int write_airports(void)
 {
-    if (!ouf_open(apt_path, kind_airports, database_version)) return 0;
+    if (!ouf_open(apt_path, kind_airports, world_db_version)) return 0;
     int last = intlim(apt_wrl_max, -1, world_apt_max - 1);
     for (int a = 0; a <= last; a++) {
         ouf << '\n';
@@ -424,7 +423,7 @@ static int write_airports(void)
 
 static int write_navaids(void)
 {
-    if (!ouf_open(nav_path, kind_navaids, database_version)) return 0;
+    if (!ouf_open(nav_path, kind_navaids, world_db_version)) return 0;
     // Deleted navaids (type 0) are left out wherever they lie.
     for (int n = 0; n < world_nav_max; n++)
         if (nav_type[n] >= 2 && nav_type[n] <= 9)

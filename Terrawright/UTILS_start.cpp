@@ -14,7 +14,6 @@
 #include <cstring>
 
 static const int prefs_version = 511;
-static const int database_version = 500;
 static const char* const nav_data_folder = "additional nav data";
 
 // Terrawright saves the databases again: feet and names stay as written.
@@ -74,7 +73,7 @@ static void open_database(const char* name, char* path, int kind, const char* un
 {
     C_to_C(name, path);
     ap_dir(nav_data_folder, path);
-    if (!inf_open(path, kind, database_version, 1))
+    if (!inf_open(path, kind, world_db_version, 1))
         MACIBM_alert(unable, "The path I am looking at is as follows:", path, "", alert_fatal);
 }
 

@@ -327,6 +327,13 @@ int latlon_in_region(float lat, float lon)
     return lat >= env.reg_lat && lat <= env.reg_lat + 2 && lon >= env.reg_lon && lon <= env.reg_lon + 3;
 }
 
+void set_region_corner_at(float lat, float lon, int rounding)
+{
+    const float south = lat - 1.0f, west = lon - 1.5f;
+    env.reg_lat = rounding == corner_truncated ? (int)south : intround(south);
+    env.reg_lon = rounding == corner_truncated ? (int)west : intround(west);
+}
+
 // An airport is where its first runway is; one without runways is in no region.
 static void mark_region_places(void)
 {

@@ -51,6 +51,15 @@ int ship_in_region(int s);
 int latlon_in_region(float lat, float lon);
 int xz_in_region(float x, float z);
 
+// How the region's corner comes from a point: to the nearest degree, or
+// truncated toward zero.
+const int corner_rounded = 0;
+const int corner_truncated = 1;
+// The region's corner (env.reg_lat, env.reg_lon) a degree south and a degree
+// and a half west of a runway at (lat, lon), which then lies in the middle of
+// the region's 2 x 3 degrees. The region is not loaded here.
+void set_region_corner_at(float lat, float lon, int rounding);
+
 // The weather field's column and row (atm.wx_grid) under the local point
 // (x, z), each truncated toward zero: 1 when that is a cell of the field.
 // Off it they are held within ten cells of the edges, so that a window

@@ -203,7 +203,7 @@ void open_aptnavfix_dat(const char* name)
     char path[path_max];
     snprintf(path, sizeof path, "%s", name);
     ap_dir("additional nav data", path);
-    if (!inf_open(path, kind_text, 500, 0)) {
+    if (!inf_open(path, kind_text, world_db_version, 0)) {
         // Another version is told as such; any other header that was found
         // is damaged: saying it is missing would send the user looking for it.
         if (inf_found && inf_version >= 0) inf_wrong_version(path);

@@ -7,6 +7,7 @@
 // the library's airport, runway and navaid tables, and the fix table.
 #pragma once
 #include "Genwrld.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT_world.h"
 
 #include <fstream>
@@ -382,7 +383,7 @@ void read_fix_dat(void);
 // The preferences file (prefs_file_name at prf_path, kind_text) and the
 // situation files (kind_situation) share one layout, one value a line in a
 // fixed order, under a header of this version.
-const int prefs_version = 511;
+const int prefs_version = sim_prefs_version;
 const char* const situation_default_name = "Untitled.sit";   // what the File menu offers first
 
 // Reads a preferences file (kind_text) or a situation (kind_situation); 1

@@ -421,8 +421,7 @@ static int flies_unpowered(void) { return pln[0].entype == engine_none || pln[0]
 static void choose_field_of_class(int code)
 {
     if (nearest_runway_of_class(code - place_grass_field + 3)) {
-        env.reg_lat = intround(rwy_lat[msc.rwy_sel] - 1.0f);
-        env.reg_lon = intround(rwy_lon[msc.rwy_sel] - 1.5f);
+        set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
         load_region(1);
     }
 }
@@ -741,10 +740,11 @@ void set_up_env_with_latlon(float lat, float lon)
             msc.rwy_sel = rw;
         }
     }
-    if (best < 9.9e9f) {
-        env.reg_lat = (int)(rwy_lat[msc.rwy_sel] - 1.0f);
-        env.reg_lon = (int)(rwy_lon[msc.rwy_sel] - 1.5f);
-    }
+    // Truncated toward zero, not rounded as the other starts are: a start
+    // from the map or a typed point has always loaded this region, which may
+    // lie a degree nearer the equator or the meridian than the rounded one;
+    // the runway lies inside it either way.
+    if (best < 9.9e9f) set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_truncated);
     load_region(1);
     set_fltvars(place_runway, place_long_final);
 }

@@ -51,8 +51,7 @@ static void start_at_airport(int a)
     msc.apt_sel = a;
     flt.lat = rwy_lat[apt_lo_ind[a]];
     flt.lon = rwy_lon[apt_lo_ind[a]];
-    env.reg_lat = intround(flt.lat - 1.0f);
-    env.reg_lon = intround(flt.lon - 1.5f);
+    set_region_corner_at(flt.lat, flt.lon, corner_rounded);
 }
 
 // ---- reading -----------------------------------------------------------------

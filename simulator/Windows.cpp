@@ -132,8 +132,7 @@ static void leave_airport_id(void)
     if (get_index_from_id(msc.typed_apt_id, 1, &a) && apt_has_runway(a)) {
         msc.apt_sel = a;
         msc.rwy_sel = apt_lo_ind[a];
-        env.reg_lat = intround(rwy_lat[msc.rwy_sel] - 1.0f);
-        env.reg_lon = intround(rwy_lon[msc.rwy_sel] - 1.5f);
+        set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
         load_region(1);
         set_fltvars(place_runway, place_on_runway);
         return;

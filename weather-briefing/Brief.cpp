@@ -79,7 +79,7 @@ void read_airports(void)
     char path[path_max];
     snprintf(path, sizeof path, "%s", "apt.dat");
     ap_dir("additional nav data", path);
-    if (!inf_open(path, kind_text, 500, 1))
+    if (!inf_open(path, kind_text, world_db_version, 1))
         MACIBM_alert("I am unable to access a nav or airport data file!", "The path I am looking at is as follows:",
                      path, "Make sure the file listed above is available in the path listed above!", alert_notice);
     read_apt_records(briefing_reading);
@@ -112,7 +112,7 @@ int read_briefing_prefs(const char* path)
     // airports and the weather of a damaged file would be half another's.
     scan_soft = 1;
     scan_failed = 0;
-    int opened = inf_open(path, kind_text, 511, 0) && !scan_failed;
+    int opened = inf_open(path, kind_text, sim_prefs_version, 0) && !scan_failed;
     int found = inf_found;
     const char* label = path;
     char file[path_max + 1] = "", plane_path[path_max + 1] = "", id[line_max] = "";

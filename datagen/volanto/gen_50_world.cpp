@@ -16,6 +16,7 @@
 // are in socal_airports.h, which the scenery squares share.
 //   usage: gen_50_world <program folder ending in '/'>
 #include "HL_FILE.h"
+#include "HL_FUNCT_world.h"
 #include "Hl_types.h"
 #include "socal_airports.h"
 
@@ -109,7 +110,7 @@ static const fix_def fixes[] = {
 static int write_apt(const std::string& path)
 {
     snprintf(copyright_apt, sizeof copyright_apt, "Volanto shipped airports: southern California, approximate");
-    if (!ouf_open(path.c_str(), kind_airports, 500)) return 0;
+    if (!ouf_open(path.c_str(), kind_airports, world_db_version)) return 0;
     for (const airport_def& a : airports) {
         float h = a.elev;
         int twr = a.twr, bld = a.bld;
@@ -174,7 +175,7 @@ static void write_ils(const ils_def& s)
 static int write_nav(const std::string& path)
 {
     snprintf(copyright_nav, sizeof copyright_nav, "Volanto shipped navaids: southern California, approximate");
-    if (!ouf_open(path.c_str(), kind_navaids, 500)) return 0;
+    if (!ouf_open(path.c_str(), kind_navaids, world_db_version)) return 0;
     for (const navaid_def& n : stations) nav_line(n.type, n.lat, n.lon, n.elev, n.frq, 0, n.id, n.name);
     for (const ils_def& s : ils_list) write_ils(s);
     ouf << "99\n";

@@ -112,22 +112,11 @@ inline void body(planestruct& a, int part, int stations, const float* z, const f
 
 // ---- panel -------------------------------------------------------------------
 
-// Six-pack: airspeed, horizon, altimeter over turn, heading, climb; narrow
-// gauges at the row ends; VOR and glide slope in the extra slot.
+// Airwright's six-pack with every instrument installed.
 inline void six_pack_panel(planestruct& a)
 {
-    a.paneltype = 1;
-    a.radiotype = 1;
-    a.AStype = 1;
-    a.supptype = 1;
-    a.HUDtype = 1;
-    a.VVItype = 1;
-    a.ADFtype = 1;
-    a.TStype = 1;
-    for (int slot = 0; slot < plane_slots; slot++) {
-        a.ins_of_loc[slot] = slot;
-        a.has_ins[slot] = 1;
-    }
+    set_six_pack_panel(a);
+    for (int slot = 0; slot < plane_slots; slot++) a.has_ins[slot] = 1;
 }
 
 // ---- writing -------------------------------------------------------------------

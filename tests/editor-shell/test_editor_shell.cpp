@@ -12,6 +12,7 @@
 #include "HL_MNW.h"
 #include "host_test.h"
 #include "records.h"
+#include "shell_recorder.h"
 #include "test_support.h"
 
 #include <cmath>
@@ -21,57 +22,23 @@
 #include <string>
 #include <vector>
 
-static std::vector<std::string> calls;
-
-static void note(const std::string& s) { calls.push_back(s); }
-
 static void record_handlekey(char c, int flag) { note("handlekey " + std::to_string((int)c) + " " + std::to_string(flag)); }
-static void record_handlemenu(int item) { note("handlemenu " + std::to_string(item)); }
 static void record_update(void) { note("update"); }
-static void record_background(void) { note("background"); }
-static void record_menu(void) { note("menu"); }
-static void record_tooltip(void) { note("tooltip"); }
-static void record_swap(void) { note("swap"); }
-static void record_startwind(int id)
+static void record_editor_steps(void)
 {
-    note("startwind " + std::to_string(id));
-    mnw.topwin = id;
+    shell.APPLICATION_update = record_update;
+    shell.APPLICATION_handlekey = record_handlekey;
 }
+static ::testing::Environment* const recorders =
+    ::testing::AddGlobalTestEnvironment(new ShellRecorders(record_editor_steps));
 
-static shell_calls real;
-class Recorders : public ::testing::Environment {
-    void SetUp() override
-    {
-        real = shell;
-        shell.OGL_plot_background = record_background;
-        shell.APPLICATION_update = record_update;
-        shell.APPLICATION_handlekey = record_handlekey;
-        shell.APPLICATION_handlemenu = record_handlemenu;
-        shell.MACIBM_startwind = record_startwind;
-        shell.MACIBM_draw_menu = record_menu;
-        shell.MACIBM_draw_tooltip = record_tooltip;
-        shell.OGL_sbuf = record_swap;
-    }
-    void TearDown() override { shell = real; }
-};
-static ::testing::Environment* const recorders = ::testing::AddGlobalTestEnvironment(new Recorders);
-
-// A shell as MACIBM_init leaves it, at 800 x 600 and window units equal to
-// pixels, without a window; the first paint has come.
+// The recorded shell; the first paint has come, and the clock runs.
 static void fresh_shell(void)
 {
-    reset_suite_state();
-    mnw.menu_up = -1;
-    for (int m = 0; m < menus_max; m++) mnw.menu_prnt[m] = -1;
-    mnw.XRES = 800;
-    mnw.YRES = 600;
-    mnw.XRAT = 1;
-    mnw.YRAT = 1;
-    g_cs0[0] = 0;
+    fresh_recorded_shell();
     gdone = 0;
     up_handled = 1;
     host_test_clock(0, 10);
-    calls.clear();
 }
 
 static void pump(void)

@@ -11,6 +11,7 @@
 #include "HL_MNW.h"
 #include "UTILS.h"
 #include "host_test.h"
+#include "terrawright_screens.h"
 #include "test_support.h"
 
 #include <cmath>
@@ -94,21 +95,12 @@ class AirportScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
-        msc.edit_mode = mode_airports;
+        start_headless_screen(mode_airports);
     }
     void TearDown() override { err.close(); }
 
     // One frame of the screen with the mouse at (x, y).
-    void frame(float x, float y, int clicked)
-    {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = clicked;
-        handle_apt();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
-    }
+    void frame(float x, float y, int clicked) { headless_frame(handle_apt, x, y, clicked, clicked); }
     void click(float x, float y) { frame(x, y, 1); }
     void idle(void) { frame(0, 0, 0); }
     // A selector's arrows at x + width: the upper steps on, the lower back.

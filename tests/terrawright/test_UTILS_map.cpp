@@ -13,6 +13,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "terrawright_screens.h"
 #include "test_support.h"
 
 #include <cmath>
@@ -77,15 +78,13 @@ class TerrainScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        start_headless_screen(mode_terrain);
         std::string root = test_scratch_folder();
         snprintf(app_path, path_max, "%s", root.c_str());
         snprintf(cus_path, path_max, "%sadditional nav data/custom terrain textures/", root.c_str());
         script = scripted{};
         utils_calls.MACIBM_nuke_alert = scripted_question;
         utils_calls.MACIBM_opensave = scripted_dialog;
-        msc.edit_mode = mode_terrain;
         assign_terrain_texes(square_cols, square_rows);
         plot_terrain();
     }
@@ -94,13 +93,10 @@ protected:
     // One frame of the screen with the mouse at (x, y), then the map drawn.
     void frame(float x, float y, int clicked, int held, int repeat = 0)
     {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = held;
-        mnw.delay_dragging = repeat;
-        handle_map();
-        plot_terrain();
-        mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+        headless_frame([] {
+            handle_map();
+            plot_terrain();
+        }, x, y, clicked, held, repeat);
     }
     void click(float x, float y) { frame(x, y, 1, 1); }
     void idle(void) { frame(0, 0, 0, 0); }

@@ -9,6 +9,7 @@
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "terrawright_screens.h"
 #include "test_support.h"
 
 #include <cstdio>
@@ -54,20 +55,11 @@ class NavaidScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
-        msc.edit_mode = mode_navaids;
+        start_headless_screen(mode_navaids);
     }
     void TearDown() override { err.close(); }
 
-    void frame(float x, float y, int clicked)
-    {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = clicked;
-        handle_nav();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
-    }
+    void frame(float x, float y, int clicked) { headless_frame(handle_nav, x, y, clicked, clicked); }
     void click(float x, float y) { frame(x, y, 1); }
     void idle(void) { frame(0, 0, 0); }
     void choose_type(int type) { click(40, type_box_y(type) + 4); }

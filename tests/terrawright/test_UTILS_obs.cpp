@@ -9,6 +9,7 @@
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "terrawright_screens.h"
 #include "test_support.h"
 
 #include <cstdio>
@@ -53,26 +54,22 @@ class ObstacleScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_suite_state();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        start_headless_screen(mode_obstacles);
         std::string root = test_scratch_folder();
         snprintf(app_path, path_max, "%s", root.c_str());
         snprintf(obj_path, path_max, "%sadditional nav data/custom objects/", root.c_str());
         script = scripted{};
         utils_calls.MACIBM_opensave = scripted_dialog;
-        msc.edit_mode = mode_obstacles;
         plot_terrain();
     }
     void TearDown() override { err.close(); }
 
     void frame(float x, float y, int clicked, int held)
     {
-        mnw.mx = x, mnw.my = y;
-        mnw.mouse_clicked = clicked;
-        mnw.now_dragging = held;
-        handle_obs();
-        plot_terrain();
-        mnw.mouse_clicked = mnw.now_dragging = 0;
+        headless_frame([] {
+            handle_obs();
+            plot_terrain();
+        }, x, y, clicked, held);
     }
     void click(float x, float y) { frame(x, y, 1, 1); }
     // A click on the map at a latitude and longitude, as the map is drawn now.

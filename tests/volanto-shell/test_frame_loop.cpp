@@ -10,6 +10,7 @@
 #include "HL_GRAPH.h"
 #include "host_test.h"
 #include "records.h"
+#include "shell_recorder.h"
 #include "test_support.h"
 
 #include <cmath>
@@ -18,15 +19,10 @@
 #include <string>
 #include <vector>
 
-static std::vector<std::string> calls;
-
-static void note(const std::string& s) { calls.push_back(s); }
-
 static void record_function_key(int k) { note("function_key " + std::to_string(k)); }
 static void record_freeviews_keys(int k) { note("freeviews_keys " + std::to_string(k)); }
 static void record_yoke_key(int k) { note("yoke_key " + std::to_string(k)); }
 static void record_handlekey(char c, int flag) { note(std::string("handlekey ") + c + " " + std::to_string(flag)); }
-static void record_handlemenu(int item) { note("handlemenu " + std::to_string(item)); }
 static void record_update(void)
 {
     note("update");
@@ -36,54 +32,21 @@ static void record_update(void)
 static void record_scene_3d(void) { note("scene_3d"); }
 static void record_scene_2d(void) { note("scene_2d"); }
 static void record_panel(void) { note("panel"); }
-static void record_background(void) { note("background"); }
-static void record_menu(void) { note("menu"); }
-static void record_tooltip(void) { note("tooltip"); }
-static void record_swap(void) { note("swap"); }
-static void record_startwind(int id)
+static void record_simulator_steps(void)
 {
-    note("startwind " + std::to_string(id));
-    mnw.topwin = id;
+    shell.update_scene_3d = record_scene_3d;
+    shell.update_panel = record_panel;
+    shell.update_scene_2d = record_scene_2d;
+    shell.freeviews_keys = record_freeviews_keys;
+    shell.function_key = record_function_key;
+    shell.yoke_key = record_yoke_key;
+    shell.APPLICATION_update = record_update;
+    shell.APPLICATION_handlekey = record_handlekey;
 }
+static ::testing::Environment* const recorders =
+    ::testing::AddGlobalTestEnvironment(new ShellRecorders(record_simulator_steps));
 
-// The shell's calls go to the recorders for the whole run, and back after it.
-static shell_calls real;
-class Recorders : public ::testing::Environment {
-    void SetUp() override
-    {
-        real = shell;
-        shell.update_scene_3d = record_scene_3d;
-        shell.update_panel = record_panel;
-        shell.update_scene_2d = record_scene_2d;
-        shell.freeviews_keys = record_freeviews_keys;
-        shell.function_key = record_function_key;
-        shell.yoke_key = record_yoke_key;
-        shell.OGL_plot_background = record_background;
-        shell.APPLICATION_update = record_update;
-        shell.APPLICATION_handlekey = record_handlekey;
-        shell.APPLICATION_handlemenu = record_handlemenu;
-        shell.MACIBM_startwind = record_startwind;
-        shell.MACIBM_draw_menu = record_menu;
-        shell.MACIBM_draw_tooltip = record_tooltip;
-        shell.OGL_sbuf = record_swap;
-    }
-    void TearDown() override { shell = real; }
-};
-static ::testing::Environment* const recorders = ::testing::AddGlobalTestEnvironment(new Recorders);
-
-// A shell as MACIBM_init leaves it, at 800 x 600, without a window.
-static void fresh_shell(void)
-{
-    reset_suite_state();
-    mnw.menu_up = -1;
-    for (int m = 0; m < menus_max; m++) mnw.menu_prnt[m] = -1;
-    mnw.XRES = 800;
-    mnw.YRES = 600;
-    mnw.XRAT = 1;
-    mnw.YRAT = 1;
-    g_cs0[0] = 0;
-    calls.clear();
-}
+static void fresh_shell(void) { fresh_recorded_shell(); }
 
 static int count(const std::string& what)
 {
