@@ -1,3 +1,7 @@
+// The library's drawn controls: raised and sunken buttons, window frames, the
+// open menu with its marks and the tool tip, and the question window's
+// questions.
+// The widgets over values are HL_BTN_widgets.cpp.
 #include "HL_BTN.h"
 #include "HL_GRAPH.h"
 #include "HL_FUNCT.h"

@@ -1,3 +1,6 @@
+// The library's shared records (con, mnw, pln, afl, ins); the aircraft
+// record turned field by field when its file has the other byte order; and
+// the six-pack panel of a new design.
 #include "Hl_types.h"
 
 #include <cstddef>

@@ -1,3 +1,7 @@
+// The simulator's start-up: the records and run state cleared, the library's
+// start-up, the constants and the world databases read, the preferences and
+// both aircraft loaded, the aircraft placed; and the records it owns (set,
+// msc, nav, rel, atm, grf), the data output trk and the star field.
 #include "Initgen.h"
 #include "Add-ons.h"
 #include "Do_atc.h"

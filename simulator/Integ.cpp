@@ -432,29 +432,37 @@ void update_flight(void)
 {
     // The scheduling counts this frame before the serial output sees it.
     int first_frame = msc.frame_count == 0;
+    // 1. The controls, the graph's record and the sounds.
     update_controls();
     if (set.out_graph_any) update_graph();
     maintain_sounds();
 
+    // 2. Mass and rotor buffet.
     flt.mass_now = loaded_mass();
     rotor_buffet(ground_effect());
 
+    // 3. The ground under the aircraft.
     {
         float vx, vy = 0, vz;
         env.ground_h = find_local_h((float)flt.pos_x[0], (float)flt.pos_z[0], &vx, &vy, &vz, &env.plane_cell_i,
                                     &env.plane_cell_j, 1);
     }
+    // 4. Air data, engines and the other aircraft.
     air_data();
     engines();
     traffic();
+    // 5. The periodic systems, ten times and once a simulated second.
     schedule_periodic_systems();
+    // 6. Path roll, clocks, failure timers, the force report's head, the ships.
     path_roll();
     clocks();
     failure_timers();
     if (set.force_report) force_report_header();
     ships();
+    // 7. The forces and the state, in two half-steps.
     integrate();
-    // What goes out tells the time and place this frame reached.
+    // 8. The serial output, telling the time and place this frame reached;
+    // then the crash check.
     serial_output(first_frame);
     crash();
 }

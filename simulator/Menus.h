@@ -1,5 +1,7 @@
 // The simulator's menu commands and the logbook. Items are menu x 100 +
-// index; the Quit item is item_quit, in program.h.
+// index; the Quit item is item_quit, in program.h. The menu bar itself is
+// built by the region loader (build_menu_bar, Genwrld.cpp), since the
+// Location menu lists the region's airports and navaids.
 #pragma once
 
 const int item_about = 0;

@@ -1,3 +1,6 @@
+// The runways and pavement of the outside view: what the aircraft stands on
+// (a runway's or pavement's quad), the quads drawn and subdivided near a low
+// aircraft, and the runway markings laid along each runway.
 #include "Plane.h"
 #include "Genwrld.h"
 #include "HL_FUNCT.h"

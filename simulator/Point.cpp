@@ -1,3 +1,5 @@
+// Points of light in the outside view: each in-view airport's runway and
+// approach lights, the night sky's stars, meteors and moon.
 #include "Point.h"
 #include "Drplane.h"
 #include "Genwrld.h"

@@ -225,7 +225,7 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
     click_at(100, 503);
     EXPECT_EQ(atc.menu_on, 0);
     EXPECT_EQ(fpl.active, 1);
-    EXPECT_EQ(atc.plan_state, 0);
+    EXPECT_EQ(atc.plan_state, plan_clearance);
     EXPECT_EQ(msc.mouse_yoke_on, 0);
 
     // The flight from here is scripted: paused, the aircraft is placed and
@@ -235,7 +235,7 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
     place_user(x0, z0, field, 0, hdg0, 0, 1);
     std::string said = seconds_until("advise when ready to taxi.", 2);
     EXPECT_NE(said.find("cleared as filed maintain at or below "), std::string::npos) << said;
-    EXPECT_EQ(atc.plan_state, 3);
+    EXPECT_EQ(atc.plan_state, plan_ground_cleared);
 
     place_user(x0, z0, field, 250, hdg0, 50, 0);
     seconds_until("contact departure.", 2);
@@ -243,12 +243,12 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
     EXPECT_NE(said.find("radar contact. Climb to 4500 approved, proceed on course to Ontario International."),
               std::string::npos) << said;
     seconds_until("contact center ", 50);
-    EXPECT_EQ(atc.plan_state, 5);
+    EXPECT_EQ(atc.plan_state, plan_center);
     said = check_in();
     EXPECT_NE(said.find("roger proceed on course to Ontario International "), std::string::npos) << said;
     // Within reach of Ontario's approach from here.
     seconds_until("contact Ontario International approach on ", 50);
-    EXPECT_EQ(atc.plan_state, 6);
+    EXPECT_EQ(atc.plan_state, plan_approach);
 
     // The approach vectors to Ontario's localizer, the pick the runway in
     // use makes, and talks the aircraft down.
@@ -269,11 +269,11 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
     said = seconds_until("", 30);
     EXPECT_TRUE(said.find("good job.") != std::string::npos ||
                 said.find("I have not done that in a while!") != std::string::npos) << said;
-    EXPECT_EQ(atc.plan_state, 8);
+    EXPECT_EQ(atc.plan_state, plan_landing_roll);
     EXPECT_EQ(atc.vectoring, 0);
     place_user(nx - in * sinf(c), nz + in * cosf(c), nav_h[loc], 0, course, 5, 1);
     seconds_until(" when clear.", 2);
-    EXPECT_EQ(atc.plan_state, 9);
+    EXPECT_EQ(atc.plan_state, plan_ground);
     said = check_in();
     EXPECT_NE(said.find("taxi to the ramp."), std::string::npos) << said;
     EXPECT_EQ(fpl.filed, 0);

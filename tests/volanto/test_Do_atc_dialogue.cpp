@@ -154,14 +154,14 @@ TEST_F(Dialogue, AnEmergencyTurnsToTheNearestAirportOfTheRegion)
 {
     place(10, 90, 1500);
     fpl.filed = fpl.active = 1;
-    atc.plan_state = 5;
+    atc.plan_state = plan_center;
     atc.dest_apt = bravo;
     EXPECT_EQ(respond("DEC"), std::string(me) + "squawk 7 7 0 0 turn right heading 0 9 0 vectors Alpha Field, they are "
                                                "about 10 miles from your current position.");
     EXPECT_EQ(atc.dest_apt, alpha);
     EXPECT_EQ(fpl.active, 0);
     EXPECT_EQ(fpl.filed, 1);
-    EXPECT_EQ(atc.plan_state, 0);
+    EXPECT_EQ(atc.plan_state, plan_clearance);
 }
 
 TEST_F(Dialogue, AnEmergencyOverARegionWithoutAirportsOnlySquawks)
@@ -169,13 +169,13 @@ TEST_F(Dialogue, AnEmergencyOverARegionWithoutAirportsOnlySquawks)
     place(10, 90, 1500);
     apt_inreg[alpha] = apt_inreg[bravo] = 0;
     fpl.filed = fpl.active = 1;
-    atc.plan_state = 5;
+    atc.plan_state = plan_center;
     for (int dest : {bravo, -1, 99999}) {
         atc.dest_apt = dest;
-        atc.plan_state = 5;
+        atc.plan_state = plan_center;
         EXPECT_EQ(respond("DEC"), std::string(me) + "squawk 7 7 0 0.");
         EXPECT_EQ(atc.dest_apt, dest);
-        EXPECT_EQ(atc.plan_state, 0);
+        EXPECT_EQ(atc.plan_state, plan_clearance);
         EXPECT_EQ(fpl.active, 0);
     }
 }
@@ -255,17 +255,17 @@ TEST_F(Dialogue, EstablishedStrictlyInsideEightDegreesAndTwentyMiles)
         place(c.d, c.off, 2000, c.hdg);
         atc.vectoring = 1;
         atc.vector_kind = atc_level_ils;
-        atc.plan_state = 6;
+        atc.plan_state = plan_approach;
         std::string s = respond("request ILSAlpha Field ILS");
         if (c.established) {
             EXPECT_EQ(s, std::string(me) + "intercept localizer altimeter 29.92 cleared Alpha Field ILS contact tower.")
                 << c.d << " nm, " << c.off;
-            EXPECT_EQ(atc.plan_state, 7);
+            EXPECT_EQ(atc.plan_state, plan_tower);
             EXPECT_EQ(atc.checkin_due, 1);
             EXPECT_EQ(atc.vectoring, 0);
         } else {
             EXPECT_EQ(s.find("intercept"), std::string::npos) << c.d << " nm, " << c.off << ": " << s;
-            EXPECT_EQ(atc.plan_state, 6);
+            EXPECT_EQ(atc.plan_state, plan_approach);
         }
     }
 }
@@ -342,7 +342,7 @@ TEST_F(Dialogue, ATalkDownEndsOnTheGroundAndTakesTheNearestAirport)
     atc.dest_apt = bravo;
     std::string s = respond("request PARAlpha Field ILS");
     EXPECT_TRUE(s == std::string(me) + "good job." || s == std::string(me) + "I have not done that in a while!") << s;
-    EXPECT_EQ(atc.plan_state, 8);
+    EXPECT_EQ(atc.plan_state, plan_landing_roll);
     EXPECT_EQ(atc.checkin_due, 0);
     EXPECT_EQ(atc.vectoring, 0);
     EXPECT_EQ(fpl.filed, 1);
@@ -379,15 +379,15 @@ TEST_F(Dialogue, TheClearanceFitsTheFieldTheRulesAndWhereTheUserIs)
         int start, ifr, on_ground, state, checkin;
         std::string text;
     } cases[] = {
-        {0, 1, 1, 3, 0, "cleared as filed maintain at or below 4000 expect 9000 10 minutes after departure. Departure "
+        {0, 1, 1, plan_ground_cleared, 0, "cleared as filed maintain at or below 4000 expect 9000 10 minutes after departure. Departure "
                         "will be on 1 2 8 point 2 5 squawk 2 5 7 0 advise when ready to taxi."},
-        {0, 0, 1, 3, 0, "you are cleared as filed maintain at or below 4000 initially, expect higher after that. Departure "
+        {0, 0, 1, plan_ground_cleared, 0, "you are cleared as filed maintain at or below 4000 initially, expect higher after that. Departure "
                         "will be on 1 2 8 point 2 5 squawk 2 5 7 0 advise when ready to taxi."},
-        {1, 1, 1, 5, 1, "cleared as filed maintain at or below 2000 expect 9000 10 minutes after that. Contact center on "
+        {1, 1, 1, plan_center, 1, "cleared as filed maintain at or below 2000 expect 9000 10 minutes after that. Contact center on "
                         "1 2 8 point 2 5 when airborne, squawk 2 5 7 0, time now 14 05 Z, clearance void if not off by "
                         "14 15 Z."},
-        {1, 0, 1, 5, 1, "cleared as filed. Contact center on 1 2 8 point 2 5 when airborne. Squawk 2 5 7 0."},
-        {0, 1, 0, 5, 1, "cleared as filed contact center 1 2 8 point 2 5."},
+        {1, 0, 1, plan_center, 1, "cleared as filed. Contact center on 1 2 8 point 2 5 when airborne. Squawk 2 5 7 0."},
+        {0, 1, 0, plan_center, 1, "cleared as filed contact center 1 2 8 point 2 5."},
     };
     for (const auto& c : cases) {
         rnd15_seed(7);
@@ -396,7 +396,7 @@ TEST_F(Dialogue, TheClearanceFitsTheFieldTheRulesAndWhereTheUserIs)
         fpl.rules_ifr = c.ifr;
         fpl.cruise_altitude = 8800;
         flt.on_ground = c.on_ground;
-        atc.plan_state = 0;
+        atc.plan_state = plan_clearance;
         atc.checkin_due = 0;
         EXPECT_EQ(plan(0), me + c.text);
         EXPECT_EQ(atc.plan_state, c.state);
@@ -410,14 +410,14 @@ TEST_F(Dialogue, TheClearanceFitsTheFieldTheRulesAndWhereTheUserIs)
     msc.tod_zone = 23 * 3600 + 55 * 60;
     fpl.rules_ifr = 1;
     flt.on_ground = 1;
-    atc.plan_state = 0;
+    atc.plan_state = plan_clearance;
     std::string late = plan(0);
     EXPECT_NE(late.find("time now 23 55 Z, clearance void if not off by 00 05 Z."), std::string::npos) << late;
 
     // A low cruise over a high field: the initial altitude stays 500 ft under it.
     fpl.cruise_altitude = 3000;
     msc.apt_sel = alpha;
-    atc.plan_state = 0;
+    atc.plan_state = plan_clearance;
     plan(0);
     EXPECT_EQ(fpl.assigned_altitude, 2500);
     EXPECT_EQ(fpl.cruise_altitude, 3000);
@@ -444,7 +444,7 @@ TEST_F(Dialogue, CenterRemindsOfTheAltitudeAndTheSpeedLimit)
         fpl.contact_option_2 = c.madam;
         fpl.cruise_altitude = 9000;
         atc.dest_apt = bravo;
-        atc.plan_state = 5;
+        atc.plan_state = plan_center;
         atc.checkin_due = 0;
         place(150, 0, c.alt_ft * con.fttomtrs);
         flt.vel_y = c.vy;
@@ -459,7 +459,7 @@ TEST_F(Dialogue, CenterRemindsOfTheAltitudeAndTheSpeedLimit)
         std::string s = plan(0);
         if (c.text.empty()) EXPECT_EQ(s.find("your flight plan"), std::string::npos) << s;
         else EXPECT_EQ(s, me + c.text);
-        EXPECT_EQ(atc.plan_state, 5);
+        EXPECT_EQ(atc.plan_state, plan_center);
     }
 }
 
@@ -469,20 +469,20 @@ TEST_F(Dialogue, APlanIsWalkedFromClearanceToTheRamp)
     fpl.rules_ifr = 1;
     fpl.cruise_altitude = 9000;
     atc.dest_apt = bravo;
-    atc.plan_state = 0;
+    atc.plan_state = plan_clearance;
     msc.sim_time = 10;
     place(0, 0, apt_h[alpha]);
     flt.on_ground = 1;
     env.ground_h = apt_h[alpha];
 
     EXPECT_NE(plan(0).find("advise when ready to taxi."), std::string::npos);
-    ASSERT_EQ(atc.plan_state, 3);
+    ASSERT_EQ(atc.plan_state, plan_ground_cleared);
     EXPECT_EQ(plan(0), "");   // still on the ground
 
     flt.on_ground = 0;
     flt.pos_y[0] = apt_h[alpha] + 201;
     EXPECT_EQ(plan(0), me + std::string("contact departure."));
-    ASSERT_EQ(atc.plan_state, 4);
+    ASSERT_EQ(atc.plan_state, plan_departure);
     EXPECT_EQ(atc.checkin_due, 1);
     msc.sim_time += 100;
     EXPECT_EQ(plan(0), "");   // departure waits for the check-in
@@ -492,7 +492,7 @@ TEST_F(Dialogue, APlanIsWalkedFromClearanceToTheRamp)
     EXPECT_EQ(plan(0), "");
     msc.sim_time += 32;
     EXPECT_EQ(plan(0).rfind(me + std::string("contact center "), 0), 0u);
-    ASSERT_EQ(atc.plan_state, 5);
+    ASSERT_EQ(atc.plan_state, plan_center);
 
     msc.sim_time += 100;
     EXPECT_EQ(plan(0), "");   // center waits for the check-in
@@ -504,14 +504,14 @@ TEST_F(Dialogue, APlanIsWalkedFromClearanceToTheRamp)
     flt.alt_now = 9000 * con.fttomtrs;
     msc.sim_time += 46;
     EXPECT_EQ(plan(0).rfind(me + std::string("contact Bravo Strip approach on "), 0), 0u);
-    ASSERT_EQ(atc.plan_state, 6);
+    ASSERT_EQ(atc.plan_state, plan_approach);
 
     // Bravo has no localizer: a full approach closes the plan; no tower there.
     atc.checkin_due = 0;
     EXPECT_EQ(plan(1), me + std::string("cleared full approach of your choice."));
     EXPECT_EQ(fpl.filed, 0);
     EXPECT_EQ(fpl.active, 0);
-    EXPECT_EQ(atc.plan_state, 6);
+    EXPECT_EQ(atc.plan_state, plan_approach);
 
     // Into Alpha with its ILS: vectors, then tower within 10 nm once established.
     fpl.filed = fpl.active = 1;
@@ -524,11 +524,11 @@ TEST_F(Dialogue, APlanIsWalkedFromClearanceToTheRamp)
     atc.vectoring = 0;
     place(9, 0, 3000 * con.fttomtrs);
     EXPECT_EQ(plan(0).rfind(me + std::string("contact Alpha Field tower on "), 0), 0u);
-    ASSERT_EQ(atc.plan_state, 7);
+    ASSERT_EQ(atc.plan_state, plan_tower);
     EXPECT_EQ(plan(0), "");
     atc.checkin_due = 0;
     EXPECT_EQ(plan(1), me + std::string("wind calm, cleared to land runway 3 6 Alpha Field."));
-    ASSERT_EQ(atc.plan_state, 8);
+    ASSERT_EQ(atc.plan_state, plan_landing_roll);
 
     flt.on_ground = 1;
     flt.gnd_speed[0] = 12;
@@ -537,7 +537,7 @@ TEST_F(Dialogue, APlanIsWalkedFromClearanceToTheRamp)
     std::string s = plan(0);
     EXPECT_EQ(s.rfind(me + std::string("make next turn-off contact ground 1 2 1 point "), 0), 0u) << s;
     EXPECT_EQ(s.substr(s.size() - 13), "0 when clear.");
-    ASSERT_EQ(atc.plan_state, 9);
+    ASSERT_EQ(atc.plan_state, plan_ground);
     EXPECT_EQ(atc.checkin_due, 1);
     atc.checkin_due = 0;
     EXPECT_EQ(plan(1), me + std::string("taxi to the ramp."));
@@ -550,7 +550,7 @@ TEST_F(Dialogue, AVisualApproachIsLeftToThePilot)
     fpl.filed = fpl.active = 1;
     fpl.rules_ifr = 0;
     atc.dest_apt = alpha;
-    atc.plan_state = 6;
+    atc.plan_state = plan_approach;
     place(30, 0, 1500);
     EXPECT_EQ(plan(0), "");   // waits for the check-in
     EXPECT_EQ(plan(1), me + std::string("cleared visual approach of your choice."));

@@ -226,13 +226,13 @@ TEST_F(AtcList, TheCallsShownAndSuggestedFollowThePlanAndTheAircraft)
         {"picked up, cleared on the ground: taxi and take-off awaited",
          [] {
              filed(1);
-             atc.plan_state = 3;
+             atc.plan_state = plan_ground_cleared;
          },
          "01100100022000000100", nullptr, 10},
         {"picked up, cleared at an untowered field",
          [] {
              filed(1);
-             atc.plan_state = 3;
+             atc.plan_state = plan_ground_cleared;
              msc.apt_sel = rei;
          },
          "01100100000000000100", nullptr, 0},
@@ -240,7 +240,7 @@ TEST_F(AtcList, TheCallsShownAndSuggestedFollowThePlanAndTheAircraft)
          [] {
              filed(1);
              in_the_air();
-             atc.plan_state = 4;
+             atc.plan_state = plan_departure;
              atc.checkin_due = 1;
          },
          "01100120000111110111", "San Bernardino International departure N123AB with you.", 6},
@@ -279,14 +279,14 @@ TEST_F(AtcList, TheCheckInNamesTheControllerWaitingForIt)
         int destination;
         const char* text;
     } cases[] = {
-        {4, 1, ont, "San Bernardino International departure N123AB with you."},
-        {5, 1, ont, "Center, N123AB with you."},
-        {6, 1, ont, "Ontario International approach N123AB with you inbound."},
-        {7, 1, ont, "Ontario International tower N123AB with you inbound."},
-        {9, 1, ont, "Ontario International ground N123AB clear active."},
-        {8, 1, ont, "N123AB with you."},
-        {0, 0, ont, "N123AB with you."},
-        {6, 1, -1, " approach N123AB with you inbound."},   // no destination found: no name read
+        {plan_departure, 1, ont, "San Bernardino International departure N123AB with you."},
+        {plan_center, 1, ont, "Center, N123AB with you."},
+        {plan_approach, 1, ont, "Ontario International approach N123AB with you inbound."},
+        {plan_tower, 1, ont, "Ontario International tower N123AB with you inbound."},
+        {plan_ground, 1, ont, "Ontario International ground N123AB clear active."},
+        {plan_landing_roll, 1, ont, "N123AB with you."},
+        {plan_clearance, 0, ont, "N123AB with you."},
+        {plan_approach, 1, -1, " approach N123AB with you inbound."},   // no destination found: no name read
     };
     for (const auto& c : cases) {
         make_world();
@@ -342,19 +342,19 @@ TEST_F(AtcList, EachCallDoesItsPartAndAHiddenOneOnlyHidesTheList)
         {"pick up: the clearance comes next", 4,
          [] {
              filed(0);
-             atc.plan_state = 5;
+             atc.plan_state = plan_center;
          },
          0, 0,
          [] {
              EXPECT_EQ(fpl.active, 1);
-             EXPECT_EQ(atc.plan_state, 0);
+             EXPECT_EQ(atc.plan_state, plan_clearance);
          }},
         {"pick up once picked up: hidden", 4,
          [] {
              filed(1);
-             atc.plan_state = 5;
+             atc.plan_state = plan_center;
          },
-         0, 0, [] { EXPECT_EQ(atc.plan_state, 5); }},
+         0, 0, [] { EXPECT_EQ(atc.plan_state, plan_center); }},
         {"close", 5,
          [] {
              filed(1);
@@ -683,20 +683,20 @@ TEST_F(AtcList, TheCallsAreAnsweredByTheControllers)
          [] {
              place_aircraft(34.06f, -117.58f, 1500);   // by Ontario
              filed(1);
-             atc.plan_state = 5;
+             atc.plan_state = plan_center;
          },
          [] {
              std::string said = atc.ctrl_text;
              EXPECT_TRUE(starts_with(said, opening() + "squawk 7 7 0 0 turn ")) << said;
              EXPECT_NE(said.find(" vectors Ontario International, they are about "), std::string::npos) << said;
              EXPECT_EQ(fpl.active, 0);
-             EXPECT_EQ(atc.plan_state, 0);
+             EXPECT_EQ(atc.plan_state, plan_clearance);
          }},
         {"check in with ground after landing: the plan closes", 6,
          [] {
              place_aircraft(34.057f, -117.601f, 300);
              filed(1);
-             atc.plan_state = 9;
+             atc.plan_state = plan_ground;
              atc.checkin_due = 1;
          },
          [] {

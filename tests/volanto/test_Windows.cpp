@@ -492,7 +492,7 @@ TEST_F(WindowStart, FilingAPlanFindsItsDestination)
 {
     apt_wrl_max = 1;
     snprintf(apt_id[1], sizeof apt_id[1], "KONT");
-    atc.plan_state = 3;
+    atc.plan_state = plan_ground_cleared;
     const struct {
         const char* destination;
         int active;
@@ -509,7 +509,7 @@ TEST_F(WindowStart, FilingAPlanFindsItsDestination)
         EXPECT_EQ(fpl.active, c.active) << c.destination << c.active;
         EXPECT_EQ(atc.dest_apt, c.dest) << c.destination;
     }
-    EXPECT_EQ(atc.plan_state, 0);
+    EXPECT_EQ(atc.plan_state, plan_clearance);
 }
 
 TEST_F(WindowStart, AnAirportIdWithoutARunwayIsNotFound)
