@@ -78,171 +78,183 @@ static const char* const stability_help =
 
 static void airplane_menus(void)
 {
-    MACIBM_append_menu(2, win_viewpoint, "Viewpoint", viewpoint_help);
-    MACIBM_append_menu(2, win_panel, "Panel", panel_help);
-    MACIBM_append_menu(2, 202, "-", "");
-    MACIBM_append_menu(2, win_force, "Force Feedback", force_help);
-    MACIBM_append_menu(2, 204, "-", "");
-    MACIBM_append_menu(2, win_engines, "Engines", engines_help);
-    MACIBM_append_menu(2, win_props, "Props", "This sets the propeller (if any) parameters.");
-    MACIBM_append_menu(2, 207, "-", "");
-    MACIBM_append_menu(2, win_wing_1, "Wing 1",
+    MACIBM_append_menu(menu_standard, win_viewpoint, "Viewpoint", viewpoint_help);
+    MACIBM_append_menu(menu_standard, win_panel, "Panel", panel_help);
+    MACIBM_append_menu(menu_standard, item_standard_rule_1, "-", "");
+    MACIBM_append_menu(menu_standard, win_force, "Force Feedback", force_help);
+    MACIBM_append_menu(menu_standard, item_standard_rule_2, "-", "");
+    MACIBM_append_menu(menu_standard, win_engines, "Engines", engines_help);
+    MACIBM_append_menu(menu_standard, win_props, "Props", "This sets the propeller (if any) parameters.");
+    MACIBM_append_menu(menu_standard, item_standard_rule_3, "-", "");
+    MACIBM_append_menu(menu_standard, win_wing_1, "Wing 1",
                        "This sets the Wing 1 parameters. Wing 1 is normally the primary flying surface, but may be "
                        "joined with other wings to create wings with unusual shapes, or used as a winglet or other "
                        "flying surface.");
-    MACIBM_append_menu(2, win_wing_2, "Wing 2",
+    MACIBM_append_menu(menu_standard, win_wing_2, "Wing 2",
                        "This sets the Wing 2 parameters. Wing 2 is normally the secondary flying surface, but may be "
                        "joined with other wings to create wings with unusual shapes, or used as a winglet or other "
                        "flying surface.");
-    MACIBM_append_menu(2, win_wing_3, "Wing 3",
+    MACIBM_append_menu(menu_standard, win_wing_3, "Wing 3",
                        "This sets the Wing 3 parameters. Wing 3 is normally the tertiary flying surface, but may be "
                        "joined with other wings to create wings with unusual shapes, or used as a winglet or other "
                        "flying surface.");
-    MACIBM_append_menu(2, win_hstab, "Horizontal Stabilizer",
+    MACIBM_append_menu(menu_standard, win_hstab, "Horizontal Stabilizer",
                        "This sets the horizontal stabilizer parameters. This surface may also be canard, or any "
                        "other surface with elevators on it.");
-    MACIBM_append_menu(2, win_vstab_1, "Vertical Stabilizer 1", "This sets the primary vertical stabilizer parameters.");
-    MACIBM_append_menu(2, win_vstab_2, "Vertical Stabilizer 2",
+    MACIBM_append_menu(menu_standard, win_vstab_1, "Vertical Stabilizer 1",
+                       "This sets the primary vertical stabilizer parameters.");
+    MACIBM_append_menu(menu_standard, win_vstab_2, "Vertical Stabilizer 2",
                        "This sets the secondary vertical stabilizer parameters. This stabilizer may also be joined "
                        "to vertical stab-1 to create variable-taper vertical stabilizers, common on many planes.");
-    MACIBM_append_menu(2, 214, "-", "");
-    MACIBM_append_menu(2, win_control, "Control Geometry", "This sets the flight control geometry parameters.");
-    MACIBM_append_menu(2, 216, "-", "");
-    MACIBM_append_menu(2, win_fuselage, "Fuselage", "This sets the fuselage parameters.");
-    MACIBM_append_menu(2, win_nacelles, "Engine Nacelles", "This sets the engine nacelle parameters.");
-    MACIBM_append_menu(2, win_misc, "Fuel Tanks or Floats", tanks_help);
-    MACIBM_append_menu(2, win_fairings, "Wheel Fairings", "This sets the whel fairing (if any) parameters.");
-    MACIBM_append_menu(2, win_pylons, "Engine Pylons",
+    MACIBM_append_menu(menu_standard, item_standard_rule_4, "-", "");
+    MACIBM_append_menu(menu_standard, win_control, "Control Geometry",
+                       "This sets the flight control geometry parameters.");
+    MACIBM_append_menu(menu_standard, item_standard_rule_5, "-", "");
+    MACIBM_append_menu(menu_standard, win_fuselage, "Fuselage", "This sets the fuselage parameters.");
+    MACIBM_append_menu(menu_standard, win_nacelles, "Engine Nacelles", "This sets the engine nacelle parameters.");
+    MACIBM_append_menu(menu_standard, win_misc, "Fuel Tanks or Floats", tanks_help);
+    MACIBM_append_menu(menu_standard, win_fairings, "Wheel Fairings",
+                       "This sets the whel fairing (if any) parameters.");
+    MACIBM_append_menu(menu_standard, win_pylons, "Engine Pylons",
                        "This sets the engine pylon parameters. Engine pylons normally support jet engines.");
-    MACIBM_append_menu(2, 222, "-", "");
-    MACIBM_append_menu(2, win_weight, "Weight & Balance", weight_help);
-    MACIBM_append_menu(2, 224, "-", "");
-    MACIBM_append_menu(2, win_gear, "Landing Gear", gear_help);
+    MACIBM_append_menu(menu_standard, item_standard_rule_6, "-", "");
+    MACIBM_append_menu(menu_standard, win_weight, "Weight & Balance", weight_help);
+    MACIBM_append_menu(menu_standard, item_standard_rule_7, "-", "");
+    MACIBM_append_menu(menu_standard, win_gear, "Landing Gear", gear_help);
 
-    MACIBM_append_menu(3, win_x_prop, "Prop", "This sets the prop airfoils.");
-    MACIBM_append_menu(3, win_x_wing_1, "Wing 1", "This sets the wing 1 airfoils.");
-    MACIBM_append_menu(3, win_x_wing_2, "Wing 2", "This sets the wing 2 airfoils.");
-    MACIBM_append_menu(3, win_x_wing_3, "Wing 3", "This sets the wing 3 airfoils.");
-    MACIBM_append_menu(3, win_x_hstab, "Horizontal Stabilizer", "This sets the horizontal stabilizer airfoils.");
-    MACIBM_append_menu(3, win_x_vstab_1, "Vertical Stabilizer 1", "This sets the vertical stabilizer airfoils.");
-    MACIBM_append_menu(3, win_x_vstab_2, "Vertical Stabilizer 2", "This sets the vertical stabilizer airfoils.");
-    MACIBM_append_menu(3, 307, "-", "");
-    MACIBM_append_menu(3, win_x_special, "Special Controls", "This sets the special control parameters.");
-    MACIBM_append_menu(3, win_x_vtol, "VTOL Controls",
+    MACIBM_append_menu(menu_expert, win_x_prop, "Prop", "This sets the prop airfoils.");
+    MACIBM_append_menu(menu_expert, win_x_wing_1, "Wing 1", "This sets the wing 1 airfoils.");
+    MACIBM_append_menu(menu_expert, win_x_wing_2, "Wing 2", "This sets the wing 2 airfoils.");
+    MACIBM_append_menu(menu_expert, win_x_wing_3, "Wing 3", "This sets the wing 3 airfoils.");
+    MACIBM_append_menu(menu_expert, win_x_hstab, "Horizontal Stabilizer",
+                       "This sets the horizontal stabilizer airfoils.");
+    MACIBM_append_menu(menu_expert, win_x_vstab_1, "Vertical Stabilizer 1",
+                       "This sets the vertical stabilizer airfoils.");
+    MACIBM_append_menu(menu_expert, win_x_vstab_2, "Vertical Stabilizer 2",
+                       "This sets the vertical stabilizer airfoils.");
+    MACIBM_append_menu(menu_expert, item_expert_rule_1, "-", "");
+    MACIBM_append_menu(menu_expert, win_x_special, "Special Controls", "This sets the special control parameters.");
+    MACIBM_append_menu(menu_expert, win_x_vtol, "VTOL Controls",
                        "This sets the vectotred-thrust parameters, used on VTOL planes like the Harrier and V-22 "
                        "Osprey.");
-    MACIBM_append_menu(3, 310, "-", "");
-    MACIBM_append_menu(3, win_x_stability, "Artificial Stability", stability_help);
+    MACIBM_append_menu(menu_expert, item_expert_rule_2, "-", "");
+    MACIBM_append_menu(menu_expert, win_x_stability, "Artificial Stability", stability_help);
 }
 
 static void helicopter_menus(void)
 {
-    MACIBM_append_menu(2, win_viewpoint, "Viewpoint", viewpoint_help);
-    MACIBM_append_menu(2, win_panel, "Panel", panel_help);
-    MACIBM_append_menu(2, 202, "-", "");
-    MACIBM_append_menu(2, win_force, "Force Feedback", force_help);
-    MACIBM_append_menu(2, 204, "-", "");
-    MACIBM_append_menu(2, win_engines, "Engine", engines_help);
-    MACIBM_append_menu(2, win_props, "Main Rotor", "This sets the main rotor parameters.");
-    MACIBM_append_menu(2, hwin_tail_rotor, "Tail Rotor", "This sets the tail rotor parameters.");
-    MACIBM_append_menu(2, hwin_rotor, "Rotor System", "This sets rotor parameters parameters.");
-    MACIBM_append_menu(2, 209, "-", "");
-    MACIBM_append_menu(2, hwin_hstab, "Horizontal Stabilizer", "This sets the horizontal stabilizer parameters.");
-    MACIBM_append_menu(2, hwin_vstab_1, "Vertical Stabilizer 1", "This sets the primary vertical stabilizer parameters.");
-    MACIBM_append_menu(2, hwin_vstab_2, "Vertical Stabilizer 2",
+    MACIBM_append_menu(menu_standard, win_viewpoint, "Viewpoint", viewpoint_help);
+    MACIBM_append_menu(menu_standard, win_panel, "Panel", panel_help);
+    MACIBM_append_menu(menu_standard, item_standard_rule_1, "-", "");
+    MACIBM_append_menu(menu_standard, win_force, "Force Feedback", force_help);
+    MACIBM_append_menu(menu_standard, item_standard_rule_2, "-", "");
+    MACIBM_append_menu(menu_standard, win_engines, "Engine", engines_help);
+    MACIBM_append_menu(menu_standard, win_props, "Main Rotor", "This sets the main rotor parameters.");
+    MACIBM_append_menu(menu_standard, hwin_tail_rotor, "Tail Rotor", "This sets the tail rotor parameters.");
+    MACIBM_append_menu(menu_standard, hwin_rotor, "Rotor System", "This sets rotor parameters parameters.");
+    MACIBM_append_menu(menu_standard, hitem_standard_rule_3, "-", "");
+    MACIBM_append_menu(menu_standard, hwin_hstab, "Horizontal Stabilizer",
+                       "This sets the horizontal stabilizer parameters.");
+    MACIBM_append_menu(menu_standard, hwin_vstab_1, "Vertical Stabilizer 1",
+                       "This sets the primary vertical stabilizer parameters.");
+    MACIBM_append_menu(menu_standard, hwin_vstab_2, "Vertical Stabilizer 2",
                        "This sets the seconday vertical stabilizer parameters. This stabilizer may also be joined to "
                        "vertical stab-1 to create variable-taper vertical stabilizers.");
-    MACIBM_append_menu(2, 213, "-", "");
-    MACIBM_append_menu(2, hwin_fuselage, "Fuselage", "This sets the fuselage parameters.");
-    MACIBM_append_menu(2, hwin_nacelle, "Nacelle (Rotor Mast)", "This sets the Nacelle (Rotor Mast) parameters.");
-    MACIBM_append_menu(2, hwin_misc, "Fuel Tanks or Floats", tanks_help);
-    MACIBM_append_menu(2, hwin_fairings, "Wheel Fairings", "This sets the wheel fairing (if any) parameters.");
-    MACIBM_append_menu(2, 218, "-", "");
-    MACIBM_append_menu(2, hwin_weight, "Weight & Balance", weight_help);
-    MACIBM_append_menu(2, 220, "-", "");
-    MACIBM_append_menu(2, hwin_gear, "Landing Gear", gear_help);
+    MACIBM_append_menu(menu_standard, hitem_standard_rule_4, "-", "");
+    MACIBM_append_menu(menu_standard, hwin_fuselage, "Fuselage", "This sets the fuselage parameters.");
+    MACIBM_append_menu(menu_standard, hwin_nacelle, "Nacelle (Rotor Mast)",
+                       "This sets the Nacelle (Rotor Mast) parameters.");
+    MACIBM_append_menu(menu_standard, hwin_misc, "Fuel Tanks or Floats", tanks_help);
+    MACIBM_append_menu(menu_standard, hwin_fairings, "Wheel Fairings",
+                       "This sets the wheel fairing (if any) parameters.");
+    MACIBM_append_menu(menu_standard, hitem_standard_rule_5, "-", "");
+    MACIBM_append_menu(menu_standard, hwin_weight, "Weight & Balance", weight_help);
+    MACIBM_append_menu(menu_standard, hitem_standard_rule_6, "-", "");
+    MACIBM_append_menu(menu_standard, hwin_gear, "Landing Gear", gear_help);
 
-    MACIBM_append_menu(3, hwin_x_main_rotor, "Main Rotor", "This sets the main rotor airfoils.");
-    MACIBM_append_menu(3, hwin_x_tail_rotor, "Tail Rotor", "This sets the tail rotor airfoils.");
-    MACIBM_append_menu(3, hwin_x_hstab, "Horizontal Stabilizer", "This sets the horizontal stabilizer airfoils.");
-    MACIBM_append_menu(3, 303, "-", "");
-    MACIBM_append_menu(3, hwin_x_stability, "Stability-Augmentation", stability_help);
+    MACIBM_append_menu(menu_expert, hwin_x_main_rotor, "Main Rotor", "This sets the main rotor airfoils.");
+    MACIBM_append_menu(menu_expert, hwin_x_tail_rotor, "Tail Rotor", "This sets the tail rotor airfoils.");
+    MACIBM_append_menu(menu_expert, hwin_x_hstab, "Horizontal Stabilizer",
+                       "This sets the horizontal stabilizer airfoils.");
+    MACIBM_append_menu(menu_expert, hitem_expert_rule_1, "-", "");
+    MACIBM_append_menu(menu_expert, hwin_x_stability, "Stability-Augmentation", stability_help);
 }
 
 void APPLICATION_setupmenus(void)
 {
-    MACIBM_create_menu(0, -1, "About");
-    MACIBM_append_menu(0, item_about, "About", "");
-    MACIBM_create_menu(1, -1, "File");
-    MACIBM_append_menu(1, item_new, "New", "This will create a fresh starting point for a new aircraft.");
-    MACIBM_append_menu(1, item_open, "Open", "This will open an existing aircraft.");
-    MACIBM_append_menu(1, item_save, "Save", "This will save the currently open aircraft.");
-    MACIBM_append_menu(1, item_save_as, "Save As", "This will save the currently open aircraft.");
-    MACIBM_append_menu(1, 104, "-", "");
-    MACIBM_append_menu(1, item_quit, "Quit", "");
+    MACIBM_create_menu(menu_about, -1, "About");
+    MACIBM_append_menu(menu_about, item_about, "About", "");
+    MACIBM_create_menu(menu_file, -1, "File");
+    MACIBM_append_menu(menu_file, item_new, "New", "This will create a fresh starting point for a new aircraft.");
+    MACIBM_append_menu(menu_file, item_open, "Open", "This will open an existing aircraft.");
+    MACIBM_append_menu(menu_file, item_save, "Save", "This will save the currently open aircraft.");
+    MACIBM_append_menu(menu_file, item_save_as, "Save As", "This will save the currently open aircraft.");
+    MACIBM_append_menu(menu_file, item_file_rule, "-", "");
+    MACIBM_append_menu(menu_file, item_quit, "Quit", "");
 
     // The two modes lay out different items: the other mode's must not stay.
-    for (int item = 200; item < 400; item++) {
+    for (int item = menu_standard * items_per_menu; item < (menu_expert + 1) * items_per_menu; item++) {
         mnw.item_name[item][0] = 0;
         mnw.item_help[item][0] = 0;
     }
-    MACIBM_create_menu(2, -1, "Standard");
-    MACIBM_create_menu(3, -1, "Expert");
+    MACIBM_create_menu(menu_standard, -1, "Standard");
+    MACIBM_create_menu(menu_expert, -1, "Expert");
     if (pln[0].is_heli) helicopter_menus();
     else airplane_menus();
 
-    MACIBM_create_menu(4, -1, "Background");
-    MACIBM_append_menu(4, item_view_top, "Top              ", "");
-    MACIBM_append_menu(4, item_view_bottom, "Bottom           ", "");
-    MACIBM_append_menu(4, item_view_side, "Side             ", "");
-    MACIBM_append_menu(4, item_view_front, "Front            ", "");
-    MACIBM_append_menu(4, item_view_back, "Back             ", "");
-    MACIBM_append_menu(4, 405, "-", "");
-    MACIBM_append_menu(4, item_heading_up, "Adjust Heading[A]", "");
-    MACIBM_append_menu(4, item_heading_down, "Adjust Heading[D]", "");
-    MACIBM_append_menu(4, item_roll_up, "Adjust Roll   [W]", "");
-    MACIBM_append_menu(4, item_roll_down, "Adjust Roll   [S]", "");
-    MACIBM_append_menu(4, 410, "-", "");
-    MACIBM_append_menu(4, item_move_left, "Move Left     [J]", "");
-    MACIBM_append_menu(4, item_move_right, "Move Right    [L]", "");
-    MACIBM_append_menu(4, item_move_up, "Move Up       [I]", "");
-    MACIBM_append_menu(4, item_move_down, "Move Down     [K]", "");
-    MACIBM_append_menu(4, 415, "-", "");
-    MACIBM_append_menu(4, item_zoom_in, "Zoom in a Bit [X]", "");
-    MACIBM_append_menu(4, item_zoom_out, "Zoom out a Bit[Z]", "");
-    MACIBM_append_menu(4, 418, "-", "");
-    MACIBM_append_menu(4, item_spin_quick, "3-D Quick        ", "");
-    MACIBM_append_menu(4, item_spin_long, "3-D Long         ", "");
+    MACIBM_create_menu(menu_background, -1, "Background");
+    MACIBM_append_menu(menu_background, item_view_top, "Top              ", "");
+    MACIBM_append_menu(menu_background, item_view_bottom, "Bottom           ", "");
+    MACIBM_append_menu(menu_background, item_view_side, "Side             ", "");
+    MACIBM_append_menu(menu_background, item_view_front, "Front            ", "");
+    MACIBM_append_menu(menu_background, item_view_back, "Back             ", "");
+    MACIBM_append_menu(menu_background, item_background_rule_1, "-", "");
+    MACIBM_append_menu(menu_background, item_heading_up, "Adjust Heading[A]", "");
+    MACIBM_append_menu(menu_background, item_heading_down, "Adjust Heading[D]", "");
+    MACIBM_append_menu(menu_background, item_roll_up, "Adjust Roll   [W]", "");
+    MACIBM_append_menu(menu_background, item_roll_down, "Adjust Roll   [S]", "");
+    MACIBM_append_menu(menu_background, item_background_rule_2, "-", "");
+    MACIBM_append_menu(menu_background, item_move_left, "Move Left     [J]", "");
+    MACIBM_append_menu(menu_background, item_move_right, "Move Right    [L]", "");
+    MACIBM_append_menu(menu_background, item_move_up, "Move Up       [I]", "");
+    MACIBM_append_menu(menu_background, item_move_down, "Move Down     [K]", "");
+    MACIBM_append_menu(menu_background, item_background_rule_3, "-", "");
+    MACIBM_append_menu(menu_background, item_zoom_in, "Zoom in a Bit [X]", "");
+    MACIBM_append_menu(menu_background, item_zoom_out, "Zoom out a Bit[Z]", "");
+    MACIBM_append_menu(menu_background, item_background_rule_4, "-", "");
+    MACIBM_append_menu(menu_background, item_spin_quick, "3-D Quick        ", "");
+    MACIBM_append_menu(menu_background, item_spin_long, "3-D Long         ", "");
 
-    MACIBM_create_menu(5, -1, "Special");
-    MACIBM_append_menu(5, item_ellipse_fuselage, "Ellipse-Smooth Fuselage        [Low-f]", body_ellipse_help);
-    MACIBM_append_menu(5, item_ellipse_nacelle, "Ellipse-Smooth Nacelles        [Low-n]", body_ellipse_help);
-    MACIBM_append_menu(5, item_ellipse_tank, "Ellipse-Smooth Tanks or Floats [Low-t]", body_ellipse_help);
-    MACIBM_append_menu(5, item_ellipse_fairing, "Ellipse-Smooth Wheel Fairings  [Low-e]", body_ellipse_help);
-    MACIBM_append_menu(5, 504, "-", "");
-    MACIBM_append_menu(5, item_total_fuselage, "Total-Smooth Fuselage          [Cap-F]", body_total_help);
-    MACIBM_append_menu(5, item_total_nacelle, "Total-Smooth Nacelles          [Cap-N]", body_total_help);
-    MACIBM_append_menu(5, item_total_tank, "Total-Smooth Tanks or Floats   [Cap-T]", body_total_help);
-    MACIBM_append_menu(5, item_total_fairing, "Total-Smooth Wheel Fairings    [Cap-E]", body_total_help);
-    MACIBM_append_menu(5, 509, "-", "");
-    MACIBM_append_menu(5, item_airplane_mode, "Switch to AIRPLANE-MAKING mode        ", "");
-    MACIBM_append_menu(5, item_helicopter_mode, "Switch to HELICOPTER-MAKING mode      ", "");
-    MACIBM_append_menu(5, 512, "-", "");
-    MACIBM_append_menu(5, item_wireframe, "Show With Wireframe                   ", "");
-    MACIBM_append_menu(5, item_textures, "Show With Textures                    ", "");
-    MACIBM_append_menu(5, 515, "-", "");
-    MACIBM_append_menu(5, item_still_controls, "Show With Still Controls              ", "");
-    MACIBM_append_menu(5, item_moving_controls, "Show With Moving Controls             ", "");
-    MACIBM_append_menu(5, 518, "-", "");
-    MACIBM_append_menu(5, item_black_background, "Show With Black Background            ", "");
-    MACIBM_append_menu(5, item_sky_background, "Show With Sky Background              ", "");
-    MACIBM_append_menu(5, 521, "-", "");
-    MACIBM_append_menu(5, item_reload_textures, "Reload Textures                    [R]",
+    MACIBM_create_menu(menu_special, -1, "Special");
+    MACIBM_append_menu(menu_special, item_ellipse_fuselage, "Ellipse-Smooth Fuselage        [Low-f]",
+                       body_ellipse_help);
+    MACIBM_append_menu(menu_special, item_ellipse_nacelle, "Ellipse-Smooth Nacelles        [Low-n]", body_ellipse_help);
+    MACIBM_append_menu(menu_special, item_ellipse_tank, "Ellipse-Smooth Tanks or Floats [Low-t]", body_ellipse_help);
+    MACIBM_append_menu(menu_special, item_ellipse_fairing, "Ellipse-Smooth Wheel Fairings  [Low-e]", body_ellipse_help);
+    MACIBM_append_menu(menu_special, item_special_rule_1, "-", "");
+    MACIBM_append_menu(menu_special, item_total_fuselage, "Total-Smooth Fuselage          [Cap-F]", body_total_help);
+    MACIBM_append_menu(menu_special, item_total_nacelle, "Total-Smooth Nacelles          [Cap-N]", body_total_help);
+    MACIBM_append_menu(menu_special, item_total_tank, "Total-Smooth Tanks or Floats   [Cap-T]", body_total_help);
+    MACIBM_append_menu(menu_special, item_total_fairing, "Total-Smooth Wheel Fairings    [Cap-E]", body_total_help);
+    MACIBM_append_menu(menu_special, item_special_rule_2, "-", "");
+    MACIBM_append_menu(menu_special, item_airplane_mode, "Switch to AIRPLANE-MAKING mode        ", "");
+    MACIBM_append_menu(menu_special, item_helicopter_mode, "Switch to HELICOPTER-MAKING mode      ", "");
+    MACIBM_append_menu(menu_special, item_special_rule_3, "-", "");
+    MACIBM_append_menu(menu_special, item_wireframe, "Show With Wireframe                   ", "");
+    MACIBM_append_menu(menu_special, item_textures, "Show With Textures                    ", "");
+    MACIBM_append_menu(menu_special, item_special_rule_4, "-", "");
+    MACIBM_append_menu(menu_special, item_still_controls, "Show With Still Controls              ", "");
+    MACIBM_append_menu(menu_special, item_moving_controls, "Show With Moving Controls             ", "");
+    MACIBM_append_menu(menu_special, item_special_rule_5, "-", "");
+    MACIBM_append_menu(menu_special, item_black_background, "Show With Black Background            ", "");
+    MACIBM_append_menu(menu_special, item_sky_background, "Show With Sky Background              ", "");
+    MACIBM_append_menu(menu_special, item_special_rule_6, "-", "");
+    MACIBM_append_menu(menu_special, item_reload_textures, "Reload Textures                    [R]",
                        "This will re-load the texture from the disk, which is useful if you have just altered them "
                        "in a graphics program.");
-    MACIBM_append_menu(5, item_texture_templates, "Output Texture-Map Starting Points    ",
+    MACIBM_append_menu(menu_special, item_texture_templates, "Output Texture-Map Starting Points    ",
                        "This will output texture map starting points for you to use to texture this aircraft.");
-    MACIBM_append_menu(5, item_touch_up_textures, "Touch-Up Aircraft Textures            ",
+    MACIBM_append_menu(menu_special, item_touch_up_textures, "Touch-Up Aircraft Textures            ",
                        "This will put the control-surface lines on your existing textures at the perfect place, "
                        "and perfectly trim the edges of your current airplane textures, too.");
 }

@@ -73,6 +73,21 @@ const int hwin_x_main_rotor = 300;
 const int hwin_x_tail_rotor = 301;
 const int hwin_x_hstab = 302;
 const int hwin_x_stability = 304;
+// The rules between the screens' groups: the first two in both sets.
+const int item_standard_rule_1 = 202;
+const int item_standard_rule_2 = 204;
+const int item_standard_rule_3 = 207;
+const int item_standard_rule_4 = 214;
+const int item_standard_rule_5 = 216;
+const int item_standard_rule_6 = 222;
+const int item_standard_rule_7 = 224;
+const int item_expert_rule_1 = 307;
+const int item_expert_rule_2 = 310;
+const int hitem_standard_rule_3 = 209;
+const int hitem_standard_rule_4 = 213;
+const int hitem_standard_rule_5 = 218;
+const int hitem_standard_rule_6 = 220;
+const int hitem_expert_rule_1 = 303;
 
 // ---- design and files ----------------------------------------------------
 
@@ -112,6 +127,15 @@ int  write_airwright_prefs(void);     // 1 when the whole file reached the disk
 
 // ---- menus and commands -------------------------------------------------
 
+// The bar's menus, left to right. Standard and Expert hold the design
+// screens of the mode in use.
+const int menu_about = 0;
+const int menu_file = 1;
+const int menu_standard = 2;
+const int menu_expert = 3;
+const int menu_background = 4;
+const int menu_special = 5;
+
 // Menu items, menu x 100 + index; Quit is item_quit (105, in program.h).
 // A design screen's item is its window number (above).
 const int item_about = 0;
@@ -119,39 +143,50 @@ const int item_new = 100;
 const int item_open = 101;
 const int item_save = 102;
 const int item_save_as = 103;
+const int item_file_rule = 104;
 const int item_view_top = 400;
 const int item_view_bottom = 401;
 const int item_view_side = 402;
 const int item_view_front = 403;
 const int item_view_back = 404;
+const int item_background_rule_1 = 405;
 const int item_heading_up = 406;
 const int item_heading_down = 407;
 const int item_roll_up = 408;
 const int item_roll_down = 409;
+const int item_background_rule_2 = 410;
 const int item_move_left = 411;
 const int item_move_right = 412;
 const int item_move_up = 413;
 const int item_move_down = 414;
+const int item_background_rule_3 = 415;
 const int item_zoom_in = 416;
 const int item_zoom_out = 417;
+const int item_background_rule_4 = 418;
 const int item_spin_quick = 419;
 const int item_spin_long = 420;
 const int item_ellipse_fuselage = 500;
 const int item_ellipse_nacelle = 501;
 const int item_ellipse_tank = 502;
 const int item_ellipse_fairing = 503;
+const int item_special_rule_1 = 504;
 const int item_total_fuselage = 505;
 const int item_total_nacelle = 506;
 const int item_total_tank = 507;
 const int item_total_fairing = 508;
+const int item_special_rule_2 = 509;
 const int item_airplane_mode = 510;
 const int item_helicopter_mode = 511;
+const int item_special_rule_3 = 512;
 const int item_wireframe = 513;
 const int item_textures = 514;
+const int item_special_rule_4 = 515;
 const int item_still_controls = 516;
 const int item_moving_controls = 517;
+const int item_special_rule_5 = 518;
 const int item_black_background = 519;
 const int item_sky_background = 520;
+const int item_special_rule_6 = 521;
 const int item_reload_textures = 522;
 const int item_texture_templates = 523;
 const int item_touch_up_textures = 524;

@@ -214,6 +214,12 @@ void clear_nav_run_state(void);
 
 // ---- start-up, menus and keys (UTILS_start.cpp) ---------------------------------------
 
+// The bar's menus, left to right.
+const int menu_about = 0;
+const int menu_file = 1;
+const int menu_edit = 2;
+const int menu_special = 3;
+
 // Menu items: menu x 100 + position; Quit, 104, is item_quit, in program.h.
 const int item_about = 0;
 const int item_save_terrain = 100;

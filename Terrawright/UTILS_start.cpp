@@ -177,40 +177,43 @@ void APPLICATION_setupmenus(void)
 {
     static const char* const adjust = "Adjust the map for editing.";
     static const char* const zoom = "Zoom in or out.";
-    MACIBM_create_menu(0, -1, "About");
-    MACIBM_append_menu(0, item_about, "About", "Check the version number of this program.");
-    MACIBM_create_menu(1, -1, "File");
-    MACIBM_append_menu(1, item_save_terrain, "Save Terrain and Obstacles",
+    MACIBM_create_menu(menu_about, -1, "About");
+    MACIBM_append_menu(menu_about, item_about, "About", "Check the version number of this program.");
+    MACIBM_create_menu(menu_file, -1, "File");
+    MACIBM_append_menu(menu_file, item_save_terrain, "Save Terrain and Obstacles",
                        "Save the terrain and obstacles for this square degree of latitude and longitude to the "
                        "'additional nav data' folder, where it will over-ride any scenery shipped with Volanto.");
-    MACIBM_append_menu(1, item_save_airports, "Save Airports", "Save the airports to the 'additional nav data' folder.");
-    MACIBM_append_menu(1, item_save_navaids, "Save Navaids", "Save the NAVAIDS to the 'additional nav data' folder.");
-    MACIBM_append_menu(1, item_file_rule, "-", "");
-    MACIBM_append_menu(1, item_quit, "Quit", "Quit World-Building");
-    MACIBM_create_menu(2, -1, "Edit");
-    MACIBM_append_menu(2, item_edit_terrain, "Terrain", "Edit terrain for this square degree of latitude and longitude.");
-    MACIBM_append_menu(2, item_edit_obstacles, "Obstacles",
+    MACIBM_append_menu(menu_file, item_save_airports, "Save Airports",
+                       "Save the airports to the 'additional nav data' folder.");
+    MACIBM_append_menu(menu_file, item_save_navaids, "Save Navaids",
+                       "Save the NAVAIDS to the 'additional nav data' folder.");
+    MACIBM_append_menu(menu_file, item_file_rule, "-", "");
+    MACIBM_append_menu(menu_file, item_quit, "Quit", "Quit World-Building");
+    MACIBM_create_menu(menu_edit, -1, "Edit");
+    MACIBM_append_menu(menu_edit, item_edit_terrain, "Terrain",
+                       "Edit terrain for this square degree of latitude and longitude.");
+    MACIBM_append_menu(menu_edit, item_edit_obstacles, "Obstacles",
                        "Edit obstacles for this square degree of latitude and longitude.");
-    MACIBM_append_menu(2, item_edit_airports, "Airports", "Edit airports for the entire planet.");
-    MACIBM_append_menu(2, item_edit_navaids, "Navaids", "Edit NAVAIDS for the entire planet.");
-    MACIBM_create_menu(3, -1, "Special");
-    MACIBM_append_menu(3, item_pan_up, "Pan Up       [arrow]", adjust);
-    MACIBM_append_menu(3, item_pan_down, "Pan Down     [arrow]", adjust);
-    MACIBM_append_menu(3, item_pan_left, "Pan Left     [arrow]", adjust);
-    MACIBM_append_menu(3, item_pan_right, "Pan Right    [arrow]", adjust);
-    MACIBM_append_menu(3, item_zoom_in, "Zoom In          [+]", zoom);
-    MACIBM_append_menu(3, item_zoom_out, "Zoom Out         [-]", zoom);
-    MACIBM_append_menu(3, item_special_rule_1, "-", "");
-    MACIBM_append_menu(3, item_advance_edit, "Advance Edit     [m]",
+    MACIBM_append_menu(menu_edit, item_edit_airports, "Airports", "Edit airports for the entire planet.");
+    MACIBM_append_menu(menu_edit, item_edit_navaids, "Navaids", "Edit NAVAIDS for the entire planet.");
+    MACIBM_create_menu(menu_special, -1, "Special");
+    MACIBM_append_menu(menu_special, item_pan_up, "Pan Up       [arrow]", adjust);
+    MACIBM_append_menu(menu_special, item_pan_down, "Pan Down     [arrow]", adjust);
+    MACIBM_append_menu(menu_special, item_pan_left, "Pan Left     [arrow]", adjust);
+    MACIBM_append_menu(menu_special, item_pan_right, "Pan Right    [arrow]", adjust);
+    MACIBM_append_menu(menu_special, item_zoom_in, "Zoom In          [+]", zoom);
+    MACIBM_append_menu(menu_special, item_zoom_out, "Zoom Out         [-]", zoom);
+    MACIBM_append_menu(menu_special, item_special_rule_1, "-", "");
+    MACIBM_append_menu(menu_special, item_advance_edit, "Advance Edit     [m]",
                        "Go to next editing mode when in edit terrain or obstacle mode.");
-    MACIBM_append_menu(3, item_texture_mode, "Texture Mode [SPACE]",
+    MACIBM_append_menu(menu_special, item_texture_mode, "Texture Mode [SPACE]",
                        "See how the textures will look in Volanto. Use this option to tune your coastlines (by "
                        "selecting which polys are on water) to avoid any weird texturing artifacts.");
-    MACIBM_append_menu(3, item_auto_flatten, "Auto-Flatten Water",
+    MACIBM_append_menu(menu_special, item_auto_flatten, "Auto-Flatten Water",
                        "This will cause Terrawright to automatically flatten all contiguous water in this file so "
                        "you don't have to. Do not do this on a file with steeply-flowing rivers!");
-    MACIBM_append_menu(3, item_special_rule_2, "-", "");
-    MACIBM_append_menu(3, item_cycle_grid, "Cycle Thru Grid  [g]",
+    MACIBM_append_menu(menu_special, item_special_rule_2, "-", "");
+    MACIBM_append_menu(menu_special, item_cycle_grid, "Cycle Thru Grid  [g]",
                        "This cycles through grid detail at moderate-to-high zooms on the map. No grids at lower res.");
 }
 

@@ -68,21 +68,21 @@ void reset_to_default(int type)
 
 void APPLICATION_setupmenus(void)
 {
-    MACIBM_create_menu(0, -1, "About");
-    MACIBM_append_menu(0, item_about, "About", "Check on the version number.");
-    MACIBM_create_menu(1, -1, "File");
-    MACIBM_append_menu(1, item_new, "New", "Create a new airfoil or flap.");
-    MACIBM_append_menu(1, item_open, "Open", "Open an airfoil or flap.");
-    MACIBM_append_menu(1, item_save, "Save", "Save an airfoil or flap under it's current file name.");
-    MACIBM_append_menu(1, item_save_as, "Save As", "Save an airfoil or flap uner a new file name");
-    MACIBM_append_menu(1, item_file_rule, "-", "");
-    MACIBM_append_menu(1, item_quit, "Quit", "Quit Foilwright.");
-    MACIBM_create_menu(2, -1, "Part");
-    MACIBM_append_menu(2, item_airfoil, "Airfoil", "Create or edit an airfoil.");
-    MACIBM_append_menu(2, item_flap, "Flap", "Create or edit a flap.");
-    MACIBM_create_menu(3, -1, "View");
-    MACIBM_append_menu(3, item_view_alpha, "Cl Cd Cm VS. Alpha", "View with alpha on the X-axis.");
-    MACIBM_append_menu(3, item_view_polar, "Cd Cm VS. Cl", "View with Cl on the X-axis.");
+    MACIBM_create_menu(menu_about, -1, "About");
+    MACIBM_append_menu(menu_about, item_about, "About", "Check on the version number.");
+    MACIBM_create_menu(menu_file, -1, "File");
+    MACIBM_append_menu(menu_file, item_new, "New", "Create a new airfoil or flap.");
+    MACIBM_append_menu(menu_file, item_open, "Open", "Open an airfoil or flap.");
+    MACIBM_append_menu(menu_file, item_save, "Save", "Save an airfoil or flap under it's current file name.");
+    MACIBM_append_menu(menu_file, item_save_as, "Save As", "Save an airfoil or flap uner a new file name");
+    MACIBM_append_menu(menu_file, item_file_rule, "-", "");
+    MACIBM_append_menu(menu_file, item_quit, "Quit", "Quit Foilwright.");
+    MACIBM_create_menu(menu_part, -1, "Part");
+    MACIBM_append_menu(menu_part, item_airfoil, "Airfoil", "Create or edit an airfoil.");
+    MACIBM_append_menu(menu_part, item_flap, "Flap", "Create or edit a flap.");
+    MACIBM_create_menu(menu_view, -1, "View");
+    MACIBM_append_menu(menu_view, item_view_alpha, "Cl Cd Cm VS. Alpha", "View with alpha on the X-axis.");
+    MACIBM_append_menu(menu_view, item_view_polar, "Cd Cm VS. Cl", "View with Cl on the X-axis.");
 }
 
 int APPLICATION_item_marked(int item)

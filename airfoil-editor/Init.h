@@ -30,6 +30,12 @@ void reset_to_default(int type);
 
 // ---- menus and commands --------------------------------------------------
 
+// The bar's menus, left to right.
+const int menu_about = 0;
+const int menu_file = 1;
+const int menu_part = 2;
+const int menu_view = 3;
+
 // Menu items, menu x 100 + index; Quit is item_quit (105, in program.h).
 const int item_about = 0;
 const int item_new = 100;

@@ -83,24 +83,26 @@ struct menudef {
     const char* title;
 };
 static const menudef bar_menus[] = {
-    {0, -1, "About"},
-    {1, -1, "File"},
-    {2, -1, "Location"},
-    {3, -1, "Settings"},
-    {4, -1, "Output"},
-    {5, -1, "View"},
-    {6, -1, "Special"},
-    {7, 200, ""},     // the local airports: takeoff
-    {8, 202, ""},     // VFR final
-    {9, 203, ""},     // ILS final
-    {10, 205, ""},    // the local VORs
-    {11, 206, ""},    // the local NDBs
-    {12, 208, ""},
-    {13, 209, ""},
-    {14, 211, ""},
-    {15, 212, ""},
-    {16, 213, ""},
+    {menu_about, -1, "About"},
+    {menu_file, -1, "File"},
+    {menu_location, -1, "Location"},
+    {menu_settings, -1, "Settings"},
+    {menu_output, -1, "Output"},
+    {menu_view, -1, "View"},
+    {menu_special, -1, "Special"},
+    {menu_takeoff, 200, ""},
+    {menu_vfr_final, 202, ""},
+    {menu_ils_final, 203, ""},
+    {menu_vors, 205, ""},
+    {menu_ndbs, 206, ""},
+    {menu_by_airport, 208, ""},
+    {menu_by_location, 209, ""},
+    {menu_special_takeoff, 211, ""},
+    {menu_special_in_flight, 212, ""},
+    {menu_special_approach, 213, ""},
 };
+// The library keeps tool tips for its first help_menus menus only.
+static_assert(menu_special_approach < help_menus, "every menu with tool tips has room for them");
 
 static const char special_help[] =
     "This will let you put yourself in a variety of interesting situations, such as on approach to gravel "
@@ -282,7 +284,8 @@ static char opposite_letter(char letter)
 struct airport_list {
     int menu, pick_base;
 };
-static const airport_list airport_lists[3] = {{7, pick_base_takeoff}, {8, pick_base_vfr}, {9, pick_base_ils}};
+static const airport_list airport_lists[3] = {
+    {menu_takeoff, pick_base_takeoff}, {menu_vfr_final, pick_base_vfr}, {menu_ils_final, pick_base_ils}};
 
 // Local airport l's entries: its name in the takeoff, VFR and ILS lists and
 // the Output menu.

@@ -139,10 +139,10 @@ static int special_start(int item)
 static void runway_pick(int item)
 {
     int base, sub;
-    if (item < 12000) base = pick_base_takeoff, sub = place_on_runway;
-    else if (item < 22000) base = pick_base_vfr, sub = place_short_final;
+    if (item < pick_base_vfr * items_per_menu) base = pick_base_takeoff, sub = place_on_runway;
+    else if (item < pick_base_ils * items_per_menu) base = pick_base_vfr, sub = place_short_final;
     else base = pick_base_ils, sub = place_long_final;
-    int l = item / 100 - base, r = item % 100;
+    int l = item / items_per_menu - base, r = item % items_per_menu;
     if (l < 0 || l >= local_list_max || l > apt_lcl_max)
         MACIBM_alert("Apt sel out of range!", "", "", &l, alert_fatal_number);
     int a = apt_to_index[l];
@@ -448,7 +448,7 @@ static void reset_preferences(void)
 static int allowed_in_replay(int item)
 {
     if (item == item_quit) return 1;
-    return item >= 400 && item < item_vor_first;
+    return item >= menu_output * items_per_menu && item < item_vor_first;
 }
 
 void APPLICATION_handlemenu(int item)
@@ -468,7 +468,7 @@ void APPLICATION_handlemenu(int item)
         diagram_command(item - item_diagram_first);
         return;
     }
-    if (item >= item_vor_first && item < item_ndb_first + 100) {
+    if (item >= item_vor_first && item < item_ndb_first + items_per_menu) {
         navaid_pick(item);
         return;
     }

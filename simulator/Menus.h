@@ -4,6 +4,25 @@
 // Location menu lists the region's airports and navaids.
 #pragma once
 
+// The bar's menus, left to right, then the submenus hung on Location's items.
+const int menu_about = 0;
+const int menu_file = 1;
+const int menu_location = 2;
+const int menu_settings = 3;
+const int menu_output = 4;
+const int menu_view = 5;
+const int menu_special = 6;
+const int menu_takeoff = 7;            // the local airports, each with its runway ends
+const int menu_vfr_final = 8;
+const int menu_ils_final = 9;
+const int menu_vors = 10;              // the local VORs
+const int menu_ndbs = 11;              // the local NDBs
+const int menu_by_airport = 12;
+const int menu_by_location = 13;
+const int menu_special_takeoff = 14;
+const int menu_special_in_flight = 15;
+const int menu_special_approach = 16;
+
 const int item_about = 0;
 const int item_credits = 1;
 const int item_open_aircraft = 100;

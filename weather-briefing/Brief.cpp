@@ -332,14 +332,12 @@ void start_skycaster(void)
 
 // ---- hooks -------------------------------------------------------------------
 
-static const int item_about = 0;
-
 void APPLICATION_setupmenus(void)
 {
-    MACIBM_create_menu(0, -1, "About");
-    MACIBM_append_menu(0, item_about, "About", "Check on the version number of the program.");
-    MACIBM_create_menu(1, -1, "File");
-    MACIBM_append_menu(1, item_quit, "Quit", "Quit the briefing, go fly.");
+    MACIBM_create_menu(menu_about, -1, "About");
+    MACIBM_append_menu(menu_about, item_about, "About", "Check on the version number of the program.");
+    MACIBM_create_menu(menu_file, -1, "File");
+    MACIBM_append_menu(menu_file, item_quit, "Quit", "Quit the briefing, go fly.");
 }
 
 void APPLICATION_handlemenu(int item)

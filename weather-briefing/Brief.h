@@ -92,3 +92,12 @@ void load_briefing_data(void);
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);
+
+// ---- menus ---------------------------------------------------------------------
+
+// The bar's menus and their items, menu x 100 + index. The File menu's Quit
+// is the library's item_quit (program.h), which a close request from the
+// desktop sends too.
+const int menu_about = 0;
+const int menu_file = 1;
+const int item_about = 0;
