@@ -921,7 +921,7 @@ void MACIBM_finishup(void)
     serial_shutdown();
 #endif
     dispose_sound();
-    JOY_force(12, 0, 0, 0);
+    JOY_force(ff_all_off, 0, 0, 0);
     JOY_close();
     host_shutdown();
 }

@@ -26,6 +26,13 @@ void JOY_init(void);
 void JOY_get(float* pitch, float* roll, float* yaw, float* throttle, int apply);
 // Moves *value toward 0 by null_zone (stopping at 0); returns sign x |value|^1.5.
 float JOY_curve(float* value, float null_zone);
+// Force-feedback effects, and what a, b and c carry for each.
+const int ff_stiffness = 4;             // the stick's centring: c its strength
+const int ff_engine_shake = 5;          // a its size, b its rate (cycles a second)
+const int ff_stall_shake = 6;           // a its size, b its rate
+const int ff_stall_shake_off = 8;
+const int ff_jolt = 11;                 // a its size, b its direction (degrees), c its length
+const int ff_all_off = 12;
 // Force feedback; the sticks read here have none.
 void JOY_force(int effect, float a, float b, float c);
 void JOY_close(void);

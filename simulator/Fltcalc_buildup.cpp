@@ -621,12 +621,12 @@ static void touch_down_cues(const int now[contact_states], int scrape)
         if (flt.vel_y < -2.54) b = snd_boom;
         play_buffer(b, 0);
         float jolt = a.wheelrad > 0 ? a.condef[i] / a.wheelrad * 300 : 100.0f;
-        JOY_force(11, jolt, 0, 300);
+        JOY_force(ff_jolt, jolt, 0, 300);
     }
     for (int i : {contact_body, contact_tip}) {
         if (!now[i] || prev[i]) continue;
         play_buffer(scrape, 0);
-        JOY_force(11, 100, 0, 250);
+        JOY_force(ff_jolt, 100, 0, 250);
     }
 }
 

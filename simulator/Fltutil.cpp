@@ -145,16 +145,16 @@ static void stall_horn(void)
     if (flt.stall_warn != evt_run.stall_warn_seen) {
         if (flt.stall_warn) {
             play_buffer(snd_stall, 1);
-            if (a.ff_stickshaker) JOY_force(6, 100.0f, 10.0f, 0.0f);
+            if (a.ff_stickshaker) JOY_force(ff_stall_shake, 100.0f, 10.0f, 0.0f);
         } else {
             stop_buffer(snd_stall);
-            if (a.ff_stickshaker) JOY_force(8, 0.0f, 0.0f, 0.0f);
+            if (a.ff_stickshaker) JOY_force(ff_stall_shake_off, 0.0f, 0.0f, 0.0f);
         }
     }
     int wing = flt.part_stalled[part_wing_first];
     if (!a.ff_hydraulic && !a.ff_stickshaker && wing != evt_run.wing_stall_seen) {
-        if (wing) JOY_force(6, 500.0f * flt.vne_frac_sq, 5.0f, 0.0f);
-        else JOY_force(8, 0.0f, 0.0f, 0.0f);
+        if (wing) JOY_force(ff_stall_shake, 500.0f * flt.vne_frac_sq, 5.0f, 0.0f);
+        else JOY_force(ff_stall_shake_off, 0.0f, 0.0f, 0.0f);
     }
     evt_run.stall_warn_seen = flt.stall_warn;
     evt_run.wing_stall_seen = wing;

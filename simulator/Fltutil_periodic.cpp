@@ -473,13 +473,13 @@ static void force_feedback(void)
     float stiff;
     if (!a.is_heli) stiff = 0.75f * flt.vne_frac_sq;
     else stiff = a.ff_hydraulic ? 0.0f : 0.25f * sqr(share_of_top_speed(flt.engine_speed[0]));
-    JOY_force(4, 0, 0, 100 * stiff);
+    JOY_force(ff_stiffness, 0, 0, 100 * stiff);
     if (!turns_propellers(a)) return;
     float r = a.is_heli || a.numen == 1 ? flt.engine_speed[0] : 0.5f * (flt.engine_speed[0] + flt.engine_speed[1]);
     float shake = share_of_top_speed(r) * 20;
     if (!a.is_heli) shake = 0.5f * shake + 10;
     else if (a.ff_hydraulic) shake = 0;
-    JOY_force(5, shake, r / con.pim2, 0);
+    JOY_force(ff_engine_shake, shake, r / con.pim2, 0);
 }
 
 // 12. Fuel burnt since the last call, and which engines run: each needs fuel,

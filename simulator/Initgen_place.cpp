@@ -665,7 +665,7 @@ static void start_placed_flight(int code)
     set_gear_views_and_masses(code);
     if (code == place_situation) restore_situation();
 
-    JOY_force(12, 0, 0, 0);
+    JOY_force(ff_all_off, 0, 0, 0);
     set_frq_vol(1.0f, 0, snd_engine);
     set_frq_vol(1.0f, 0, snd_wind);
     set_frq_vol(1.0f, 0, snd_rain);

@@ -420,8 +420,8 @@ static void crash(void)
     msc.crash_count++;
     stop_engine_and_windrain();
     play_buffer(snd_boom, 0);
-    JOY_force(12, 0, 0, 0);
-    JOY_force(11, 100, fltrand(0, 360), 250);
+    JOY_force(ff_all_off, 0, 0, 0);
+    JOY_force(ff_jolt, 100, fltrand(0, 360), 250);
     host_sleep_ms(4000);
     crash_notices();
     set_fltvars(place_runway, place_on_runway);
