@@ -226,7 +226,7 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
         id[5] = 0;
 #ifdef PROG_TERRAWRIGHT
         // The world editor's lists pulse their middle row, name and id.
-        int colour = k == 0 ? 58 : col_field;
+        int colour = k == 0 ? col_pulse_fast : col_field;
 #else
         int colour = col_field;
 #endif

@@ -19,6 +19,8 @@ const int col_bright = 39;         // white: the glass cockpit's lines and figur
 const int col_caution = 42;        // yellow: limits, warnings and the tool tip
 const int col_label = 47;          // pale green: captions and frames beside a field
 const int col_field = 48;          // green: the figures, names and fields a user reads and sets
+const int col_pulse = 57;          // pulsing green: what the user is asked to do next
+const int col_pulse_fast = 58;     // green pulsing faster and deeper: the world editor's chosen row
 extern unsigned char current_rgb[3];
 extern unsigned char rgb_array[rgb_array_bytes];
 extern int to_array;

@@ -520,8 +520,8 @@ void MACIBM_event_proc(void)
     float a = 0.9f + 0.1f * sinf(10.0f * mnw.time_elapsed);
 #endif
     float b = 0.7f + 0.3f * sinf(25.0f * mnw.time_elapsed);
-    OGL_assigncolor(57, 0.2f * a, a, 0.2f * a);
-    OGL_assigncolor(58, 0.2f * b, b, 0.2f * b);
+    OGL_assigncolor(col_pulse, 0.2f * a, a, 0.2f * a);
+    OGL_assigncolor(col_pulse_fast, 0.2f * b, b, 0.2f * b);
 
     // 7. Nothing is drawn before the window's first paint.
     if (!up_handled) return;

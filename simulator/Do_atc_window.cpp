@@ -22,7 +22,7 @@
 #include <cstring>
 
 static const int col_call = 48;        // a call that may be made, and the pick lists
-static const int col_suggested = 57;   // the call the plan waits for
+static const int col_suggested = col_pulse;   // the call the plan waits for
 
 // The calls by their row of the options list.
 static const int row_file_plan = 0;

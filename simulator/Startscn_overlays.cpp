@@ -17,7 +17,7 @@ overlay_calls overlay = {OGL_line, OGL_framerect, OGL_string, OGL_number, plot_a
 static const int col_replay_chosen = 47;   // the replay speed now playing
 static const int col_replay = 49;          // the other speeds and the clock
 static const int col_atc_line = 48;
-static const int col_prompt = 57;          // the pulsing green
+static const int col_prompt = col_pulse;
 static const int col_paused = 42;
 
 
