@@ -1008,7 +1008,7 @@ int plane_within_bounds(int p)
 {
     const planestruct& a = pln[p];
     if ((a.asi_units != 1 && a.asi_units != 2) || !intrange(a.numen, 0, plane_engines)) return 0;
-    if (a.paneltype != 1 && a.paneltype != 2) return 0;
+    if (a.paneltype != panel_dials && a.paneltype != panel_glass) return 0;
     for (int slot = 0; slot < plane_slots; slot++)
         if (!intrange(a.ins_of_loc[slot], 0, 8)) return 0;
     // Pylons are set to one element by the loader, and bodies have none.

@@ -282,6 +282,25 @@ struct planestruct {
 };
 static_assert(sizeof(planestruct) == 189548, "planestruct is the aircraft file's image");
 
+// The panel selectors' choices. The panel (paneltype):
+const int panel_dials = 1;
+const int panel_glass = 2;           // the glass display
+// Where the radio column stands (radiotype): left or right of the engine group.
+const int radios_left = 1;
+const int radios_right = 2;
+// The instrument in the supplementary slot (supptype).
+const int supp_vor = 1;              // VOR and glide slope; with supp_rmi, NAV 1 has a receiver
+const int supp_stormscope = 2;
+const int supp_moving_map = 3;
+const int supp_radar_altimeter = 4;
+const int supp_variometer = 5;
+const int supp_weather_radar = 6;
+const int supp_rmi = 7;
+// The head-up display (HUDtype).
+const int hud_none = 1;              // no flight data over the forward views
+const int hud_flight_data = 2;
+const int hud_synthetic = 3;         // synthetic vision
+
 // The wings sweep: a pair sweeps as its left side says, the three wings and the tail.
 inline int has_variable_sweep(const planestruct& a)
 {

@@ -205,7 +205,7 @@ static void fix_helicopter(void)
     if (!a.is_heli) return;
     a.ins_of_loc[4] = 0;
     a.ins_of_loc[8] = 0;
-    a.radiotype = 1;
+    a.radiotype = radios_left;
     a.vertcant[1] = 90;
 }
 

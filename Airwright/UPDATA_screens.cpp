@@ -270,10 +270,10 @@ static const win_box radio_box = {529, 174, 660, 194};
 void screen_panel(void)
 {
     planestruct& a = pln[0];
-    radio_row(18, 509, 16, &a.paneltype, 2);
-    radio_row(18, 449, 16, &a.supptype, 7);
+    radio_row(18, 509, 16, &a.paneltype, panel_glass);
+    radio_row(18, 449, 16, &a.supptype, supp_rmi);
     radio_row(232, 509, 16, &a.VVItype, 2);
-    radio_row(232, 449, 16, &a.HUDtype, 3);
+    radio_row(232, 449, 16, &a.HUDtype, hud_synthetic);
     radio_row(447, 509, 16, &a.AStype, 3);
     radio_row(447, 433, 16, &a.ADFtype, 2);
     radio_row(447, 373, 16, &a.TStype, 2);
@@ -287,9 +287,10 @@ void screen_panel(void)
         fiddle_ins_loc(slot, slot_x[col], slot_y[row]);
     }
     if (a.is_heli) return;
-    if (mnw.mouse_clicked && in_box(radio_box, mnw.mx, mnw.my)) a.radiotype = a.radiotype == 1 ? 2 : 1;
-    OGL_string(a.radiotype == 2 ? col_not_chosen : col_chosen, 529, 180, "engine ins", 999, 6);
-    OGL_string(a.radiotype == 2 ? col_chosen : col_not_chosen, 591, 180, "  radios  ", 999, 6);
+    if (mnw.mouse_clicked && in_box(radio_box, mnw.mx, mnw.my))
+        a.radiotype = a.radiotype == radios_left ? radios_right : radios_left;
+    OGL_string(a.radiotype == radios_right ? col_not_chosen : col_chosen, 529, 180, "engine ins", 999, 6);
+    OGL_string(a.radiotype == radios_right ? col_chosen : col_not_chosen, 591, 180, "  radios  ", 999, 6);
 }
 
 void screen_force(void)

@@ -495,7 +495,7 @@ static void plot_profile(void)
     runway_threshold(r, &ref_x, &ref_z);
     float course = rwy_hdng[r];
     receiver_reference(recv_nav2, &ref_x, &ref_z, &course);
-    if (pln[0].supptype == 1 || pln[0].supptype == 7) receiver_reference(recv_nav1, &ref_x, &ref_z, &course);
+    if (has_nav1_receiver()) receiver_reference(recv_nav1, &ref_x, &ref_z, &course);
 
     const win_box& p = diagram_profile_area;
     scissor_to(p);

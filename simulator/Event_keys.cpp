@@ -143,7 +143,7 @@ int panel_key_point(char key, float* x, float* y)
     else {
         ox = ins.ins_x[k->origin];
         oy = ins.ins_y[k->origin];
-        if (k->origin == ins_hsi && pln[0].paneltype == 2) oy -= 30;
+        if (k->origin == ins_hsi && pln[0].paneltype == panel_glass) oy -= 30;
     }
     *x = ox + k->dx;
     *y = oy + k->dy;

@@ -88,8 +88,8 @@ static int gate_holds(fail_gate gate)
     const planestruct& p = pln[0];
     switch (gate) {
     case gate_none: return 1;
-    case gate_dial_panel: return p.paneltype == 1;
-    case gate_glass_panel: return p.paneltype == 2;
+    case gate_dial_panel: return p.paneltype == panel_dials;
+    case gate_glass_panel: return p.paneltype == panel_glass;
     case gate_engines: return p.numen > 0;
     case gate_flaps: return p.flapEQ != 0;
     case gate_slats: return p.slatEQ != 0;

@@ -222,7 +222,7 @@ static void steer_gps(void)
 {
     int kind = nav.gps_mode, index = nav.gps_index;
     float lat, lon;
-    if (kind == 1) {
+    if (kind == navaid_airport) {
         if (index < 0 || index > intmin2(apt_wrl_max, world_apt_max - 1) || !apt_has_runway(index)) return;
         int r = apt_lo_ind[index];
         if (r < 0 || r > intmin2(rwy_wrl_max, world_rwy_max - 1)) return;

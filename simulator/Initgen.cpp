@@ -186,7 +186,7 @@ char fix_name[world_fix_max][6];
 
 int get_index_from_id(const char* id, int kind, int* index)
 {
-    if (kind == 1) {
+    if (kind == navaid_airport) {
         for (int a = 0; a <= apt_wrl_max && a < world_apt_max; a++)
             if (strncmp(apt_id[a], id, 4) == 0) {
                 *index = a;

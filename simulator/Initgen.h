@@ -155,9 +155,9 @@ struct navstruct {
     int xpdr[4];                 // transponder digits 0..7
     float nav_crs1;              // course of the first indicator, degrees
     float nav_crs2;              // course of the HSI
-    int dme_sel;
+    int dme_sel;                 // the receiver the DME reads: recv_nav1 or recv_nav2
     int xpdr_mode;
-    int gps_mode;
+    int gps_mode;                // the GPS's list: navaid_airport, navaid_vor or navaid_ndb
     int gps_index;               // destination
     int gps_id_char[4];          // destination letters as indices
     int gps_cursor;              // entry position: 0 the destination list, 1..4 a letter
@@ -348,7 +348,9 @@ const int rwy_pad = 99;          // rwy_num of a helipad
 // length back from the table's centre.
 void runway_threshold(int r, float* x, float* z);
 
-// Navaid types.
+// Navaid types. Where a kind may be either (the finder below, the GPS's
+// list, the moving maps' symbols), the airports are navaid_airport.
+const int navaid_airport = 1;
 const int navaid_ndb = 2;
 const int navaid_vor = 3;
 const int navaid_ils = 4;            // the localizer of an ILS
@@ -358,7 +360,7 @@ const int navaid_outer_marker = 7;
 const int navaid_middle_marker = 8;
 const int navaid_inner_marker = 9;
 
-// Finds an airport (kind 1) or a navaid of type kind by the first four
+// Finds an airport (navaid_airport) or a navaid of type kind by the first four
 // characters of its ID: 1 with the first match's index in *index, else 0
 // with *index as it was.
 int get_index_from_id(const char* id, int kind, int* index);

@@ -179,10 +179,10 @@ static void read_prefs(const char* label, int kind)
     nav.nav_crs2 = fltscan(label);
     nav.adf = intscan(label);
     // The DME measures receiver 0 or 1; the GPS looks up airports, NDBs or VORs.
-    nav.dme_sel = intlim(intscan(label), 0, 1);
-    nav.gps_mode = intlim(intscan(label), 1, 3);
-    // An index into the airports (kind 1) or the navaids, within what is loaded.
-    nav.gps_index = intlim(intscan(label), 0, nav.gps_mode == 1 ? apt_wrl_max : nav_wrl_max);
+    nav.dme_sel = intlim(intscan(label), recv_nav1, recv_nav2);
+    nav.gps_mode = intlim(intscan(label), navaid_airport, navaid_vor);
+    // An index into the airports or the navaids, within what is loaded.
+    nav.gps_index = intlim(intscan(label), 0, nav.gps_mode == navaid_airport ? apt_wrl_max : nav_wrl_max);
     for (int k = 0; k < 3; k++) nav.panel_preset[k] = intscan(label);
     for (int k = 0; k < 4; k++) nav.gps_id_char[k] = intlim(intscan(label), 0, 36);
     msc.dt = fltlim(fltscan(label), 0.01f, 0.1f);
@@ -458,8 +458,8 @@ void hard_prefs(void)
     nav.nav_crs1 = 0;
     nav.nav_crs2 = 0;
     nav.adf = 210;
-    nav.dme_sel = 0;
-    nav.gps_mode = 1;
+    nav.dme_sel = recv_nav1;
+    nav.gps_mode = navaid_airport;
     nav.gps_index = 1600;
     nav.panel_preset[0] = 1600;
     nav.panel_preset[1] = 2100;

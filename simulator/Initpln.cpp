@@ -22,6 +22,7 @@
 #include "Genwrld.h"
 #include "Initgen.h"
 #include "Fltutil.h"
+#include "P_update.h"
 #include "Windows.h"
 
 #include <cmath>
@@ -226,7 +227,7 @@ void grabafoil(const char* name, int part, int tip, int high_re, float* almax_ou
 static const int upper_row_y = 222, lower_row_y = 84;
 
 // Kinds 1, 2, 3, 5, 6 and 7 are the wide ones, the standard six.
-static int kind_is_wide(int kind) { return kind >= 1 && kind <= 7 && kind != 4; }
+static int kind_is_wide(int kind) { return kind >= ins_asi && kind <= ins_vvi && kind != ins_supp; }
 
 // Counts the wide instruments of each row and finds, for each kind 1-8, the
 // last slot that shows it (0 for none). More than three wide in a row is fatal.
@@ -238,7 +239,7 @@ static void check_wide_instruments(int last_slot[9])
     for (int slot = 1; slot <= 8; slot++) {
         int kind = a.ins_of_loc[slot];
         if (kind_is_wide(kind)) (slot <= 4 ? upper : lower)++;
-        if (kind >= 1 && kind <= 8) last_slot[kind] = slot;
+        if (kind >= ins_asi && kind <= ins_adf) last_slot[kind] = slot;
         if (upper > 3 || lower > 3)
             MACIBM_alert("Invalid panel specification!",
                          "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
@@ -276,7 +277,7 @@ static void place_fixed(void)
         ins.ins_x[k] = fixed[k].x;
         ins.ins_y[k] = fixed[k].y;
     }
-    if (pln[0].is_heli) ins.ins_on[4] = ins.ins_on[8] = 0;
+    if (pln[0].is_heli) ins.ins_on[ins_supp] = ins.ins_on[ins_adf] = 0;
 }
 
 // 330 needle degrees over the scale; no scale at all when the ends give none.
@@ -356,11 +357,11 @@ static void attitude_rows(int panel)
 {
     planestruct& a = pln[0];
     const int rows = 118;
-    float shift = ins.ins_x[2];
+    float shift = ins.ins_x[ins_ah];
     float r = (float)(a.ah_top_prim - a.ah_bot_prim) / 2.0f;   // half rows: the circle ends on the last row
     float y = -r;
     for (int row = a.ah_bot_prim; row <= a.ah_top_prim && row < rows; row++) {
-        if (panel == 1) {
+        if (panel == panel_dials) {
             work_down_circle(r, &y, &a.ahx1_prim[row], &a.ahx2_prim[row]);
         } else {
             a.ahx1_prim[row] = (float)-a.ah_semidim_int;
@@ -369,7 +370,7 @@ static void attitude_rows(int panel)
         a.ahx1_prim[row] += shift;
         a.ahx2_prim[row] += shift;
     }
-    if (panel != 1) return;
+    if (panel != panel_dials) return;
     y = -a.ah_semidim_flt;
     for (int row = a.ah_bot_roll; row <= a.ah_top_roll && row < rows; row++) {
         work_down_circle(a.ah_semidim_flt, &y, &a.ahx1_roll[row], &a.ahx2_roll[row]);
@@ -383,25 +384,25 @@ void set_panel_layout(void)
     planestruct& a = pln[0];
     // The loader admits panel types 1 and 2 only; anything else is laid out
     // as the first, so no row table is ever walked from stored values.
-    int panel = a.paneltype == 2 ? 2 : 1;
+    int panel = a.paneltype == panel_glass ? panel_glass : panel_dials;
 
     int last_slot[9];
     check_wide_instruments(last_slot);
-    if (panel == 1) place_slots(last_slot);
+    if (panel == panel_dials) place_slots(last_slot);
     else place_fixed();
 
-    if (panel == 1) {
-        ins.ins_x[10] = ins.ins_x[3] - 35.0f;
-        ins.ins_y[10] = ins.ins_y[3] - 45.0f;
+    if (panel == panel_dials) {
+        ins.ins_x[ins_baro] = ins.ins_x[ins_alt] - 35.0f;
+        ins.ins_y[ins_baro] = ins.ins_y[ins_alt] - 45.0f;
     } else {
-        ins.ins_x[10] = ins.ins_x[9] + 175.0f;
-        ins.ins_y[10] = ins.ins_y[9] + 15.0f;
+        ins.ins_x[ins_baro] = ins.ins_x[ins_efis] + 175.0f;
+        ins.ins_y[ins_baro] = ins.ins_y[ins_efis] + 15.0f;
     }
-    ins.ins_y[4] += 15.0f;
-    ins.ins_y[8] += 15.0f;
+    ins.ins_y[ins_supp] += 15.0f;
+    ins.ins_y[ins_adf] += 15.0f;
 
-    ins.radio_dx = a.radiotype == 1 ? 0.0f : 156.0f;
-    ins.radio_dy = a.radiotype == 1 ? 0.0f : -155.0f;
+    ins.radio_dx = a.radiotype == radios_left ? 0.0f : 156.0f;
+    ins.radio_dy = a.radiotype == radios_left ? 0.0f : -155.0f;
     if (a.is_heli) {
         osh = -100.0f;
         for (int k = 1; k <= 10; k++) ins.ins_x[k] += 155.0f;
@@ -412,7 +413,7 @@ void set_panel_layout(void)
     }
 
     scale_airspeed();
-    if (panel == 1) ins.vvi_scale = con.msctofpm * (a.VVItype == 2 ? 0.032f : 0.08f);
+    if (panel == panel_dials) ins.vvi_scale = con.msctofpm * (a.VVItype == 2 ? 0.032f : 0.08f);
     else ins.vvi_scale = con.msctofpm * 0.02f;
 
     float needle = a.tape ? 100.0f : 272.0f;
@@ -422,7 +423,7 @@ void set_panel_layout(void)
     ins.trq_scale = gauge_scale(needle, trq_max());
     ins.ff_scale = gauge_scale(needle, ff__max());
 
-    if (panel == 1) {
+    if (panel == panel_dials) {
         a.ah_top_roll = 115;
         a.ah_top_prim = 105;
         a.ah_semidim_flt = 57.5f;
@@ -442,14 +443,14 @@ void set_panel_layout(void)
     place_engine_gauges();
 
     // Glide-slope marks beside the HSI on the first panel, the horizon on the second.
-    int k = panel == 1 ? 6 : 2;
+    int k = panel == panel_dials ? ins_hsi : ins_ah;
     float x = ins.ins_x[k], y = ins.ins_y[k];
-    a.gsx1 = (int)(x - (panel == 1 ? 59.0f : 57.0f));
+    a.gsx1 = (int)(x - (panel == panel_dials ? 59.0f : 57.0f));
     a.gsx2 = (int)(x + 53.0f);
     a.gsy1 = (int)(y - 2.0f);
     a.gsyc = (int)y;
     a.gsy2 = (int)(y + 2.0f);
-    a.gsw = panel == 1 ? 5 : 4;
+    a.gsw = panel == panel_dials ? 5 : 4;
 
     attitude_rows(panel);
 }
@@ -596,7 +597,7 @@ static void derive_flags(int p)
     if (a.ngearZ > a.mgearZ) a.nwsteer = -a.nwsteer;
     if (a.AShiV < a.ASloV + 1) a.AShiV = a.ASloV + 1;
     a.us_alt = env.reg_lat >= 24 && env.reg_lat <= 50 && env.reg_lon >= -180 && env.reg_lon <= -60;
-    a.ecam = (a.paneltype == 2 || a.numen > 2) && !a.is_heli;
+    a.ecam = (a.paneltype == panel_glass || a.numen > 2) && !a.is_heli;
     a.tape = a.numen > 2;
     // A stabilizer whose three-quarter chord lies ahead of the centre of
     // gravity is a canard: its elevator works the other way.

@@ -13,7 +13,7 @@ extern float osh;                       // x shift of the jettison switch: -100 
 
 // NAV1 has a receiver with needles of its own only under a VOR head or an
 // RMI in the supplementary slot; otherwise the GPS takes its place.
-inline int has_nav1_receiver(void) { return pln[0].supptype == 1 || pln[0].supptype == 7; }
+inline int has_nav1_receiver(void) { return pln[0].supptype == supp_vor || pln[0].supptype == supp_rmi; }
 // The gauge columns have a row 0 (the exhaust temperature): tapes and three
 // or four engines have none.
 inline int has_gauge_row0(void) { return en_y[0] > 0; }

@@ -658,7 +658,7 @@ static void check_design(int p)
           {"You have entered a fuselage with at least two sections at the same station!",
            "In other words, the longitudinal location of two fuselage cross-sections is the same.",
            "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Airwright."}}},
-        {a.paneltype == 2 && (a.supptype == 3 || a.supptype == 6),
+        {a.paneltype == panel_glass && (a.supptype == supp_moving_map || a.supptype == supp_weather_radar),
          {alert_fatal,
           {"You have indicated in 'Airwright' that this aircraft has a GLASS PANEL.",
            "However, you have selected either the Argus or weather-radar as the equipment option.",

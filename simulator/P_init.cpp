@@ -100,7 +100,7 @@ static const int engine_ticks_max = 200000;
 void tape_arc(const char* label, float x, float y, float v_from, float v_to, float k)
 {
     const planestruct& a = pln[0];
-    int K = a.paneltype == 1 ? 0 : col_bright;
+    int K = a.paneltype == panel_dials ? 0 : col_bright;
     int rows = (int)(sizeof engine_step_rows / sizeof engine_step_rows[0]);
     const engine_steps* st = &engine_step_rows[0];
     for (int r = 1; r < rows; r++)

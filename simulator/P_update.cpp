@@ -88,7 +88,7 @@ void plot_gs(float x, float y)
     for (int k = 0; k < 3; k++) {
         float row = y + 1 - k;
         if (row == (float)a.gsy1 || row == (float)a.gsy2) continue;   // the scale's end rows
-        OGL_line(a.paneltype == 2 ? col_caution : colour[k], x, row, x + a.gsw, row);
+        OGL_line(a.paneltype == panel_glass ? col_caution : colour[k], x, row, x + a.gsw, row);
     }
 }
 
@@ -133,7 +133,7 @@ void plot_dg(float x, float y, int heading, float half_size)
     float R = pythag(half_size, half_size);
     int h = degwrap(heading);
     static const float st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    if (pln[0].paneltype == 1) glColor3f(ins.lite_rgb[0], ins.lite_rgb[1], ins.lite_rgb[2]);
+    if (pln[0].paneltype == panel_dials) glColor3f(ins.lite_rgb[0], ins.lite_rgb[1], ins.lite_rgb[2]);
     else glColor3f(1, 1, 1);
     OGL_setstate(0, 1, 0, 0);
     glEnable(GL_BLEND);
@@ -542,7 +542,7 @@ static void update_instruments(void)
 {
     const panel_instrument_calls& p = panel_instruments;
     const planestruct& a = pln[0];
-    int dials = a.paneltype == 1;
+    int dials = a.paneltype == panel_dials;
     int standby = dials || panel_system_ok(sys_standby);
     if (show_ins(ins_asi) && standby) p.update_airspeed();
     if (show_ins(ins_ah) && standby) p.update_arthoriz();
@@ -554,13 +554,15 @@ static void update_instruments(void)
     if (show_ins(ins_adf)) p.update_ADF();
     if (show_ins(ins_supp)) {
         switch (a.supptype) {
-        case 1: p.update_VORandGS(deviation(held_cdi0, nav.cdi[0], 4), deviation(held_gsi0, -nav.gsi[0], 5)); break;
-        case 2: if (panel_system_ok(sys_electrical)) p.update_stormscope(); break;
-        case 3: if (panel_system_ok(sys_radios)) p.update_glass(glass_map); break;
-        case 4: p.update_radalt(); break;
-        case 5: p.update_vari(); break;
-        case 6: if (panel_system_ok(sys_electrical)) p.update_glass(glass_radar); break;
-        case 7: p.update_RMI(); break;
+        case supp_vor:
+            p.update_VORandGS(deviation(held_cdi0, nav.cdi[0], 4), deviation(held_gsi0, -nav.gsi[0], 5));
+            break;
+        case supp_stormscope: if (panel_system_ok(sys_electrical)) p.update_stormscope(); break;
+        case supp_moving_map: if (panel_system_ok(sys_radios)) p.update_glass(glass_map); break;
+        case supp_radar_altimeter: p.update_radalt(); break;
+        case supp_variometer: p.update_vari(); break;
+        case supp_weather_radar: if (panel_system_ok(sys_electrical)) p.update_glass(glass_radar); break;
+        case supp_rmi: p.update_RMI(); break;
         default: break;
         }
     }
@@ -568,7 +570,7 @@ static void update_instruments(void)
         if (has_nav1_receiver()) p.update_DME();
         else p.update_GPS();
     }
-    if (a.paneltype == 2 && panel_system_ok(sys_efis)) p.update_glass(glass_main);
+    if (a.paneltype == panel_glass && panel_system_ok(sys_efis)) p.update_glass(glass_main);
 }
 
 // 17. The engine gauges, or the ECAM's page.
@@ -670,7 +672,7 @@ static void collect_switches(void)
     const planestruct& a = pln[0];
     float r = radio_x(), e = eng_x();
     add_switch(38, 314, ins.ldg_lights);
-    if (a.HUDtype != 1) {
+    if (a.HUDtype != hud_none) {
         add_switch(84, 314, ins.hud_on);
         add_handle(123, 314, 10, 9, ins.hud_colour ? handle_button_on : handle_button_off);
     }
@@ -684,12 +686,12 @@ static void collect_switches(void)
     for (int k = 0; k < 5; k++)
         add_handle(r + 545 + 20 * k, 290, 10, 9, nav.audio_sel == audio_of_button[k] ? handle_button_on : handle_button_off);
     if (has_nav1_receiver()) {
-        add_switch(r + 602, 270, nav.dme_sel == 0);
-        add_switch(r + 620, 270, nav.dme_sel == 1);
+        add_switch(r + 602, 270, nav.dme_sel == recv_nav1);
+        add_switch(r + 620, 270, nav.dme_sel == recv_nav2);
     } else {
-        add_switch(r + 621, 270, nav.gps_mode == 1);
-        add_switch(r + 621, 248, nav.gps_mode == 3);
-        add_switch(r + 621, 226, nav.gps_mode == 2);
+        add_switch(r + 621, 270, nav.gps_mode == navaid_airport);
+        add_switch(r + 621, 248, nav.gps_mode == navaid_vor);
+        add_switch(r + 621, 226, nav.gps_mode == navaid_ndb);
     }
     static const float ap_x[ap_modes] = {497, 517, 537, 560, 580, 600, 620};
     for (int k = 0; k < ap_modes; k++)

@@ -50,10 +50,17 @@ inline int show_ins(int kind) { return ins.ins_on[kind]; }
 inline float radio_x(void) { return ins.radio_dx; }
 inline float eng_x(void) { return ins.radio_dy; }
 
+// The moving maps' modes, by their buttons: departure centres the aircraft,
+// en route puts it a quarter up from the bottom, both heading up;
+// arrival centres it with north up.
+const int map_departure = 0;
+const int map_enroute = 1;
+const int map_arrival = 2;
+
 // The glass displays' settings, over the start-up defaults of ins_sw and
 // ins_val (ins_sw[0] is not one of them).
-inline int& efis_mode(void) { return ins.ins_sw[1]; }       // 1 or 2
-inline int& map_mode(void) { return ins.ins_sw[2]; }        // 0..2
+inline int& efis_mode(void) { return ins.ins_sw[1]; }       // map_enroute or map_arrival
+inline int& map_mode(void) { return ins.ins_sw[2]; }        // any of the three
 inline int& efis_wx(void) { return ins.ins_sw[3]; }
 inline int& efis_tfc(void) { return ins.ins_sw[4]; }
 inline float& efis_range(void) { return ins.ins_val[0]; }   // nm
@@ -223,7 +230,7 @@ struct glasswindow {
     int x0, y0, x1, y1;          // corners, panel units
     int side, up, down;
     int cx, cy;
-    int map_mode;                // 0 centred, 1 expanded (aircraft low): heading up; 2 centred, north up
+    int map_mode;                // map_departure, map_enroute or map_arrival
     float range;                 // nm
     float scale;                 // panel units per metre
     float map_angle;             // degrees the map turns: the true heading heading up, 0 north up

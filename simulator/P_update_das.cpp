@@ -55,8 +55,8 @@ static void screen_areas(float x, float y)
             if (fltbox(x, y, replay_button[k][0], 540, replay_button[k][1], 560)) set.replay_speed = k + 1;
 
     if (fltbox(x, y, 26, 314, 66, 330)) toggle(ins.ldg_lights);
-    if (fltbox(x, y, 72, 314, 112, 330) && a.HUDtype != 1) toggle(ins.hud_on);
-    if (fltbox(x, y, 118, 314, 133, 330) && a.HUDtype != 1) toggle(ins.hud_colour);
+    if (fltbox(x, y, 72, 314, 112, 330) && a.HUDtype != hud_none) toggle(ins.hud_on);
+    if (fltbox(x, y, 118, 314, 133, 330) && a.HUDtype != hud_none) toggle(ins.hud_colour);
     if (fltbox(x, y, 544, 314, 584, 330) && a.arrestingEQ) toggle(ins.hook_down);
     if (fltbox(x, y, 498, 314, 538, 330) && a.chuteEQ) toggle(ins.chute_out);
     if (fltbox(x, y, 590, 314, 630, 330) && a.antiiceEQ) toggle(ins.anti_ice);
@@ -89,15 +89,15 @@ static void screen_areas(float x, float y)
 static void instrument_knobs(float x, float y)
 {
     const planestruct& a = pln[0];
-    float o = a.paneltype == 2 ? -30.0f : 0.0f, p = a.paneltype == 1 ? -3.0f : 0.0f;
+    float o = a.paneltype == panel_glass ? -30.0f : 0.0f, p = a.paneltype == panel_dials ? -3.0f : 0.0f;
     float s = mnw.delay_dragging ? 3.0f : 1.0f;
     float ax = ah_x(), ay = ah_y(), sx = supp_x(), sy = supp_y(), hx = hsi_x(), hy = hsi_y();
     float fx = adf_x(), fy = adf_y(), bx = baro_x(), by = baro_y(), ex = efis_x(), ey = efis_y();
     float e = eng_x();
 
-    if (fltbox(x, y, ax + 40, ay - 70, ax + 70, ay - 40) && a.paneltype == 1)
+    if (fltbox(x, y, ax + 40, ay - 70, ax + 70, ay - 40) && a.paneltype == panel_dials)
         set.ah_adjust = fltlim(set.ah_adjust + (float)side(y, ay - 55), -10, 10);
-    if (fltbox(x, y, sx - 48, sy - 50, sx - 8, sy - 30) && a.supptype == 1)
+    if (fltbox(x, y, sx - 48, sy - 50, sx - 8, sy - 30) && a.supptype == supp_vor)
         nav.nav_crs1 = wrap_course(nav.nav_crs1 - s * (float)side(x, sx - 28));
     if (fltbox(x, y, hx - 55, hy - 60 + o, hx - 20, hy - 40 + o))
         nav.nav_crs2 = wrap_course(nav.nav_crs2 + s * (float)side(x, hx - 37));
@@ -107,16 +107,16 @@ static void instrument_knobs(float x, float y)
         nav.hdg_bug = degwrap(degwrap(nav.hdg_bug) + (int)s * side(x, hx + 47));
     // The altimeter setting creeps: no bigger step while held.
     if (fltbox(x, y, bx - 15, by - 15 + p, bx + 15, by + 15 + p)) {
-        float d = a.paneltype == 1 ? 0.003f : 0.01f;
+        float d = a.paneltype == panel_dials ? 0.003f : 0.01f;
         ins.altim_set = fltlim(ins.altim_set + d * (float)side(y, by + p), 25, 35);
     }
 
-    if (fltbox(x, y, ex + 200, ey + 20, ex + 380, ey + 50) && a.paneltype == 2) {
+    if (fltbox(x, y, ex + 200, ey + 20, ex + 380, ey + 50) && a.paneltype == panel_glass) {
         float u = x - ex;
         if (fltrange(u, 200, 230)) efis_range() = fltlim(efis_range() * 2, 4, 32);
         if (fltrange(u, 230, 260)) efis_range() = fltlim(efis_range() * 0.5f, 4, 32);
-        if (fltrange(u, 260, 290)) efis_mode() = 1;
-        if (fltrange(u, 290, 320)) efis_mode() = 2;
+        if (fltrange(u, 260, 290)) efis_mode() = map_enroute;
+        if (fltrange(u, 290, 320)) efis_mode() = map_arrival;
         if (fltrange(u, 320, 350)) toggle(efis_wx());
         if (fltrange(u, 350, 380)) toggle(efis_tfc());
     }
@@ -125,18 +125,18 @@ static void instrument_knobs(float x, float y)
         for (int k = 0; k < 5; k++)
             if (fltrange(u, 645 + 30 * (float)k, 675 + 30 * (float)k)) ins.ecam_page = ecam_engines + k;
     }
-    if (fltbox(x, y, sx - 55, sy - 50, sx - 25, sy - 30) && a.supptype == 4) {
+    if (fltbox(x, y, sx - 55, sy - 50, sx - 25, sy - 30) && a.supptype == supp_radar_altimeter) {
         float step = ins.dh_ft < 600 ? 10.0f : 100.0f;
         ins.dh_ft = fltlim(ins.dh_ft - step * (float)side(y, sy - 40), 0, 2500);
     }
-    if (fltbox(x, y, sx + 30, sy - 40, sx + 45, sy + 37) && a.supptype == 3) {
-        if (y > sy + 22) map_mode() = 0;
-        else if (y > sy + 7) map_mode() = 1;
-        else if (y > sy - 8) map_mode() = 2;
+    if (fltbox(x, y, sx + 30, sy - 40, sx + 45, sy + 37) && a.supptype == supp_moving_map) {
+        if (y > sy + 22) map_mode() = map_departure;
+        else if (y > sy + 7) map_mode() = map_enroute;
+        else if (y > sy - 8) map_mode() = map_arrival;
         else if (y > sy - 26) map_range() = fltlim(map_range() * 0.5f, 7.5f, 30);
         else map_range() = fltlim(map_range() * 2, 7.5f, 30);
     }
-    if (fltbox(x, y, sx - 47, sy - 50, sx + 14, sy - 30) && a.supptype == 6)
+    if (fltbox(x, y, sx - 47, sy - 50, sx + 14, sy - 30) && a.supptype == supp_weather_radar)
         map2_range() = fltlim(map2_range() * (x < sx - 2 ? 2.0f : 0.5f), 7.5f, 30);
     // The stopwatch answers whatever the slot holds.
     if (fltbox(x, y, sx - 40, sy - 78, sx - 15, sy - 58)) toggle(msc.timer_on);
@@ -156,7 +156,7 @@ static void gps_walk(int step)
     int kind = gps_kind(), last = gps_table_last(kind);
     if (last < 0) return;
     int i = intlim(nav.gps_index, 0, last);
-    if (kind == 1) {
+    if (kind == navaid_airport) {
         nav.gps_index = intwrap_all(i + step, 0, last);
         return;
     }
@@ -172,7 +172,7 @@ static void gps_walk(int step)
 static void gps_entry(float x, float y, float r)
 {
     if (fltrange(x, r + 621, r + 641)) {
-        if (fltrange(y, 260, 280)) nav.gps_mode = 1, nav.gps_index = nav.panel_preset[0];
+        if (fltrange(y, 260, 280)) nav.gps_mode = navaid_airport, nav.gps_index = nav.panel_preset[0];
         if (fltrange(y, 240, 260)) nav.gps_mode = navaid_vor, nav.gps_index = nav.panel_preset[1];
         if (fltrange(y, 220, 240)) nav.gps_mode = navaid_ndb, nav.gps_index = nav.panel_preset[2];
     }
@@ -193,7 +193,7 @@ static void gps_entry(float x, float y, float r)
     // The letters follow the chosen entry, or the entry follows the letters.
     if (nav.gps_cursor == 0) {
         if (last >= 0) {
-            const char* id = kind == 1 ? apt_id[nav.gps_index] : nav_id[nav.gps_index];
+            const char* id = kind == navaid_airport ? apt_id[nav.gps_index] : nav_id[nav.gps_index];
             for (int j = 0; j < 4; j++) nav.gps_id_char[j] = char_to_code(id[j]);
         }
     } else {
@@ -202,7 +202,7 @@ static void gps_entry(float x, float y, float r)
         id[4] = 0;
         get_index_from_id(id, kind, &nav.gps_index);
     }
-    if (kind == 1) nav.panel_preset[0] = nav.gps_index;
+    if (kind == navaid_airport) nav.panel_preset[0] = nav.gps_index;
     else if (kind == navaid_vor) nav.panel_preset[1] = nav.gps_index;
     else nav.panel_preset[2] = nav.gps_index;
 }
@@ -218,7 +218,7 @@ static void radio_column(float x, float y)
         else if (x < r + 620) nav.audio_sel = 2;
         else nav.audio_sel = 3;
     }
-    if (fltbox(x, y, r + 600, 260, r + 640, 280) && nav1) nav.dme_sel = x < r + 620 ? 0 : 1;
+    if (fltbox(x, y, r + 600, 260, r + 640, 280) && nav1) nav.dme_sel = x < r + 620 ? recv_nav1 : recv_nav2;
 
     if (fltbox(x, y, r + 590, 208, r + 614, 232) && nav1) NAVinc(&nav.nav1, radio_step(y, 220, 10));
     if (fltbox(x, y, r + 614, 208, r + 638, 232) && nav1) NAVinc(&nav.nav1, radio_step(y, 220, 5));

@@ -39,7 +39,7 @@ static void draw_engine_gauge(float x, float y, float v, float k, float half_wid
         return;
     }
     if (a.ecam && n.digits > 0) OGL_number(col_field, x + n.dx, y - 9, number, n.digits, n.decimals, 6, n.sign);
-    plot_needle(x, y, engine_dial_angle(v, k), -5, 22, half_width, a.paneltype == 1 ? 6 : 39);
+    plot_needle(x, y, engine_dial_angle(v, k), -5, 22, half_width, a.paneltype == panel_dials ? 6 : 39);
 }
 
 // The mark's fraction far beyond the gauge is off the panel either way.

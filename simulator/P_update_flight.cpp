@@ -49,7 +49,7 @@ void update_airspeed(void)
     int speed_read = readable(flt.ias_kts, 1e5f);
     if (speed_read) pnl.asi_kts = flt.ias_kts;
     if (readable(flt.mach, 1e3f)) pnl.mach = flt.mach;
-    if (a.paneltype != 1) {
+    if (a.paneltype != panel_dials) {
         glass_airspeed(x, y);
         return;
     }
@@ -93,7 +93,7 @@ void update_alt(void)
 {
     float x = alt_x(), y = alt_y();
     float ft = flt.alt_now * con.mtrstoft;
-    if (pln[0].paneltype != 1) {
+    if (pln[0].paneltype != panel_dials) {
         if (readable(ft, 1e7f)) pnl.alt_ft = ft;
         glass_altitude(x, y);
         return;
@@ -113,7 +113,7 @@ void update_alt(void)
 
 void update_vvi(void)
 {
-    int dials = pln[0].paneltype == 1;
+    int dials = pln[0].paneltype == panel_dials;
     float target = ins.vvi_scale * (float)flt.vel_y;
     if (panel_system_ok(sys_vsi) && std::isfinite(target)) lag_toward(&pnl.vvi_shown, target, msc.dt);
     float angle = vvi_dial_angle(pnl.vvi_shown, dials ? 160.0f : 90.0f);
@@ -180,7 +180,7 @@ static void aircraft_symbol(float x0, float y0, int dials)
 void update_arthoriz(void)
 {
     const planestruct& a = pln[0];
-    int dials = a.paneltype == 1;
+    int dials = a.paneltype == panel_dials;
     int line = dials ? 6 : 39;
     float x = ah_x(), y = ah_y();
 

@@ -27,20 +27,20 @@ glasswindow glass_window(int mode)
         g.map_mode = map_mode(), g.range = map_range();
     } else if (mode == glass_radar) {
         g.x0 = (int)truncf(supp_x() - 43), g.y0 = (int)truncf(supp_y() - 31), w = 86, h = 90;
-        g.map_mode = 1, g.range = map2_range();
+        g.map_mode = map_enroute, g.range = map2_range();
     } else {
         g.x0 = (int)truncf(efis_x() + 199), g.y0 = (int)truncf(efis_y() + 48), w = 182, h = 224;
         g.map_mode = efis_mode(), g.range = efis_range();
     }
     g.x1 = g.x0 + w, g.y1 = g.y0 + h;
     g.side = w / 2;
-    int expanded = g.map_mode == 1;
+    int expanded = g.map_mode == map_enroute;
     g.up = expanded ? 3 * h / 4 : h / 2;
     g.down = expanded ? h / 4 : h / 2;
     g.cx = g.x0 + g.side, g.cy = g.y1 - g.up;
     g.scale = (float)g.up / (g.range * con.nmtomtrs);
     float psi = panel_hold(held_true_heading, flt.psi[0]);
-    int north_up = g.map_mode == 2;
+    int north_up = g.map_mode == map_arrival;
     g.map_angle = north_up ? 0 : psi;
     g.symbol_angle = north_up ? psi : 0;
     return g;
@@ -204,7 +204,7 @@ static void plot_symbols(const glasswindow& g, int colour)
         if (apt < 0 || apt >= world_apt_max) continue;
         int r = apt_lo_ind[apt];
         if (r < 0 || r >= world_rwy_max) continue;
-        plot_symbol(g, a, 1, apt, rwy_lat[r], rwy_lon[r]);
+        plot_symbol(g, a, navaid_airport, apt, rwy_lat[r], rwy_lon[r]);
     }
     for (int s = 0; s <= nav_wrl_max && s < world_nav_max; s++)
         if (nav_inreg[s] && (nav_type[s] == navaid_ndb || nav_type[s] == navaid_vor))
@@ -260,15 +260,15 @@ void update_glass(int mode)
     // 1. The mode lamps or buttons, over their click zones.
     if (mode == glass_main) {
         float x = efis_x(), y = efis_y() + 26;
-        plot_efis_light(x + 272, y, efis_mode() == 1);
-        plot_efis_light(x + 302, y, efis_mode() == 2);
+        plot_efis_light(x + 272, y, efis_mode() == map_enroute);
+        plot_efis_light(x + 302, y, efis_mode() == map_arrival);
         plot_efis_light(x + 332, y, efis_wx());
         plot_efis_light(x + 362, y, efis_tfc());
     } else if (mode == glass_map) {
         float x = supp_x() + 31, y = supp_y();
-        plot_argus_button(x, y + 22, map_mode() == 0 ? argus_dp_on : argus_dp_off);
-        plot_argus_button(x, y + 7, map_mode() == 1 ? argus_en_on : argus_en_off);
-        plot_argus_button(x, y - 8, map_mode() == 2 ? argus_ar_on : argus_ar_off);
+        plot_argus_button(x, y + 22, map_mode() == map_departure ? argus_dp_on : argus_dp_off);
+        plot_argus_button(x, y + 7, map_mode() == map_enroute ? argus_en_on : argus_en_off);
+        plot_argus_button(x, y - 8, map_mode() == map_arrival ? argus_ar_on : argus_ar_off);
     }
 
     // 2.-4. The window and the weather under it.
@@ -285,7 +285,7 @@ void update_glass(int mode)
 
     if (mode != glass_radar) plot_symbols(g, symbols);
 
-    if (mode == glass_main && g.map_mode != 2) {
+    if (mode == glass_main && g.map_mode != map_arrival) {
         int mx = (b.x0 + b.x1) / 2;
         OGL_fillrect(symbols, (float)mx - 1, (float)b.y1 - 3, 5, 3);
         plot_glass_tape(symbols, (float)b.y1 - 13, (float)b.y1 - 5, (float)mx, (float)((b.x1 - b.x0) / 2 - 1), -999,

@@ -39,7 +39,7 @@ static float distance_to_station(int r)
 void update_HSI(int hdev, int vdev)
 {
     const planestruct& a = pln[0];
-    int K = a.paneltype == 1 ? 9 : col_caution;
+    int K = a.paneltype == panel_dials ? 9 : col_caution;
     float x = hsi_x(), y = hsi_y();
     float dg = ins.dg_hdg;
 
@@ -63,7 +63,7 @@ void update_HSI(int hdev, int vdev)
     OGL_line(K, tip_x, tip_y, x - lookup_sin[cr] * 32, y + lookup_cos[cr] * 32);
     OGL_line(K, x + lookup_sin[c] * 40, y - lookup_cos[c] * 40, x + lookup_sin[c] * 32, y - lookup_cos[c] * 32);
 
-    if (a.paneltype == 2) {
+    if (a.paneltype == panel_glass) {
         for (int h = 52; h <= 54; h++) OGL_line(44, x - 3, y + (float)h, x + 4, y + (float)h);
         OGL_line(col_bright, x, y + 55, x, y + 52);
         OGL_number(col_bright, x - 32, y + 54, (float)pnl.hsi_card, 3, 0, 6, 0);
@@ -154,13 +154,13 @@ void update_ADF(void)
 void hs_plot_nav(int kind, int index, float x, float y)
 {
     static const float column[4] = {0, 0.0f, 0.0859375f, 0.171875f};
-    if (kind < 1 || kind > 3) return;
+    if (kind < navaid_airport || kind > navaid_vor) return;
     float s0 = column[kind], s1 = s0 + 0.0859375f;
     glTexCoord2f(s0, 0.859375f); glVertex2f(x - 5, y - 5);
     glTexCoord2f(s0, 1.0f); glVertex2f(x - 5, y + 5);
     glTexCoord2f(s1, 1.0f); glVertex2f(x + 6, y + 5);
     glTexCoord2f(s1, 0.859375f); glVertex2f(x + 6, y - 5);
-    if (kind != 1 || !airport_in_table(index)) return;
+    if (kind != navaid_airport || !airport_in_table(index)) return;
     for (int k = 0; k < 4 && apt_id[index][k]; k++) OGL_char(x - 12 + 6 * (float)k, y - 13, apt_id[index][k]);
 }
 
@@ -176,7 +176,7 @@ static float time_to_go(float distance, float speed)
 void update_DME(void)
 {
     float R = radio_x();
-    int r = nav.dme_sel == 1 ? recv_nav2 : recv_nav1;
+    int r = nav.dme_sel == recv_nav2 ? recv_nav2 : recv_nav1;
     float raw = distance_to_station(r) * con.mtrstonm;
     float d_prev = pnl.dme_nm;
     // A station position that is no number leaves the reading where it was.
@@ -193,11 +193,14 @@ void update_DME(void)
     OGL_number(col_field, R + 565, 270, time_to_go(d * 60, speed), 3, 0, 6, 0);
 }
 
-int gps_kind(void) { return (nav.gps_mode == 2 || nav.gps_mode == 3) ? nav.gps_mode : 1; }
+int gps_kind(void)
+{
+    return (nav.gps_mode == navaid_ndb || nav.gps_mode == navaid_vor) ? nav.gps_mode : navaid_airport;
+}
 
 int gps_table_last(int kind)
 {
-    if (kind == 1) return intmin2(apt_wrl_max, world_apt_max - 1);
+    if (kind == navaid_airport) return intmin2(apt_wrl_max, world_apt_max - 1);
     return intmin2(nav_wrl_max, world_nav_max - 1);
 }
 
@@ -205,7 +208,7 @@ const char* gps_destination_name(void)
 {
     int i = nav.gps_index, kind = gps_kind();
     if (i < 0 || i > gps_table_last(kind)) return nullptr;
-    return kind == 1 ? apt_name[i] : nav_name[i];
+    return kind == navaid_airport ? apt_name[i] : nav_name[i];
 }
 
 void update_GPS(void)

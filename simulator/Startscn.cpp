@@ -827,7 +827,7 @@ static void draw_world(const frame_view& f)
     draw_aircraft(f);
     if (grf.graph_shown) draw_trail();
     OGL_setstate(0, 0, 0, 0);
-    if (pln[0].HUDtype == 3 && ins.hud_on && forward_view(f.view)) scene.plot_cool_hud();
+    if (pln[0].HUDtype == hud_synthetic && ins.hud_on && forward_view(f.view)) scene.plot_cool_hud();
     if (set.tow_hold || set.tow_on) draw_tow_rope();
 }
 
@@ -845,7 +845,7 @@ static void draw_overlays(const frame_view& f)
     else atm.precip_intensity = 0;
     int v = f.view;
     if (forward_view(v) || v == view_full_no_hud) {
-        if (v != view_full_no_hud && (v == view_full_hud || pln[0].HUDtype != 1)) {
+        if (v != view_full_no_hud && (v == view_full_hud || pln[0].HUDtype != hud_none)) {
             if (v == view_full_hud || ins.hud_on) scene.plot_nrml_hud();
             OGL_framerect(col_hud, con.HUD_lft, con.HUD_bot, con.HUD_rgt - con.HUD_lft, con.HUD_top - con.HUD_bot);
         }

@@ -102,10 +102,10 @@ static float set_brightness(float h, int overcast, int under_tops, float light[3
     float* panel = ins.lite_rgb;
     panel[0] = panel[1] = panel[2] = b;
     if (!rel.system_ok[sys_electrical]) return b;
-    if (pln[0].paneltype == 1 && b < 0.5f) {
+    if (pln[0].paneltype == panel_dials && b < 0.5f) {
         panel[0] = fltmax2(b, 0.6f);
         panel[1] = panel[2] = fltmax2(b, 0.2f);
-    } else if (pln[0].paneltype == 2 && b < 0.6f) {
+    } else if (pln[0].paneltype == panel_glass && b < 0.6f) {
         panel[0] = fltmax2(b, 0.7f);
         panel[1] = panel[2] = fltmax2(b, 0.35f);
     }

@@ -129,7 +129,7 @@ static const char* set_up_window(int id)
 static void leave_airport_id(void)
 {
     int a = -1;
-    if (get_index_from_id(msc.typed_apt_id, 1, &a) && apt_has_runway(a)) {
+    if (get_index_from_id(msc.typed_apt_id, navaid_airport, &a) && apt_has_runway(a)) {
         msc.apt_sel = a;
         msc.rwy_sel = apt_lo_ind[a];
         set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
@@ -190,7 +190,7 @@ static void say_to_user(const char* sentence)
 
 static void leave_flight_plan(void)
 {
-    if (!get_index_from_id(fpl.destination, 1, &atc.dest_apt)) {
+    if (!get_index_from_id(fpl.destination, navaid_airport, &atc.dest_apt)) {
         say_to_user("I am unable to find an airport with that identifier. You will need to file to an airport that "
                     "I have in my computer.");
         return;
@@ -362,7 +362,7 @@ static void draw_lamp_row(void)
 {
     const planestruct& a = pln[0];
     switch_field(38, 18, "LDG");
-    if (a.HUDtype != 1) {
+    if (a.HUDtype != hud_none) {
         switch_field(84, 18, "HUD");
         switch_field(123, 10, "CLR");
     }
@@ -385,7 +385,7 @@ static void paste_face(const char* name, int kind)
 static void paste_faces(void)
 {
     const planestruct& a = pln[0];
-    if (a.paneltype == 1) {
+    if (a.paneltype == panel_dials) {
         if (show_ins(ins_asi)) paste_face("pict_asi", ins_asi);
         if (show_ins(ins_ah)) paste_face("pict_ahz", ins_ah);
         if (show_ins(ins_alt)) paste_face("pict_alt", ins_alt);
@@ -397,13 +397,14 @@ static void paste_faces(void)
     if (show_ins(ins_supp)) {
         static const char* const supp_face[8] = {nullptr,    "pict_vor", "pict_str", "pict_arg",
                                                  "pict_rlt", "pict_var", "pict_rad", "pict_rmi"};
-        if (a.supptype >= 1 && a.supptype <= 7) paste_picture(supp_face[a.supptype], supp_x() - 50, supp_y() - 82);
+        if (a.supptype >= supp_vor && a.supptype <= supp_rmi)
+            paste_picture(supp_face[a.supptype], supp_x() - 50, supp_y() - 82);
         // The clock under it, after the face that shares its corner.
         paste_picture("pict_tim", supp_x() - 50, supp_y() - 82);
         OGL_string(col_field, supp_x() + 18, supp_y() - 70, ":", 999, 6);
     }
     if (!has_nav1_receiver()) paste_picture("pict_gps", radio_x() + 489, 209);
-    if (a.paneltype == 2) paste_picture("pict_efi", efis_x(), efis_y());
+    if (a.paneltype == panel_glass) paste_picture("pict_efi", efis_x(), efis_y());
     if (a.gear_retract) paste_picture("b_gear", radio_x() + 608, 4);
     if (a.ecam) paste_picture("pict_eca", eng_x() + 645, 140);
 }
@@ -435,7 +436,7 @@ static void draw_glass_hsi_card(void)
 static void draw_display_labels(void)
 {
     const planestruct& a = pln[0];
-    if (a.paneltype == 2) {
+    if (a.paneltype == panel_glass) {
         static const char* const mode_label[6] = {"z-  ", "z+  ", "enr ", "arr ", "wxr ", "TCAS"};
         for (int k = 0; k < 6; k++) OGL_string(col_bright, efis_x() + 203 + 30 * k, efis_y() + 36, mode_label[k], 999, 6);
         if (show_ins(ins_asi)) OGL_string(44, asi_x() - 3, asi_y() - 61, "M=", 999, 6);
@@ -517,8 +518,8 @@ void compose_cockpit(void)
     }
     draw_lamp_row();
     if (!a.cp) paste_faces();
-    if (a.paneltype == 1 && show_ins(ins_asi)) init_asi();
-    if (a.paneltype == 1 && !a.cp && show_ins(ins_vvi)) init_vvi();
+    if (a.paneltype == panel_dials && show_ins(ins_asi)) init_asi();
+    if (a.paneltype == panel_dials && !a.cp && show_ins(ins_vvi)) init_vvi();
     draw_display_labels();
     draw_engine_faces();
     if (!a.cp) draw_lever_slots();
