@@ -67,11 +67,11 @@ void rev_pln_bytes(int n)
 
 void set_six_pack_panel(planestruct& a)
 {
-    a.paneltype = 1;
-    a.radiotype = 1;
+    a.paneltype = panel_dials;
+    a.radiotype = radios_left;
     a.AStype = 1;
-    a.supptype = 1;
-    a.HUDtype = 1;
+    a.supptype = supp_vor;
+    a.HUDtype = hud_none;
     a.VVItype = 1;
     a.ADFtype = 1;
     a.TStype = 1;
