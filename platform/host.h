@@ -166,10 +166,12 @@ enum {
 // the keyboard's layout typed it with its Shift ('&' or 1 from the same
 // French key, ':' from Shift and '.' on a German one), in Windows-1252 (which
 // is Latin-1 there): 0x20..0x7E and 0xA0..0xFF; a character beyond comes not
-// at all. Keys that type no character (Enter, Backspace, Escape, Tab,
-// Delete, Shift, Ctrl, the arrows and other cursor keys, the function keys
-// and the keypad) come as their key codes; so does a character key held with
-// Ctrl, which types none.
+// at all. A letter's case follows Shift whatever Caps Lock says. What AltGr
+// (the right Alt) types comes too; a key held with the left Alt, never.
+// Keys that type no character (Enter, Backspace, Escape, Tab, Delete, Shift,
+// Ctrl, the arrows and other cursor keys, the function keys and the keypad)
+// come as their key codes; so does a character key held with Ctrl, which
+// types none.
 const int vk_character = 0x10000;
 
 // Joysticks: the first two sticks the system lists, ids 0 and 1. Axes come

@@ -34,8 +34,15 @@ static int last_shift = 0;
 // Characters typed: what the text input gave for the last key, taken one by one.
 static unsigned char typed[SDL_TEXTINPUTEVENT_TEXT_SIZE];
 static int typed_count = 0, typed_next = 0;
-static int typed_shift = 0;           // Shift with the key that typed them
 static int text_of_key_dropped = 0;   // the key-down just taken came as a key code, or not at all
+// The key-down the next text comes from, as it was pressed.
+static struct {
+    int shift;          // Shift held
+    int caps;           // Caps Lock on
+    int right_alt;      // right Alt held: AltGr, or a plain Alt on some layouts
+    int key;            // the key's own character (SDL's name for it)
+    int text_next;      // the last event was this key-down: the next text is what it typed
+} typing;
 static char renderer_copy[256];
 
 #ifdef HOST_TESTING
@@ -291,17 +298,33 @@ static int vk_of(SDL_Keycode k)
 // 1 when the key's character comes as the text the layout typed for it: a
 // key SDL names by a character (dead keys and the keypad have names of their
 // own), unless Ctrl is held, when a letter types none and the key comes as
-// its code, or Alt, when it does not come at all.
+// its code, or the left Alt, when it does not come at all. The right Alt is
+// AltGr on the layouts that type with it.
 static int comes_as_text(const SDL_Keysym& k)
 {
     int character = k.sym >= ' ' && k.sym != SDLK_DELETE && !(k.sym & SDLK_SCANCODE_MASK);
-    return character && !(k.mod & (KMOD_CTRL | KMOD_ALT));
+    return character && !(k.mod & (KMOD_CTRL | KMOD_LALT));
+}
+
+// A letter in the case Shift alone gives it: Caps Lock must not turn one
+// command into another. The capitals of sharp s and y diaeresis lie past
+// Latin-1; their small letters stand for them.
+static unsigned cased_by_shift(unsigned c, int shift)
+{
+    if (c == 0x1E9E) c = 0xDF;
+    if (c == 0x178) c = 0xFF;
+    int capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    int small = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+    if (capital && !shift) return c + 0x20;
+    if (small && shift) return c - 0x20;
+    return c;
 }
 
 // The text input's characters as the programs' bytes (Windows-1252, which is
 // Latin-1 from 0xA0 up): printable ASCII and 0xA0..0xFF. A character beyond
-// has no byte there and is left out, as are malformed sequences.
-static void take_text(const char* utf8)
+// has no byte there and is left out, as are malformed sequences. Text a key
+// typed with Caps Lock has its letters cased by Shift.
+static void take_text(const char* utf8, int of_key)
 {
     typed_count = typed_next = 0;
     const unsigned char* p = (const unsigned char*)utf8;
@@ -312,8 +335,14 @@ static void take_text(const char* utf8)
         if (more) c &= 0x3F >> more;
         for (; more && (*p & 0xC0) == 0x80; more--) c = (c << 6) | (*p++ & 0x3F);
         if (more) continue;
+        if (of_key && typing.caps) c = cased_by_shift(c, typing.shift);
         if ((c >= ' ' && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) typed[typed_count++] = (unsigned char)c;
     }
+    // A right Alt that typed the key's own character is a plain Alt, whose
+    // keys never reach the programs; AltGr types another.
+    if (of_key && typing.right_alt && typed_count == 1 &&
+        cased_by_shift(typed[0], 0) == cased_by_shift((unsigned)typing.key, 0))
+        typed_count = 0;
 }
 
 // The next character typed, as a key-down of it; 0 when none is left.
@@ -323,7 +352,7 @@ static int next_typed(host_event* e)
     memset(e, 0, sizeof *e);
     e->type = HE_KEYDOWN;
     e->vk = vk_character + typed[typed_next++];
-    e->shift = typed_shift;
+    e->shift = typing.shift;
     return 1;
 }
 
@@ -346,7 +375,8 @@ static int translate(const SDL_Event& s, host_event* e)
         }
         return 0;
     case SDL_KEYDOWN: {
-        // F10 and Alt combinations are system keys that never reach the programs.
+        // F10 and Alt combinations are system keys that never reach the
+        // programs; what AltGr types comes as text.
         if (s.key.keysym.sym == SDLK_F10 || (s.key.keysym.mod & KMOD_ALT)) return 0;
         if (comes_as_text(s.key.keysym)) return 0;
         int vk = vk_of(s.key.keysym.sym);
@@ -385,16 +415,23 @@ static int pending_button_on = 0;
 static int take_display_event(const SDL_Event& s, host_event* e)
 {
     if (s.type == SDL_TEXTINPUT) {
-        int dropped = text_of_key_dropped;
-        text_of_key_dropped = 0;
+        int dropped = text_of_key_dropped, of_key = typing.text_next;
+        text_of_key_dropped = typing.text_next = 0;
         if (dropped) return 0;
-        take_text(s.text.text);
+        take_text(s.text.text, of_key);
         if (!next_typed(e)) return 0;
         last_shift = e->shift;
         return 1;
     }
     text_of_key_dropped = s.type == SDL_KEYDOWN && !comes_as_text(s.key.keysym);
-    if (s.type == SDL_KEYDOWN) typed_shift = (s.key.keysym.mod & KMOD_SHIFT) ? 1 : 0;
+    typing.text_next = s.type == SDL_KEYDOWN && !text_of_key_dropped;
+    if (s.type == SDL_KEYDOWN) {
+        const SDL_Keysym& k = s.key.keysym;
+        typing.shift = (k.mod & KMOD_SHIFT) ? 1 : 0;
+        typing.caps = (k.mod & KMOD_CAPS) ? 1 : 0;
+        typing.right_alt = (k.mod & KMOD_RALT) ? 1 : 0;
+        typing.key = k.sym;
+    }
     if (!translate(s, e)) return 0;
     if (e->type == HE_KEYDOWN) last_shift = e->shift;
     if (e->type == HE_BUTTONDOWN || e->type == HE_BUTTONUP) {
@@ -763,7 +800,8 @@ void host_test_reset(void)
     test_renderer_on = 0;
     test_renderer[0] = 0;
     typed_count = typed_next = 0;
-    typed_shift = last_shift = text_of_key_dropped = 0;
+    last_shift = text_of_key_dropped = 0;
+    memset(&typing, 0, sizeof typing);
     pending_button_on = 0;
     host_speech_test_reset();
     host_audio_test_reset();

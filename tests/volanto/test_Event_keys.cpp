@@ -680,6 +680,33 @@ TEST_F(KeysFromTheHost, GermanShiftedPunctuationTunesTheAdf)
     EXPECT_EQ(nav.adf, want);
 }
 
+// With Caps Lock the display types capitals; the command still follows Shift.
+TEST_F(KeysFromTheHost, ALettersCommandFollowsShiftWhateverCapsLock)
+{
+    struct Letter {
+        int layout, key, scan;
+        const char *small, *capital;        // what the layout types
+        unsigned char command, shifted_command;
+    };
+    const Letter letters[] = {
+        {layout_american, 'g', 'g' - 'a' + 4, "g", "G", 'g', 'G'},     // gear, NAV 2
+        {layout_french, 'a', scan_q, "a", "A", 'q', 'Q'},
+        {layout_german, 'z', scan_y, "z", "Z", 'y', 'Y'},
+        {layout_german, 0xFC, scan_lbracket, "\xC3\xBC", "\xC3\x9C", '[', 0xDC},   // u umlaut
+    };
+    for (const Letter& l : letters)
+        for (int caps : {0, 1})
+            for (int shift : {0, 1}) {
+                msc.kbd_layout = l.layout;
+                msc.last_key = 0;
+                int mods = (caps ? host_mod_caps : 0) | (shift ? host_mod_lshift : 0);
+                // Caps Lock and Shift together type the small letter.
+                press(l.key, l.scan, mods, caps != shift ? l.capital : l.small);
+                EXPECT_EQ((unsigned char)msc.last_key, shift ? l.shifted_command : l.command)
+                    << "layout " << l.layout << " key " << l.small << " Caps Lock " << caps << " Shift " << shift;
+            }
+}
+
 // ---- the key list --------------------------------------------------------------
 
 TEST(KeyList, TheWrittenListHasEveryCommandAndEachLayoutsKey)
@@ -709,6 +736,171 @@ TEST(KeyList, TheWrittenListHasEveryCommandAndEachLayoutsKey)
         R"(\n  Enter +Enter +Enter +ATC)",
     };
     for (const char* l : lines) EXPECT_TRUE(std::regex_search(text, std::regex(l))) << l;
+}
+
+
+// The French and German keyboards as the display reports them: what each
+// physical key types alone, with Shift and with AltGr (the right Alt), in
+// Windows-1252; 0 where it types nothing here. A dead key types its accent
+// with the Space after it.
+struct key_cap {
+    int scan, key;              // the physical key and the key code the display gives
+    int plain, shifted, altgr;
+    int dead;                   // plain is a dead key's accent
+};
+
+// The letter keys, by the American letter at each place.
+std::vector<key_cap> letter_caps(const char* letters, int altgr_letter, int altgr)
+{
+    std::vector<key_cap> caps;
+    for (int k = 0; k < 26; k++) {
+        int c = letters[k];
+        int upper = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : 0;
+        caps.push_back({4 + k, c, c, upper, c == altgr_letter ? altgr : 0, 0});
+    }
+    return caps;
+}
+
+std::vector<key_cap> french_caps(void)
+{
+    std::vector<key_cap> caps = letter_caps("qbcdefghijkl,noparstuvzxyw", 0, 0);
+    caps[scan_m - 4].shifted = '?';
+    const key_cap rest[] = {
+        {scan_1, '1', '&', '1', 0, 0},         {scan_1 + 1, '2', 0xE9, '2', 0, 0},
+        {scan_1 + 2, '3', '"', '3', '#', 0},   {scan_1 + 3, '4', '\'', '4', '{', 0},
+        {scan_1 + 4, '5', '(', '5', '[', 0},   {scan_1 + 5, '6', '-', '6', '|', 0},
+        {scan_1 + 6, '7', 0xE8, '7', 0, 0},    {scan_1 + 7, '8', '_', '8', '\\', 0},
+        {scan_1 + 8, '9', 0xE7, '9', '^', 0},  {scan_1 + 9, '0', 0xE0, '0', '@', 0},
+        {scan_minus, ')', ')', 0xB0, ']', 0},  {scan_minus + 1, '=', '=', '+', '}', 0},
+        {scan_rbracket, '$', '$', 0xA3, 0xA4, 0}, {51, 'm', 'm', 'M', 0, 0},
+        {52, 0xF9, 0xF9, '%', 0, 0},           {scan_backslash, '*', '*', 0xB5, 0, 0},
+        {scan_comma, ';', ';', '.', 0, 0},     {scan_period, ':', ':', '/', 0, 0},
+        {scan_slash, '!', '!', 0xA7, 0, 0},    {scan_less, '<', '<', '>', 0, 0},
+    };
+    caps.insert(caps.end(), std::begin(rest), std::end(rest));
+    return caps;
+}
+
+std::vector<key_cap> german_caps(void)
+{
+    std::vector<key_cap> caps = letter_caps("abcdefghijklmnopqrstuvwxzy", 'q', '@');
+    const key_cap rest[] = {
+        {53, host_key_of_scan + 53, '^', 0xB0, 0, 1},
+        {scan_1, '1', '1', '!', 0, 0},         {scan_1 + 1, '2', '2', '"', 0, 0},
+        {scan_1 + 2, '3', '3', 0xA7, 0, 0},    {scan_1 + 3, '4', '4', '$', 0, 0},
+        {scan_1 + 4, '5', '5', '%', 0, 0},     {scan_1 + 5, '6', '6', '&', 0, 0},
+        {scan_1 + 6, '7', '7', '/', '{', 0},   {scan_1 + 7, '8', '8', '(', '[', 0},
+        {scan_1 + 8, '9', '9', ')', ']', 0},   {scan_1 + 9, '0', '0', '=', '}', 0},
+        {scan_minus, 0xDF, 0xDF, '?', '\\', 0}, {scan_lbracket, 0xFC, 0xFC, 0xDC, 0, 0},
+        {scan_rbracket, '+', '+', '*', '~', 0}, {scan_semicolon, 0xF6, 0xF6, 0xD6, 0, 0},
+        {52, 0xE4, 0xE4, 0xC4, 0, 0},          {scan_backslash, '#', '#', '\'', 0, 0},
+        {scan_comma, ',', ',', ';', 0, 0},     {scan_period, '.', '.', ':', 0, 0},
+        {scan_slash, '-', '-', '_', 0, 0},     {scan_less, '<', '<', '>', '|', 0},
+    };
+    caps.insert(caps.end(), std::begin(rest), std::end(rest));
+    return caps;
+}
+
+std::string utf8_of(int c)
+{
+    if (c < 0x80) return std::string(1, (char)c);
+    return {(char)(0xC0 | c >> 6), (char)(0x80 | (c & 0x3F))};
+}
+
+// Types c as a user of the keyboard would: alone, else with Shift, else
+// with AltGr. 0 when no key types it.
+int strike(const std::vector<key_cap>& caps, int c)
+{
+    const int scan_enter = 40, scan_space = 44;
+    if (c == '\r') {
+        host_test_feed_key('\r', scan_enter, 0);
+        host_event e;
+        while (host_next_event(&e)) IBM_handlewin(e);
+        return 1;
+    }
+    if (c == ' ') {
+        press(' ', scan_space, 0, " ");
+        return 1;
+    }
+    for (int level = 0; level < 3; level++)
+        for (const key_cap& k : caps) {
+            int typed = level == 0 ? k.plain : level == 1 ? k.shifted : k.altgr;
+            if (typed != c) continue;
+            int mods = level == 1 ? host_mod_lshift : level == 2 ? host_mod_ralt : 0;
+            if (k.dead) {
+                host_test_feed_key(k.key, k.scan, mods);
+                press(' ', scan_space, 0, utf8_of(c).c_str());
+            } else {
+                press(k.key, k.scan, mods, utf8_of(c).c_str());
+            }
+            return 1;
+        }
+    return 0;
+}
+
+// A key as the list names it; -1 for a name this test cannot read.
+int named_key(const std::string& name)
+{
+    const struct {
+        const char* name;
+        int c;
+    } names[] = {
+        {"Space", ' '},        {"Enter", '\r'},      {"section sign", 0xA7}, {"O umlaut", 0xD6},
+        {"a grave", 0xE0},     {"c cedilla", 0xE7},  {"e grave", 0xE8},      {"e acute", 0xE9},
+        {"o umlaut", 0xF6},    {"u umlaut", 0xFC},
+    };
+    for (const auto& n : names)
+        if (name == n.name) return n.c;
+    return name.size() == 1 ? (unsigned char)name[0] : -1;
+}
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Every key the list names for the French and German layouts, typed on
+// those keyboards, reaches the command of its line: the American column
+// names the command's own key.
+TEST_F(KeysFromTheHost, EveryKeyTheListNamesOnAFrenchOrGermanKeyboardReachesItsCommand)
+{
+    std::istringstream list(read_file(std::string(PROGRAM_DIR) + "Volanto Instructions.txt"));
+    const std::vector<key_cap> french = french_caps(), german = german_caps();
+    std::string line;
+    size_t width = 0;
+    int lines = 0;
+    while (std::getline(list, line)) {
+        if (line.empty()) width = 0;
+        if (line.rfind("  AMERICAN", 0) == 0) {
+            width = line.find("FRENCH") - 2;
+            continue;
+        }
+        if (!width || line.size() < 2 + 3 * width) continue;
+        int command = named_key(trimmed(line.substr(2, width)));
+        ASSERT_GE(command, 0) << line;
+        lines++;
+        for (int column : {1, 2}) {
+            int layout = column == 1 ? layout_french : layout_german;
+            std::string keys = trimmed(line.substr(2 + column * width, width)) + " or ";
+            if (keys == "(none) or ") continue;
+            for (size_t at = 0, next; (next = keys.find(" or ", at)) != std::string::npos; at = next + 4) {
+                std::string name = keys.substr(at, next - at);
+                int c = named_key(name);
+                msc.kbd_layout = layout;
+                msc.last_key = 0;
+                atc.menu_on = 0;        // Enter raises the list; a second would make a call
+                handled.clear();
+                ASSERT_TRUE(c >= 0 && strike(layout == layout_french ? french : german, c))
+                    << "no key types \"" << name << "\" on layout " << layout;
+                EXPECT_EQ(handled.size(), 1u) << name << " on layout " << layout << ": " << line;
+                EXPECT_EQ((unsigned char)msc.last_key, command) << name << " on layout " << layout << ": " << line;
+            }
+        }
+    }
+    // A line for every typed command, so none was passed over.
+    EXPECT_EQ(lines, view_key_count + turn_key_count + panel_key_count + radio_key_count + lever_key_count +
+                         other_key_count);
 }
 
 }  // namespace

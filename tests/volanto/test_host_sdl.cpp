@@ -82,7 +82,6 @@ TEST(HostKeys, ACharacterKeyComesAsTheCharacterTheLayoutTyped)
     const TypedCase cases[] = {
         {"a", 'a', scan_a, 0, "a", typed('a', 0)},
         {"Shift a", 'a', scan_a, sh, "A", typed('A', 1)},
-        {"Caps Lock a", 'a', scan_a, host_mod_caps, "A", typed('A', 0)},
         {"1", '1', scan_1, 0, "1", typed('1', 0)},
         {"Shift 1", '1', scan_1, sh, "!", typed('!', 1)},
         {"Space", ' ', scan_space, 0, " ", typed(' ', 0)},
@@ -142,7 +141,6 @@ TEST(HostKeys, NoKeyComesBothAsItsCodeAndAsText)
         {"Ctrl and a French &: the key, as before", '1', scan_1, host_mod_lctrl, "&", down('1', 0)},
         {"Ctrl Shift 1", '1', scan_1, host_mod_lctrl | host_mod_lshift, "!", down('1', 1)},
         {"Alt q", 'q', scan_q, host_mod_lalt, "q", ""},
-        {"right Alt 0 on a French layout", '0', scan_0, host_mod_ralt, "@", ""},
         {"a letter", 'a', scan_a, 0, "a", typed('a', 0)},
         {"the same letter again", 'a', scan_a, 0, "a", typed('a', 0)},
     };
@@ -159,17 +157,50 @@ TEST(HostKeys, FunctionKeysButF10)
     }
 }
 
-TEST(HostKeys, AltCombinationsAreDropped)
+// Caps Lock types capitals, but the programs take a letter's case (and so
+// its command) from Shift alone.
+TEST(HostKeys, ALettersCaseFollowsShiftWhateverCapsLock)
+{
+    const int sh = host_mod_lshift, caps = host_mod_caps;
+    const TypedCase cases[] = {
+        {"Caps Lock a", 'a', scan_a, caps, "A", typed('a', 0)},
+        {"Caps Lock Shift a", 'a', scan_a, caps | sh, "a", typed('A', 1)},
+        {"Caps Lock e acute", '2', scan_1 + 1, caps, "\xC3\x89", typed(0xE9, 0)},
+        {"Caps Lock Shift o umlaut", 0xF6, scan_semicolon, caps | sh, "\xC3\xB6", typed(0xD6, 1)},
+        {"Caps Lock sharp s, whose capital is past Latin-1", 0xDF, scan_minus, caps, "\xE1\xBA\x9E", typed(0xDF, 0)},
+        {"Caps Lock leaves the French &", '1', scan_1, caps, "&", typed('&', 0)},
+        {"Caps Lock Shift German ; is no letter", ',', scan_comma, caps | sh, ";", typed(';', 1)},
+    };
+    check(cases, sizeof cases / sizeof cases[0]);
+
+    // An input method's text comes as it gave it.
+    type('a', scan_a, caps, "A");
+    host_test_feed_text("B");
+    EXPECT_EQ(taken(), typed('B', 0));
+}
+
+// AltGr is the right Alt: what it types comes. Where the layout makes the
+// right Alt a plain Alt, the key types its own character, and the key is
+// dropped as with the left one.
+TEST(HostKeys, AltCombinationsAreDroppedButAltGrTypes)
 {
     const TypedCase cases[] = {
+        {"French AltGr 0 is @", '0', scan_0, host_mod_ralt, "@", typed('@', 0)},
+        {"German AltGr < is |", '<', 100, host_mod_ralt, "|", typed('|', 0)},
+        {"German AltGr sharp s is a backslash", 0xDF, scan_minus, host_mod_ralt, "\\", typed('\\', 0)},
+        {"left Alt French 0", '0', scan_0, host_mod_lalt, "\xC3\xA0", ""},
         {"Alt a", 'a', scan_a, host_mod_lalt, "a", ""},
         {"Alt Shift a", 'a', scan_a, host_mod_lalt | host_mod_lshift, "A", ""},
-        {"Alt e acute", 0xE9, scan_1 + 1, host_mod_ralt, "\xC3\xA9", ""},
+        {"right Alt as plain Alt, e acute", 0xE9, scan_1 + 1, host_mod_ralt, "\xC3\xA9", ""},
+        {"right Alt as plain Alt, Shift q", 'q', scan_q, host_mod_ralt | host_mod_lshift, "Q", ""},
+        {"both Alts", '0', scan_0, host_mod_lalt | host_mod_ralt, "@", ""},
+        {"AltGr with Ctrl", '0', scan_0, host_mod_ralt | host_mod_lctrl, "@", ""},
     };
     check(cases, sizeof cases / sizeof cases[0]);
     const KeyCase keys[] = {
         {"Alt F4", named(scan_f1 + 3), scan_f1 + 3, host_mod_lalt, ""},
         {"Alt keypad 8", named(scan_kp_1 + 7), scan_kp_1 + 7, host_mod_lalt | host_mod_num, ""},
+        {"AltGr F4", named(scan_f1 + 3), scan_f1 + 3, host_mod_ralt, ""},
     };
     check(keys, sizeof keys / sizeof keys[0]);
 }
