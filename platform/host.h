@@ -23,6 +23,9 @@ void host_display_restore(void);            // back to the desktop mode
 int  host_window_open(const char* title, int w, int h, int colour_bits, int depth_bits);
 void host_window_close(void);
 int  host_window_is_open(void);
+// Shows the frame drawn. Frames come no faster than the display shows them:
+// where vsync is refused or does not hold the frame, the swap waits out the
+// rest of the display's refresh period.
 void host_swap(void);
 const char* host_gl_vendor(void);
 const char* host_gl_renderer(void);

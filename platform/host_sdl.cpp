@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,14 @@ static struct {
     int text_next;      // the last event was this key-down: the next text is what it typed
 } typing;
 static char renderer_copy[256];
+// Frame pacing (host_swap).
+static struct {
+    int on;                 // swaps are paced: never in the test builds unless a test asks
+    int vsync;              // the driver took the swap interval
+    double period_us;       // the display's refresh period
+    int started;            // a frame has been let go since pacing began
+    double let_go_us;       // when the last one was
+} pacing;
 
 #ifdef HOST_TESTING
 // A scripted event, or a display event a test fed (taken as the display's own).
@@ -142,6 +151,15 @@ void host_display_restore(void)
 
 // ---- window and context --------------------------------------------------
 
+// Paces the swaps for a display of hz frames a second (0 when it does not say).
+static void pace_frames(int on, int hz, int vsync)
+{
+    pacing.on = on;
+    pacing.vsync = vsync;
+    pacing.period_us = 1e6 / (hz > 0 ? hz : 60);
+    pacing.started = 0;
+}
+
 static int listed_mode(int w, int h, SDL_DisplayMode* out)
 {
     int n = SDL_GetNumDisplayModes(0);
@@ -196,7 +214,10 @@ int host_window_open(const char* title, int w, int h, int colour_bits, int depth
 #ifdef HOST_TESTING
     SDL_GL_SetSwapInterval(0);
 #else
-    SDL_GL_SetSwapInterval(1);
+    SDL_DisplayMode shown;
+    int hz = full ? mode.refresh_rate : 0;
+    if (!full && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &shown) == 0) hz = shown.refresh_rate;
+    pace_frames(1, hz, SDL_GL_SetSwapInterval(1) == 0);
 #endif
     paint_owed = 1;
     return 0;
@@ -213,13 +234,56 @@ void host_window_close(void)
 
 int host_window_is_open(void) { return window != nullptr; }
 
+static double clock_us(void)
+{
+#ifdef HOST_TESTING
+    if (test_clock_on) return host_ticks_ms() * 1000.0;
+#endif
+    return (double)SDL_GetPerformanceCounter() * 1e6 / (double)SDL_GetPerformanceFrequency();
+}
+
+static void wait_us(double us)
+{
+#ifdef HOST_TESTING
+    if (test_clock_on) {
+        test_clock_now += (unsigned)(us / 1000 + 0.5);
+        return;
+    }
+#endif
+    long long ns = (long long)(us * 1000);
+    timespec t = {(time_t)(ns / 1000000000), (long)(ns % 1000000000)};
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+// How long a frame waits before it is let go: nothing where vsync held it
+// (its swap waited a good part of the period) or where it took the period
+// already, else the rest of the period. With vsync taken, a frame near the
+// period goes at once too: its wait for the display may sit elsewhere, and
+// a short sleep would miss the next refresh.
+static double frame_wait_us(double swap_us, double frame_us)
+{
+    double period = pacing.period_us;
+    if (pacing.vsync && (swap_us >= period / 4 || frame_us >= period * 7 / 8)) return 0;
+    return frame_us >= 0 && frame_us < period ? period - frame_us : 0;
+}
+
+// Software renderers and virtual displays give no vsync: unpaced, a program
+// idling on one picture would draw it hundreds of times a second.
 void host_swap(void)
 {
     if (!window) return;
 #ifdef HOST_TESTING
     host_test_keep_shown();
 #endif
+    double asked = pacing.on ? clock_us() : 0;
     SDL_GL_SwapWindow(window);
+    if (!pacing.on) return;
+    double shown = clock_us();
+    double wait = pacing.started ? frame_wait_us(shown - asked, shown - pacing.let_go_us) : 0;
+    if (wait > 0) wait_us(wait);
+    pacing.started = 1;
+    pacing.let_go_us = shown + wait;
 }
 
 const char* host_gl_vendor(void)
@@ -716,6 +780,8 @@ void host_test_set_time(unsigned ms)
     test_clock_now = ms;
 }
 
+void host_test_pacing(int on, int hz, int vsync) { pace_frames(on, hz, vsync); }
+
 static void push_test_event(const test_event& t)
 {
     int next = (test_events_tail + 1) % test_events_max;
@@ -795,6 +861,7 @@ void host_test_reset(void)
     test_display_through = 0;
     test_clock_on = 0;
     test_clock_now = test_clock_step = 0;
+    pace_frames(0, 0, 0);
     test_boxes = 0;
     test_box_text[0] = 0;
     test_renderer_on = 0;

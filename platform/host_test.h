@@ -8,16 +8,23 @@
 
 // Every hook back as a new process finds it, the folders aside: no window
 // open, no scripted event, typed text or click waiting, the real clock, no
-// message box counted, the driver's renderer name, the sound closed, the
-// audio, speech and motion hooks off, the joystick system free to start and
-// no virtual stick attached. The tests' harness calls it before each test,
-// so no test meets another's hooks.
+// frame pacing, no message box counted, the driver's renderer name, the
+// sound closed, the audio, speech and motion hooks off, the joystick system
+// free to start and no virtual stick attached. The tests' harness calls it
+// before each test, so no test meets another's hooks.
 void host_test_reset(void);
 
 // Every clock reading advances the clock by step_ms (0 stops it); the first
 // reading after this call returns start_ms.
 void host_test_clock(unsigned start_ms, unsigned step_ms);
 void host_test_set_time(unsigned ms);
+
+// Frame pacing, off in the test builds so that tests draw unpaced. With on,
+// each swap paces as on a display of hz frames a second (0: the display does
+// not say) whose vsync the driver refused (vsync 0) or took (1), on the
+// host's clock: under the virtual clock a swap reads it twice (before and
+// after) and a wait moves it on. The next swap is taken as the first.
+void host_test_pacing(int on, int hz, int vsync);
 
 // Scripted events come before anything the display sends.
 void host_test_push_event(const host_event& e);
