@@ -245,8 +245,9 @@ static double clock_us(void)
 static void wait_us(double us)
 {
 #ifdef HOST_TESTING
+    // The virtual clock sleeps in whole milliseconds.
     if (test_clock_on) {
-        test_clock_now += (unsigned)(us / 1000 + 0.5);
+        host_sleep_ms((unsigned)(us / 1000 + 0.5));
         return;
     }
 #endif
