@@ -54,29 +54,36 @@ static int stamp_of(const std::string& path, file_stamp* s, int* is_file)
 
 static const char* const manifest_head = "shipped data manifest 1";
 
-// A missing or unreadable manifest is an empty one: every file already in
-// the program folder that differs from the stage is then taken for the user's.
-static void read_manifest(const char* path, ship_manifest* m)
+// A missing manifest is an empty one: every file already in the program
+// folder that differs from the stage is then taken for the user's. A damaged
+// one is read as far as it is whole, and the output says so: a file it does
+// not name whole is taken for the user's too.
+static void read_manifest(const char* path, ship_manifest* m, FILE* out)
 {
     FILE* f = fopen(path, "rb");
     if (!f) return;
     char line[4096];
-    if (!fgets(line, sizeof line, f) || strncmp(line, manifest_head, strlen(manifest_head)) != 0) {
-        fclose(f);
-        return;
-    }
-    while (fgets(line, sizeof line, f)) {
+    const size_t head = strlen(manifest_head);
+    int head_ok = fgets(line, sizeof line, f) && strncmp(line, manifest_head, head) == 0 && line[head] == '\n';
+    int damaged = !head_ok;
+    while (head_ok && fgets(line, sizeof line, f)) {
         char* tab = strchr(line, '\t');
         size_t n = strlen(line);
-        if (!tab || n == 0 || line[n - 1] != '\n') continue;
-        line[n - 1] = 0;
         ship_entry e;
-        if (sscanf(line, "%" SCNx64 " %lld %lld %lld %lld", &e.hash, &e.stage_size, &e.stage_time, &e.file_size,
-                   &e.file_time) != 5)
+        if (!tab || n == 0 || line[n - 1] != '\n' ||
+            sscanf(line, "%" SCNx64 " %lld %lld %lld %lld", &e.hash, &e.stage_size, &e.stage_time, &e.file_size,
+                   &e.file_time) != 5) {
+            damaged = 1;
             continue;
+        }
+        line[n - 1] = 0;
         (*m)[std::string(tab + 1)] = e;
     }
     fclose(f);
+    if (damaged)
+        fprintf(out, "The record of what the build wrote, \"%s\", is damaged: a shipped file it does not name whole "
+                     "is kept as yours where it differs from the build's.\n",
+                path);
 }
 
 static int write_manifest(const char* path, const ship_manifest& m)
@@ -305,7 +312,7 @@ int ship_data_set(const char* stage, const char* program, const char* manifest, 
         return 0;
     }
     ship_manifest old, now;
-    read_manifest(manifest, &old);
+    read_manifest(manifest, &old, out);
 
     for (const std::string& f : folders) {
         std::string target = p.program + f;

@@ -137,6 +137,8 @@ TEST_F(ShipData, WithoutARecordAFileThatDiffersIsTheUsers)
     EXPECT_EQ(read_all(program + "planes/Cessna.acf.shipped"), "shipped");
     EXPECT_FALSE(fs::exists(program + "planes/Same.acf.shipped"));
     EXPECT_EQ(counts.written, 0);
+    EXPECT_NE(said.find("The record of what the build wrote, \"" + manifest + "\", is damaged"), std::string::npos)
+        << said;
 }
 
 TEST_F(ShipData, AFileNoLongerGeneratedGoesOnlyIfTheUserNeverChangedIt)

@@ -336,6 +336,16 @@ int main(int argc, char** argv)
     put("fuzz_resprefs", "wrong_version.prf", "I\n3 version\n1024\n768\n16\n");
     put("fuzz_resprefs", "fault_header_cut.prf", "I\n2 version");
 
+    // The data build's record: the build's own, one naming the target's
+    // files, and one whose line starts with a zero byte (an empty string to
+    // the line reader).
+    std::string record = read_whole(program / ".." / "shipped-data.manifest");
+    if (!record.empty() && record.size() <= largest_seed) put("fuzz_ship_manifest", "build.manifest", record);
+    const std::string head = "shipped data manifest 1\n";
+    put("fuzz_ship_manifest", "small.manifest",
+        head + "0123456789abcdef 7 0 -1 -1\tWORLD.RWX\nfedcba9876543210 10 0 10 0\tadditional nav data/apt.dat\n");
+    put("fuzz_ship_manifest", "fault_zero_byte.manifest", head + std::string(1, '\0') + "\tWORLD.RWX\n");
+
     copy_generated("fuzz_custom_object", "additional nav data/custom objects", {".obj"});
     put("fuzz_custom_object", "fault_51_elements.OBJ", object_of_lines(51, "\n"));
     put("fuzz_custom_object", "fault_52_elements.OBJ", object_of_lines(52, "\n"));
