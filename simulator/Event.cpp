@@ -155,7 +155,12 @@ void APPLICATION_update(void)
         return;
     }
     adapt_time_step();
-    if (mnw.menu_up == -1 && (mnw.mouse_clicked || mnw.delay_dragging)) shell.manage_das(mnw.mx, mnw.my);
+    // The full-screen views hide the panel: the mouse finds no switch there,
+    // while a key or a lever still works the control it names.
+    if (mnw.menu_up == -1 && (mnw.mouse_clicked || mnw.delay_dragging)) {
+        if (set.panel_hidden) press_outside_view(mnw.mx, mnw.my);
+        else shell.manage_das(mnw.mx, mnw.my);
+    }
     // The full-screen views draw no panel, but the autopilot still flies by its gyros.
     if (set.panel_hidden) update_gyros();
     if (set.replay_speed != 0) replay_step();

@@ -185,7 +185,13 @@ void update_panel(void);
 // A press (or a held drag) at (x, y) in units of the 800 x 600 panel: works
 // every lever, knob or button whose area holds the point, in a fixed order
 // (a shared border works both). mnw.delay_dragging marks a held press.
+// The keys, the joystick's throttle lever and its panel button press here
+// in every view, the full-screen ones too.
 void manage_das(float x, float y);
+// The mouse's press in a full-screen view, where no panel is drawn: only
+// the areas over the outside view (the mouse yoke, the ATC list, the replay
+// buttons) answer.
+void press_outside_view(float x, float y);
 
 // A receiver's deviation in dots as a needle's offset: held to 5 dots
 // either side (behind a station the receivers leave it unbounded).

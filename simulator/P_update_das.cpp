@@ -380,14 +380,13 @@ static void lever_quadrant(float x, float y)
     if (fltbox(x, y, e + 645, 1, e + 797, 69)) lower_levers(x, y, e);
 }
 
+void press_outside_view(float x, float y)
+{
+    if (y >= outside_view_bottom) screen_areas(x, y);
+}
+
 void manage_das(float x, float y)
 {
-    // In the full-screen views the panel is not there to press: only the
-    // areas over the outside view answer.
-    if (set.panel_hidden) {
-        if (y >= outside_view_bottom) screen_areas(x, y);
-        return;
-    }
     screen_areas(x, y);
     instrument_knobs(x, y);
     radio_column(x, y);

@@ -10,6 +10,7 @@
 #include "Do_atc.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "host_test.h"
 #include "records.h"
 #include "test_support.h"
 #include "volanto_support.h"
@@ -194,18 +195,6 @@ TEST(PanelPress, SwitchesAndAutopilotTargets)
         {"flying: the replay buttons are dead", nullptr, nullptr, at(336, 550), fresh, {}, nullptr},
         {"landing lights at the switch's corner", nullptr, nullptr, at(26, 314), fresh, {field(ins.ldg_lights)},
          [] { EXPECT_EQ(ins.ldg_lights, 1); }},
-        // A full-screen view hides the panel: its switches are not there to
-        // press, while the areas over the outside view still answer.
-        {"the panel hidden: no landing lights", nullptr, [] { set.panel_hidden = 1; }, at(26, 314), fresh, {},
-         nullptr},
-        {"the panel hidden: no autopilot target", nullptr, [] { set.panel_hidden = 1; }, at(310, 320), fresh, {},
-         nullptr},
-        {"the panel hidden: the mouse still takes the yoke", nullptr,
-         [] {
-             set.panel_hidden = 1;
-             set.joy_device = -1;
-         },
-         at(400, 400), fresh, {field(msc.mouse_yoke_on)}, [] { EXPECT_EQ(msc.mouse_yoke_on, 1); }},
         {"no head-up display to switch", [](planestruct& a) { a.HUDtype = 1; }, nullptr, at(92, 322), fresh, {},
          nullptr},
         {"hook down", [](planestruct& a) { a.arrestingEQ = 1; }, [] { ins.hook_down = 1; }, at(560, 322), fresh,
@@ -869,6 +858,198 @@ TEST(PanelPress, KeysPressTheirKnobsAndButtons)
     EXPECT_EQ(panel_key_point('q', &x, &y), 0);
     EXPECT_EQ(x, -7.0f);
     EXPECT_EQ(y, -7.0f);
+}
+
+// ---- every way a press comes, in every view ------------------------------------------------
+
+namespace {
+
+// What an input changed: each record's changed words (record@byte=word),
+// with their new values.
+std::string changes_since(const snapshot& was)
+{
+    std::string out;
+    for (size_t k = 0; k < sizeof written / sizeof written[0]; k++) {
+        const record_bytes& r = written[k];
+        const char* now = (const char*)r.at;
+        for (size_t i = 0; i + 4 <= r.size; i += 4) {
+            if (memcmp(now + i, was[k].data() + i, 4) == 0) continue;
+            int32_t w;
+            memcpy(&w, now + i, 4);
+            out += std::string(r.name) + "@" + std::to_string(i) + "=" + std::to_string(w) + " ";
+        }
+    }
+    return out;
+}
+
+// The records' words an input changed, as they were before it.
+std::string as_before(const snapshot& was, const std::string& changed)
+{
+    std::string out;
+    size_t at = 0;
+    while ((at = changed.find('@', at)) != std::string::npos) {
+        size_t name_at = changed.rfind(' ', at);
+        std::string name = changed.substr(name_at == std::string::npos ? 0 : name_at + 1, at - name_at - 1);
+        size_t i = std::stoul(changed.substr(at + 1));
+        for (size_t k = 0; k < sizeof written / sizeof written[0]; k++)
+            if (name == written[k].name) {
+                int32_t w;
+                memcpy(&w, was[k].data() + i, 4);
+                out += name + "@" + std::to_string(i) + "=" + std::to_string(w) + " ";
+            }
+        at++;
+    }
+    return out;
+}
+
+// The same words as they are now.
+std::string as_now(const std::string& changed)
+{
+    snapshot now = take_snapshot();
+    return as_before(now, changed);
+}
+
+const int views_tried[] = {view_forwards, view_full_hud, view_full_no_hud};
+
+// Every key and control on the test aircraft has something to do: courses
+// and cards off their stops, a retractable gear, a load to jettison, a
+// vertical speed for the altitude hold.
+void ready_for_any_input(void)
+{
+    lay_out([](planestruct& a) {
+        a.supptype = 1;
+        a.gear_retract = 1;
+        a.jettisonEQ = 1;
+    });
+    nav.nav_crs1 = nav.nav_crs2 = 100;
+    nav.hdg_bug = 100;
+    ins.adf_card = 100;
+    ott.vvi_target = fpm(1000);
+    ott_mode(ott, 3) = 1;
+    flt.jettison = 1;
+    mnw.topwin = win_main;
+    mnw.menu_up = -1;
+    msc.paused = 1;
+}
+
+// A virtual stick with its throttle lever at half, read once.
+void stick_ready(void)
+{
+    host_test_joy_no_system(0);
+    host_test_joy_detach_all();
+    ASSERT_EQ(host_test_joy_attach(), 0);
+    for (int a = 0; a < 4; a++) host_test_joy_axis(0, a, 32767);
+    set.joy_device = joy_first;
+    set.ctl_scale_b = set.ctl_scale_c = set.ctl_scale_d = 1;
+    update_controls();
+}
+
+struct input_row {
+    std::string name;
+    std::function<void(void)> ready;   // after the view is chosen, before the snapshot
+    std::function<void(void)> input;
+};
+
+// The stick's button 1 (input 4, after the hat's four) clicks the panel.
+const int button_one_input = 4;
+const int joy_code_panel_click = 24;
+
+std::vector<input_row> every_panel_input(void)
+{
+    std::vector<input_row> rows;
+    for (int k = 0; k < panel_key_count; k++) {
+        char key = panel_keys[k].key;
+        rows.push_back({std::string("key ") + key, nullptr, [key] { APPLICATION_handlekey(key, 0); }});
+    }
+    rows.push_back({"the stick's throttle lever", stick_ready, [] {
+                        host_test_joy_axis(0, 2, 8000);   // the Z axis: the lever well forward
+                        update_controls();
+                    }});
+    rows.push_back({"the stick's panel button", [] {
+                        stick_ready();
+                        set.joy_button_map[button_one_input] = joy_code_panel_click;
+                    },
+                    [] {
+                        float p, r, y, t;
+                        host_test_joy_buttons(0, 1);
+                        JOY_get(&p, &r, &y, &t, 1);
+                    }});
+    return rows;
+}
+
+}  // namespace
+
+// The full-screen views hide the panel, not its controls: a key, the stick's
+// throttle lever and its panel button work their control there exactly as
+// with the panel shown.
+TEST(PanelPress, KeysTheThrottleLeverAndThePanelButtonWorkInEveryView)
+{
+    for (const input_row& row : every_panel_input()) {
+        std::string shown;
+        for (int view : views_tried) {
+            SCOPED_TRACE(row.name + ", view " + std::to_string(view));
+            ready_for_any_input();
+            APPLICATION_handlemenu(view);
+            if (row.ready) row.ready();
+            snapshot was = take_snapshot();
+            rnd15_seed(1);   // the gear's times are drawn at random
+            row.input();
+            std::string made = changes_since(was);
+            if (view == view_forwards) {
+                EXPECT_NE(made, "") << "does nothing even with the panel shown";
+                shown = made;
+            } else {
+                EXPECT_EQ(made, shown);
+            }
+        }
+        host_test_joy_detach_all();
+    }
+}
+
+// The mouse over a hidden panel still finds no switch: a click at each
+// key's point, the landing lights' switch or an autopilot target works the
+// control with the panel shown and leaves it in the full-screen views,
+// while the areas over the outside view still answer there.
+TEST(PanelPress, TheMouseOverAHiddenPanelPressesNothing)
+{
+    std::vector<std::pair<std::string, pt>> points = {{"landing lights", {26, 314}}, {"altitude target", {310, 320}}};
+    for (int k = 0; k < panel_key_count; k++) {
+        ready_for_any_input();
+        pt p;
+        ASSERT_EQ(panel_key_point(panel_keys[k].key, &p.x, &p.y), 1);
+        points.push_back({std::string("key ") + panel_keys[k].key + "'s point", p});
+    }
+    for (const auto& point : points) {
+        const pt p = point.second;
+        ready_for_any_input();
+        snapshot was = take_snapshot();
+        manage_das(p.x, p.y);
+        std::string control = changes_since(was);
+        for (int view : views_tried) {
+            SCOPED_TRACE(point.first + ", view " + std::to_string(view));
+            ready_for_any_input();
+            APPLICATION_handlemenu(view);
+            was = take_snapshot();
+            mnw.mx = p.x, mnw.my = p.y;
+            mnw.mouse_clicked = 1;
+            APPLICATION_update();
+            if (view == view_forwards) {
+                EXPECT_NE(control, "");
+                EXPECT_NE(as_now(control), as_before(was, control));
+            } else {
+                EXPECT_EQ(as_now(control), as_before(was, control));
+            }
+        }
+    }
+    for (int view : views_tried) {
+        ready_for_any_input();
+        APPLICATION_handlemenu(view);
+        set.joy_device = joy_none;
+        mnw.mx = 400, mnw.my = 400;
+        mnw.mouse_clicked = 1;
+        APPLICATION_update();
+        EXPECT_EQ(msc.mouse_yoke_on, 1) << "view " << view;
+    }
 }
 
 // ---- courses from a damaged file -----------------------------------------------------------
