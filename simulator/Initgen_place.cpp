@@ -432,7 +432,6 @@ static int ready_drop_plane(void)
 {
     set.air_traffic_on = 1;
     if (!load_system_plane(place_drop)) return 0;
-    set.drop_on = 1;
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
                      "I highly recomend a fast glider from the planes folder for a drop from this high.",
@@ -449,7 +448,6 @@ static int ready_tow_plane(void)
     const float r = con.degtorad;
     set.air_traffic_on = 1;
     if (!load_system_plane(place_glider_tow)) return 0;
-    set.tow_hold = 1;
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
                      "I highly recomend the Schweizer 2-32 in the General Aviation folder, or some other glider "
@@ -685,11 +683,9 @@ void set_fltvars(int code, int sub)
         code = place_runway;
         sub = place_on_runway;
     }
-    set.tow_hold = 0;
-    set.drop_on = 0;
-    set.tow_on = 0;
     if (code == place_drop && !ready_drop_plane()) return;
-    if (code == place_glider_tow) {
+    int towed = code == place_glider_tow;
+    if (towed) {
         if (!ready_tow_plane()) return;
         code = place_runway;
         sub = place_on_runway;
@@ -713,12 +709,16 @@ void set_fltvars(int code, int sub)
     if (code == place_formation && !place_in_formation()) return;
     if (code == place_seaplane && !place_on_open_water()) return;
 
-    // Only a flight that starts lets go of the wire and the catapult: a
-    // start that found no place has returned with them holding.
+    // Only a flight that starts lets go of the wire, the catapult, the tow
+    // rope and the drop aircraft: a start that found no place has returned
+    // with them holding. The tow and drop starts take up their own.
     set.on_catapult = code == place_catshot;
     set.catapult_run = 0;
     set.wire_caught = 0;
     set.wire_decel = 0;
+    set.tow_hold = towed;
+    set.tow_on = 0;
+    set.drop_on = code == place_drop;
     start_placed_flight(code);
 }
 

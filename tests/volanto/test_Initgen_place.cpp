@@ -298,15 +298,21 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
         SCOPED_TRACE(r.what);
         SetUp();
         start want = r.arrange(*this);
-        // Trapped on the wire, as the flight may be when a start is asked.
+        // Trapped on the wire, as the flight may be when a start is asked;
+        // and on the tow rope, waiting for one and under the drop aircraft,
+        // each flag let go on its own.
         set.wire_caught = 1;
         set.wire_decel = 3;
         set.catapult_run = 1;
+        set.tow_hold = set.tow_on = set.drop_on = 1;
         int boxes = host_test_message_box_count();
         set_fltvars(r.code, r.sub);
         EXPECT_EQ(set.wire_caught, r.notice ? 1 : 0) << "only a flight that starts lets go of the wire";
         EXPECT_EQ(set.wire_decel, r.notice ? 3.0f : 0.0f);
         EXPECT_EQ(set.catapult_run, r.notice ? 1 : 0);
+        EXPECT_EQ(set.tow_hold, r.notice ? 1 : 0) << "only a flight that starts lets go of the tow";
+        EXPECT_EQ(set.tow_on, r.notice ? 1 : 0);
+        EXPECT_EQ(set.drop_on, r.notice ? 1 : 0) << "only a flight that starts leaves the drop aircraft";
         if (r.notice) {
             ASSERT_EQ(host_test_message_box_count(), boxes + 1);
             EXPECT_EQ(first_line_of_last_box(), r.notice);
@@ -445,6 +451,7 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
               std::string::npos);
     EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
     EXPECT_EQ(set.tow_hold, 0);
+    EXPECT_EQ(set.drop_on, 1) << "still under the drop aircraft, which is still there";
     EXPECT_EQ(flt.pos_x[0], x);
 }
 
