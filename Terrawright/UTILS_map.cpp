@@ -198,11 +198,15 @@ static void edit_cells(float mx, float my)
 }
 
 // A held button on the map marks the square changed in every sub-mode,
-// whether or not anything moved.
+// whether or not anything moved. A press acts on its frame even when the
+// button is already up again, as a tap or a quick click comes; a point
+// moves only under a held button.
 static void edit_on_map(void)
 {
     float mx = mnw.mx, my = mnw.my;
-    if (!mnw.now_dragging || !fltbox(mx, my, map_x1, map_y1, map_x2, map_y2)) return;
+    if (!mnw.now_dragging && !mnw.mouse_clicked) return;
+    if (!fltbox(mx, my, map_x1, map_y1, map_x2, map_y2)) return;
+    if (msc.map_mode == sub_move && !mnw.now_dragging) return;
     msc.map_dirty = 1;
     int i = 0, j = 0;
     if (msc.map_mode == sub_move && nearest_interior_point(mx, my, &i, &j)) {

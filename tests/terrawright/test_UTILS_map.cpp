@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,47 @@ TEST_F(TerrainScreen, TurnCyclesACustomCellsTextureAndALibraryCellStaysUpright)
     click_cell(10, 10);
     EXPECT_EQ(planetex[10][10], tex_water);
     EXPECT_EQ(corners(10, 10), pattern(upright));
+}
+
+// A touchpad's tap or a quick click comes down and up within one frame: it
+// acts on that frame as a held press does, but for a move, which follows
+// only a held button.
+TEST_F(TerrainScreen, AButtonDownAndUpInOneFrameActsInEveryModeButMove)
+{
+    auto tap_cell = [this](int i, int j) { frame((px(i) + px(i + 1)) / 2, (py(j) + py(j + 1)) / 2, 1, 0); };
+    msc.map_mode = 4;
+    msc.map_texset = 1;
+    click_cell(10, 10);   // a custom texture to turn
+    const struct {
+        const char* what;
+        int mode;
+        std::function<void(void)> act, check;
+    } taps[] = {
+        {"pick", 1, [&] { frame(px(12) + 3, py(30) - 2, 1, 0); },
+         [] {
+             EXPECT_EQ(msc.map_i_elev, 12);
+             EXPECT_EQ(msc.map_j_elev, 30);
+         }},
+        {"water or land", 2, [&] { tap_cell(20, 30); }, [] { EXPECT_EQ(is_water[20][30], 0); }},
+        {"turn a texture", 3, [&] { tap_cell(10, 10); },
+         [] { EXPECT_EQ(corners(10, 10), pattern(turned_30000)); }},
+        {"paint", 4, [&] { tap_cell(25, 35); }, [] { EXPECT_EQ(planetex[25][35], 2000); }},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.what);
+        msc.map_mode = t.mode;
+        msc.map_dirty = 0;
+        t.act();
+        t.check();
+        EXPECT_EQ(msc.map_dirty, 1);
+    }
+
+    msc.map_mode = 0;
+    msc.map_dirty = 0;
+    frame(px(12) + 3, py(30) - 2, 1, 0);
+    EXPECT_FLOAT_EQ(planelat[12][30], 33 + 30 / 79.0f) << "a tap moves no point";
+    EXPECT_FLOAT_EQ(planelon[12][30], -119 + 12 / 59.0f);
+    EXPECT_EQ(msc.map_dirty, 0);
 }
 
 // ---- the elevation field ---------------------------------------------------------------
