@@ -97,8 +97,8 @@ static int raw_int(std::ifstream& in)
 void inf_wrong_version(const char* path)
 {
     MACIBM_alert("The following file is the wrong version for this version of Volanto:", path,
-                 "Throw that file away. You should only use the files that came with the program.",
-                 "A shipped file that is missing is written again by the next build of the suite.", alert_fatal);
+                 "Throw that file away: the next build of the suite writes a shipped file that is missing again.",
+                 alert_path_in_log, alert_fatal);
 }
 
 int inf_open(const char* path, int kind, int version, int fatal)
@@ -226,17 +226,14 @@ static void save_notice(const char* path, int kind, int err)
                      alert_notice);
         return;
     }
+    const char* save_failed = "I could not save the file! Error.out holds its path as written:";
+    const char* what_to_check =
+        "Check the file's and its folder's owner and permissions, or create the folder listed in the path above.";
 #ifdef PROG_TERRAWRIGHT
-    MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
-                 terrawright_unsaved(kind),
-                 "Could the file be flagged as read-only, or the folder not yours to write?",
-                 alert_notice);
+    MACIBM_alert(save_failed, path, terrawright_unsaved(kind), what_to_check, alert_notice);
 #else
     (void)kind;
-    MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
-                 "Could the file be flagged as read-only, or the folder not yours to write?",
-                 "Check the file's and its folder's owner and permissions, or create the folder listed in the path above.",
-                 alert_notice);
+    MACIBM_alert(save_failed, path, "The file that was there is left as it was.", what_to_check, alert_notice);
 #endif
 }
 
@@ -939,7 +936,7 @@ static const char* const plane_read_line2 = "Either the file has been corrupted,
 
 void plane_read_failed(const char* path)
 {
-    MACIBM_alert(plane_read_line1, plane_read_line2, path, "", alert_fatal);
+    MACIBM_alert(plane_read_line1, plane_read_line2, path, alert_path_in_log, alert_fatal);
 }
 
 void plane_read_notice(const char* path, const char* instead)

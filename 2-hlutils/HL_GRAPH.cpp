@@ -739,7 +739,7 @@ static void make_texture(int id, int mode, int comps, int* width, int* height, c
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // Only now: the alert's window reuses rgb_array and the texture binding.
     if (mode == bmp_terrain && w != h)
-        MACIBM_alert("WHOA!", "You have defined a NON-SQUARE texture for terrain!",
+        MACIBM_alert("WHOA! Error.out holds the texture's path below as written.", "You have defined a NON-SQUARE texture for terrain!",
                      "NON-SQUARE textures are fine for everything but water and terrain files!", path, alert_notice);
 }
 
@@ -784,7 +784,7 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
             MACIBM_alert(path,
                          "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 32 or 24 bit RGB color.",
                          "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size.",
-                         "Throw this obsolete panel away. I will let you go flying with the default panel.", alert_notice);
+                         "Throw this obsolete panel away (Error.out holds its path as written); you fly the default panel.", alert_notice);
         return 0;
     }
 

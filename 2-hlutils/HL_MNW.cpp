@@ -313,7 +313,7 @@ void MACIBM_init(void)
 
     if (!MACIBM_setres(1)) {
         MACIBM_alert("I could not set the resolution to the requested resolution to run Volanto!",
-                     "I will try 800 by 600, 16-bit color now.", "", "", alert_notice);
+                     "I will try 800 by 600 pixels now, in the display's own colour depth.", "", "", alert_notice);
         mnw.XRES = 800;
         mnw.YRES = 600;
         mnw.CRES = 16;

@@ -69,6 +69,9 @@ const int alert_notice = 2002;                // a notice; work goes on
 const int alert_fatal_number = 2003;          // fatal, the number as fourth line
 const int alert_fatal = 2004;                 // fatal: the program ends with status 1
 void MACIBM_alert(const char* line1, const char* line2, const char* line3, const char* line4, int level);
+// A line for an alert that shows a path the user must find or mend: the
+// alert draws in capitals, the log keeps the path's own case.
+const char* const alert_path_in_log = "Error.out holds that path as written, in its own small letters and capitals.";
 void MACIBM_alert(const char* line1, const char* line2, const char* line3, const int* number, int level);
 // Shutdown: the entry calls it after its loop; a fatal alert calls it itself.
 void MACIBM_finishup(void);

@@ -408,7 +408,7 @@ static int load_system_plane(int code)
     memcpy(pln[1].C_path, kept_path, sizeof kept_path);
     memcpy(pln[1].C_file, kept_file, sizeof kept_file);
     MACIBM_alert("I can't find one of the planes in the 'System Planes (don't move)' folder",
-                 "Make sure the following path exists:", path,
+                 "Make sure the following path exists (Error.out holds it as written):", path,
                  "A shipped aircraft that is missing is written again by the next build of the suite.",
                  alert_notice);
     return 0;
@@ -450,8 +450,7 @@ static int ready_tow_plane(void)
     if (!load_system_plane(place_glider_tow)) return 0;
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
-                     "I highly recomend the Schweizer 2-32 in the General Aviation folder, or some other glider "
-                     "for this.",
+                     "I highly recomend a glider built in Airwright for this.",
                      "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.",
                      "The towplane pilot will drop the line if things get too funky while under tow.",
                      alert_notice);

@@ -488,7 +488,7 @@ static void report_head(const char* path)
 static void missing_default_plane(const char* path)
 {
     MACIBM_alert("I could not find the plane you last flew, and I could also not find the following:", path,
-                 "Be sure that the Cessna 172 is in the 'General Aviation' folder in the 'Planes' folder.",
+                 "Be sure that the Cessna 172 is there: Error.out holds its path as written.",
                  "That (default) airplane is required to start up. The next build of the suite writes it again if it is missing.",
                  alert_fatal);
 }

@@ -608,8 +608,7 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
         EXPECT_EQ(*c.flag, 1) << c.kind;
         EXPECT_TRUE(std::filesystem::is_directory(c.path));
         EXPECT_FALSE(std::filesystem::exists(c.path + ".new")) << c.kind;
-        EXPECT_NE(error_out().find("I could not save the file! Could the directory that the file sits in be "
-                                   "missing?\n" + c.path + "\n" + c.unsaved + "\n"),
+        EXPECT_NE(error_out().find("I could not save the file! Error.out holds its path as written:\n" + c.path + "\n" + c.unsaved + "\n"),
                   std::string::npos)
             << error_out();
         if (c.kind != mode_terrain) {

@@ -366,7 +366,7 @@ TEST_F(TerrawrightStart, PreferencesThatCannotBeSavedAreNamedInTheNotice)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(prf_path));
-    EXPECT_NE(error_out().find("I could not save the file! Could the directory that the file sits in be missing?\n" +
+    EXPECT_NE(error_out().find("I could not save the file! Error.out holds its path as written:\n" +
                                std::string(prf_path) +
                                "\nTerrawright's preferences (the square and the modes it opens with) were not "
                                "saved.\n"),

@@ -346,7 +346,7 @@ TEST_F(TextureLoader, NonSquareTerrainGivesANoticeAndStillEndsAtOneTexel)
     host_test_push_key(VK_RETURN, 0);               // answers the notice
     int w, h;
     EXPECT_EQ(OGL_texbmp(-100, 50, -104, "wat", &w, &h), 1);
-    EXPECT_NE(read_file("Error.out").find("WHOA!\nYou have defined a NON-SQUARE texture for terrain!\n"),
+    EXPECT_NE(read_file("Error.out").find("WHOA! Error.out holds the texture's path below as written.\nYou have defined a NON-SQUARE texture for terrain!\n"),
               std::string::npos);
     texture_level(50, 1, GL_RGB, &w, &h);
     EXPECT_EQ(w, 2);

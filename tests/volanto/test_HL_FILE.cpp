@@ -111,8 +111,8 @@ TEST(ScannerDeathTest, AWrongVersionIsSilentWithoutFatalAndTheAlertWithIt)
             ::testing::ExitedWithCode(1), "");
         EXPECT_EQ(error_out(),
                   "The following file is the wrong version for this version of Volanto:\n" + path +
-                      "\nThrow that file away. You should only use the files that came with the program.\n"
-                      "A shipped file that is missing is written again by the next build of the suite.\nend simulation\n");
+                      "\nThrow that file away: the next build of the suite writes a shipped file that is missing again.\n"
+                      "Error.out holds that path as written, in its own small letters and capitals.\nend simulation\n");
     }
 }
 
@@ -341,7 +341,7 @@ TEST(Writers, ABinaryFileIsLittleEndianWithItsOrderMark)
     EXPECT_EQ(fltscan("f"), 2.25f);
 }
 
-static const char* notice_start = "I could not save the file! Could the directory that the file sits in be missing?";
+static const char* notice_start = "I could not save the file! Error.out holds its path as written:";
 
 TEST(Writers, AMissingFolderGivesTheNoticeAndWritesNothing)
 {
@@ -351,7 +351,7 @@ TEST(Writers, AMissingFolderGivesTheNoticeAndWritesNothing)
     EXPECT_EQ(ouf_open(path.c_str(), 202, 46), 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     EXPECT_EQ(std::string(host_test_last_message_box()).find(std::string(notice_start) + "\n\n" + path), 0u);
-    EXPECT_NE(std::string(host_test_last_message_box()).find("Could the file be flagged as read-only, or the folder not yours to write?\n\n"
+    EXPECT_NE(std::string(host_test_last_message_box()).find("The file that was there is left as it was.\n\n"
                                                              "Check the file's and its folder's owner and permissions, "
                                                              "or create the folder listed in the path above."),
               std::string::npos);

@@ -695,8 +695,8 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
         {"another version", "Version.flp", flaps_text("I", "\n", 362, 2345, 51),
          alert("The following file is the wrong version for this version of Volanto:",
                (std::string(test_scratch_folder()) + "Version.flp").c_str(),
-               "Throw that file away. You should only use the files that came with the program.",
-               "A shipped file that is missing is written again by the next build of the suite.")},
+               "Throw that file away: the next build of the suite writes a shipped file that is missing again.",
+               alert_path_in_log)},
         {"cut short after 30 rows", "Short.flp", flaps_text("I", "\n", 363, 2345, 30),
          "File-scanning error!\n\nfile:\n"},
     };

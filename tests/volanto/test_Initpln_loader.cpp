@@ -356,7 +356,7 @@ TEST_F(LoaderDeathTest, MissingDefaultAircraftIsFatal)
     EXPECT_NE(log.find("I could not find the plane you last flew, and I could also not find the following:\n" +
                        std::string(test_scratch_folder()) +
                        "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf\n"
-                       "Be sure that the Cessna 172 is in the 'General Aviation' folder in the 'Planes' folder.\n"
+                       "Be sure that the Cessna 172 is there: Error.out holds its path as written.\n"
                        "That (default) airplane is required to start up. The next build of the suite writes it "
                        "again if it is missing.\n"),
               std::string::npos)
@@ -483,7 +483,7 @@ TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
             ::testing::ExitedWithCode(1), "")
             << c.what;
         // No ASSERT here: a death test's child runs the earlier rounds too.
-        std::string fatal = read_in_alert + fallback + "\n\nend simulation\n";
+        std::string fatal = read_in_alert + fallback + "\n" + alert_path_in_log + "\nend simulation\n";
         std::string log = error_out();
         EXPECT_EQ(log.size() >= fatal.size() ? log.substr(log.size() - fatal.size()) : log, fatal) << c.what;
         // A damaged file of the user's own was named first.

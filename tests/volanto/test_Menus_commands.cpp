@@ -569,7 +569,7 @@ TEST_F(MenuCommands, ALogbookThatCannotBeWrittenLeavesTheOldOneAndStillQuits)
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(read_file(logbook_file_name), "the old log\n");
     EXPECT_EQ(std::string(host_test_last_message_box())
-                  .rfind("I could not save the file! Could the directory that the file sits in be missing?\n\n"
+                  .rfind("I could not save the file! Error.out holds its path as written:\n\n"
                          "Volanto.log\n", 0),
               0u);
 }

@@ -322,8 +322,8 @@ TEST_F(WorldDeathTest, AMissingForeignDamagedOrUnendedFileIsFatal)
                             "\nMake sure the file listed above is available in the path listed above!\n"},
         {"another version", "I\n499 version\n99\n",
          "The following file is the wrong version for this version of Volanto:\n" + apt +
-             "\nThrow that file away. You should only use the files that came with the program.\n"
-             "A shipped file that is missing is written again by the next build of the suite.\n"},
+             "\nThrow that file away: the next build of the suite writes a shipped file that is missing again.\n"
+             "Error.out holds that path as written, in its own small letters and capitals.\n"},
         {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", "File-scanning error!\n\nfile:\n" + apt + "\n"},
         {"a damaged runway", "I\n500 version\n1 10 0 0 KAAA Field\n10 34 -117 9 x 90 long 100 1111111\n99\n",
          "File-scanning error!\n\nfile:\n" + apt + "\n"},
