@@ -20,7 +20,14 @@ static motion_library motion;
 #ifdef HOST_TESTING
 static char test_library[1024];
 void host_test_motion_library(const char* path) { snprintf(test_library, sizeof test_library, "%s", path ? path : ""); }
-void host_motion_test_reset(void) { test_library[0] = 0; }
+// A library an earlier test loaded is let go too, so the next test's mode
+// finds only the library it names.
+void host_motion_test_reset(void)
+{
+    test_library[0] = 0;
+    if (motion.lib) dlclose(motion.lib);
+    motion = motion_library{};
+}
 #endif
 
 static void* open_library(void)

@@ -340,6 +340,7 @@ void clear_simulator_run_state(void)
     clear_output_window_state();
     clear_weather_windows_state();
     clear_settings_windows_state();
+    clear_serial_run_state();
     clear_region_arrays();
     clear_world_arrays();
     // A data output left open by an earlier flight of this process.

@@ -41,4 +41,4 @@ void serial_output(int first_frame);
 void serial_out(int n);
 void serial_shutdown(void);           // MACIBM_finishup: closes what the step opened, if anything
 int  serial_dropped(void);            // sentences and packets dropped for want of room this run
-void clear_serial_run_state(void);    // nothing opened or sent yet (the device is not closed)
+void clear_serial_run_state(void);    // nothing opened or sent yet (the device is not closed); part of clear_simulator_run_state

@@ -127,6 +127,21 @@ std::string flight_start(void)
     return line;
 }
 
+static shell_calls shell_before_start;
+static void answer_each_notice(int window)
+{
+    shell_before_start.MACIBM_startwind(window);
+    if (window == win_alert) host_test_push_key(VK_RETURN, 0);
+}
+
+void start_answering_notices(void)
+{
+    shell_before_start = shell;
+    shell.MACIBM_startwind = answer_each_notice;
+    start_simulator();
+    shell = shell_before_start;
+}
+
 int start_shipped_on_display(int frames)
 {
     host_test_clock(0, 50);

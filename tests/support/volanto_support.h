@@ -35,6 +35,12 @@ std::string flight_start(void);
 int  stand_cessna_at_ksbd(void);
 
 // The program started on the shipped data in its window as a user starts it,
+// with no stick attached: each notice on the way (the joystick's last) gets
+// its Enter as it opens. One queued before the start-up could be taken by
+// whatever reads the messages first, and the notice would wait for good.
+void start_answering_notices(void);
+
+// The program started on the shipped data in its window as a user starts it,
 // with a virtual stick attached (no joystick notice), under a virtual clock
 // of 50 ms a frame, painted and run for `frames` frames: 1 when it stands in
 // the main view with nothing told on the way (Error.out empty).

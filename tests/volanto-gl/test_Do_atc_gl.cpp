@@ -19,6 +19,7 @@
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -54,8 +55,7 @@ static int list_row_pixels(int c, int i) { return pixels_of(c, 12, 540 - 10 * i,
 
 TEST(AtcVoiceGl, TheFrigateApproachIsShownAndSpoken)
 {
-    host_test_push_key(VK_RETURN, 0);   // no stick: the joystick notice
-    start_simulator();
+    start_answering_notices();
     MACIBM_event_proc();
     ASSERT_EQ(msc.speech_ok, 1);
     // Location, then its "Special Approach" submenu, then the item.
@@ -172,8 +172,7 @@ static std::string check_in(void)
 
 TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
 {
-    host_test_push_key(VK_RETURN, 0);   // no stick: the joystick notice
-    start_simulator();
+    start_answering_notices();
     MACIBM_event_proc();
     ASSERT_EQ(mnw.topwin, win_main);
     int ksbd = -1, kont = -1;

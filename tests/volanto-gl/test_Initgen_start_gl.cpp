@@ -56,20 +56,9 @@ static void start_at(const char* id)
     msc.rwy_sel = apt_lo_ind[a];
 }
 
-// Starts with no stick attached: Enter answers each notice on the way (the
-// joystick notice last), so none waits for a user.
-static void start_without_stick(int notices = 1)
-{
-    for (int k = 0; k < notices; k++) {
-        if (k > 0) host_test_push_frame_break();   // one Enter for each notice's loop
-        host_test_push_key(VK_RETURN, 0);
-    }
-    start_simulator();
-}
-
 TEST(SimulatorStartGl, FactoryStartLoadsTheCessnaTwiceAtKsbdAndOnlyTellsOfTheJoystick)
 {
-    start_without_stick();
+    start_answering_notices();
     EXPECT_EQ(error_out(), joystick_notice);
     EXPECT_EQ(set.joy_device, joy_none);
     EXPECT_EQ(host_test_pending_events(), 0) << "the notice took the Enter";
@@ -91,7 +80,7 @@ TEST(SimulatorStartGl, FactoryStartLoadsTheCessnaTwiceAtKsbdAndOnlyTellsOfTheJoy
 // region around it is loaded.
 TEST(SimulatorStartGl, FactoryStartStandsTenMetresInsideKsbdRunway06)
 {
-    start_without_stick();
+    start_answering_notices();
     int r = msc.rwy_sel;
     EXPECT_EQ(rwy_num[r], 6);
     EXPECT_TRUE(apt_inreg[msc.apt_sel]) << "the region around KSBD is loaded";
@@ -148,7 +137,7 @@ TEST(SimulatorStartGl, TheAvionicsStackResetsTheRadiosThePreferencesHeld)
 TEST(SimulatorStartGl, PreferencesNamingAnotherAirportStartThere)
 {
     write_prefs([] { start_at("KRAL"); });
-    start_without_stick();
+    start_answering_notices();
     int a = airport("KRAL");
     ASSERT_GE(a, 0);
     EXPECT_EQ(msc.apt_sel, a);
@@ -182,7 +171,7 @@ TEST(SimulatorStartGl, AMissingOrDamagedAircraftFallsBackInBothSlots)
             snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", c.file);
             snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", path.c_str());
         });
-        start_without_stick(c.bytes ? 2 : 1);
+        start_answering_notices();
         EXPECT_EQ(error_out(), c.told + joystick_notice) << c.file;
         for (int p = 0; p < 2; p++) {
             EXPECT_STREQ(pln[p].C_file, default_plane_file) << c.file << " " << p;
@@ -198,7 +187,7 @@ TEST(SimulatorStartGl, AMissingOrDamagedAircraftFallsBackInBothSlots)
 TEST(SimulatorStartGl, AClosedWindowSavesThePreferencesTheNextStartReads)
 {
     ASSERT_EQ(read_file(prefs_path()), "");
-    start_without_stick();
+    start_answering_notices();
     start_at("KONT");
     set_fltvars(place_runway, 7);
     host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
@@ -209,7 +198,7 @@ TEST(SimulatorStartGl, AClosedWindowSavesThePreferencesTheNextStartReads)
 
     reset_suite_state();
     gdone = 0;
-    start_without_stick();
+    start_answering_notices();
     EXPECT_EQ(msc.apt_sel, airport("KONT"));
     EXPECT_EQ(error_out(), joystick_notice) << "the saved file reads whole";
 }

@@ -10,14 +10,10 @@
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 
-static void start_without_stick(void)
-{
-    host_test_push_key(VK_RETURN, 0);   // the joystick notice
-    start_simulator();
-}
 
 TEST(FlightGl, EveryFrameFliesAndTheCessnaStandsStillAtKsbd)
 {
@@ -25,7 +21,7 @@ TEST(FlightGl, EveryFrameFliesAndTheCessnaStandsStillAtKsbd)
     // time during the start-up, and a clock that then went back would leave
     // the time step to how long the start-up took.
     host_test_clock(0, 10);
-    start_without_stick();
+    start_answering_notices();
     ASSERT_EQ(gdone, 0);
     host_test_push_event({HE_PAINT, 0, 0, 0, 0});
 
@@ -93,7 +89,7 @@ TEST(FlightGl, EveryFrameFliesAndTheCessnaStandsStillAtKsbd)
 TEST(FlightGl, AtTheStartTheCessnaStandsOnKsbdsConcreteInEveryView)
 {
     host_test_clock(0, 10);
-    start_without_stick();
+    start_answering_notices();
     ASSERT_EQ(gdone, 0);
     host_test_push_event({HE_PAINT, 0, 0, 0, 0});
     const struct {

@@ -20,11 +20,10 @@
 
 namespace {
 
-// Starts with no stick attached; Enter answers the joystick notice.
+// Starts with no stick attached, each notice answered as it opens.
 void start_on_shipped_data(void)
 {
-    host_test_push_key(VK_RETURN, 0);
-    start_simulator();
+    start_answering_notices();
     MACIBM_event_proc();
 }
 

@@ -12,6 +12,7 @@
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cstdio>
 #include <string>
@@ -60,9 +61,7 @@ protected:
     {
         reset_suite_state();
         gdone = 0;
-        // No stick attached: Enter answers the joystick notice.
-        host_test_push_key(VK_RETURN, 0);
-        start_simulator();
+        start_answering_notices();
         MACIBM_event_proc();
         ASSERT_EQ(gdone, 0);
     }

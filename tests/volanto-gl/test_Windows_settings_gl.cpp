@@ -33,11 +33,10 @@ const int item_equipment_reliability = 316;
 const int item_sound = 318;
 const int item_warnings = 319;
 
-// Starts with no stick attached; Enter answers the joystick notice.
+// Starts with no stick attached, each notice answered as it opens.
 void start_on_shipped_data(void)
 {
-    host_test_push_key(VK_RETURN, 0);
-    start_simulator();
+    start_answering_notices();
     clear_settings_windows_state();
     MACIBM_event_proc();
 }

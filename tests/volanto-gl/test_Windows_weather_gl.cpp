@@ -13,6 +13,7 @@
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstddef>
@@ -27,11 +28,10 @@ const int item_weather_atmosphere = 307;
 const int item_weather_ground = 308;
 const int item_weather_water = 309;
 
-// Starts with no stick attached; Enter answers the joystick notice.
+// Starts with no stick attached, each notice answered as it opens.
 void start_on_shipped_data(void)
 {
-    host_test_push_key(VK_RETURN, 0);
-    start_simulator();
+    start_answering_notices();
     MACIBM_event_proc();
 }
 

@@ -183,7 +183,6 @@ static void start_serial_run(void)
 {
     reset_suite_state();
     MACIBM_set_constants();
-    clear_serial_run_state();
     msc.time_of_day = 1000;
     set.serial_port = 0;
 }
@@ -215,7 +214,6 @@ protected:
     {
         ASSERT_GE(com.master, 0);
         ASSERT_EQ(start_headless(PROGRAM_DIR), 1);
-        clear_serial_run_state();
         set.serial_port = 0;
     }
     void TearDown() override { serial_shutdown(); }
@@ -422,6 +420,30 @@ TEST_F(SerialOutput, PacketsCarryTheirModesValuesAndTheirSum)
 // Packets go at most every 0.05 s of day time, but always in a flight's
 // first frame; sentences once a second. At midnight the day time starts
 // again from 0 and so do both timers.
+// The simulator's one clear, as a start-up or the tests' reset runs it,
+// starts the output afresh: its first sentence is a GGA again, on a port
+// opened anew.
+TEST_F(SerialOutput, TheSimulatorsClearStartsTheOutputAfresh)
+{
+    for (int run = 0; run < 2; run++) {
+        SCOPED_TRACE(run);
+        if (run) {
+            serial_shutdown();
+            clear_simulator_run_state();
+            MACIBM_set_constants();
+            msc.time_of_day = 1000;
+            set.serial_port = 0;
+        }
+        set.serial_mode = 1;
+        step(1.1f);
+        std::string line = com.take_line();
+        nmea_sentence s;
+        ASSERT_EQ(read_nmea(line, &s), "") << line;
+        EXPECT_EQ(s.type, "GPGGA");
+        EXPECT_NE(win_port_file, host_serial_invalid);
+    }
+}
+
 TEST_F(SerialOutput, SendTimesFollowTheDayTimeThroughAFlightsFirstFrameAndMidnight)
 {
     set.serial_mode = 2;
@@ -526,7 +548,6 @@ TEST(SerialFailure, AFailedWriteIsANoticeAndTheOutputGoesOff)
 TEST(SerialFailure, TheNextStartAfterAFailureFliesWithTheOutputOff)
 {
     ASSERT_EQ(start_headless(PROGRAM_DIR), 1);
-    clear_serial_run_state();
     setenv("VOLANTO_COM1", (std::string(test_scratch_folder()) + "unplugged").c_str(), 1);
     place_in_air(3000, 100, 0);
     set.serial_mode = 1;
@@ -538,7 +559,7 @@ TEST(SerialFailure, TheNextStartAfterAFailureFliesWithTheOutputOff)
     set.serial_mode = 1;
     ASSERT_EQ(grab_prefs(prefs.c_str(), kind_text, 1), 1);
     EXPECT_EQ(set.serial_mode, 0);
-    clear_serial_run_state();
+    clear_serial_run_state();   // the next start's, without the rest of it
     int boxes = host_test_message_box_count();
     EXPECT_EQ(fly_seconds(3, nullptr), 1);
     EXPECT_EQ(host_test_message_box_count(), boxes);
@@ -630,9 +651,11 @@ TEST_F(SerialOutput, TheMotionPlatformStartsMovesHeldToItsRangeAndStops)
 }
 
 // Without the library the platform's mode does nothing, not even a notice;
-// a shutdown with nothing opened closes nothing.
+// a shutdown with nothing opened closes nothing. A library an earlier test
+// loaded is gone with the reset: its log does not grow.
 TEST_F(SerialOutput, WithoutTheLibraryTheMotionModeDoesNothing)
 {
+    const std::string calls_before = motion_log();
     host_test_motion_library((std::string(test_scratch_folder()) + "libmsim.so").c_str());
     int boxes = host_test_message_box_count();
     set.serial_mode = 3;
@@ -644,4 +667,5 @@ TEST_F(SerialOutput, WithoutTheLibraryTheMotionModeDoesNothing)
     serial_shutdown();
     EXPECT_EQ(host_test_message_box_count(), boxes);
     EXPECT_EQ(set.serial_mode, 0);
+    EXPECT_EQ(motion_log(), calls_before);
 }

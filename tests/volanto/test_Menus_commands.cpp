@@ -61,6 +61,9 @@ static void set_plane_path(const std::string& path)
 // Airport 1 of a small table owns runways 3 to 5 and is the only local
 // airport; VORs 10 and 11 and NDB 12 are the local navaids.
 struct MenuCommands : ::testing::Test {
+    menu_calls real_menu_call = menu_call;
+    shell_calls real_shell = shell;
+
     void SetUp() override
     {
         reset_suite_state();
@@ -97,7 +100,13 @@ struct MenuCommands : ::testing::Test {
         snprintf(prf_path, path_max, "%s", prefs_path().c_str());
     }
     static std::string prefs_path(void) { return at("config/") + prefs_file_name; }
-    void TearDown() override { shell.MACIBM_startwind = MACIBM_startwind; }
+    // The commands' calls and the shell go back to the program's own, for
+    // the tests that run after these in one process.
+    void TearDown() override
+    {
+        menu_call = real_menu_call;
+        shell = real_shell;
+    }
     static std::string only_call(int item)
     {
         calls.clear();
