@@ -1,0 +1,5 @@
+// The settings; the menus pause the flight.
+struct setstruct {
+    int paused;
+};
+extern setstruct set;
