@@ -323,6 +323,10 @@ const int serial_mode_items = 6;  // set.serial_mode: the selected data items go
 // builds the standard atmosphere, the stars and the models, and sets the
 // defaults that neither the preferences nor the aircraft give.
 void init_gen(void);
+// At shutdown, from the library's MACIBM_finishup through its shell hook:
+// "Volanto.out" gets its end line and closes, and the serial line closes,
+// each only when open.
+void end_simulator_output(void);
 // After the preferences are read and whenever the data-output selection
 // changes: the cockpit and graph lists, the any-item flags, the serial mode,
 // and an empty graph.
