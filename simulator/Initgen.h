@@ -3,8 +3,9 @@
 // chosen airport), nav (radios), rel (failure settings), atm (weather
 // settings and air data), grf (graph buffer), and the data output stream trk
 // ("Volanto.out"). Start-up zeroes the records; init_gen, the preferences or
-// the factory defaults fill them. Also the world databases' loading into
-// the library's airport, runway and navaid tables, and the fix table.
+// the factory defaults fill them. Their writers: the table in
+// simulator/README.md. Also the world databases' loading into the library's
+// airport, runway and navaid tables, and the fix table.
 #pragma once
 #include "Genwrld.h"
 #include "HL_FILE.h"
