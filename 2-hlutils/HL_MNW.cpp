@@ -13,9 +13,6 @@
 #include "Hl_sound.h"
 #include "program.h"
 #include "records.h"
-#ifdef PROG_VOLANTO
-#include "Integ.h"
-#endif
 
 #include <GL/gl.h>
 #include <cmath>
@@ -61,9 +58,9 @@ void clear_shell_run_state(void) { shell_run = shell_run_state(); }
 shell_calls shell = {
 #ifdef PROG_VOLANTO
     update_scene_3d, update_panel, update_scene_2d, freeviews_keys, function_key, yoke_key,
-    manage_das,
+    manage_das, end_simulator_output,
 #else
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 #endif
     OGL_plot_background,
     APPLICATION_update,
@@ -913,13 +910,7 @@ void MACIBM_finishup(void)
         err << "end simulation\n";
         err.close();
     }
-#ifdef PROG_VOLANTO
-    if (trk.is_open()) {
-        trk << "end simulation\n";
-        trk.close();
-    }
-    serial_shutdown();
-#endif
+    if (shell.end_simulator_output) shell.end_simulator_output();
     dispose_sound();
     JOY_force(ff_all_off, 0, 0, 0);
     JOY_close();

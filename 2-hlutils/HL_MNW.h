@@ -153,6 +153,7 @@ struct shell_calls {
     void (*function_key)(int key);
     void (*yoke_key)(int key);
     void (*manage_das)(float x, float y);       // the panel: the simulator's own press
+    void (*end_simulator_output)(void);         // at shutdown: its output file's end, its serial line
     void (*OGL_plot_background)(void);
     void (*APPLICATION_update)(void);
     void (*APPLICATION_handlekey)(char key, int flag);

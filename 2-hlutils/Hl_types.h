@@ -1,9 +1,9 @@
 // Library records every program shares: the constants record con and the
-// window, mouse and menu record mnw (MACIBM_init zeroes and fills both; the
-// scene writes the eye point and head-up-display frame of con); the aircraft
-// records pln, their airfoil tables afl and the panel layout ins, which the
-// simulator's loader fills and the editors read and write. Also the byte swap
-// of 4-byte values and of a whole aircraft record from the other platform.
+// window, mouse and menu record mnw, which MACIBM_init zeroes and fills; the
+// aircraft records pln, their airfoil tables afl and the panel layout ins,
+// which the simulator's loader fills and the editors read and write. Their
+// writers in the simulator: the table in simulator/README.md. Also the byte
+// swap of 4-byte values and of a whole aircraft record from the other platform.
 #pragma once
 #include <cstdint>
 
@@ -138,7 +138,7 @@ struct planestruct {
     int32_t VVItype;                   // 2: the finer vertical-speed scale on panel 1
     int32_t ecam;                      // recomputed: (paneltype 2 or numen > 2) and not a helicopter
     int32_t tape;                      // recomputed: numen > 2
-    int32_t cp;                        // panel selector, also written by the shell
+    int32_t cp;                        // panel selector; the simulator's main view sets it (Windows.cpp)
     float ASpwr;                       // airspeed scale exponent (recomputed for the user aircraft)
     float Vmin, Vmax;                  // ASI unit: airspeed scale ends (recomputed for the user aircraft)
     int32_t gsx1, gsx2, gsw, gsy1, gsyc, gsy2;                  // panel geometry (panel units)

@@ -1,6 +1,6 @@
 // Air traffic control: the controllers' phrases, spoken through the speech
 // engine and shown on the ATC line. Owns the dialogue record atc, which
-// every new flight clears.
+// every new flight clears; its writers: the table in simulator/README.md.
 #pragma once
 #include <cstddef>
 

@@ -1,9 +1,10 @@
 // Flight utilities and the flight state: flt, the moving state of a flight
 // (controls, force sums, attitude, position and speed of all twelve aircraft,
 // air data, engines, masses), ott, the autopilot, and pat, the flown path.
-// The flight model writes them; a new flight zeroes them whole (flt keeping
-// the twelve positions). Also the failures, which fail the systems of rel
-// slot by slot, and the Morse queue of the radios' identifiers.
+// Their writers: the table in simulator/README.md. A new flight zeroes them
+// whole (flt keeping the twelve positions). Also the failures, which fail
+// the systems of rel slot by slot, and the Morse queue of the radios'
+// identifiers.
 #pragma once
 #include "Hl_types.h"
 #include "Initgen.h"

@@ -1,8 +1,8 @@
 // The scenery region around the aircraft: the environment record env (where
 // the region lies in the local frame, ground heights, contact flags, ships),
 // the region's terrain grid, the marks and lists of its airports and
-// navaids, and the object ring. The region loader fills them; the flight
-// model, the scene, the charts, placement and the real weather read them.
+// navaids, and the object ring. The region loader fills the grid and lists;
+// the writers of env, obr and quad_tex: the table in simulator/README.md.
 #pragma once
 
 const int square_cells_x = 59;   // cells of one scenery square west to east
@@ -25,7 +25,7 @@ struct environmentstruct {
     int cam_cell_i, cam_cell_j;      // the camera's cell
     int plane_cell_i, plane_cell_j;  // aircraft 0's cell
     float map_zoom, map_x, map_z, profile_shift;   // the chart view
-    int on_carrier, on_frigate, on_platform;       // what the aircraft is over, set by the drawers
+    int on_carrier, on_frigate, on_platform;       // what the aircraft is over: the contact pass
     int surface_type;            // 62..67 under the aircraft
     // carrier [0] and frigate [1]: m, degrees, deg/s
     float ship_x[2], ship_y[2], ship_z[2];

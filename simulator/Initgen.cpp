@@ -1,7 +1,8 @@
 // The simulator's start-up: the records and run state cleared, the library's
 // start-up, the constants and the world databases read, the preferences and
 // both aircraft loaded, the aircraft placed; and the records it owns (set,
-// msc, nav, rel, atm, grf), the data output trk and the star field.
+// msc, nav, rel, atm, grf), the data output trk (ended at shutdown through
+// the library's hook) and the star field.
 #include "Initgen.h"
 #include "Add-ons.h"
 #include "Do_atc.h"
@@ -136,6 +137,15 @@ void init_gen(void)
     msc.time_ratio = 1.0f;
     atm.wx_factor = 1.0f;
     atm.weather_trend = 0.0f;
+}
+
+void end_simulator_output(void)
+{
+    if (trk.is_open()) {
+        trk << "end simulation\n";
+        trk.close();
+    }
+    serial_shutdown();
 }
 
 void set_dataoutput_params(void)

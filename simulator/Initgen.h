@@ -3,8 +3,9 @@
 // chosen airport), nav (radios), rel (failure settings), atm (weather
 // settings and air data), grf (graph buffer), and the data output stream trk
 // ("Volanto.out"). Start-up zeroes the records; init_gen, the preferences or
-// the factory defaults fill them. Also the world databases' loading into
-// the library's airport, runway and navaid tables, and the fix table.
+// the factory defaults fill them. Their writers: the table in
+// simulator/README.md. Also the world databases' loading into the library's
+// airport, runway and navaid tables, and the fix table.
 #pragma once
 #include "Genwrld.h"
 #include "HL_FILE.h"
@@ -323,6 +324,10 @@ const int serial_mode_items = 6;  // set.serial_mode: the selected data items go
 // builds the standard atmosphere, the stars and the models, and sets the
 // defaults that neither the preferences nor the aircraft give.
 void init_gen(void);
+// At shutdown, from the library's MACIBM_finishup through its shell hook:
+// "Volanto.out" gets its end line and closes, and the serial line closes,
+// each only when open.
+void end_simulator_output(void);
 // After the preferences are read and whenever the data-output selection
 // changes: the cockpit and graph lists, the any-item flags, the serial mode,
 // and an empty graph.

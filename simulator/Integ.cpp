@@ -441,12 +441,14 @@ void update_flight(void)
     flt.mass_now = loaded_mass();
     rotor_buffet(ground_effect());
 
-    // 3. The ground under the aircraft.
+    // 3. The ground under the aircraft. A catapult launch pushes only while
+    // the contact pass finds the carrier's deck under it, scene or none.
     {
         float vx, vy = 0, vz;
         env.ground_h = find_local_h((float)flt.pos_x[0], (float)flt.pos_z[0], &vx, &vy, &vz, &env.plane_cell_i,
                                     &env.plane_cell_j, 1);
     }
+    if (!env.on_carrier) set.catapult_run = 0;
     // 4. Air data, engines and the other aircraft.
     air_data();
     engines();

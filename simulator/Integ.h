@@ -39,6 +39,6 @@ void serial_output(int first_frame);
 // Sends serial_dat[0..n-1] and, after them, their sum as one packet of
 // 4 (n + 1) little-endian bytes.
 void serial_out(int n);
-void serial_shutdown(void);           // MACIBM_finishup: closes what the step opened, if anything
+void serial_shutdown(void);           // at shutdown: closes what the step opened, if anything
 int  serial_dropped(void);            // sentences and packets dropped for want of room this run
 void clear_serial_run_state(void);    // nothing opened or sent yet (the device is not closed); part of clear_simulator_run_state

@@ -871,7 +871,6 @@ static void restore_screen(void)
     glViewport(0, 0, (GLsizei)mnw.XRES, (GLsizei)mnw.YRES);
     glDisable(GL_SCISSOR_TEST);
     glMatrixMode(GL_MODELVIEW);
-    if (!env.on_carrier) set.catapult_run = 0;
 }
 
 void update_scene_3d2(void)

@@ -2,7 +2,8 @@
 // their order), the sky, light and fog of the frame, the texture table and
 // the 2D overlays of the main view. Owns the scene record scn, the view-cone
 // triangle, the terrain and airport in-view lists and the frame's day-light
-// globals; the drawers of Plane, Point, Drplane and Add-ons read them.
+// globals; the drawers of Plane, Point, Drplane and Add-ons read them. The
+// writers of scn and sky: the table in simulator/README.md.
 #pragma once
 
 #include "Genwrld.h"

@@ -1,6 +1,6 @@
 // The simulator's windows and what they hold between frames. Owns the flight
-// plan fpl: the flight-plan form writes it, ATC reads it, and every new
-// flight clears it.
+// plan fpl, which every new flight clears; its writers: the table in
+// simulator/README.md.
 #pragma once
 
 // The settings windows by mnw.topwin; win_main (0) is the main view.
@@ -402,7 +402,7 @@ struct flightplanstruct {
     int rules_other;
     int contact_option_1;     // at most one of the two set
     int contact_option_2;
-    char departure[5];        // four letters and the end; the start placement writes it
+    char departure[5];        // four letters and the end; "KMMM" from a new flight
     char destination[5];
     int assigned_altitude;    // ft, ATC's
     int cruise_altitude;      // ft

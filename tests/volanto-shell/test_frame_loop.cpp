@@ -64,6 +64,7 @@ TEST(ShellCalls, EachStartsAsTheFunctionOfItsName)
     EXPECT_EQ(real.freeviews_keys, &freeviews_keys);
     EXPECT_EQ(real.function_key, &function_key);
     EXPECT_EQ(real.yoke_key, &yoke_key);
+    EXPECT_EQ(real.end_simulator_output, &end_simulator_output);
     EXPECT_EQ(real.OGL_plot_background, &OGL_plot_background);
     EXPECT_EQ(real.APPLICATION_update, &APPLICATION_update);
     EXPECT_EQ(real.APPLICATION_handlekey, &APPLICATION_handlekey);

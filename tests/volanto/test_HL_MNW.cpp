@@ -4,6 +4,7 @@
 
 #include "HL_FILE.h"
 #include "HL_MNW.h"
+#include "Initgen.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -159,6 +160,20 @@ TEST(AlertDeathTest, FatalEndsWithEndSimulationAndLeavesDataFilesAlone)
         ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(error_out(), "Can't create window!\n\n\n\nend simulation\n");
     EXPECT_EQ(read_file("data.txt"), "payload\n");
+}
+
+// The library ends the simulator's own output through the program's hook.
+TEST(AlertDeathTest, FatalEndsTheFlightOutputWithItsEndLine)
+{
+    ogl_ready = 0;
+    EXPECT_EXIT(
+        {
+            trk.open("Volanto.out", std::ios::out | std::ios::trunc);
+            trk << "AT TIME COUNTER 1\n";
+            MACIBM_alert("Can't create window!", "", "", "", alert_fatal);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(read_file("Volanto.out"), "AT TIME COUNTER 1\nend simulation\n");
 }
 
 // ---- the configuration folder --------------------------------------------

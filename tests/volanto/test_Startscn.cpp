@@ -774,23 +774,16 @@ TEST_F(SceneFrame, ThePanelMovesTheHeadUpDisplaysFrame)
 }
 
 // Every frame starts the aircraft off any surface; the contact pass sets
-// it again. A catapult launch lasts only while the deck is under it.
+// it again.
 TEST_F(SceneFrame, EveryFrameForgetsWhatTheAircraftStoodOn)
 {
     env.on_carrier = env.on_frigate = env.on_platform = 1;
     env.surface_type = 62;
     atc.deck_rel[1] = 3;
-    set.catapult_run = 1;
     frame();
     EXPECT_EQ(env.on_carrier + env.on_frigate + env.on_platform, 0);
     EXPECT_EQ(env.surface_type, 67);
     for (float d : atc.deck_rel) EXPECT_EQ(d, 9.9e9f);
-    EXPECT_EQ(set.catapult_run, 0);
-
-    scene.plot_terrain = [] { env.on_carrier = 1; };   // the carrier drawn under the aircraft
-    set.catapult_run = 1;
-    frame();
-    EXPECT_EQ(set.catapult_run, 1);
 }
 
 // Runway lights at night and by day under 5 nm of reported visibility; city

@@ -3,8 +3,9 @@
 // frigate's flight deck turned with the ship, at any height; the platforms'
 // and rigs' helidecks at their cell's midpoint; the arresting wires' catch
 // and release; the catapult hook-up moved with the deck's lean; the ships'
-// navaid slots, rewritten every frame where the radios will find them; and
-// a landing on the carrier that catches a wire while the view looks back.
+// navaid slots, rewritten every frame where the radios will find them; a
+// landing on the carrier that catches a wire while the view looks back; and
+// a catapult launch flown with no scene at all.
 #include <gtest/gtest.h>
 
 #include "Add-ons.h"
@@ -350,8 +351,7 @@ TEST_F(Decks, TheShipsNavaidsFollowThemEveryFrameWhereTheRadiosFindThem)
 
 namespace {
 
-// The harness's Cessna over a carrier on open sea; each frame the whole
-// scene frame runs with the view looking back, then the flight step.
+// The harness's Cessna over a carrier on open sea, flown frame by frame.
 class CarrierLanding : public ::testing::Test {
 protected:
     void SetUp() override
@@ -393,6 +393,40 @@ void carrier_model_point(float* mx, float* mz)
     *mz = -dx * s + dz * c;
 }
 
+// A new flight with the carrier on open sea, heading 40 on a calm sea, and
+// the frigate out of the way; 0 when the region has no open sea.
+int carrier_at_sea(void)
+{
+    place_runway_start();
+    float sx = 0, sz = 0;
+    if (!open_sea(&sx, &sz)) return 0;
+    env.ship_x[0] = sx;
+    env.ship_z[0] = sz;
+    env.ship_hdg[0] = 40;
+    env.ship_pitch[0] = env.ship_roll[0] = 0;
+    env.ship_x[1] = env.ship_z[1] = -9.9e9f;
+    return ship_in_region(0);
+}
+
+// The aircraft over the carrier's model point (mx, mz), y above the sea,
+// level on the ship's heading and moving along it at speed (m/s over the
+// sea), sinking at sink.
+void over_carrier(float mx, float mz, float y, float speed, float sink)
+{
+    float h = env.ship_hdg[0] * rad, s = sinf(h), c = cosf(h);
+    flt.pos_x[0] = env.ship_x[0] + mx * c - mz * s;
+    flt.pos_z[0] = env.ship_z[0] + mx * s + mz * c;
+    flt.pos_y[0] = y;
+    flt.psi[0] = env.ship_hdg[0];
+    flt.theta[0] = flt.phi[0] = 0;
+    flt.vel_x = speed * s;
+    flt.vel_z = -speed * c;
+    flt.vel_y = -sink;
+    flt.gnd_speed[0] = speed;
+    flt.lat = Lat_with_z((float)flt.pos_z[0]);
+    flt.lon = Lon_with_xlat((float)flt.pos_x[0], flt.lat);
+}
+
 }  // namespace
 
 // Flown onto the deck just behind the wires at 32 m/s (17 m/s over the
@@ -403,29 +437,9 @@ TEST_F(CarrierLanding, TheHookCatchesAWireWhileTheViewLooksBack)
 {
     for (int hook : {1, 0}) {
         SCOPED_TRACE(hook ? "hook down" : "hook up");
-        place_runway_start();
-        float sx = 0, sz = 0;
-        ASSERT_EQ(open_sea(&sx, &sz), 1) << "no open sea in the region";
-        env.ship_x[0] = sx;
-        env.ship_z[0] = sz;
-        env.ship_hdg[0] = 40;
-        env.ship_pitch[0] = env.ship_roll[0] = 0;
-        env.ship_x[1] = env.ship_z[1] = -9.9e9f;
-        ASSERT_TRUE(ship_in_region(0));
+        ASSERT_EQ(carrier_at_sea(), 1) << "no open sea in the region";
         // Over the stern, on the deck's centre line, 2 m above the wheels' touch.
-        float h = env.ship_hdg[0] * rad, s = sinf(h), c = cosf(h);
-        const float aft = 150, speed = 32;
-        flt.pos_x[0] = sx - aft * s;
-        flt.pos_z[0] = sz + aft * c;
-        flt.pos_y[0] = 21 + pln[0].h_eqlbm + 2;
-        flt.psi[0] = env.ship_hdg[0];
-        flt.theta[0] = flt.phi[0] = 0;
-        flt.vel_x = speed * s;
-        flt.vel_z = -speed * c;
-        flt.vel_y = -1;
-        flt.gnd_speed[0] = speed;
-        flt.lat = Lat_with_z((float)flt.pos_z[0]);
-        flt.lon = Lon_with_xlat((float)flt.pos_x[0], flt.lat);
+        over_carrier(0, 150, 21 + pln[0].h_eqlbm + 2, 32, 1);
         frun.ctl.throttle = 0;
         frun.ctl.brakes = 0;
         ins.hook_down = hook;
@@ -474,4 +488,46 @@ TEST_F(CarrierLanding, TheHookCatchesAWireWhileTheViewLooksBack)
             EXPECT_EQ(past_wires, 1) << "rolls on past the wires";
         }
     }
+}
+
+// ---- a catapult launch -------------------------------------------------------------
+
+// Rolled into the catapult's box with the deck, hooked up by the contact
+// pass, then let go at full throttle as the brakes' release does: the push
+// lasts while the deck is under the aircraft and ends on the first frame
+// the contact pass finds none, with no scene drawn at all, as a flight
+// flown headless has it.
+TEST_F(CarrierLanding, TheCatapultLaunchEndsOffTheBowWithNoSceneDrawn)
+{
+    ASSERT_EQ(carrier_at_sea(), 1) << "no open sea in the region";
+    // Model (-15, -52), in the box off its point, on the deck and moving with it.
+    over_carrier(-15, -52, 21 + pln[0].h_eqlbm, ship_speed[0], 0);
+    frun.ctl.throttle = 0;
+    frun.ctl.brakes = 0;
+    set.wire_caught = set.on_catapult = set.catapult_run = 0;
+
+    for (int f = 0; f < run_frames_per_second && !set.on_catapult; f++) fly_frame();
+    ASSERT_EQ(set.on_catapult, 1) << "the contact pass hooks it up";
+    for (int f = 0; f < run_frames_per_second; f++) fly_frame();
+    ASSERT_EQ(set.on_catapult, 1) << "held with the brakes set";
+
+    set.on_catapult = 0;
+    set.catapult_run = 1;
+    frun.ctl.throttle = 1;
+    int off_at = -1;
+    for (int f = 0; f < 20 * run_frames_per_second && off_at < 0; f++) {
+        fly_frame();
+        ASSERT_EQ(msc.crash_count, 0) << "frame " << f;
+        if (env.on_carrier) {
+            ASSERT_EQ(set.catapult_run, 1) << "still over the deck at frame " << f;
+            continue;
+        }
+        off_at = f;
+        EXPECT_EQ(set.catapult_run, 0);
+    }
+    ASSERT_GE(off_at, 0) << "never left the deck";
+    float mx, mz;
+    carrier_model_point(&mx, &mz);
+    EXPECT_LT(mz, -150) << "left over the bow";
+    EXPECT_GT(flt.gnd_speed[0] - ship_speed[0], 15) << "launched, m/s over the deck";
 }
