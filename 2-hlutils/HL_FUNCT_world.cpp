@@ -32,7 +32,7 @@ float nav_hdng[world_nav_max];
 char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
 int nav_wrl_max = -1;
 
-void clear_world_tables(void)
+void clear_airport_navaid_tables(void)
 {
     memset(apt_h, 0, sizeof apt_h);
     memset(apt_twr, 0, sizeof apt_twr);

@@ -47,8 +47,9 @@ extern int nav_wrl_max;
 // 1 when n is a navaid slot of the table as loaded (the ships' included).
 int navaid_in_table(int n);
 
-// Every table empty, each count at -1, as before the first load.
-void clear_world_tables(void);
+// The airport, runway and navaid tables empty, each count at -1, as before
+// the first load.
+void clear_airport_navaid_tables(void);
 
 // How a program keeps what it reads.
 struct world_reading {

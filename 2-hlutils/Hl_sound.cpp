@@ -315,7 +315,7 @@ void maintain_sounds(void)
     set_frq_vol(r * p, r * r * v, snd_wind);
     float k = (0.5f + 1.5f * r) * atm.precip_intensity;
     set_frq_vol(k * p, k * v, snd_rain);
-    if (type != 0) tune_engine(p, v);
+    if (type != engine_none) tune_engine(p, v);
 }
 
 void play_engine_and_windrain(void)

@@ -69,11 +69,11 @@ void set_six_pack_panel(planestruct& a)
 {
     a.paneltype = panel_dials;
     a.radiotype = radios_left;
-    a.AStype = 1;
+    a.AStype = asi_linear;
     a.supptype = supp_vor;
     a.HUDtype = hud_none;
-    a.VVItype = 1;
-    a.ADFtype = 1;
-    a.TStype = 1;
+    a.VVItype = vvi_fine;
+    a.ADFtype = adf_fixed_card;
+    a.TStype = turn_miniature_aircraft;
     for (int slot = 0; slot < plane_slots; slot++) a.ins_of_loc[slot] = slot;
 }

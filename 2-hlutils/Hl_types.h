@@ -135,7 +135,7 @@ struct planestruct {
     int32_t radiotype;                 // panel selectors
     int32_t AStype;                    // airspeed indicator: 1, 3 linear from the speeds, 2 fixed 60..449
     int32_t supptype, HUDtype;         // panel selectors
-    int32_t VVItype;                   // 2: the finer vertical-speed scale on panel 1
+    int32_t VVItype;                   // the vertical-speed scale on the dials panel: vvi_fine or vvi_wide
     int32_t ecam;                      // recomputed: (paneltype 2 or numen > 2) and not a helicopter
     int32_t tape;                      // recomputed: numen > 2
     int32_t cp;                        // panel selector; the simulator's main view sets it (Windows.cpp)
@@ -300,6 +300,19 @@ const int supp_rmi = 7;
 const int hud_none = 1;              // no flight data over the forward views
 const int hud_flight_data = 2;
 const int hud_synthetic = 3;         // synthetic vision
+// The airspeed indicator (AStype).
+const int asi_linear = 1;            // a linear scale from the aircraft's speeds
+const int asi_fixed = 2;             // 60 to 449 on a power of 0.3
+const int asi_linear_drum = 3;       // the linear scale, with a drum of the speed's last two digits
+// The vertical-speed indicator's full scale on the dials panel (VVItype).
+const int vvi_fine = 1;              // 2,000 ft/min
+const int vvi_wide = 2;              // 5,000 ft/min
+// The turn indicator (TStype).
+const int turn_miniature_aircraft = 1;
+const int turn_needle = 2;
+// The ADF's card (ADFtype).
+const int adf_fixed_card = 1;        // turned by its knob
+const int adf_slaved_card = 2;       // turned with the heading
 
 // The wings sweep: a pair sweeps as its left side says, the three wings and the tail.
 inline int has_variable_sweep(const planestruct& a)

@@ -37,8 +37,8 @@ const int startup_steps = 121;
 
 void airwright_startup(void)
 {
-    msc = miscstruct{};
-    flt = flightstruct{};
+    clear_init_run_state();
+    clear_update_run_state();
     MACIBM_init();
     for (int k = 0; k < startup_steps; k++) MACIBM_showinit(1);
     msc.view_zoom = 1.0f;

@@ -116,9 +116,10 @@ const airwright_window* find_airwright_window(int id);
 
 // ---- start-up and preferences ---------------------------------------------
 
-// The entry's start-up, up to the frame loop: msc and flt cleared, the
-// library's start-up, the view defaults, a new design, the preferences and
-// the design open at the last Quit (a new design when it cannot be taken).
+// The entry's start-up, up to the frame loop: Init's and the frame step's
+// run state cleared as the tests clear them, the library's start-up, the
+// view defaults, a new design, the preferences and the design open at the
+// last Quit (a new design when it cannot be taken).
 void airwright_startup(void);
 // "Airwright.prf": the view, the two display flags and the design's file.
 // Read whole or not at all: 1 when read, else every value stays as it was.
@@ -199,6 +200,6 @@ struct init_call_record {
 };
 extern init_call_record init_calls;
 
-// The tests' reset of Init's run state: msc cleared, the call record back
-// to the library's windows.
+// The start-up's and the tests' reset of Init's run state: msc cleared, the
+// call record back to the library's windows.
 void clear_init_run_state(void);

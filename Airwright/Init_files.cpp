@@ -139,8 +139,8 @@ void openplane(int silent)
     clear_section_pick_state();
     msc.dirty = 0;
     msc.has_file = 1;
-    if (a.ADFtype != 2) a.ADFtype = 1;
-    if (a.TStype != 2) a.TStype = 1;
+    if (a.ADFtype != adf_slaved_card) a.ADFtype = adf_fixed_card;
+    if (a.TStype != turn_needle) a.TStype = turn_miniature_aircraft;
 }
 
 // ---- airfoil thickness --------------------------------------------------------------

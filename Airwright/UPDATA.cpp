@@ -32,6 +32,7 @@ static update_run_state update_run;
 
 void clear_update_run_state(void)
 {
+    flt = flightstruct{};
     update_run = update_run_state{};
     preview_clock = preview_clock_state{};
     clear_section_pick_state();

@@ -115,5 +115,6 @@ void fiddle_ins_loc(int slot, float x, float y);
 int  folder_file_field(float x, float y, char* name, int name_max, int kind, const char* folder, const char* what,
                        const char* help);
 
-// The tests' reset of the frame step's run state.
+// The start-up's and the tests' reset of the frame step's run state: flt,
+// the preview's clock and the section picked.
 void clear_update_run_state(void);

@@ -272,11 +272,11 @@ void screen_panel(void)
     planestruct& a = pln[0];
     radio_row(18, 509, 16, &a.paneltype, panel_glass);
     radio_row(18, 449, 16, &a.supptype, supp_rmi);
-    radio_row(232, 509, 16, &a.VVItype, 2);
+    radio_row(232, 509, 16, &a.VVItype, vvi_wide);
     radio_row(232, 449, 16, &a.HUDtype, hud_synthetic);
-    radio_row(447, 509, 16, &a.AStype, 3);
-    radio_row(447, 433, 16, &a.ADFtype, 2);
-    radio_row(447, 373, 16, &a.TStype, 2);
+    radio_row(447, 509, 16, &a.AStype, asi_linear_drum);
+    radio_row(447, 433, 16, &a.ADFtype, adf_slaved_card);
+    radio_row(447, 373, 16, &a.TStype, turn_needle);
 
     static const float slot_x[4] = {0, 129, 258, 387};
     static const float slot_y[2] = {234, 104};

@@ -4,6 +4,7 @@
 // grid, fires and ships, the loader.
 #include "Genwrld.h"
 
+#include "Do_graph.h"
 #include "Funct.h"
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
@@ -90,16 +91,16 @@ static const menudef bar_menus[] = {
     {menu_output, -1, "Output"},
     {menu_view, -1, "View"},
     {menu_special, -1, "Special"},
-    {menu_takeoff, 200, ""},
-    {menu_vfr_final, 202, ""},
-    {menu_ils_final, 203, ""},
-    {menu_vors, 205, ""},
-    {menu_ndbs, 206, ""},
-    {menu_by_airport, 208, ""},
-    {menu_by_location, 209, ""},
-    {menu_special_takeoff, 211, ""},
-    {menu_special_in_flight, 212, ""},
-    {menu_special_approach, 213, ""},
+    {menu_takeoff, item_takeoff, ""},
+    {menu_vfr_final, item_vfr_final, ""},
+    {menu_ils_final, item_ils_final, ""},
+    {menu_vors, item_over_vor, ""},
+    {menu_ndbs, item_over_ndb, ""},
+    {menu_by_airport, item_by_airport, ""},
+    {menu_by_location, item_by_location, ""},
+    {menu_special_takeoff, item_special_takeoff, ""},
+    {menu_special_in_flight, item_special_in_flight, ""},
+    {menu_special_approach, item_special_approach, ""},
 };
 // The library keeps tool tips for its first help_menus menus only.
 static_assert(menu_special_approach < help_menus, "every menu with tool tips has room for them");
@@ -116,123 +117,123 @@ struct itemdef {
 // The View labels put the key in brackets at column 27 and run to 29
 // characters; the trail and replay labels are padded with blanks to 29.
 static const itemdef bar_items[] = {
-    {0, "About", "Check out the version number of this copy of Volanto."},
-    {1, "Credits", "Check out who made this happen."},
-    {100, "Open Aircraft", "Use this option to try flying a new airplane."},
-    {101, "-", ""},
-    {102, "Load Situation", "Use this option to load a saved situation, which may contain your favorite places and airplanes."},
-    {103, "Save Situation", "Use this option to save the current situation, if it contains your favorite places and airplanes."},
-    {104, "-", ""},
+    {item_about, "About", "Check out the version number of this copy of Volanto."},
+    {item_credits, "Credits", "Check out who made this happen."},
+    {item_open_aircraft, "Open Aircraft", "Use this option to try flying a new airplane."},
+    {item_file_rule_1, "-", ""},
+    {item_load_situation, "Load Situation", "Use this option to load a saved situation, which may contain your favorite places and airplanes."},
+    {item_save_situation, "Save Situation", "Use this option to save the current situation, if it contains your favorite places and airplanes."},
+    {item_file_rule_2, "-", ""},
     {item_quit, "Quit", ""},
-    {200, "Takeoff", ""},
-    {201, "-", ""},
-    {202, "VFR Final", ""},
-    {203, "ILS Final", ""},
-    {204, "-", ""},
-    {205, "Over VOR", ""},
-    {206, "Over NDB", ""},
-    {207, "-", ""},
-    {208, "Place Aircraft by Airport", "This will let you place yourself anywhere in the world by choosing airport names or ID's."},
-    {209, "Place Aircraft by Location", "This will let you place yourself anywhere in the world by latitude and longitudes, or by clicking on a map."},
-    {210, "-", ""},
-    {211, "Special Take-Off", special_help},
-    {212, "Special In-Flight", special_help},
-    {213, "Special Approach", special_help},
-    {214, "-", ""},
-    {215, "Find Me", "Use this if needed."},
-    {216, "Get Me Lost", "Use this if you dare."},
-    {300, "Data Output...", "This option can send data to the disk, a graphical file, or the cockpit."},
-    {301, "Serial Output...", "This can send data to the serial port to drive motion systems and stuff."},
-    {302, "-", ""},
-    {303, "Time Of Day...", "This sets the time of day, which always progresses in real-time from wherever you set it."},
-    {304, "Rendering Options...", "This sets graphical levels. You can use it to tune performance to your machine. "},
-    {305, "-", ""},
-    {306, "Weather Space...", "This sets the meteor-shower density."},
-    {307, "Weather Atmosphere...", "This sets wind, temerature, clouds, thermals, rate of change, etc. etc. etc."},
-    {308, "Weather Ground...", "This sets runway conditions, used for braking and steering effectiveness."},
-    {309, "Weather Water...", "This sets the wave length and height, used for seaplanes, which will have to battle any waves you enter."},
-    {310, "-", ""},
-    {311, "Hardware & Flight Mode...", "Use this to set up your joystick and stuff."},
-    {312, "Weights & Fuel...", "Use this to set your plane's loading for the flight."},
-    {313, "-", ""},
-    {314, "Realistic Reliability...", "Use this to set reliability in a realistic manner... failures are rare."},
-    {315, "Instrument Reliability...", "Use this to set instrument reliability. Failures occurr randmonly and without warning, and failure modes are realistic."},
-    {316, "Equipment Reliability...", "Use this to set equipment reliability. Failures occurr randmonly and without warning, and failure modes are realistic."},
-    {317, "-", ""},
-    {318, "Sound...", "Set the various sound options for the sim here."},
-    {319, "Warnings...", "Set the various warning options for the sim here."},
-    {400, "Graphic Flight Record", "Use this to view data that you have stored in the 'SET DATA OUTPUT' window in the 'SETTINGS' menu."},
-    {401, "Low Enroute Chart", "Check out the local low enroute map, with your flight path plotted on it."},
-    {402, "Sectional Chart", "Check out the local sectional map, with your flight path plotted on it."},
-    {403, "Weather Radar Map", "Check out the local radar-summary map, with your flight path plotted on it."},
-    {404, "Local Virtual-World", "Check out the local virtual map, with your flight path plotted on it."},
-    {405, "Isometric Region", "Check out the local region in 3-D, with your flight path plotted on it."},
-    {406, "World Map", "Check out Earth, with your flight path plotted on it."},
-    {407, "-", ""},
+    {item_takeoff, "Takeoff", ""},
+    {item_location_rule_1, "-", ""},
+    {item_vfr_final, "VFR Final", ""},
+    {item_ils_final, "ILS Final", ""},
+    {item_location_rule_2, "-", ""},
+    {item_over_vor, "Over VOR", ""},
+    {item_over_ndb, "Over NDB", ""},
+    {item_location_rule_3, "-", ""},
+    {item_by_airport, "Place Aircraft by Airport", "This will let you place yourself anywhere in the world by choosing airport names or ID's."},
+    {item_by_location, "Place Aircraft by Location", "This will let you place yourself anywhere in the world by latitude and longitudes, or by clicking on a map."},
+    {item_location_rule_4, "-", ""},
+    {item_special_takeoff, "Special Take-Off", special_help},
+    {item_special_in_flight, "Special In-Flight", special_help},
+    {item_special_approach, "Special Approach", special_help},
+    {item_location_rule_5, "-", ""},
+    {item_find_me, "Find Me", "Use this if needed."},
+    {item_get_me_lost, "Get Me Lost", "Use this if you dare."},
+    {item_data_output, "Data Output...", "This option can send data to the disk, a graphical file, or the cockpit."},
+    {item_serial_output, "Serial Output...", "This can send data to the serial port to drive motion systems and stuff."},
+    {item_settings_rule_1, "-", ""},
+    {item_time_of_day, "Time Of Day...", "This sets the time of day, which always progresses in real-time from wherever you set it."},
+    {item_rendering, "Rendering Options...", "This sets graphical levels. You can use it to tune performance to your machine. "},
+    {item_settings_rule_2, "-", ""},
+    {item_weather_space, "Weather Space...", "This sets the meteor-shower density."},
+    {item_weather_atmosphere, "Weather Atmosphere...", "This sets wind, temerature, clouds, thermals, rate of change, etc. etc. etc."},
+    {item_weather_ground, "Weather Ground...", "This sets runway conditions, used for braking and steering effectiveness."},
+    {item_weather_water, "Weather Water...", "This sets the wave length and height, used for seaplanes, which will have to battle any waves you enter."},
+    {item_settings_rule_3, "-", ""},
+    {item_flight_mode, "Hardware & Flight Mode...", "Use this to set up your joystick and stuff."},
+    {item_weights, "Weights & Fuel...", "Use this to set your plane's loading for the flight."},
+    {item_settings_rule_4, "-", ""},
+    {item_reliability, "Realistic Reliability...", "Use this to set reliability in a realistic manner... failures are rare."},
+    {item_instrument_reliability, "Instrument Reliability...", "Use this to set instrument reliability. Failures occurr randmonly and without warning, and failure modes are realistic."},
+    {item_equipment_reliability, "Equipment Reliability...", "Use this to set equipment reliability. Failures occurr randmonly and without warning, and failure modes are realistic."},
+    {item_settings_rule_5, "-", ""},
+    {item_sound, "Sound...", "Set the various sound options for the sim here."},
+    {item_warnings, "Warnings...", "Set the various warning options for the sim here."},
+    {item_graph, "Graphic Flight Record", "Use this to view data that you have stored in the 'SET DATA OUTPUT' window in the 'SETTINGS' menu."},
+    {chart_low_enroute, "Low Enroute Chart", "Check out the local low enroute map, with your flight path plotted on it."},
+    {chart_sectional, "Sectional Chart", "Check out the local sectional map, with your flight path plotted on it."},
+    {chart_radar, "Weather Radar Map", "Check out the local radar-summary map, with your flight path plotted on it."},
+    {chart_local_world, "Local Virtual-World", "Check out the local virtual map, with your flight path plotted on it."},
+    {item_isometric, "Isometric Region", "Check out the local region in 3-D, with your flight path plotted on it."},
+    {item_world_map, "World Map", "Check out Earth, with your flight path plotted on it."},
+    {item_output_rule, "-", ""},
     {item_view_first, "Forwards                  [W]", ""},
-    {501, "Down 4 Deg                [S]", ""},
-    {502, "Down 8 Deg                [X]", ""},
-    {503, "-", ""},
-    {504, "Left   45 Deg             [Q]", ""},
-    {505, "Right  45 Deg             [E]", ""},
-    {506, "Left   90 Deg            [QQ]", ""},
-    {507, "Right  90 Deg            [EE]", ""},
-    {508, "Left  135 Deg           [QQQ]", ""},
-    {509, "Right 135 Deg           [EEE]", ""},
-    {510, "-", ""},
-    {511, "Backwards                 [Z]", ""},
-    {512, "-", ""},
-    {513, "Airport Beacon Tower      [T]", ""},
-    {514, "On Runway                 [#]", ""},
-    {515, "-", ""},
-    {516, "Chase                     [A]", ""},
-    {517, "Follow: Arrow Keys Rotate [|]", ""},
-    {518, "Follow: Arrow Keys Rotate [\\]", ""},
-    {519, "Spot: Arrow Keys Move     [@]", ""},
-    {520, "-", ""},
-    {521, "Full-Screen With HUD      [_]", ""},
+    {view_down_4, "Down 4 Deg                [S]", ""},
+    {view_down_8, "Down 8 Deg                [X]", ""},
+    {item_view_rule_1, "-", ""},
+    {view_left_45, "Left   45 Deg             [Q]", ""},
+    {view_right_45, "Right  45 Deg             [E]", ""},
+    {view_left_90, "Left   90 Deg            [QQ]", ""},
+    {view_right_90, "Right  90 Deg            [EE]", ""},
+    {view_left_135, "Left  135 Deg           [QQQ]", ""},
+    {view_right_135, "Right 135 Deg           [EEE]", ""},
+    {item_view_rule_2, "-", ""},
+    {view_backwards, "Backwards                 [Z]", ""},
+    {item_view_rule_3, "-", ""},
+    {view_tower, "Airport Beacon Tower      [T]", ""},
+    {view_runway, "On Runway                 [#]", ""},
+    {item_view_rule_4, "-", ""},
+    {view_chase, "Chase                     [A]", ""},
+    {view_follow, "Follow: Arrow Keys Rotate [|]", ""},
+    {view_follow_2, "Follow: Arrow Keys Rotate [\\]", ""},
+    {view_spot, "Spot: Arrow Keys Move     [@]", ""},
+    {item_view_rule_5, "-", ""},
+    {view_full_hud, "Full-Screen With HUD      [_]", ""},
     {item_view_last, "Full-Screen Without HUD   [+]", ""},
-    {523, "-", ""},
-    {524, "Zoom In                   [=]", ""},
-    {525, "Zoom Out                  [-]", ""},
-    {526, "-", ""},
+    {item_view_rule_6, "-", ""},
+    {item_zoom_in, "Zoom In                   [=]", ""},
+    {item_zoom_out, "Zoom Out                  [-]", ""},
+    {item_view_rule_7, "-", ""},
     {item_trail_show, "Show 3-D Flight-Path         ", "Show the flight-path like a trail behind the plane."},
     {item_trail_hide, "Hide 3-D Flight-Path         ", "Hide the flight-path like a trail behind the plane."},
-    {529, "Reset 3-D Flight-Path        ", "Reset the flight-path that shows like a trail behind the plane."},
-    {530, "-", ""},
+    {item_trail_reset, "Reset 3-D Flight-Path        ", "Reset the flight-path that shows like a trail behind the plane."},
+    {item_view_rule_8, "-", ""},
     {item_replay_enter, "Enter Flight Replay Mode     ", "Enter replay mode, which allows you to replay your flight like it was taped on a VCR."},
     {item_replay_leave, "Leave Flight Replay Mode     ", "Leave replay mode, which allows you to replay your flight like it was taped on a VCR."},
-    {600, "Output One Flight Engine Cycle [/]", "Dump all the math for one cycle of the sim to a disk output file so you can check the sim's math if you have the inclination."},
-    {601, "-", ""},
-    {602, "Reset Preferences and Exit", "Use this if the sim is acting flaky and you want to restart from the default condition."},
-    {603, "-", ""},
-    {604, "Instructions: Flight Controls", ""},
-    {605, "Instructions: Cockpit", ""},
-    {606, "Instructions: Keyboard", ""},
-    {607, "Instructions: Air Traffic Control", ""},
-    {608, "Instructions: Tech Support", ""},
-    {609, "-", ""},
+    {item_force_report, "Output One Flight Engine Cycle [/]", "Dump all the math for one cycle of the sim to a disk output file so you can check the sim's math if you have the inclination."},
+    {item_special_rule_1, "-", ""},
+    {item_reset_prefs, "Reset Preferences and Exit", "Use this if the sim is acting flaky and you want to restart from the default condition."},
+    {item_special_rule_2, "-", ""},
+    {item_help_controls, "Instructions: Flight Controls", ""},
+    {item_help_cockpit, "Instructions: Cockpit", ""},
+    {item_help_keyboard, "Instructions: Keyboard", ""},
+    {item_help_atc, "Instructions: Air Traffic Control", ""},
+    {item_help_support, "Instructions: Tech Support", ""},
+    {item_special_rule_3, "-", ""},
     {item_logbook, "Report Logged Time to Volanto.log", "Use this to keep track of Total, night, and instrument time flown."},
-    {1200, "Airport ID...", "This will allow you to enter an airport ID and have Volanto put you on the ground there."},
-    {1201, "Airport Name...", "This will allow you to enter an airport name and have Volanto put you on the ground there."},
-    {1300, "Enroute...", "This will allow you to click on the local low-enroute chart to place your aircraft."},
-    {1301, "Local VR...", "This will allow you to click on the local virtual-world chart to place your aircraft."},
-    {1302, "World Visual...", "This will allow you to click on a global map to place your aircraft."},
-    {1303, "Lat-Lon...", "This will allow you to choose a lat and lon to place your aircraft... Volanto will find the closest airport it can and start you off there."},
-    {1400, "Grass Field Takeoff", "This will put you on the nearest grass field that Volanto can find. Soft-field landing technique requires that you use full flaps, a low approach speed, a gentle touchdown accomplished by adding power as needed, and keeping the nosewheel in the air as long as possible by holding the nose up during the landing roll."},
-    {1401, "Dirt Field Takeoff", "This will put you on the nearest dirt field that Volanto can find. Soft-field landing technique requires that you use full flaps, a low approach speed, a gentle touchdown accomplished by adding power as needed, and keeping the nosewheel in the air as long as possible by holding the nose up during the landing roll."},
-    {1402, "Gravel Field Takeoff", "This will put you on the nearest gravel field that Volanto can find. Soft-field landing technique requires that you use full flaps, a low approach speed, a gentle touchdown accomplished by adding power as needed, and keeping the nosewheel in the air as long as possible by holding the nose up during the landing roll."},
-    {1403, "Carrier Catshot", "This will put you on the catapault of the nearest carrier."},
-    {1404, "Seaplane Takeoff", "This will put you in the water nearby. Only try this in a seaplane from the aircraft folders, one with floats or a hull, or you will sink!"},
-    {1500, "Formation Flying", "This will put you behind another aircraft of your type and speed, allowing you to practice formation flying."},
-    {1501, "Glider-Tow", "This will put you behind a towplane that will tow your glider to altitude for some soaring."},
-    {1502, "B-52 Drop", "This will put you under the wing of a B-52 for a drop... this is how your X-15 or other rocket-plane or high-speed glider flight should start."},
-    {1600, "Helipad Approach", "This will put you on final to the nearest helipad that Volanto can find. You should be in a helo or a VTOL for this."},
-    {1601, "Aircraft Carrier Approach", "This will put you on final to the nearest aircraft carrier that Volanto can find. You should probably have arresting gear for this. Some of the planes in the 'fighters' are so equipped. The F-4 is the ultimate challenge."},
-    {1602, "Offshore Platform Approach", "This will put you on final to the nearest offshore platform that Volanto can find. You should be in a helo or a VTOL for this."},
-    {1603, "Oil Rig Approach", "This will put you on final to the nearest oil rig that Volanto can find. You should be in a helo or a VTOL for this."},
-    {1604, "Frigate Approach", "This will put you on final to the nearest frigate that Volanto can find. You should be in a helo or a VTOL for this."},
-    {1605, "Forest Fire Approach", "This will put you near the nearest forest fire. Fly a water bomber from the aircraft folders into the wind, and drop your water on the fire over several passes to put it out."},
+    {item_airport_id, "Airport ID...", "This will allow you to enter an airport ID and have Volanto put you on the ground there."},
+    {item_airport_name, "Airport Name...", "This will allow you to enter an airport name and have Volanto put you on the ground there."},
+    {item_place_enroute, "Enroute...", "This will allow you to click on the local low-enroute chart to place your aircraft."},
+    {item_place_local_vr, "Local VR...", "This will allow you to click on the local virtual-world chart to place your aircraft."},
+    {item_place_world, "World Visual...", "This will allow you to click on a global map to place your aircraft."},
+    {item_place_lat_lon, "Lat-Lon...", "This will allow you to choose a lat and lon to place your aircraft... Volanto will find the closest airport it can and start you off there."},
+    {place_grass_field, "Grass Field Takeoff", "This will put you on the nearest grass field that Volanto can find. Soft-field landing technique requires that you use full flaps, a low approach speed, a gentle touchdown accomplished by adding power as needed, and keeping the nosewheel in the air as long as possible by holding the nose up during the landing roll."},
+    {place_dirt_field, "Dirt Field Takeoff", "This will put you on the nearest dirt field that Volanto can find. Soft-field landing technique requires that you use full flaps, a low approach speed, a gentle touchdown accomplished by adding power as needed, and keeping the nosewheel in the air as long as possible by holding the nose up during the landing roll."},
+    {place_gravel_field, "Gravel Field Takeoff", "This will put you on the nearest gravel field that Volanto can find. Soft-field landing technique requires that you use full flaps, a low approach speed, a gentle touchdown accomplished by adding power as needed, and keeping the nosewheel in the air as long as possible by holding the nose up during the landing roll."},
+    {place_catshot, "Carrier Catshot", "This will put you on the catapault of the nearest carrier."},
+    {place_seaplane, "Seaplane Takeoff", "This will put you in the water nearby. Only try this in a seaplane from the aircraft folders, one with floats or a hull, or you will sink!"},
+    {place_formation, "Formation Flying", "This will put you behind another aircraft of your type and speed, allowing you to practice formation flying."},
+    {place_glider_tow, "Glider-Tow", "This will put you behind a towplane that will tow your glider to altitude for some soaring."},
+    {place_drop, "B-52 Drop", "This will put you under the wing of a B-52 for a drop... this is how your X-15 or other rocket-plane or high-speed glider flight should start."},
+    {place_helipad, "Helipad Approach", "This will put you on final to the nearest helipad that Volanto can find. You should be in a helo or a VTOL for this."},
+    {place_carrier, "Aircraft Carrier Approach", "This will put you on final to the nearest aircraft carrier that Volanto can find. You should probably have arresting gear for this. Some of the planes in the 'fighters' are so equipped. The F-4 is the ultimate challenge."},
+    {place_platform, "Offshore Platform Approach", "This will put you on final to the nearest offshore platform that Volanto can find. You should be in a helo or a VTOL for this."},
+    {place_oil_rig, "Oil Rig Approach", "This will put you on final to the nearest oil rig that Volanto can find. You should be in a helo or a VTOL for this."},
+    {place_frigate, "Frigate Approach", "This will put you on final to the nearest frigate that Volanto can find. You should be in a helo or a VTOL for this."},
+    {place_fire, "Forest Fire Approach", "This will put you near the nearest forest fire. Fly a water bomber from the aircraft folders into the wind, and drop your water on the fire over several passes to put it out."},
 };
 
 // Every menu and item of the library's tables emptied and laid off screen.
@@ -533,11 +534,14 @@ struct scrolldef {
     int cloud_si, cloud_sj;
 };
 static const scrolldef scrolls[4] = {
-    {{0, 2, 0, 2, 59, 0}, {0, 2, 0, 2, 210, 0}, {0, 4, 0, 4, 16, 0}, {0, 3, 0}, 2, 0, -1},       // 2 west
-    {{1, 3, 0, 2, -59, 0}, {1, 3, 0, 2, -210, 0}, {1, 5, 0, 4, -16, 0}, {2, 5, 0}, 2, 4, -1},    // 3 east
-    {{0, 3, 1, 2, 0, -79}, {0, 3, 0, 1, 0, 210}, {0, 5, 1, 4, 0, -16}, {3, 4, 5}, 3, -1, 3},    // 4 north
-    {{0, 3, 0, 1, 0, 79}, {0, 3, 1, 2, 0, -210}, {0, 5, 0, 3, 0, 16}, {0, 1, 2}, 3, -1, 0},     // 5 south
+    {{0, 2, 0, 2, 59, 0}, {0, 2, 0, 2, 210, 0}, {0, 4, 0, 4, 16, 0}, {0, 3, 0}, 2, 0, -1},       // west
+    {{1, 3, 0, 2, -59, 0}, {1, 3, 0, 2, -210, 0}, {1, 5, 0, 4, -16, 0}, {2, 5, 0}, 2, 4, -1},    // east
+    {{0, 3, 1, 2, 0, -79}, {0, 3, 0, 1, 0, 210}, {0, 5, 1, 4, 0, -16}, {3, 4, 5}, 3, -1, 3},    // north
+    {{0, 3, 0, 1, 0, 79}, {0, 3, 1, 2, 0, -210}, {0, 5, 0, 3, 0, 16}, {0, 1, 2}, 3, -1, 0},     // south
 };
+static_assert(region_scroll_east == region_scroll_west + 1 && region_scroll_north == region_scroll_west + 2 &&
+                  region_scroll_south == region_scroll_west + 3,
+              "the scrolls' table runs in the modes' order");
 
 // The squares' texture names go with their quadrants; a new quadrant's
 // entry is left empty for its square's reader.
@@ -556,11 +560,11 @@ static void move_quad_tex(const scrolldef& s)
 static void move_region_edges(int mode)
 {
     const float lon_deg = lon_degree((float)env.reg_lat), lat_deg = 60 * con.nmtomtrs;
-    if (mode == 1) env.reg_west_x = env.reg_south_z = 0;
-    if (mode == 2) env.reg_west_x -= lon_deg;
-    if (mode == 3) env.reg_west_x += lon_deg;
-    if (mode == 4) env.reg_south_z -= lat_deg;
-    if (mode == 5) env.reg_south_z += lat_deg;
+    if (mode == region_full_load) env.reg_west_x = env.reg_south_z = 0;
+    if (mode == region_scroll_west) env.reg_west_x -= lon_deg;
+    if (mode == region_scroll_east) env.reg_west_x += lon_deg;
+    if (mode == region_scroll_north) env.reg_south_z -= lat_deg;
+    if (mode == region_scroll_south) env.reg_south_z += lat_deg;
     env.reg_east_x = env.reg_west_x + 3 * lon_deg;
     env.reg_north_z = env.reg_south_z - 2 * lat_deg;
     env.reg_width = env.reg_east_x - env.reg_west_x;
@@ -581,10 +585,11 @@ static void set_anchors(int r, int c0, int c1, float lon_deg)
 static void anchor_squares(int mode)
 {
     const float south = lon_degree((float)env.reg_lat), north = lon_degree((float)env.reg_lat + 1);
-    if (mode == 1 || mode == 2 || mode == 3)
-        for (int r = 0; r < 2; r++) set_anchors(r, mode == 3 ? 2 : 0, mode == 2 ? 0 : 2, south);
-    if (mode == 4) set_anchors(1, 0, 2, north);
-    if (mode == 5) set_anchors(0, 0, 2, south);
+    if (mode == region_full_load || mode == region_scroll_west || mode == region_scroll_east)
+        for (int r = 0; r < 2; r++)
+            set_anchors(r, mode == region_scroll_east ? 2 : 0, mode == region_scroll_west ? 0 : 2, south);
+    if (mode == region_scroll_north) set_anchors(1, 0, 2, north);
+    if (mode == region_scroll_south) set_anchors(0, 0, 2, south);
 }
 
 static void clear_objects_ships_and_fires(void)
@@ -797,9 +802,9 @@ void clear_region_arrays(void)
 
 void load_region(int mode)
 {
-    if (mode < 1 || mode > 5) return;
+    if (mode < region_full_load || mode > region_scroll_south) return;
     region_loads++;
-    const scrolldef* scroll = mode == 1 ? nullptr : &scrolls[mode - 2];
+    const scrolldef* scroll = mode == region_full_load ? nullptr : &scrolls[mode - region_scroll_west];
     clear_menus();
     move_region_edges(mode);
     // A scroll keeps the metric frame, and the ships and their wakes in it;

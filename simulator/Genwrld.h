@@ -232,11 +232,17 @@ void shift_geo(int i_q0, int i_q1, int j_q0, int j_q1, int di, int dj);
 // A runway end's label: "Rwy 06L", "Pad 18", ...; out holds 8.
 void rway_to_cs(int number, char letter, int pad, char* out);
 
+// load_region's modes: a full load, or a scroll of one degree that reads
+// only the new squares.
+const int region_full_load = 1;
+const int region_scroll_west = 2;
+const int region_scroll_east = 3;
+const int region_scroll_north = 4;
+const int region_scroll_south = 5;
 // Builds the region whose south-west corner is env.reg_lat, env.reg_lon
-// (the caller sets them first): mode 1 a full load with the corner at x = 0,
-// z = 0; 2, 3, 4, 5 scroll it one degree west, east, north, south, reading
-// only the new squares. Also rebuilds the local lists, the runway slots and
-// the whole menu bar, and places fires and ships.
+// (the caller sets them first): a full load puts the corner at x = 0, z = 0;
+// a scroll keeps that frame. Also rebuilds the local lists, the runway slots
+// and the whole menu bar, and places fires and ships.
 void load_region(int mode);
 // Counts the region loads and scrolls of the run (0 before the first): what
 // the frame culled from is stale once it moves.

@@ -271,7 +271,7 @@ void read_fix_dat(void)
 void load_world_databases(void)
 {
     // The ships' navaid slots too: a placement fills them only when it needs them.
-    clear_world_tables();
+    clear_airport_navaid_tables();
     read_apt_dat();
     read_nav_dat();
     read_fix_dat();
@@ -297,10 +297,11 @@ void clear_simulator_records(void)
     memset(&fpl, 0, sizeof fpl);
     memset(serial_dat, 0, sizeof serial_dat);
     serial_ind = -1;
+    ogl_res = 0;
     clear_object_ring_run();
 }
 
-void clear_world_arrays(void)
+void clear_stars_and_models(void)
 {
     memset(star_xyz, 0, sizeof star_xyz);
     memset(carr_pxyz, 0, sizeof carr_pxyz);
@@ -308,18 +309,6 @@ void clear_world_arrays(void)
     memset(frig_pxyz, 0, sizeof frig_pxyz);
     memset(offp_pxyz, 0, sizeof offp_pxyz);
     memset(oilr_pxyz, 0, sizeof oilr_pxyz);
-    ogl_res = 0;
-    memset(geo_type, 0, sizeof geo_type);
-    memset(geo_tway, 0, sizeof geo_tway);
-    memset(geo_litrwy, 0, sizeof geo_litrwy);
-    memset(geo_litapp, 0, sizeof geo_litapp);
-    memset(geo_litgls, 0, sizeof geo_litgls);
-    memset(geo_litexyz, 0, sizeof geo_litexyz);
-    memset(geo_markxyz, 0, sizeof geo_markxyz);
-    memset(geo_sockxyz, 0, sizeof geo_sockxyz);
-    memset(geo_rabSxyz, 0, sizeof geo_rabSxyz);
-    memset(geo_rabDxyz, 0, sizeof geo_rabDxyz);
-    memset(geo_cornxyz, 0, sizeof geo_cornxyz);
 }
 
 void clear_simulator_run_state(void)
@@ -352,7 +341,8 @@ void clear_simulator_run_state(void)
     clear_settings_windows_state();
     clear_serial_run_state();
     clear_region_arrays();
-    clear_world_arrays();
+    clear_stars_and_models();
+    clear_runway_slots();
     // A data output left open by an earlier flight of this process.
     if (trk.is_open()) trk.close();
     trk.clear();

@@ -447,14 +447,14 @@ void set_up_env_with_request_latlon(void);
 // lies a whole degree south and west of the point typed.
 void set_up_env_with_latlon(float lat, float lon);
 
-// The simulator's records all zero.
+// The simulator's records all zero, and the texture resolution.
 void clear_simulator_records(void);
-// The stars, the ships' and platforms' shapes, the runways' geometry and the
-// texture resolution: zero until start-up and the region loads fill them.
-void clear_world_arrays(void);
+// The star field and the ship and platform models: zero until init_gen
+// builds them.
+void clear_stars_and_models(void);
 // The start-up's first step, and every test's: the records, each module's run
-// state, the region's and the world's arrays and the data output, as a new
-// process has them.
+// state, the region's arrays, the stars and models, the runway slots and the
+// data output, as a new process has them.
 void clear_simulator_run_state(void);
 // The whole start-up before the frame loop: the records cleared, the
 // library's start-up (window and progress bar), the simulator's state, the

@@ -422,7 +422,7 @@ static void choose_field_of_class(int code)
 {
     if (nearest_runway_of_class(code - place_grass_field + 3)) {
         set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-        load_region(1);
+        load_region(region_full_load);
     }
 }
 
@@ -744,6 +744,6 @@ void set_up_env_with_latlon(float lat, float lon)
     // lie a degree nearer the equator or the meridian than the rounded one;
     // the runway lies inside it either way.
     if (best < 9.9e9f) set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_truncated);
-    load_region(1);
+    load_region(region_full_load);
     set_fltvars(place_runway, place_long_final);
 }

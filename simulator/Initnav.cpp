@@ -32,6 +32,21 @@ float geo_rabSxyz[geo_slots][2][3];
 float geo_rabDxyz[geo_slots][2][3];
 float geo_cornxyz[geo_slots][4][3];
 
+void clear_runway_slots(void)
+{
+    memset(geo_type, 0, sizeof geo_type);
+    memset(geo_tway, 0, sizeof geo_tway);
+    memset(geo_litrwy, 0, sizeof geo_litrwy);
+    memset(geo_litapp, 0, sizeof geo_litapp);
+    memset(geo_litgls, 0, sizeof geo_litgls);
+    memset(geo_litexyz, 0, sizeof geo_litexyz);
+    memset(geo_markxyz, 0, sizeof geo_markxyz);
+    memset(geo_sockxyz, 0, sizeof geo_sockxyz);
+    memset(geo_rabSxyz, 0, sizeof geo_rabSxyz);
+    memset(geo_rabDxyz, 0, sizeof geo_rabDxyz);
+    memset(geo_cornxyz, 0, sizeof geo_cornxyz);
+}
+
 // End 1's approach block is built where end 0's is and then turned end for end.
 static const int mirrored_first = geo_approach_left + geo_end_offset;     // 561
 static const int mirrored_last = geo_outer_approach + 19 + geo_end_offset;  // 811

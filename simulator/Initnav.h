@@ -69,6 +69,9 @@ extern float geo_rabDxyz[geo_slots][2][3];      // one flash to the next (x, z)
 // The corners of the runway-and-taxiway strip that in_runway tests: light
 // points 0, n, n + 200 and 200 as built, before any of them is removed.
 extern float geo_cornxyz[geo_slots][4][3];
+// The slots' surfaces, light kinds, light points, markings, windsocks,
+// flashers and corners zero, as before the first region load.
+void clear_runway_slots(void);
 
 // Fills the slot from runway `runway` of airport `airport`, once per region
 // load, after the loader has set the slot's light kinds and geo_tway and

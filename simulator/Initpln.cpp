@@ -284,11 +284,11 @@ static void place_fixed(void)
 static void scale_airspeed(void)
 {
     planestruct& a = pln[0];
-    if (a.AStype == 1 || a.AStype == 3) {
+    if (a.AStype == asi_linear || a.AStype == asi_linear_drum) {
         a.ASpwr = 1.0f;
         a.Vmin = a.vectEQ ? 0.0f : fltnear(a.Vso - 10.0f, 10.0f);
         a.Vmax = fltnear(a.Vne + 10.0f, 10.0f);
-    } else if (a.AStype == 2) {
+    } else if (a.AStype == asi_fixed) {
         a.ASpwr = 0.3f;
         a.Vmin = 60.0f;
         a.Vmax = 449.0f;
@@ -413,7 +413,7 @@ void set_panel_layout(void)
     }
 
     scale_airspeed();
-    if (panel == panel_dials) ins.vvi_scale = con.msctofpm * (a.VVItype == 2 ? 0.032f : 0.08f);
+    if (panel == panel_dials) ins.vvi_scale = con.msctofpm * (a.VVItype == vvi_wide ? 0.032f : 0.08f);
     else ins.vvi_scale = con.msctofpm * 0.02f;
 
     float needle = a.tape ? 100.0f : 272.0f;
@@ -606,8 +606,8 @@ static void derive_flags(int p)
         a.elev_up = -a.elev_up;
         a.elev_dn = -a.elev_dn;
     }
-    if (a.ADFtype != 2) a.ADFtype = 1;
-    if (a.TStype != 2) a.TStype = 1;
+    if (a.ADFtype != adf_slaved_card) a.ADFtype = adf_fixed_card;
+    if (a.TStype != turn_needle) a.TStype = turn_miniature_aircraft;
     for (int part = part_pylon_first; part <= part_pylon_last; part++) a.els[part] = 1;
 }
 

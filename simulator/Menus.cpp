@@ -13,6 +13,7 @@
 //   commands      APPLICATION_handlemenu
 #include "Menus.h"
 #include "Do_atc.h"
+#include "Do_graph.h"
 #include "Genwrld.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
@@ -57,33 +58,33 @@ struct window_item {
 static const window_item window_items[] = {
     {item_credits, win_credits, 0},
     {item_find_me, win_find_me, 0},
-    {300, win_data_output, 0},
-    {301, win_serial_output, 0},
-    {303, win_time_of_day, 0},
-    {304, win_rendering, 0},
-    {306, win_weather_space, 0},
-    {307, win_weather_atmosphere, 0},
-    {308, win_weather_ground, 0},
-    {309, win_weather_water, 0},
-    {311, win_flight_mode, 0},
-    {312, win_weights, 0},
-    {314, win_reliability, 0},
-    {315, win_instrument_reliability, 0},
-    {316, win_equipment_reliability, 0},
-    {318, win_sound, 0},
-    {319, win_warnings, 0},
-    {401, win_chart, 401},
-    {402, win_chart, 402},
-    {403, win_chart, 403},
-    {404, win_chart, 404},
+    {item_data_output, win_data_output, 0},
+    {item_serial_output, win_serial_output, 0},
+    {item_time_of_day, win_time_of_day, 0},
+    {item_rendering, win_rendering, 0},
+    {item_weather_space, win_weather_space, 0},
+    {item_weather_atmosphere, win_weather_atmosphere, 0},
+    {item_weather_ground, win_weather_ground, 0},
+    {item_weather_water, win_weather_water, 0},
+    {item_flight_mode, win_flight_mode, 0},
+    {item_weights, win_weights, 0},
+    {item_reliability, win_reliability, 0},
+    {item_instrument_reliability, win_instrument_reliability, 0},
+    {item_equipment_reliability, win_equipment_reliability, 0},
+    {item_sound, win_sound, 0},
+    {item_warnings, win_warnings, 0},
+    {chart_low_enroute, win_chart, chart_low_enroute},
+    {chart_sectional, win_chart, chart_sectional},
+    {chart_radar, win_chart, chart_radar},
+    {chart_local_world, win_chart, chart_local_world},
     {item_isometric, win_isometric, 0},
     {item_world_map, win_world, 0},
-    {1200, win_airport_id, 0},
-    {1201, win_airport_name, 0},
-    {1300, win_chart, 401},
-    {1301, win_chart, 404},
-    {1302, win_world, 0},
-    {1303, win_lat_lon, 0},
+    {item_airport_id, win_airport_id, 0},
+    {item_airport_name, win_airport_name, 0},
+    {item_place_enroute, win_chart, chart_low_enroute},
+    {item_place_local_vr, win_chart, chart_local_world},
+    {item_place_world, win_world, 0},
+    {item_place_lat_lon, win_lat_lon, 0},
 };
 
 static void open_window(int id) { shell.MACIBM_startwind(id); }
@@ -282,7 +283,7 @@ static void load_situation(void)
     if (!menu_call.MACIBM_opensave(win_open, kind_situation, name, path)) return;
     if (!grab_prefs(path, kind_situation, 1)) return;
     situation_plane_path();
-    menu_call.load_region(1);
+    menu_call.load_region(region_full_load);
     menu_call.load_plane(0);
     menu_call.set_fltvars(place_situation, 0);
     open_window(win_main);
@@ -318,22 +319,22 @@ static const notice notices[] = {
       "This will include all the angles of attack, forces, velocities, etc. for this instant in time.",
       "Quit Volanto and open the file Volanto.out' with a word processor to read the resultant file.",
       "Be sure to turn off text-wrapping in your word processor or allow very wide text area for the file to look right."}},
-    {604,
+    {item_help_controls,
      {"The joystick or yoke will the operate ailerons and elevator. Rudder pedals will operate the rudder. (Rudder will stay centered if you don't have pedals).",
       "If you have a Thrust-Master throttle or a throttle wheel on your joystick, it will operate the aircraft throttle.",
       "If you have no joystick or yoke, the mouse will work instead... just click in the center of the windshield to actviate mouse control.",
       "Go to the 'Settings' menu and select 'Set Flight Mode...' to assign rudder availability."}},
-    {605,
+    {item_help_cockpit,
      {"Point and click to operate controls.",
       "Click above radio frequency knobs to increase frequency, below them to decrease.",
       "Click on the left and right side of the HSI OBS button to change the HSI OBS. Same with the pressure-setting on the altimeter.",
       "Just click the mouse wherever you want the throttle, flaps, etc to be to move them."}},
-    {606,
+    {item_help_keyboard,
      {"You never have to use the keyboard.",
       "If you want to use the keyboard, equivalents are available for almost everything.",
       "See the file 'Volanto Instructions.txt' for a complete list of keyboard equivalents.",
       "You can also hit all the keys listed in the view menu to select views."}},
-    {607,
+    {item_help_atc,
      {"Just hit the ENTER or RETURN key to bring up the air traffic control menu.",
       "Then point and click with the mouse to make your selection. (Selection in pulsing yellow recommended).",
       "Go to the 'Set Sound' option in the 'Settings' menu to select ATC audio output.", ""}},

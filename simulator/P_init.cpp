@@ -146,7 +146,7 @@ struct asi_steps {
 static asi_steps asi_steps_at(int v)
 {
     const planestruct& a = pln[0];
-    if (a.AStype == 2) return v <= 200 ? asi_steps{5, 20} : asi_steps{10, 50};
+    if (a.AStype == asi_fixed) return v <= 200 ? asi_steps{5, 20} : asi_steps{10, 50};
     float span = a.Vmax - a.Vmin;
     if (span < 150) return {5, 10};
     if (span < 300) return {5, 20};
@@ -200,7 +200,7 @@ void init_vvi(void)
 {
     const planestruct& a = pln[0];
     float X = vvi_x(), Y = vvi_y();
-    int fine = a.VVItype == 1;
+    int fine = a.VVItype == vvi_fine;
     int F = fine ? 20 : 50, small_every = fine ? 1 : 2, small_below = fine ? 10 : 50, large_every = fine ? 5 : 10;
     for (int v = -F; v <= F; v++) {
         float offset = ins.vvi_scale * (float)v * 100.0f * con.fpmtomsc;

@@ -59,7 +59,7 @@ void update_airspeed(void)
         if (std::isfinite(angle)) pnl.asi_angle = fltlim(angle, 0, 330);
     }
     // The drum's strip has no place below 0: rolling back shows 0, as the needle does.
-    if (a.AStype == 3) plot_tape(1, x, y - 28, (float)(intround(fmaxf(pnl.asi_kts, 0)) % 100));
+    if (a.AStype == asi_linear_drum) plot_tape(1, x, y - 28, (float)(intround(fmaxf(pnl.asi_kts, 0)) % 100));
     plot_needle(x, y, pnl.asi_angle, -5, 45, 3, 6);
 
     // The maximum operating Mach number as an indicated speed, never past
@@ -248,7 +248,7 @@ void update_turnslip(void)
     if (panel_system_ok(sys_turn) && std::isfinite(flt.yaw_rate))
         lag_toward(&pnl.turn_angle, fltlim(flt.yaw_rate * 10.0f, -55, 55), msc.dt);
     float angle = pnl.turn_angle;
-    if (pln[0].TStype == 1) {
+    if (pln[0].TStype == turn_miniature_aircraft) {
         plot_needle(x, y + 1, angle + 270, 0, 31, 2, 6);
         plot_needle(x, y - 1, angle, 0, 15, 2, 6);
         plot_needle(x, y, angle + 90, 0, 31, 2, 6);

@@ -138,7 +138,7 @@ void update_ADF(void)
         if (std::isfinite(step)) pnl.adf_needle = fltwrap(n + step, 0, 360);
     }
     float n = pnl.adf_needle;
-    if (pln[0].ADFtype == 2) ins.adf_card = panel_whole_deg(ins.dg_hdg);
+    if (pln[0].ADFtype == adf_slaved_card) ins.adf_card = panel_whole_deg(ins.dg_hdg);
     panel_draw.plot_dg(x, y, degwrap(ins.adf_card), 45);
     panel_draw.plot_needle(x, y, n, -25, 32, 1, 9);
     float tx = x + sinf(n * con.degtorad) * 32, ty = y + cosf(n * con.degtorad) * 32;

@@ -50,12 +50,6 @@ scene_calls scene = {
     OGL_texbmp,     load_plane_geo,  load_region,      reload_region_textures,
 };
 
-// load_region's scrolls.
-static const int scroll_west = 2;
-static const int scroll_east = 3;
-static const int scroll_north = 4;
-static const int scroll_south = 5;
-
 // Where the region moves under the aircraft: degrees from its south-west corner.
 static const float page_west_below = 0.95f;
 static const float page_east_above = 2.05f;
@@ -120,19 +114,19 @@ static int page_region(void)
 {
     if (flt.lon < (float)env.reg_lon + page_west_below) {
         env.reg_lon -= 1;
-        scene.load_region(scroll_west);
+        scene.load_region(region_scroll_west);
         return 1;
     } else if (flt.lon > (float)env.reg_lon + page_east_above) {
         env.reg_lon += 1;
-        scene.load_region(scroll_east);
+        scene.load_region(region_scroll_east);
         return 1;
     } else if (flt.lat < (float)env.reg_lat + page_south_below) {
         env.reg_lat -= 1;
-        scene.load_region(scroll_south);
+        scene.load_region(region_scroll_south);
         return 1;
     } else if (flt.lat > (float)env.reg_lat + page_north_above) {
         env.reg_lat += 1;
-        scene.load_region(scroll_north);
+        scene.load_region(region_scroll_north);
         return 1;
     }
     return 0;

@@ -113,7 +113,7 @@ void load_texes(void)
 
     // The region: in full the first time; later only its own textures,
     // since a full load would move the region's origin under the aircraft.
-    if (first) scene.load_region(1);
+    if (first) scene.load_region(region_full_load);
     else if (res_changed) scene.reload_region_textures();
 
     // The terrain set and the season's tree. The loader's wet winter starts

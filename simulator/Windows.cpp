@@ -133,7 +133,7 @@ static void leave_airport_id(void)
         msc.apt_sel = a;
         msc.rwy_sel = apt_lo_ind[a];
         set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-        load_region(1);
+        load_region(region_full_load);
         set_fltvars(place_runway, place_on_runway);
         return;
     }
@@ -389,7 +389,7 @@ static void paste_faces(void)
         if (show_ins(ins_asi)) paste_face("pict_asi", ins_asi);
         if (show_ins(ins_ah)) paste_face("pict_ahz", ins_ah);
         if (show_ins(ins_alt)) paste_face("pict_alt", ins_alt);
-        if (show_ins(ins_ts)) paste_face(a.TStype == 2 ? "pict_ned" : "pict_trn", ins_ts);
+        if (show_ins(ins_ts)) paste_face(a.TStype == turn_needle ? "pict_ned" : "pict_trn", ins_ts);
         if (show_ins(ins_hsi)) paste_face("pict_hsi", ins_hsi);
         if (show_ins(ins_vvi)) paste_face("pict_vvi", ins_vvi);
     }

@@ -72,7 +72,7 @@ void manage_nam(void)
             msc.apt_sel = a;
             msc.rwy_sel = apt_lo_ind[a];
             set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-            load_region(1);
+            load_region(region_full_load);
             set_fltvars(place_runway, place_on_runway);
         }
         MACIBM_startwind(win_main);

@@ -310,7 +310,7 @@ void load_briefing_data(void)
 
 void clear_skycaster_run_state(void)
 {
-    clear_world_tables();
+    clear_airport_navaid_tables();
     wxr_apt_max = 0;
     for (int s = 0; s < wxr_capacity; s++) {
         clear_station(s);
@@ -320,6 +320,7 @@ void clear_skycaster_run_state(void)
     memset(&bri, 0, sizeof bri);
     for (int k = 0; k < phrase_count; k++) phrase[k] = 1;
     memset(paragraph, 0, sizeof paragraph);
+    departure_base = 0;
 }
 
 void start_skycaster(void)

@@ -76,9 +76,9 @@ void choose_stations(int station[4]);
 // in the field, and then the damage is told in a notice. 1 when the file was taken.
 int  prep_plane(int chosen);
 
-// The start-up's first step, and every test's: the world tables and the
-// stations empty, the briefing record clear, the phrase numbers at 1 and no
-// paragraph written.
+// The start-up's first step, and every test's: the airport and navaid
+// tables and the stations empty, the briefing record clear, the phrase
+// numbers at 1, no paragraph written and no report's time to depart by.
 void clear_skycaster_run_state(void);
 // Skycaster's start-up: the editors' shell, then the data below.
 void start_skycaster(void);

@@ -186,7 +186,7 @@ static int write_nav(const std::string& path)
 // latitude of 99.
 static int write_fix(const std::string& path)
 {
-    if (!ouf_open(path.c_str(), kind_text, 500)) return 0;
+    if (!ouf_open(path.c_str(), kind_text, world_db_version)) return 0;
     for (const fix_def& f : fixes) {
         char line[64];
         snprintf(line, sizeof line, "%10.6f %11.6f %-5.5s\n", f.lat, f.lon, f.name);

@@ -113,9 +113,11 @@ static std::string image(size_t size, std::initializer_list<T> values)
      image<std::remove_all_extents_t<decltype(planestruct::f)>>(sizeof(planestruct::f), {__VA_ARGS__})}
 // Every field a new design may set; any other byte must stay 0.
 static const field_span new_design_fields[] = {
-    FIELD(C_file), FIELD(C_path), FIELD(is_heli), FIELD(tailnum), VALUED(asi_units, 2), VALUED(paneltype, 1),
-    VALUED(radiotype, 1), VALUED(AStype, 1), VALUED(supptype, 1), VALUED(HUDtype, 1), VALUED(VVItype, 1),
-    VALUED(ADFtype, 1), VALUED(TStype, 1), VALUED(ins_of_loc, 0, 1, 2, 3, 4, 5, 6, 7, 8), VALUED(entype, 1),
+    FIELD(C_file), FIELD(C_path), FIELD(is_heli), FIELD(tailnum), VALUED(asi_units, 2),
+    VALUED(paneltype, panel_dials), VALUED(radiotype, radios_left), VALUED(AStype, asi_linear),
+    VALUED(supptype, supp_vor), VALUED(HUDtype, hud_none), VALUED(VVItype, vvi_fine),
+    VALUED(ADFtype, adf_fixed_card), VALUED(TStype, turn_miniature_aircraft),
+    VALUED(ins_of_loc, 0, 1, 2, 3, 4, 5, 6, 7, 8), VALUED(entype, engine_carbureted),
     VALUED(numen, 1), VALUED(gearrat, 1.0f), VALUED(con_smooth, 2), VALUED(gear_type, 3),
     VALUED(gear_stat, 1, 1, 1), FIELD(vertcant), FIELD(sidecant), FIELD(els), FIELD(dihed),
     VALUED(numblades, 2.0f, 2.0f, 2.0f, 2.0f), FIELD(body_r), FIELD(body_X), FIELD(body_Y), FIELD(body_Z),
@@ -405,7 +407,11 @@ TEST_F(Airwright, AFileOfTheOtherByteOrderIsSwappedOnce)
 {
     pln[0].gearrat = 0.5f;
     const std::string source = saved("Native.acf");
-    struct { int adf, ts, adf_opened, ts_opened; } cases[] = {{0, 3, 1, 1}, {2, 2, 2, 2}, {3, 0, 1, 1}};
+    struct { int adf, ts, adf_opened, ts_opened; } cases[] = {
+        {0, 3, adf_fixed_card, turn_miniature_aircraft},
+        {adf_slaved_card, turn_needle, adf_slaved_card, turn_needle},
+        {3, 0, adf_fixed_card, turn_miniature_aircraft},
+    };
     for (const auto& c : cases) {
         ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_quiet), 1);
         pln[1].ADFtype = c.adf;

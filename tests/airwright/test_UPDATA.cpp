@@ -175,7 +175,7 @@ TEST_F(AirwrightFrame, AHelicoptersFixedFields)
         planestruct& a = pln[0];
         a.is_heli = heli;
         a.ins_of_loc[4] = 3, a.ins_of_loc[8] = 5, a.ins_of_loc[2] = 6;
-        a.radiotype = 2;
+        a.radiotype = radios_right;
         a.vertcant[1] = 10;
         APPLICATION_update();
         EXPECT_EQ(heli ? 0 : 3, a.ins_of_loc[4]);

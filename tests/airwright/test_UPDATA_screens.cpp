@@ -131,19 +131,21 @@ struct choice_case {
 };
 
 const choice_case choice_cases[] = {
-    {"entype on", win_engines, 0, 36 + engine_type_width + 5, 408, &a.entype, 1, 2},
-    {"entype back wraps", win_engines, 0, 36 + engine_type_width + 5, 390, &a.entype, 1, 6},
+    {"entype on", win_engines, 0, 36 + engine_type_width + 5, 408, &a.entype, engine_carbureted, engine_injected},
+    {"entype back wraps", win_engines, 0, 36 + engine_type_width + 5, 390, &a.entype, engine_carbureted,
+     engine_rocket},
     {"revthrustEQ by the first row", win_engines, 0, 673 + yes_no_width + 5, 254, &a.revthrustEQ, 0, 1},
     {"revthrustEQ by the second row", win_engines, 0, 673 + yes_no_width + 5, 86, &a.revthrustEQ, 1, 0},
-    {"helicopter entype on", win_engines, 1, 36 + engine_type_width + 5, 408, &a.entype, 3, 4},
+    {"helicopter entype on", win_engines, 1, 36 + engine_type_width + 5, 408, &a.entype, engine_turboprop,
+     engine_low_bypass},
     {"gear_type back", win_gear, 0, 100 + gear_type_width + 5, 471, &a.gear_type, 3, 2},
     {"gear_retract on wraps", win_gear, 0, 390 + yes_no_width + 5, 491, &a.gear_retract, 1, 0},
     {"varpitchEQ on", win_props, 0, 289 + yes_no_width + 5, 488, &a.varpitchEQ, 0, 1},
     {"propdir[2] on", win_props, 0, 114 + 78 + yes_no_width + 5, 354, &a.propdir[2], 0, 1},
     {"asi_units box 2", win_viewpoint, 0, 25, 336 - 32 + 5, &a.asi_units, 1, 2},
     {"helicopter asi_units box 1", win_viewpoint, 1, 25, 111 - 16 + 5, &a.asi_units, 2, 1},
-    {"supptype box 7", win_panel, 0, 23, 449 - 112 + 5, &a.supptype, 1, 7},
-    {"TStype box 2", win_panel, 0, 452, 373 - 32 + 5, &a.TStype, 1, 2},
+    {"supptype box 7", win_panel, 0, 23, 449 - 112 + 5, &a.supptype, supp_vor, supp_rmi},
+    {"TStype box 2", win_panel, 0, 452, 373 - 32 + 5, &a.TStype, turn_miniature_aircraft, turn_needle},
     {"con_smooth box 3", win_control, 0, 333, 189 - 108 + 5, &a.con_smooth, 1, 3},
     {"ff_hydraulic on", win_force, 0, 22, 44, &a.ff_hydraulic, 0, 1},
     {"ff_stickshaker off", win_force, 1, 22, 28, &a.ff_stickshaker, 1, 0},
@@ -293,13 +295,13 @@ TEST_F(AirwrightScreens, AnInstrumentTakenByAPlaceLeavesItsOldPlace)
 TEST_F(AirwrightScreens, TheRadioBoxTogglesOnTheAirplanesPanelOnly)
 {
     open(win_panel, 0);
-    a.radiotype = 1;
+    a.radiotype = radios_left;
     press(600, 184);
-    EXPECT_EQ(2, a.radiotype);
+    EXPECT_EQ(radios_right, a.radiotype);
     press(530, 175);
-    EXPECT_EQ(1, a.radiotype);
+    EXPECT_EQ(radios_left, a.radiotype);
     press(600, 200);
-    EXPECT_EQ(1, a.radiotype) << "above the box";
+    EXPECT_EQ(radios_left, a.radiotype) << "above the box";
 }
 
 // A helicopter's panel has no fourth place in either row: a press there
@@ -316,7 +318,7 @@ TEST_F(AirwrightScreens, TheHelicoptersPanelHasNoFourthPlaces)
     EXPECT_EQ(0, a.ins_of_loc[4]);
     EXPECT_EQ(0, a.ins_of_loc[8]);
     press(600, 184);
-    EXPECT_EQ(1, a.radiotype);
+    EXPECT_EQ(radios_left, a.radiotype);
     press_row(3, 2);
     EXPECT_EQ(2, a.ins_of_loc[3]);
     EXPECT_EQ(0, a.ins_of_loc[1]);
@@ -455,7 +457,7 @@ TEST_F(AirwrightScreens, PositionFieldsShowTheirComposedHelp)
     EXPECT_EQ("This is how far above the reference point the center of gravity (or balance point)" + note,
               hover(win_weight, 85, 250));
     // The fuel burn's help follows the engine type.
-    a.entype = 5;
+    a.entype = engine_high_bypass;
     EXPECT_EQ("This is the number of pounds of fuel burned per hour per pound of thrust output from the engine.",
               hover(win_engines, 175, 398));
 }

@@ -55,7 +55,7 @@ int main(void)
     for (int f = 0; f < 50; f++) MACIBM_event_proc();
     time_panel("the Cessna", 0);
 
-    pln[0].paneltype = 2, pln[0].ecam = 1;
+    pln[0].paneltype = panel_glass, pln[0].ecam = 1;
     set_panel_layout();
     MACIBM_startwind(win_main);
     atm.precip_level = atm.storm_level = 5;

@@ -396,9 +396,9 @@ static void plain_plane(planestruct& a)
 {
     memset(&a, 0, sizeof a);
     a.asi_units = 2;
-    a.paneltype = 1;
+    a.paneltype = panel_dials;
     a.Vno = 100;
-    a.entype = 1;
+    a.entype = engine_carbureted;
     snprintf(a.tailnum, sizeof a.tailnum, "N123");
 }
 
@@ -459,7 +459,7 @@ TEST_F(Startup, ASwappedFileReadsInOurOrderAndKeepsTheChosenNames)
 {
     planestruct a;
     plain_plane(a);
-    a.entype = 3;
+    a.entype = engine_turboprop;
     snprintf(a.C_file, sizeof a.C_file, "stored.acf");
     pln[0] = a;
     rev_pln_bytes(0);

@@ -170,7 +170,7 @@ void start_frame_over_flat_ground(void)
     msc.dt = 0.05f, msc.time_of_day = 12 * 3600;
     atm.cloud_type = 1, atm.wx_factor = 1, atm.visibility = atm.vis_eff = 5000;
     set.view_id = view_forwards;
-    pln[0].HUDtype = 1;
+    pln[0].HUDtype = hud_none;
 }
 
 void lay_flat_ground(void)
@@ -228,12 +228,12 @@ void lay_out_test_piston(int panel, std::function<void(planestruct&)> also)
 {
     planestruct& a = pln[0];
     a.paneltype = panel;
-    a.radiotype = 1;
-    a.AStype = 1;
-    a.VVItype = 1;
-    a.TStype = 2;
+    a.radiotype = radios_left;
+    a.AStype = asi_linear;
+    a.VVItype = vvi_fine;
+    a.TStype = turn_needle;
     a.numen = 1;
-    a.entype = 1;
+    a.entype = engine_carbureted;
     a.asi_units = 2;
     a.Vso = 47, a.Vs = 55, a.Vno = 129, a.Vne = 163;
     for (int slot = 1; slot <= 8; slot++) a.ins_of_loc[slot] = slot;
@@ -245,10 +245,10 @@ void lay_out_test_piston(int panel, std::function<void(planestruct&)> also)
 void lay_out_test_turboprop(int tape, int ecam)
 {
     planestruct& a = pln[0];
-    a.paneltype = 1, a.radiotype = 1, a.AStype = 1, a.VVItype = 1;
+    a.paneltype = panel_dials, a.radiotype = radios_left, a.AStype = asi_linear, a.VVItype = vvi_fine;
     a.Vso = 47, a.Vne = 156;
     for (int slot = 1; slot <= 8; slot++) a.ins_of_loc[slot] = slot;
-    a.numen = 1, a.entype = 3;
+    a.numen = 1, a.entype = engine_turboprop;
     a.omegamax = 1350 * con.rpmtorsc;
     a.gearrat = 2;
     a.mpmax = 30;

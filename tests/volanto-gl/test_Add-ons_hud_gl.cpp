@@ -57,7 +57,7 @@ protected:
         con.HUD_lft = 100, con.HUD_rgt = 700, con.HUD_bot = 41, con.HUD_top = 560;
         con.cntrx = cx, con.cntry = cy;
         set.view_id = view_forwards;
-        pln[0].HUDtype = 2;
+        pln[0].HUDtype = hud_flight_data;
         flt.psi[0] = flt.track = 90;
         flt.cos_phi = 1;
     }
@@ -162,7 +162,7 @@ TEST_F(NrmlHudGl, IlsBarsOnlyWithAGlideSlopeAndNotOverSyntheticVision)
     struct cell {
         int valid, hud_type, bars;
     };
-    for (const cell& c : {cell{1, 2, 2}, cell{0, 2, 0}, cell{1, 3, 0}}) {
+    for (const cell& c : {cell{1, hud_flight_data, 2}, cell{0, hud_flight_data, 0}, cell{1, hud_synthetic, 0}}) {
         nav.receiving[1] = 1;
         nav.gs_angle[1] = c.valid ? 3.0f : -99.9f;
         pln[0].HUDtype = c.hud_type;
@@ -216,7 +216,7 @@ TEST(NrmlHudFrameGl, ViewFullScreenWithHudShowsItsLines)
     scene.plot_terrain = [] {};
     set.view_id = view_full_hud;
     set.panel_hidden = 1;
-    pln[0].HUDtype = 1;   // view 521 shows it all the same
+    pln[0].HUDtype = hud_none;   // view 521 shows it all the same
     flt.psi[0] = flt.track = 90;
     attitude_sines();
     glClearColor(0, 0, 0, 1);

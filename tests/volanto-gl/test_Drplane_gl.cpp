@@ -102,7 +102,7 @@ void lay_fin(int s)
 void lay_prop(int s, float blades)
 {
     planestruct& a = pln[s];
-    a.entype = 1;
+    a.entype = engine_carbureted;
     a.numen = 1;
     a.numblades[0] = blades;
     geo_sections[s][0] = 2 * (int)blades;    // the whole blades
@@ -171,7 +171,7 @@ void lay_aircraft(int s)
 
 void drop_wings(int s) { pln[s].semilen[4] = pln[s].semilen[5] = 0; }
 void drop_fin(int s) { pln[s].semilen[part_vstab_1] = 0; }
-void drop_prop(int s) { pln[s].entype = 0; }
+void drop_prop(int s) { pln[s].entype = engine_none; }
 void drop_gear(int s) { pln[s].gear_type = 0; }
 
 // The view looking forward from behind the aircraft (x right, y up), the
@@ -376,7 +376,7 @@ TEST(DrplaneClose, SendsEachPartsTriangles)
         {"a single jet closes its fuselage",
          [] {
              drop_wings(0), drop_fin(0), drop_gear(0);
-             pln[0].entype = 4;
+             pln[0].entype = engine_low_bypass;
          },
          fuselage + 16 * 2},
         {"wing pair", [] { drop_fin(0), drop_prop(0), drop_gear(0); }, fuselage + 2 * wing},

@@ -2,6 +2,7 @@
 // chosen by clicks, and a close request that quits through the logbook.
 #include <gtest/gtest.h>
 
+#include "Do_graph.h"
 #include "HL_MNW.h"
 #include "host_test.h"
 #include "records.h"
@@ -76,8 +77,33 @@ TEST(MenuBarGl, EveryWindowOpensFromItsItemAndClosesByEitherBoxOrAKey)
     set.out_graph[0] = 1;   // something to graph, as the data-output window keeps it
     set_dataoutput_params();
     snprintf(msc.typed_apt_id, sizeof msc.typed_apt_id, "KSBD");   // the ID window finds its airport
-    const int items[] = {1,   215, 300, 301, 303, 304, 306, 307, 308, 309, 311, 312, 314, 315,
-                         316, 318, 319, 400, 401, 405, 406, 408, 1200, 1201, 1300, 1302, 1303};
+    const int items[] = {item_credits,
+                         item_find_me,
+                         item_data_output,
+                         item_serial_output,
+                         item_time_of_day,
+                         item_rendering,
+                         item_weather_space,
+                         item_weather_atmosphere,
+                         item_weather_ground,
+                         item_weather_water,
+                         item_flight_mode,
+                         item_weights,
+                         item_reliability,
+                         item_instrument_reliability,
+                         item_equipment_reliability,
+                         item_sound,
+                         item_warnings,
+                         item_graph,
+                         chart_low_enroute,
+                         item_isometric,
+                         item_world_map,
+                         item_diagram_first,
+                         item_airport_id,
+                         item_airport_name,
+                         item_place_enroute,
+                         item_place_world,
+                         item_place_lat_lon};
     int way = 0;
     for (int item : items) {
         APPLICATION_handlemenu(item);

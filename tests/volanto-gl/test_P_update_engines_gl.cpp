@@ -117,11 +117,11 @@ TEST_F(EngineGaugesGl, NeedlesStandAtTheirValueOnTheLoadersScale)
 TEST_F(EngineGaugesGl, NeedleColourFollowsThePanel)
 {
     flt.jet_n1[0] = 50;
-    for (int panel : {1, 2}) {
+    for (int panel : {panel_dials, panel_glass}) {
         pln[0].paneltype = panel;
         needle_seen n = needle_of([] { update_n1_(0, gx, gy); });
         ASSERT_TRUE(n.found) << "panel " << panel;
-        EXPECT_NEAR(n.red, panel == 1 ? 1 : 0, 1e-3f) << "panel " << panel;
-        EXPECT_NEAR(n.blue, panel == 1 ? 0 : 1, 1e-3f) << "panel " << panel;
+        EXPECT_NEAR(n.red, panel == panel_dials ? 1 : 0, 1e-3f) << "panel " << panel;
+        EXPECT_NEAR(n.blue, panel == panel_dials ? 0 : 1, 1e-3f) << "panel " << panel;
     }
 }

@@ -27,7 +27,7 @@ namespace {
 // it out.
 class FlightInstrumentsGl : public ::testing::Test {
 protected:
-    void SetUp() override { lay_out(1); }
+    void SetUp() override { lay_out(panel_dials); }
 
     static void lay_out(int panel, std::function<void(planestruct&)> also = nullptr)
     {
@@ -69,37 +69,37 @@ TEST_F(FlightInstrumentsGl, NeedlesStandByTheirLaws)
     };
     const double ft = 1 / 3.2808399, fpm = ft / 60;
     const cell cells[] = {
-        {"airspeed 100 kt", 1, nullptr, [] { flt.ias_kts = 100; }, update_airspeed, asi_x, asi_y,
+        {"airspeed 100 kt", panel_dials, nullptr, [] { flt.ias_kts = 100; }, update_airspeed, asi_x, asi_y,
          [] { return std::vector<want_needle>{{0, 0, (100.0 - 40) * 330 / 130, -5, 45, 6}}; }},
-        {"rolling back on the 0.3-power scale", 1, [](planestruct& a) { a.AStype = 2; },
+        {"rolling back on the 0.3-power scale", panel_dials, [](planestruct& a) { a.AStype = asi_fixed; },
          [] { flt.ias_kts = -20; }, update_airspeed, asi_x, asi_y,
          [] { return std::vector<want_needle>{{0, 0, 0, -5, 45, 6}}; }},
-        {"past Vmax", 1, nullptr, [] { flt.ias_kts = 400; }, update_airspeed, asi_x, asi_y,
+        {"past Vmax", panel_dials, nullptr, [] { flt.ias_kts = 400; }, update_airspeed, asi_x, asi_y,
          [] { return std::vector<want_needle>{{0, 0, 330, -5, 45, 6}}; }},
-        {"a jet at 200 kt, its Mach needle at Vne on a dial in mph", 1,
-         [](planestruct& a) { a.entype = 4, a.asi_units = 1, a.Mmo = 0.8f, a.Vne = 250; },
+        {"a jet at 200 kt, its Mach needle at Vne on a dial in mph", panel_dials,
+         [](planestruct& a) { a.entype = engine_low_bypass, a.asi_units = 1, a.Mmo = 0.8f, a.Vne = 250; },
          [] { flt.ias_kts = 150, atm.a_sound = 340, atm.sigma = 1; }, update_airspeed, asi_x, asi_y,
          [] {
              return std::vector<want_needle>{{0, 0, dial_law(150), -5, 45, 6},
                                              {0, 0, dial_law(250 / 1.1507795), 20, 45, 8}};
          }},
-        {"altimeter 12,345 ft", 1, nullptr, [=] { flt.alt_now = (float)(12345 * ft); }, update_alt, alt_x, alt_y,
-         [] { return std::vector<want_needle>{{0, 0, 84, -5, 30, 12}, {0, 0, 124, -10, 44, 6}}; }},
-        {"altimeter -50 ft", 1, nullptr, [=] { flt.alt_now = (float)(-50 * ft); }, update_alt, alt_x, alt_y,
+        {"altimeter 12,345 ft", panel_dials, nullptr, [=] { flt.alt_now = (float)(12345 * ft); }, update_alt, alt_x,
+         alt_y, [] { return std::vector<want_needle>{{0, 0, 84, -5, 30, 12}, {0, 0, 124, -10, 44, 6}}; }},
+        {"altimeter -50 ft", panel_dials, nullptr, [=] { flt.alt_now = (float)(-50 * ft); }, update_alt, alt_x, alt_y,
          [] { return std::vector<want_needle>{{0, 0, 358, -5, 30, 12}, {0, 0, 341, -10, 44, 6}}; }},
-        {"climbing 2,500 fpm", 1, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi, vvi_x, vvi_y,
+        {"climbing 2,500 fpm", panel_dials, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi, vvi_x, vvi_y,
          [] { return std::vector<want_needle>{{0, 0, 70, -10, 40, 6}}; }},
-        {"level", 1, nullptr, [] { flt.vel_y = 0; }, update_vvi, vvi_x, vvi_y,
+        {"level", panel_dials, nullptr, [] { flt.vel_y = 0; }, update_vvi, vvi_x, vvi_y,
          [] { return std::vector<want_needle>{{0, 0, 270, -10, 40, 6}}; }},
-        {"descending 1,000 fpm", 1, nullptr, [=] { flt.vel_y = -1000 * fpm; }, update_vvi, vvi_x, vvi_y,
+        {"descending 1,000 fpm", panel_dials, nullptr, [=] { flt.vel_y = -1000 * fpm; }, update_vvi, vvi_x, vvi_y,
          [] { return std::vector<want_needle>{{0, 0, 190, -10, 40, 6}}; }},
-        {"climbing 2,500 fpm on the glass panel", 2, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi, vvi_x,
-         vvi_y, [] { return std::vector<want_needle>{{0, 0, 320, 0, 23, 39}}; }},
-        {"climbing 6,000 fpm on the glass panel", 2, nullptr, [=] { flt.vel_y = 6000 * fpm; }, update_vvi, vvi_x,
-         vvi_y, [] { return std::vector<want_needle>{{0, 0, 0, 0, 23, 39}}; }},
-        {"turning 7 degrees a second", 1, nullptr, [] { flt.yaw_rate = 7; }, update_turnslip, ts_x, ts_y,
+        {"climbing 2,500 fpm on the glass panel", panel_glass, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi,
+         vvi_x, vvi_y, [] { return std::vector<want_needle>{{0, 0, 320, 0, 23, 39}}; }},
+        {"climbing 6,000 fpm on the glass panel", panel_glass, nullptr, [=] { flt.vel_y = 6000 * fpm; }, update_vvi,
+         vvi_x, vvi_y, [] { return std::vector<want_needle>{{0, 0, 0, 0, 23, 39}}; }},
+        {"turning 7 degrees a second", panel_dials, nullptr, [] { flt.yaw_rate = 7; }, update_turnslip, ts_x, ts_y,
          [] { return std::vector<want_needle>{{0, -1, 55, 0, 40, 6}}; }},
-        {"miniature aircraft at standard rate", 1, [](planestruct& a) { a.TStype = 1; },
+        {"miniature aircraft at standard rate", panel_dials, [](planestruct& a) { a.TStype = turn_miniature_aircraft; },
          [] { flt.yaw_rate = 3; }, update_turnslip, ts_x, ts_y,
          [] {
              return std::vector<want_needle>{{0, 1, 300, 0, 31, 6}, {0, -1, 30, 0, 15, 6}, {0, 0, 120, 0, 31, 6}};
@@ -177,7 +177,7 @@ TEST_F(FlightInstrumentsGl, DrumsShowTheirReadings)
     for (int k = 0; k < 4; k++) EXPECT_NEAR(setting[k], want_hpa[k], 2e-3) << "hectopascal digit " << k;
 
     // The airspeed's drum strip: 2 texels a knot, its window 15 either side of 20 + 2 v.
-    lay_out(1, [](planestruct& a) { a.AStype = 3; });
+    lay_out(panel_dials, [](planestruct& a) { a.AStype = asi_linear_drum; });
     for (auto c : {std::make_pair(123.6f, 24.0), std::make_pair(99.4f, 99.0), std::make_pair(-20.0f, 0.0)}) {
         flt.ias_kts = c.first;
         float s_lo = 1e9f;
@@ -258,15 +258,15 @@ TEST_F(FlightInstrumentsGl, HorizonSpansShowSkyAndGroundAtEachBank)
         int attitude_ok;
         double bank, pitch_shown;
     } cells[] = {
-        {"level, pitched up", 1, 0, 10, 1, 0, 10},
-        {"banked 90", 1, 90, 10, 1, 90, 10},
-        {"banked 179.6", 1, 179.6f, 10, 1, 179, 10},
-        {"inverted", 1, 180, 10, 1, 180, 10},
-        {"banked 270", 1, 270, 10, 1, 270, 10},
-        {"half a degree left", 1, -0.5f, 10, 1, 359, 10},
-        {"glass, banked 30", 2, 30, -8, 1, 30, -8},
-        {"glass, inverted", 2, 180, 5, 1, 180, 5},
-        {"failed gyro", 1, 60, 10, 0, 0, 0},
+        {"level, pitched up", panel_dials, 0, 10, 1, 0, 10},
+        {"banked 90", panel_dials, 90, 10, 1, 90, 10},
+        {"banked 179.6", panel_dials, 179.6f, 10, 1, 179, 10},
+        {"inverted", panel_dials, 180, 10, 1, 180, 10},
+        {"banked 270", panel_dials, 270, 10, 1, 270, 10},
+        {"half a degree left", panel_dials, -0.5f, 10, 1, 359, 10},
+        {"glass, banked 30", panel_glass, 30, -8, 1, 30, -8},
+        {"glass, inverted", panel_glass, 180, 5, 1, 180, 5},
+        {"failed gyro", panel_dials, 60, 10, 0, 0, 0},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);
@@ -278,11 +278,11 @@ TEST_F(FlightInstrumentsGl, HorizonSpansShowSkyAndGroundAtEachBank)
         const double x = ah_x(), y = ah_y(), row0 = y - a.ah_semidim_int;
         double p = 1.5 * c.pitch_shown;
         double hx = x + p * sin(c.bank * deg), hy = y - p * cos(c.bank * deg);
-        int sky = c.panel == 1 ? 35 : 54, ground = c.panel == 1 ? 37 : 55;
+        int sky = c.panel == panel_dials ? 35 : 54, ground = c.panel == panel_dials ? 37 : 55;
         std::vector<std::pair<double, double>> inner;
         for (int r = a.ah_bot_prim; r <= a.ah_top_prim; r++) inner.emplace_back(a.ahx1_prim[r], a.ahx2_prim[r]);
         expect_horizon(spans_of(prims, {sky, ground}), hx, hy, c.bank, sky, ground, inner, row0 + a.ah_bot_prim);
-        if (c.panel != 1) {
+        if (c.panel != panel_dials) {
             EXPECT_TRUE(spans_of(prims, {34, 36}).empty()) << "no ring on the glass panel";
             continue;
         }
@@ -328,12 +328,12 @@ TEST_F(FlightInstrumentsGl, LadderLeavesOutLinesNearTheEdgeAndTheScaleBanks)
         int panel;
         float roll, pitch;
     } cells[] = {
-        {"dials, level", 1, 0, 0},
-        {"dials, pitched up 1 degree", 1, 0, 1},
-        {"dials, banked 30", 1, 30, 0},
-        {"dials, banked 135, pitched down", 1, 135, -12},
-        {"glass, level", 2, 0, 0},
-        {"glass, banked -20, pitched up", 2, -20, 6},
+        {"dials, level", panel_dials, 0, 0},
+        {"dials, pitched up 1 degree", panel_dials, 0, 1},
+        {"dials, banked 30", panel_dials, 30, 0},
+        {"dials, banked 135, pitched down", panel_dials, 135, -12},
+        {"glass, level", panel_glass, 0, 0},
+        {"glass, banked -20, pitched up", panel_glass, -20, 6},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);
@@ -341,7 +341,7 @@ TEST_F(FlightInstrumentsGl, LadderLeavesOutLinesNearTheEdgeAndTheScaleBanks)
         ins.ah_roll = c.roll, ins.ah_pitch = c.pitch;
         std::vector<fb_prim> prims = feedback(GL_3D_COLOR, update_arthoriz);
         const double x = ah_x(), y = ah_y(), e = pln[0].ah_semidim_flt - 12;
-        const int line = c.panel == 1 ? 6 : 39;
+        const int line = c.panel == panel_dials ? 6 : 39;
         double b = floor(fmod(c.roll + 360, 360));
         double s = sin(b * deg), co = cos(b * deg), p = 1.5 * c.pitch;
         struct seg {
@@ -373,7 +373,7 @@ TEST_F(FlightInstrumentsGl, LadderLeavesOutLinesNearTheEdgeAndTheScaleBanks)
                                   fabs(g.y2 - w.y2) < 1e-2);
             EXPECT_TRUE(found) << "a ladder line from " << w.x1 << ", " << w.y1;
         }
-        if (c.panel != 1) continue;
+        if (c.panel != panel_dials) continue;
         ASSERT_EQ(ticks.size(), 13u);
         for (int k = -60; k <= 60; k += 10) {
             double a = (k + b) * deg, r = k % 30 == 0 ? 56 : 52;

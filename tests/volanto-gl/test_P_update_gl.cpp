@@ -92,7 +92,7 @@ protected:
     void SetUp() override
     {
         start_panel_window();
-        pln[0].paneltype = 1;
+        pln[0].paneltype = panel_dials;
     }
 };
 
@@ -145,13 +145,13 @@ TEST_F(PanelGl, HeadingCardTurnsAgainstTheHeading)
     }
 
     ins.lite_rgb[0] = 0.5f, ins.lite_rgb[1] = 0.75f, ins.lite_rgb[2] = 1;
-    for (int panel : {1, 2}) {
+    for (int panel : {panel_dials, panel_glass}) {
         pln[0].paneltype = panel;
         std::vector<fb_prim> got = feedback(GL_3D_COLOR_TEXTURE, [] { plot_dg(400, 300, 0, 50); });
         ASSERT_FALSE(got.empty());
         const std::vector<float>& v = got[0].v[0];
-        EXPECT_NEAR(v[3], panel == 1 ? 0.5f : 1, 1e-3f) << "panel " << panel;
-        EXPECT_NEAR(v[4], panel == 1 ? 0.75f : 1, 1e-3f) << "panel " << panel;
+        EXPECT_NEAR(v[3], panel == panel_dials ? 0.5f : 1, 1e-3f) << "panel " << panel;
+        EXPECT_NEAR(v[4], panel == panel_dials ? 0.75f : 1, 1e-3f) << "panel " << panel;
         EXPECT_NEAR(v[5], 1, 1e-3f) << "panel " << panel;
     }
 }
@@ -259,10 +259,11 @@ TEST_F(PanelGl, GlassTapeStopsAtZeroAndWrapsItsHeadings)
 TEST_F(PanelGl, PanelFramesAllocateNothing)
 {
     planestruct& a = pln[0];
-    a.entype = 2, a.numen = 2, a.varpitchEQ = 1, a.revthrustEQ = 1, a.omegamingreen = 100, a.omegamax = 200;
+    a.entype = engine_injected, a.numen = 2, a.varpitchEQ = 1, a.revthrustEQ = 1;
+    a.omegamingreen = 100, a.omegamax = 200;
     a.gear_retract = 1, a.gear_type = 3, a.flapEQ = 1, a.sbrkEQ = 1, a.vectEQ = 1, a.varsweepEQ[4] = 1;
-    a.HUDtype = 2, a.antiiceEQ = 1, a.jettisonEQ = 1, a.chuteEQ = 1, a.arrestingEQ = 1, a.jatoEQ = 1;
-    a.supptype = 1, a.m_fuel = 100, a.ecam = 1;
+    a.HUDtype = hud_flight_data, a.antiiceEQ = 1, a.jettisonEQ = 1, a.chuteEQ = 1, a.arrestingEQ = 1, a.jatoEQ = 1;
+    a.supptype = supp_vor, a.m_fuel = 100, a.ecam = 1;
     snprintf(a.C_name, sizeof a.C_name, "Twin");
     for (int e = 0; e < 2; e++) thro_x[e] = 662.0f + 14 * e, prop_x[e] = 715.0f + 10 * e, mixt_x[e] = 756.0f + 10 * e;
     for (int k = 1; k <= 8; k++) ins.ins_on[k] = 1;

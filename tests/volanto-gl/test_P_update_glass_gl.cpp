@@ -30,9 +30,9 @@ const float radar_rgb[5][3] = {{0, 0, 0}, {0, 0.9f, 0}, {0, 0.5f, 0}, {1, 1, 0},
 
 class GlassDisplaysGl : public ::testing::Test {
 protected:
-    void SetUp() override { lay_out(2, 0); }
+    void SetUp() override { lay_out(panel_glass, 0); }
 
-    // The glass panel (2), or the dial panel with the supplementary slot's
+    // The glass panel, or the dial panel with the supplementary slot's
     // kind; colour k with red (k + 1) / 100 but the radar's own five, the
     // display settings at their start values, no rain.
     static void lay_out(int panel, int supptype)
@@ -131,7 +131,7 @@ bool has_line(const std::vector<segment>& lines, float x1, float y1, float x2, f
 // texture, under one quad whose texture spans the whole window.
 TEST_F(GlassDisplaysGl, RadarTextureIsBlackUntilItsFirstPicture)
 {
-    lay_out(1, 6);
+    lay_out(panel_dials, supp_weather_radar);
     lay_out_weather(1.0f);
     glasswindow g = glass_window(glass_radar);
     for (int tick : {5, 0}) {
@@ -192,13 +192,13 @@ TEST_F(GlassDisplaysGl, SymbolsStandWhereTheirPointsRound)
         {"a VOR", 0, glass_main, navaid_vor, 1, -40, 20, 1, 250, 124},
         {"a VOR outside the region", 0, glass_main, navaid_vor, 0, -40, 20, 0, 0, 0},
         {"a localizer", 0, glass_main, navaid_localizer, 1, -40, 20, 0, 0, 0},
-        {"an airport on the moving map", 3, glass_map, 1, 1, 10, 15, 1, 301, 232},
-        {"an airport on the weather radar", 6, glass_radar, 1, 1, 10, 15, 0, 0, 0},
+        {"an airport on the moving map", supp_moving_map, glass_map, 1, 1, 10, 15, 1, 301, 232},
+        {"an airport on the weather radar", supp_weather_radar, glass_radar, 1, 1, 10, 15, 0, 0, 0},
     };
     const float lat = 33.5f, lon = -118.5f;
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
-        lay_out(c.supptype ? 1 : 2, c.supptype);
+        lay_out(c.supptype ? panel_dials : panel_glass, c.supptype);
         ins.ins_x[ins_supp] = 300, ins.ins_y[ins_supp] = 237;
         const int apt = 7, rwy = 11, slot = world_nav_first + 2;
         if (c.kind == 1) {

@@ -38,7 +38,7 @@ protected:
         ins.lite_rgb[0] = ins.lite_rgb[1] = ins.lite_rgb[2] = 1;
         for (int& ok : rel.system_ok) ok = 1;
         msc.dt = 0.05f;
-        lay_out_test_piston(1, [](planestruct& a) { a.supptype = 1; });
+        lay_out_test_piston(panel_dials, [](planestruct& a) { a.supptype = supp_vor; });
     }
 };
 

@@ -243,7 +243,7 @@ TEST_F(WakeGl, ARegionLoadForgetsTheWakes)
     nav_wrl_max = world_nav_first - 1;
     env.reg_lat = 10;
     env.reg_lon = 20;
-    load_region(1);
+    load_region(region_full_load);
     env.reg_west_x = -half_view;
     env.reg_east_x = half_view;
     env.reg_north_z = -half_view;
@@ -261,17 +261,17 @@ TEST_F(WakeGl, AScrollKeepsTheWakesAndAFullLoadClearsThem)
     apt_wrl_max = -1;
     rwy_wrl_max = -1;
     nav_wrl_max = world_nav_first - 1;
-    load_region(1);
+    load_region(region_full_load);
     const float hdg = 90;
     for (int n = 0; n < 10; n++) wake(0, 1000 + 80.0f * n, -1000, 15, hdg);
     const size_t laid = wake(0, 1720, -1000, 15, hdg).size();
     ASSERT_GT(laid, 0u);
 
     env.reg_lon = 19;   // west: the wake stays inside the region
-    load_region(2);
+    load_region(region_scroll_west);
     ASSERT_TRUE(fltbox(1720, -1000, env.reg_west_x, env.reg_north_z, env.reg_east_x, env.reg_south_z));
     EXPECT_EQ(wake(0, 1720, -1000, 15, hdg).size(), laid);
 
-    load_region(1);
+    load_region(region_full_load);
     EXPECT_TRUE(wake(0, 1720, -1000, 15, hdg).empty());
 }

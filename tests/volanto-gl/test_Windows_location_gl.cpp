@@ -54,7 +54,7 @@ TEST(AirportByIdGl, PickingKsbdStartsTheFlightOnItsRunway)
     MACIBM_startwind(win_main);
     ASSERT_EQ(msc.apt_sel, ont);
 
-    APPLICATION_handlemenu(1200);
+    APPLICATION_handlemenu(item_airport_id);
     ASSERT_EQ(mnw.topwin, win_airport_id);
     MACIBM_event_proc();
     const char* want = "KSBD";
@@ -101,7 +101,7 @@ TEST(AirportByNameGl, CancelLeavesTheStartAirportAfterBrowsing)
     int a = msc.apt_sel;
     std::string before = flight_start();
 
-    APPLICATION_handlemenu(1201);
+    APPLICATION_handlemenu(item_airport_name);
     ASSERT_EQ(mnw.topwin, win_airport_name);
     MACIBM_event_proc();
     const float x = name_list_at.x, y = name_list_at.y;

@@ -24,15 +24,6 @@
 
 namespace {
 
-// The Settings menu's items of these windows.
-const int item_flight_mode = 311;
-const int item_weights = 312;
-const int item_reliability = 314;
-const int item_instrument_reliability = 315;
-const int item_equipment_reliability = 316;
-const int item_sound = 318;
-const int item_warnings = 319;
-
 // Starts with no stick attached, each notice answered as it opens.
 void start_on_shipped_data(void)
 {

@@ -21,13 +21,6 @@
 
 namespace {
 
-// The Settings menu's items of the five windows.
-const int item_time_of_day = 303;
-const int item_weather_space = 306;
-const int item_weather_atmosphere = 307;
-const int item_weather_ground = 308;
-const int item_weather_water = 309;
-
 // Starts with no stick attached, each notice answered as it opens.
 void start_on_shipped_data(void)
 {

@@ -217,7 +217,7 @@ TEST_F(StickControls, ThrottleLeverTakesOverOnceMoved)
 
     // The panel's own handle then sets every throttle to the lever.
     shell.manage_das = manage_das;
-    pln[0].entype = 3, pln[0].numen = 4;
+    pln[0].entype = engine_turboprop, pln[0].numen = 4;
     host_test_joy_axis(0, axis_z, 20000);
     update_controls();
     for (int e = 0; e < plane_engines; e++) EXPECT_NEAR(flt.throttle_req[e], lever(20000), 1e-3f) << e;
@@ -367,17 +367,17 @@ TEST_F(Controls, NavigationHoldsFollowTheirCourseSource)
         int hdg, nav1, nav2, supptype, gate, cdi;
         float ias_kts, course;
     } cases[] = {
-        {"NAV1 with the VOR head", 0, 1, 0, 1, 0, 0, 80, 40},
-        {"NAV1 with the RMI", 0, 1, 0, 7, 0, 0, 80, 40},
-        {"NAV1 with a map: the GPS course, true", 0, 1, 0, 3, 0, 0, 80, 130 - 14.2f},
-        {"NAV2 never the GPS", 0, 0, 1, 3, 0, 0, 80, 200},
-        {"NAV1 flag at 99 keeps the course", 0, 1, 0, 1, 99, 0, 80, 40},
-        {"NAV1 past the flag: the station's bearing", 0, 1, 0, 1, 100, 0, 80, 90 - 14.2f},
-        {"NAV2 past the flag: the station's bearing", 0, 0, 1, 3, 100, 0, 80, 225 - 14.2f},
-        {"one dot at 80 knots cuts 10 degrees", 0, 1, 0, 1, 0, 1, 80, 50},
-        {"five dots cut at most 30", 0, 1, 0, 1, 0, -5, 80, 10},
-        {"a dot at rest cuts 30, no division by 0", 0, 1, 0, 1, 0, 1, 0, 70},
-        {"the heading bug wins", 1, 1, 0, 1, 0, 0, 80, 300},
+        {"NAV1 with the VOR head", 0, 1, 0, supp_vor, 0, 0, 80, 40},
+        {"NAV1 with the RMI", 0, 1, 0, supp_rmi, 0, 0, 80, 40},
+        {"NAV1 with a map: the GPS course, true", 0, 1, 0, supp_moving_map, 0, 0, 80, 130 - 14.2f},
+        {"NAV2 never the GPS", 0, 0, 1, supp_moving_map, 0, 0, 80, 200},
+        {"NAV1 flag at 99 keeps the course", 0, 1, 0, supp_vor, 99, 0, 80, 40},
+        {"NAV1 past the flag: the station's bearing", 0, 1, 0, supp_vor, 100, 0, 80, 90 - 14.2f},
+        {"NAV2 past the flag: the station's bearing", 0, 0, 1, supp_moving_map, 100, 0, 80, 225 - 14.2f},
+        {"one dot at 80 knots cuts 10 degrees", 0, 1, 0, supp_vor, 0, 1, 80, 50},
+        {"five dots cut at most 30", 0, 1, 0, supp_vor, 0, -5, 80, 10},
+        {"a dot at rest cuts 30, no division by 0", 0, 1, 0, supp_vor, 0, 1, 0, 70},
+        {"the heading bug wins", 1, 1, 0, supp_vor, 0, 0, 80, 300},
     };
     for (auto& c : cases) {
         ott.ap_hdg = c.hdg;
@@ -395,7 +395,7 @@ TEST_F(Controls, NavigationHoldsFollowTheirCourseSource)
     // A course and cut past north wrap into 0..360.
     ott.ap_hdg = 0;
     ott.ap_nav1 = 1;
-    pln[0].supptype = 1;
+    pln[0].supptype = supp_vor;
     nav.gate[0] = 0;
     nav.nav_crs1 = 350;
     nav.cdi[0] = 2;
@@ -438,18 +438,18 @@ TEST_F(Controls, VerticalSpeedComesFromTheLastModeOfVsAltitudeAndGlideSlope)
         float nav2_angle;
         float vs;
     } cases[] = {
-        {"vertical speed", 1, 0, 0, 0, 1, 3, 0, 1.5f, 3},
-        {"altitude 40 m below: 2 m/s", 0, 1, 0, 0, 1, 5, 40, 1.5f, 2},
-        {"altitude far above: the limit", 0, 1, 0, 0, 1, 5, -400, 1.5f, -5},
-        {"a negative limit counts by size", 0, 1, 0, 0, 1, -4, 400, 1.5f, 4},
-        {"altitude wins over vertical speed", 1, 1, 0, 0, 1, 5, 40, 1.5f, 2},
-        {"glide slope on NAV2", 0, 0, 1, 0, 1, 5, 0, 1.5f, gs_nav2},
-        {"glide slope on NAV1", 0, 0, 1, 1, 1, 5, 0, 1.5f, gs_nav1},
-        {"glide slope on NAV1 of an RMI", 0, 0, 1, 1, 7, 5, 0, 1.5f, gs_nav1},
-        {"NAV1 flies the GPS: glide slope on NAV2", 0, 0, 1, 1, 3, 5, 0, 1.5f, gs_nav2},
-        {"glide slope wins over altitude", 0, 1, 1, 0, 1, 5, 40, 1.5f, gs_nav2},
-        {"no glide slope received: level", 0, 0, 1, 0, 1, 5, 40, -99.9f, 0},
-        {"a VOR is no glide slope: altitude holds", 0, 1, 1, 0, 1, 5, 40, 99.9f, 2},
+        {"vertical speed", 1, 0, 0, 0, supp_vor, 3, 0, 1.5f, 3},
+        {"altitude 40 m below: 2 m/s", 0, 1, 0, 0, supp_vor, 5, 40, 1.5f, 2},
+        {"altitude far above: the limit", 0, 1, 0, 0, supp_vor, 5, -400, 1.5f, -5},
+        {"a negative limit counts by size", 0, 1, 0, 0, supp_vor, -4, 400, 1.5f, 4},
+        {"altitude wins over vertical speed", 1, 1, 0, 0, supp_vor, 5, 40, 1.5f, 2},
+        {"glide slope on NAV2", 0, 0, 1, 0, supp_vor, 5, 0, 1.5f, gs_nav2},
+        {"glide slope on NAV1", 0, 0, 1, 1, supp_vor, 5, 0, 1.5f, gs_nav1},
+        {"glide slope on NAV1 of an RMI", 0, 0, 1, 1, supp_rmi, 5, 0, 1.5f, gs_nav1},
+        {"NAV1 flies the GPS: glide slope on NAV2", 0, 0, 1, 1, supp_moving_map, 5, 0, 1.5f, gs_nav2},
+        {"glide slope wins over altitude", 0, 1, 1, 0, supp_vor, 5, 40, 1.5f, gs_nav2},
+        {"no glide slope received: level", 0, 0, 1, 0, supp_vor, 5, 40, -99.9f, 0},
+        {"a VOR is no glide slope: altitude holds", 0, 1, 1, 0, supp_vor, 5, 40, 99.9f, 2},
     };
     flt.gnd_speed[0] = 200;
     nav.gs_angle[0] = 1.0f;
@@ -806,7 +806,7 @@ TEST_F(Controls, VectoredThrustCants)
     set.ctl_pitch = 0.5f;
     set.ctl_roll = -1;
 
-    a.entype = 3;
+    a.entype = engine_turboprop;
     a.vertcant[0] = 60;
     a.vertcant[1] = 0;
     update_controls();
@@ -819,7 +819,7 @@ TEST_F(Controls, VectoredThrustCants)
     EXPECT_NEAR(flt.vert_cant[2], 60, 1e-4f);
 
     // A jet's nozzles take no cyclic.
-    a.entype = 4;
+    a.entype = engine_low_bypass;
     a.vertcant[0] = 30;
     update_controls();
     update_controls();

@@ -188,13 +188,13 @@ TEST_F(KeyCommands, PanelKeysPressTheirFixedPointsTheHsiKeys30LowerOnTheGlassPan
         {'7', 587, 40, 0},  {'8', 597, 40, 0},  {'9', 587, 20, 0},  {'0', 597, 20, 0},  {'[', 790, 122, 0},
         {']', 790, 81, 0},
     };
-    for (int panel : {1, 2}) {
+    for (int panel : {panel_dials, panel_glass}) {
         pln[0].paneltype = panel;
         for (const auto& c : cases) {
             calls.clear();
             type(c.key);
             char want[64];
-            snprintf(want, sizeof want, "das %g %g", c.x, c.y - (panel == 2 && c.hsi ? 30.0f : 0.0f));
+            snprintf(want, sizeof want, "das %g %g", c.x, c.y - (panel == panel_glass && c.hsi ? 30.0f : 0.0f));
             EXPECT_EQ(calls, std::vector<std::string>{want}) << c.key << " panel " << panel;
         }
     }

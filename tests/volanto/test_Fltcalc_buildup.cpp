@@ -343,16 +343,16 @@ TEST_F(BuildUp, PropellerTorqueRollsOnlyWithOneEngineOrTwoTurningAlike)
         int entype, numen, dir[3];
         float omegamax, roll;
     } cases[] = {
-        {"one engine turning right", 2, 1, {1, 0, 0}, omegamax, one},
-        {"one engine turning left", 2, 1, {-1, 0, 0}, omegamax, -one},
-        {"a turboprop", 3, 1, {1, 0, 0}, omegamax, one},
-        {"two turning alike", 2, 2, {1, 1, 0}, omegamax, 2 * one},
-        {"two turning alike to the left", 2, 2, {-1, -1, 0}, omegamax, -2 * one},
-        {"two turning opposite", 2, 2, {1, -1, 0}, omegamax, 0},
-        {"three turning alike", 2, 3, {1, 1, 1}, omegamax, 0},
-        {"a jet", 4, 1, {1, 0, 0}, omegamax, 0},
-        {"a rocket", 6, 1, {1, 0, 0}, omegamax, 0},
-        {"no top engine speed", 2, 1, {1, 0, 0}, 0, 0},
+        {"one engine turning right", engine_injected, 1, {1, 0, 0}, omegamax, one},
+        {"one engine turning left", engine_injected, 1, {-1, 0, 0}, omegamax, -one},
+        {"a turboprop", engine_turboprop, 1, {1, 0, 0}, omegamax, one},
+        {"two turning alike", engine_injected, 2, {1, 1, 0}, omegamax, 2 * one},
+        {"two turning alike to the left", engine_injected, 2, {-1, -1, 0}, omegamax, -2 * one},
+        {"two turning opposite", engine_injected, 2, {1, -1, 0}, omegamax, 0},
+        {"three turning alike", engine_injected, 3, {1, 1, 1}, omegamax, 0},
+        {"a jet", engine_low_bypass, 1, {1, 0, 0}, omegamax, 0},
+        {"a rocket", engine_rocket, 1, {1, 0, 0}, omegamax, 0},
+        {"no top engine speed", engine_injected, 1, {1, 0, 0}, 0, 0},
     };
     for (auto& c : cases) {
         planestruct& a = pln[0];
@@ -388,7 +388,7 @@ TEST_F(BuildUp, RocketsPushAtThrottleTimesFullThrustAlongTheirDirection)
     };
     for (auto& c : cases) {
         planestruct& a = pln[0];
-        a.entype = 6;
+        a.entype = engine_rocket;
         a.fmax = fmax;
         a.numen = c.numen;
         symmetric_flight();

@@ -107,17 +107,17 @@ TEST_F(Failures, PassFailsTheSlotsWhoseGatesHoldAndNoOthers)
         // already gone (slot 29's autopilot goes with the electrics of slot 20).
         std::vector<int> untouched;
     } cases[] = {
-        {"single-engine, dials, fixed gear", 1, 1, 1, 0, 2, 0, 0, 0, 0,
+        {"single-engine, dials, fixed gear", panel_dials, 1, 1, 0, 2, 0, 0, 0, 0,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 19, 23, 25, 29, 30, 31, 37, 41, 42},
          {7, 8, 15, 17, 18, 19, 21, 26, 27, 29, 31}},
-        {"glider: no engine slot at all", 1, 0, 0, 0, 2, 0, 1, 0, 0,
+        {"glider: no engine slot at all", panel_dials, 0, 0, 0, 2, 0, 1, 0, 0,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 23, 29, 31, 41, 42},
          {7, 8, 10, 14, 16, 17, 18, 19, 21, 22, 24, 26, 27, 28, 29, 31}},
-        {"glass jet with everything", 2, 1, 1, 1, 3, 1, 1, 1, 0,
+        {"glass jet with everything", panel_glass, 1, 1, 1, 3, 1, 1, 1, 0,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 29, 30,
           31, 32, 36, 37, 41, 42},
          {0, 29, 31}},
-        {"helicopter", 1, 1, 0, 0, 2, 0, 0, 0, 1,
+        {"helicopter", panel_dials, 1, 0, 0, 2, 0, 0, 0, 1,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 19, 23, 25, 29, 31, 37, 41, 42, 43},
          {7, 8, 14, 15, 17, 18, 19, 21, 24, 26, 27, 29}},
     };
@@ -146,7 +146,7 @@ TEST_F(Failures, PassFailsTheSlotsWhoseGatesHoldAndNoOthers)
 
 TEST_F(Failures, ElectricalFailureTakesTheAutopilotRadiosAndGlassWithIt)
 {
-    pln[0].paneltype = 1;
+    pln[0].paneltype = panel_dials;
     rel.fail_mode[20] = fail_failed;
     EXPECT_EQ(fail_systems(failed), 0) << "no master caution for the electrics";
     EXPECT_EQ(failed_flags(), (std::vector<int>{sys_standby, sys_efis, sys_radios, sys_electrical,
@@ -182,7 +182,7 @@ TEST_F(Failures, AnEngineGroupFailsOneEngineAndThenWaits)
 
 TEST_F(Failures, MasterCautionOnlyForCautionSlots)
 {
-    pln[0].paneltype = 1;
+    pln[0].paneltype = panel_dials;
     pln[0].numen = 1;
     struct caution_case {
         int slot;

@@ -231,7 +231,7 @@ TEST_F(Periodic, OnFinalToRunway06Nav10930HearsTheLocalizerAndA3DegreeGlideSlope
     set_fltvars(place_runway, place_short_final);
     put_at((float)flt.pos_x[0], (float)flt.pos_z[0]);
     flt.on_ground = 0;
-    ASSERT_EQ(pln[0].supptype, 1) << "a panel with NAV1";
+    ASSERT_EQ(pln[0].supptype, supp_vor) << "a panel with NAV1";
     nav.nav1 = nav.nav2 = 10930;
     second();
     for (int r = 0; r < 2; r++) {
@@ -262,7 +262,7 @@ TEST_F(Periodic, TheGlideSlopeFieldPacksItsAngleInHundredthsAboveItsCourse)
     set_fltvars(place_runway, place_short_final);
     put_at((float)flt.pos_x[0], (float)flt.pos_z[0]);
     flt.on_ground = 0;
-    ASSERT_EQ(pln[0].supptype, 1) << "a panel with NAV1";
+    ASSERT_EQ(pln[0].supptype, supp_vor) << "a panel with NAV1";
     nav.nav1 = 10930;
     struct row {
         const char* what;
@@ -359,7 +359,7 @@ TEST_F(Periodic, CheckNavTakesTheNearestStationOnItsFrequencyWithinRange)
 
 TEST_F(Periodic, GpsGoesDirectOnANewDestinationAndShowsTheCrossTrackOtherwise)
 {
-    pln[0].supptype = 2;   // no NAV1: the GPS drives its needle
+    pln[0].supptype = supp_stormscope;   // no NAV1: the GPS drives its needle
     const int rei = airport("KREI"), pdz = navaid("PDZ ", 3);
     float lat0 = flt.lat, lon0 = flt.lon;
     auto expected_bearing = [&](float lat, float lon) {
@@ -415,7 +415,7 @@ TEST_F(Periodic, FailedRadiosHearNothing)
     struct row {
         const char* what;
         int supptype, heard;
-    } rows[] = {{"a panel with NAV1", 1, 3}, {"a GPS panel flying to PDZ", 2, 2}};
+    } rows[] = {{"a panel with NAV1", supp_vor, 3}, {"a GPS panel flying to PDZ", supp_stormscope, 2}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
         set_fltvars(place_runway, place_short_final);
@@ -431,7 +431,7 @@ TEST_F(Periodic, FailedRadiosHearNothing)
         nav.gps_crs += 10;
         second();
         ASSERT_EQ(nav.receiving[recv_nav1] + nav.receiving[recv_nav2] + nav.receiving[recv_adf], r.heard);
-        if (r.supptype == 2) {
+        if (r.supptype == supp_stormscope) {
             ASSERT_GT(fabsf(nav.cdi[recv_nav1]), 1.0f) << "the GPS course 10 degrees off";
         }
         rel.system_ok[sys_radios] = 0;
@@ -804,7 +804,7 @@ TEST_F(Periodic, AirframeIceGrowsInAnOvercastBelowFreezingAndMelts)
 
 TEST_F(Periodic, CarburettorIceAtLowPowerInFlightAndHeatTakesItAway)
 {
-    pln[0].entype = 1;
+    pln[0].entype = engine_carbureted;
     const float green = pln[0].omegamingreen;
     struct row {
         const char* what;
@@ -812,16 +812,16 @@ TEST_F(Periodic, CarburettorIceAtLowPowerInFlightAndHeatTakesItAway)
         int entype, on_ground;
         float heat, ice, after;
     } rows[] = {
-        {"low power, 10 C", 10, 0.75f, 1, 0, 0, 0.1f, 0.105f},
-        {"at the green arc's foot", 10, 1.0f, 1, 0, 0, 0.1f, 0.105f},
-        {"in the green", 10, 1.1f, 1, 0, 0, 0.1f, 0.09f},
-        {"idling below half of it", 10, 0.4f, 1, 0, 0, 0.1f, 0.1f},
-        {"too cold", -10, 0.75f, 1, 0, 0, 0.1f, 0.1f},
-        {"too warm", 30, 0.75f, 1, 0, 0, 0.1f, 0.1f},
-        {"on the ground", 10, 0.75f, 1, 1, 0, 0.1f, 0.1f},
-        {"a fuel-injected engine", 10, 0.75f, 2, 0, 0, 0.1f, 0.1f},
-        {"carburettor heat", 10, 0.75f, 1, 0, 1, 0.1f, 0},
-        {"never above 1", 10, 0.75f, 1, 0, 0, 0.998f, 1},
+        {"low power, 10 C", 10, 0.75f, engine_carbureted, 0, 0, 0.1f, 0.105f},
+        {"at the green arc's foot", 10, 1.0f, engine_carbureted, 0, 0, 0.1f, 0.105f},
+        {"in the green", 10, 1.1f, engine_carbureted, 0, 0, 0.1f, 0.09f},
+        {"idling below half of it", 10, 0.4f, engine_carbureted, 0, 0, 0.1f, 0.1f},
+        {"too cold", -10, 0.75f, engine_carbureted, 0, 0, 0.1f, 0.1f},
+        {"too warm", 30, 0.75f, engine_carbureted, 0, 0, 0.1f, 0.1f},
+        {"on the ground", 10, 0.75f, engine_carbureted, 1, 0, 0.1f, 0.1f},
+        {"a fuel-injected engine", 10, 0.75f, engine_injected, 0, 0, 0.1f, 0.1f},
+        {"carburettor heat", 10, 0.75f, engine_carbureted, 0, 1, 0.1f, 0},
+        {"never above 1", 10, 0.75f, engine_carbureted, 0, 0, 0.998f, 1},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -879,15 +879,15 @@ TEST_F(Periodic, ControlPowerFollowsTheEnginesOrTheAirspeedOnHydraulics)
         int ram_air;
     } rows[] = {
         {"no hydraulics", 0, 0, 2, 1, 0.5f, 0, 1, 0, 1000, 80, 1.0f, 0},
-        {"piston at top speed", 1, 0, 2, 1, 1.0f, 0, 1, 0, 1000, 80, 1.0f, 0},
-        {"piston at half speed", 1, 0, 2, 1, 0.5f, 0, 1, 0, 1000, 80, 0.95f, 0},
-        {"two jets at N1 80 and 60", 1, 0, 4, 2, 0.8f, 0.6f, 1, 0, 1000, 80, 0.97f, 0},
-        {"engines out in flight: ram air", 1, 0, 2, 1, 0.5f, 0, 0, 0, 1000, 81.5f, 0.5f, 1},
-        {"running again", 1, 0, 2, 1, 0.5f, 0, 1, 0, 1000, 81.5f, 0.95f, 0},
-        {"engines out on the ground", 1, 0, 2, 1, 0.5f, 0, 0, 1, 1000, 81.5f, 0.95f, 0},
-        {"engines out above 20,000 m", 1, 0, 2, 1, 0.5f, 0, 0, 0, 20001, 81.5f, 1.0f, 1},
-        {"a rocket", 1, 0, 6, 1, 0.5f, 0, 1, 0, 1000, 80, 1.0f, 0},
-        {"a helicopter, by its rotor", 1, 1, 3, 1, 0.8f, 0, 1, 0, 1000, 80, 0.8f, 0},
+        {"piston at top speed", 1, 0, engine_injected, 1, 1.0f, 0, 1, 0, 1000, 80, 1.0f, 0},
+        {"piston at half speed", 1, 0, engine_injected, 1, 0.5f, 0, 1, 0, 1000, 80, 0.95f, 0},
+        {"two jets at N1 80 and 60", 1, 0, engine_low_bypass, 2, 0.8f, 0.6f, 1, 0, 1000, 80, 0.97f, 0},
+        {"engines out in flight: ram air", 1, 0, engine_injected, 1, 0.5f, 0, 0, 0, 1000, 81.5f, 0.5f, 1},
+        {"running again", 1, 0, engine_injected, 1, 0.5f, 0, 1, 0, 1000, 81.5f, 0.95f, 0},
+        {"engines out on the ground", 1, 0, engine_injected, 1, 0.5f, 0, 0, 1, 1000, 81.5f, 0.95f, 0},
+        {"engines out above 20,000 m", 1, 0, engine_injected, 1, 0.5f, 0, 0, 0, 20001, 81.5f, 1.0f, 1},
+        {"a rocket", 1, 0, engine_rocket, 1, 0.5f, 0, 1, 0, 1000, 80, 1.0f, 0},
+        {"a helicopter, by its rotor", 1, 1, engine_turboprop, 1, 0.8f, 0, 1, 0, 1000, 80, 0.8f, 0},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);

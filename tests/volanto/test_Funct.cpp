@@ -136,19 +136,19 @@ TEST_F(Flight, EngineGaugeMaxima)
     EXPECT_EQ(trq_max(), 100.0f);
 
     // 160 hp at 0.5 lb/h per hp: 80 lb/h at full power.
-    pln[0].entype = 1;
+    pln[0].entype = engine_carbureted;
     pln[0].pmax = 160 * con.hptowatt;
     pln[0].sfc = 0.5f;
     EXPECT_EQ(ff__max(), 90.0f);
     // A jet of 1000 lb at 0.8 lb/h per lb: 800 lb/h; with an afterburner the
     // scale is taken at three times the thrust (0.05 + 0.95 x 3 of 800, 2320).
-    pln[0].entype = 4;
+    pln[0].entype = engine_low_bypass;
     pln[0].tmax = 1000 * con.lbstontn;
     pln[0].sfc = 0.8f;
     EXPECT_EQ(ff__max(), 900.0f);
     pln[0].burnerinc = 500 * con.lbstontn;
     EXPECT_EQ(ff__max(), 2600.0f);
-    pln[0].entype = 0;
+    pln[0].entype = engine_none;
     EXPECT_EQ(ff__max(), 0.0f);
 }
 
@@ -163,21 +163,24 @@ TEST_F(Flight, FuelFlowRunsFromTheIdleFloorAlongAStraightLine)
     pln[0].tmax = 2000 * con.lbstontn;  // 2000 lb at 0.6: 1200 lb/h
     pln[0].fmax = 2000 * con.lbstontn;
     struct { int type; float share; float lb_h; } cases[] = {
-        {1, 0.0f, 1}, {2, -0.5f, 1},             // idle floor, 1% of full flow; negative power too
-        {1, 0.5f, 50.5f}, {1, 1.0f, 100}, {1, 2.0f, 199},   // not clamped above
-        {3, 0.0f, 5}, {3, 1.0f, 100},
-        {4, 0.0f, 60}, {5, 0.5f, 630}, {4, 1.0f, 1200},
-        {6, 0.0f, 0}, {6, 1.0f, 1200},           // a rocket burns nothing when it is off
-        {0, 1.0f, 0}, {7, 1.0f, 0},
+        // idle floor, 1% of full flow; negative power too
+        {engine_carbureted, 0.0f, 1}, {engine_injected, -0.5f, 1},
+        // not clamped above
+        {engine_carbureted, 0.5f, 50.5f}, {engine_carbureted, 1.0f, 100}, {engine_carbureted, 2.0f, 199},
+        {engine_turboprop, 0.0f, 5}, {engine_turboprop, 1.0f, 100},
+        {engine_low_bypass, 0.0f, 60}, {engine_high_bypass, 0.5f, 630}, {engine_low_bypass, 1.0f, 1200},
+        // a rocket burns nothing when it is off
+        {engine_rocket, 0.0f, 0}, {engine_rocket, 1.0f, 1200},
+        {engine_none, 1.0f, 0}, {engine_rocket + 1, 1.0f, 0},
     };
     for (auto& c : cases) {
         pln[0].entype = c.type;
-        pln[0].sfc = c.type >= 4 ? 0.6f : 0.5f;
-        float full = c.type >= 6 ? pln[0].fmax : c.type >= 4 ? pln[0].tmax : pln[0].pmax;
+        pln[0].sfc = c.type >= engine_low_bypass ? 0.6f : 0.5f;
+        float full = c.type >= engine_rocket ? pln[0].fmax : c.type >= engine_low_bypass ? pln[0].tmax : pln[0].pmax;
         EXPECT_NEAR(lbh(burnin_fuel(c.share * full)), c.lb_h, c.lb_h * 1e-4f + 1e-4f) << c.type << " at " << c.share;
     }
     // No power in the design: the idle share, never a division by zero.
-    pln[0].entype = 1;
+    pln[0].entype = engine_carbureted;
     pln[0].pmax = 0;
     EXPECT_EQ(burnin_fuel(1000), 0.0f);
     EXPECT_FALSE(std::isnan(burnin_fuel(0)));

@@ -62,7 +62,7 @@ TEST_F(ShippedRegion, EdgesAnchorsAndChartScaleFollowTheCorner)
     // A previous region scrolled away from the frame's origin.
     env.reg_west_x = 5000;
     env.reg_south_z = -7000;
-    load_region(1);
+    load_region(region_full_load);
 
     const double lon_deg = cos(33 * deg) * 60 * nm;
     EXPECT_FLOAT_EQ(env.reg_west_x, 0);
@@ -88,7 +88,7 @@ TEST_F(ShippedRegion, EdgesAnchorsAndChartScaleFollowTheCorner)
 
 TEST_F(ShippedRegion, KsbdStandsInItsOwnCellAtItsHeight)
 {
-    load_region(1);
+    load_region(region_full_load);
     float lat = rwy_lat[apt_lo_ind[sbd]], lon = rwy_lon[apt_lo_ind[sbd]];
     float x = X_with_latlon(lat, lon), z = Z_with_lat(lat);
     int want_i = (int)floor((lon - env.reg_lon) * 59), want_j = (int)floor((lat - env.reg_lat) * 79);
@@ -151,10 +151,11 @@ static int normals_not_their_vertices(void)
 // normal is still the one its vertex and neighbours give.
 TEST_F(ShippedRegion, AfterEveryScrollEachNormalIsTheOneItsVertexGives)
 {
-    load_region(1);
+    load_region(region_full_load);
     const struct {
         int mode, dlat, dlon;
-    } scrolls[] = {{3, 0, 1}, {4, 1, 0}, {2, 0, -1}, {5, -1, 0}};
+    } scrolls[] = {{region_scroll_east, 0, 1}, {region_scroll_north, 1, 0}, {region_scroll_west, 0, -1},
+                   {region_scroll_south, -1, 0}};
     for (const auto& sc : scrolls) {
         SCOPED_TRACE(testing::Message() << "mode " << sc.mode);
         env.reg_lat += sc.dlat;
@@ -166,7 +167,7 @@ TEST_F(ShippedRegion, AfterEveryScrollEachNormalIsTheOneItsVertexGives)
 
 TEST_F(ShippedRegion, LocalListsHoldTheRegionsAirportsAndNavaids)
 {
-    load_region(1);
+    load_region(region_full_load);
     const struct {
         const char* id;
         int type;       // 1 an airport
@@ -268,7 +269,7 @@ TEST_F(MadeRegion, EdgesAreInsideAndTheListStopsAt92)
     apt_hi_ind[bare] = 0;
     add_airport(11, 21);
     ASSERT_EQ(apt_lo_ind[bare], apt_lo_ind[bare + 1]);
-    load_region(1);
+    load_region(region_full_load);
     for (int k = 0; k < (int)(sizeof edges / sizeof edges[0]); k++)
         EXPECT_EQ(apt_inreg[k], edges[k].in_region) << edges[k].lat << ", " << edges[k].lon;
     EXPECT_EQ(apt_inreg[bare], 0);
@@ -276,7 +277,7 @@ TEST_F(MadeRegion, EdgesAreInsideAndTheListStopsAt92)
 
     // More than the list holds: the first 92 in database order, every one marked.
     while (apt_wrl_max < 120) add_airport(10.5f, 20.5f);
-    load_region(1);
+    load_region(region_full_load);
     EXPECT_EQ(apt_lcl_max, 91);
     EXPECT_EQ(apt_to_index[0], 0);
     EXPECT_EQ(apt_to_index[91], 96);   // past the four outside and the bare one
@@ -288,19 +289,21 @@ TEST_F(MadeRegion, ARegionWithoutAirportsListsNone)
     int r = add_airport(10.5f, 20.5f);
     shape_runway(r, 9, 90, 5000, 100, 1111111);
     snprintf(apt_name[0], 40, "Gone Field");
-    load_region(1);
+    load_region(region_full_load);
     ASSERT_EQ(apt_lcl_max, 0);
     ASSERT_EQ(rwy_geo_ind[r], 0);
 
     // The next region holds none: no entry is local, nothing keeps a slot or a menu item.
     env.reg_lat = 40;
-    load_region(1);
+    load_region(region_full_load);
     EXPECT_EQ(apt_inreg[0], 0);
     EXPECT_EQ(apt_lcl_max, -1);
     EXPECT_EQ(rwy_geo, -1);
     EXPECT_EQ(rwy_geo_ind[r], -1);
-    for (int item : {700, 800, 900, 408, 2000, 2001}) EXPECT_STREQ(mnw.item_name[item], "") << item;
-    EXPECT_STREQ(mnw.item_name[200], "Takeoff");
+    for (int item : {menu_takeoff * items_per_menu, menu_vfr_final * items_per_menu, menu_ils_final * items_per_menu,
+                     item_diagram_first, item_pick_first, item_pick_first + 1})
+        EXPECT_STREQ(mnw.item_name[item], "") << item;
+    EXPECT_STREQ(mnw.item_name[item_takeoff], "Takeoff");
 }
 
 TEST_F(MadeRegion, AFullLoadFreesEveryObjectAndPutsTheShipsAndTheFireAway)
@@ -320,7 +323,7 @@ TEST_F(MadeRegion, AFullLoadFreesEveryObjectAndPutsTheShipsAndTheFireAway)
         scn.fire_xyz[k][0] = 100000;
         scn.fire_xyz[k][2] = -100000;
     }
-    load_region(1);
+    load_region(region_full_load);
 
     int objects = 0;
     for (int s = 0; s < obj_slots; s++) objects += obj_type[s] != 0;
@@ -372,7 +375,7 @@ TEST_F(MadeRegion, SlotsGoToEveryLocalRunwayInOrderAndBigHardOnesGetTaxiways)
         runway.push_back(r);
     }
     rwy_geo_ind[outside] = 7;   // what an earlier region left
-    load_region(1);
+    load_region(region_full_load);
 
     EXPECT_EQ(rwy_geo_ind[outside], -1);
     EXPECT_EQ(rwy_geo, (int)runway.size() - 1);
@@ -425,7 +428,7 @@ TEST_F(MadeRegion, AnAirportWhoseRunwaysDoNotAllFitIsLeftOutWithEveryLaterOne)
         for (int a = 62; a <= apt_wrl_max; a++) snprintf(apt_name[a], 40, "Field %d", a);
         rwy_geo_ind[later.back()] = 3;   // what an earlier region left
         planenrml[0][0][1] = 0;
-        load_region(1);
+        load_region(region_full_load);
         err.close();
 
         EXPECT_EQ(apt_lcl_max, c.fits ? 62 : 61);
@@ -435,9 +438,9 @@ TEST_F(MadeRegion, AnAirportWhoseRunwaysDoNotAllFitIsLeftOutWithEveryLaterOne)
         for (int r : later) EXPECT_EQ(rwy_geo_ind[r], -1) << r;
         // Still marked in the region, but not listed and not in the menus.
         EXPECT_EQ(apt_inreg[apt_wrl_max], 1);
-        EXPECT_STREQ(mnw.item_name[700 + 62], c.fits ? "Field 62" : "");
-        EXPECT_STREQ(mnw.item_name[700 + 63], "");
-        EXPECT_STREQ(mnw.item_name[408 + 63], "");
+        EXPECT_STREQ(mnw.item_name[menu_takeoff * items_per_menu + 62], c.fits ? "Field 62" : "");
+        EXPECT_STREQ(mnw.item_name[menu_takeoff * items_per_menu + 63], "");
+        EXPECT_STREQ(mnw.item_name[item_diagram_first + 63], "");
         // Told once (at the first airport that does not fit), as a notice:
         // the rest of the load, the ground laid after the slots, goes on.
         EXPECT_EQ(error_out(), "Too many runways in the region!\n\n\n\n");
@@ -456,10 +459,10 @@ struct scrollcase {
     int di, dj;    // the grid's move in vertices
 };
 static const scrollcase scroll_cases[] = {
-    {2, 10, 19, 59, 0},    // west
-    {3, 10, 21, -59, 0},   // east
-    {4, 11, 20, 0, -79},   // north
-    {5, 9, 20, 0, 79},     // south
+    {region_scroll_west, 10, 19, 59, 0},
+    {region_scroll_east, 10, 21, -59, 0},
+    {region_scroll_north, 11, 20, 0, -79},
+    {region_scroll_south, 9, 20, 0, 79},
 };
 
 TEST_F(MadeRegion, EachScrollMovesTheEdgesOneDegreeAndAnchorsOnlyItsNewSquares)
@@ -479,7 +482,7 @@ TEST_F(MadeRegion, EachScrollMovesTheEdgesOneDegreeAndAnchorsOnlyItsNewSquares)
         const scrollcase& c = scroll_cases[k];
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         env.cam_cell_i = env.plane_cell_i = 90;
         env.cam_cell_j = env.plane_cell_j = 80;
         env.reg_lat = c.lat;
@@ -512,7 +515,7 @@ TEST_F(MadeRegion, AScrollCarriesAVertexWithAllItsValues)
     for (const scrollcase& c : scroll_cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         // A vertex in a square that moves, wherever it goes.
         const int i = c.di < 0 ? 100 : 30, j = c.dj < 0 ? 100 : 40;
         const float p[3] = {1234.5f, 321.25f, -4321.5f};
@@ -558,7 +561,7 @@ TEST_F(MadeRegion, AScrollMovesEveryFlaggedCellsPointsWhole)
     for (const scrollcase& c : scroll_cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         for (int i = 0; i < region_grid_x; i++)
             for (int j = 0; j < region_grid_z; j++) {
                 city_on_poly[i][j] = (i + j) % 3 != 0;
@@ -595,10 +598,10 @@ TEST_F(MadeRegion, AScrollMovesTheWeatherAndCloudsAndRefillsOnlyItsNewCloudSecto
         int cl_i, cl_j, cl_di, cl_dj;
         int new_si, new_sj;   // the refilled sector column or row; -1 any
     } cases[] = {
-        {100, 300, 210, 0, 30, 20, 16, 0, 0, -1},     // 2 west
-        {400, 100, -210, 0, 50, 40, -16, 0, 4, -1},   // 3 east
-        {300, 100, 0, 210, 40, 40, 0, -16, -1, 3},    // 4 north
-        {300, 300, 0, -210, 40, 20, 0, 16, -1, 0},    // 5 south
+        {100, 300, 210, 0, 30, 20, 16, 0, 0, -1},     // west
+        {400, 100, -210, 0, 50, 40, -16, 0, 4, -1},   // east
+        {300, 100, 0, 210, 40, 40, 0, -16, -1, 3},    // north
+        {300, 300, 0, -210, 40, 20, 0, 16, -1, 0},    // south
     };
     const float background = 1e6f, cloud_mark = 2e6f, wx_mark = 7;
     for (int k = 0; k < 4; k++) {
@@ -606,7 +609,7 @@ TEST_F(MadeRegion, AScrollMovesTheWeatherAndCloudsAndRefillsOnlyItsNewCloudSecto
         const auto& c = cases[k];
         SCOPED_TRACE(testing::Message() << "mode " << s.mode);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         atm.wx_grid[c.wx_i][c.wx_j] = wx_mark;
         for (int i = 0; i < cloud_cols; i++)
             for (int j = 0; j < cloud_rows; j++) cloudxyz[i][j][1] = background;
@@ -662,7 +665,7 @@ TEST_F(MadeRegion, VertexNormalsWeighTheRiseTenTimesAndClampAtTheGridsEdges)
         SCOPED_TRACE(c.what);
         const scrollcase& s = scroll_cases[c.scroll];
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         for (int i = 0; i < region_grid_x; i++)
             for (int j = 0; j < region_grid_z; j++) {
                 planexyz[i][j][0] = 100.0f * i;
@@ -691,7 +694,7 @@ TEST_F(MadeRegion, AScrollReadsOnlyItsNewSquaresAndMovesTheOthersTextureNames)
         const scrollcase& c = scroll_cases[k];
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         // A mark on a middle vertex of each square that no read would write.
         for (int q = 0; q < 6; q++) {
             planexyz[59 * (q % 3) + 30][79 * (q / 3) + 40][1] = mark + q;
@@ -717,7 +720,7 @@ TEST_F(MadeRegion, AScrollReadsOnlyItsNewSquaresAndMovesTheOthersTextureNames)
 
 TEST_F(MadeRegion, AScrollFreesExactlyTheObjectsLeftOutsideTheRegion)
 {
-    load_region(1);
+    load_region(region_full_load);
     const float c10 = lon_deg_at(10), north = env.reg_north_z;
     // After the scroll west the region spans x -c10 .. 2 c10.
     const struct {
@@ -741,7 +744,7 @@ TEST_F(MadeRegion, AScrollFreesExactlyTheObjectsLeftOutsideTheRegion)
         obj_xyz[s][1][2][1] = 33;
     }
     env.reg_lon = 19;
-    load_region(2);
+    load_region(region_scroll_west);
     for (int k = 0; k < (int)(sizeof objs / sizeof objs[0]); k++) {
         int s = first + 2 * k;
         SCOPED_TRACE(testing::Message() << "object at " << objs[k].x << ", " << objs[k].z);
@@ -755,9 +758,9 @@ TEST_F(MadeRegion, AScrollFreesExactlyTheObjectsLeftOutsideTheRegion)
 TEST_F(MadeRegion, AScrollKeepsObjectsExactlyOnTheNewEdges)
 {
     // The edges the scroll west makes, learnt from the same scroll once before.
-    load_region(1);
+    load_region(region_full_load);
     env.reg_lon = 19;
-    load_region(2);
+    load_region(region_scroll_west);
     const float west = env.reg_west_x, east = env.reg_east_x, north = env.reg_north_z, south = env.reg_south_z;
     const float mid_x = 0.5f * (west + east), mid_z = 0.5f * (north + south);
     const float inf = INFINITY;
@@ -775,14 +778,14 @@ TEST_F(MadeRegion, AScrollKeepsObjectsExactlyOnTheNewEdges)
         {mid_x, nextafterf(south, inf), 0},
     };
     SetUp();
-    load_region(1);
+    load_region(region_full_load);
     for (int k = 0; k < (int)(sizeof objs / sizeof objs[0]); k++) {
         obj_type[k] = obj_building;
         obj_xyz[k][0][0][0] = objs[k].x;
         obj_xyz[k][0][0][2] = objs[k].z;
     }
     env.reg_lon = 19;
-    load_region(2);
+    load_region(region_scroll_west);
     ASSERT_EQ(env.reg_east_x, east);
     ASSERT_EQ(env.reg_north_z, north);
     for (int k = 0; k < (int)(sizeof objs / sizeof objs[0]); k++)
@@ -832,7 +835,7 @@ TEST_F(MadeRegion, AScrollLeavesEveryRunwaySlotAsBuildingItAnewWould)
             const int r = k == 0 ? add_airport(10.5f, a.lon) : add_runway();
             shape_runway(r, k == 0 ? 9 : 18, k == 0 ? 90.0f : 180.0f, 6000, 150, approach_lights);
         }
-    load_region(1);
+    load_region(region_full_load);
     step_rabbits(0);
     step_rabbits(1);
     const int kept_first = apt_lo_ind[3], kept_last = apt_lo_ind[7];
@@ -840,7 +843,7 @@ TEST_F(MadeRegion, AScrollLeavesEveryRunwaySlotAsBuildingItAnewWould)
     ASSERT_EQ(rwy_geo_ind[kept_last], 6);
 
     env.reg_lon = 21;
-    load_region(3);
+    load_region(region_scroll_east);
     ASSERT_EQ(rwy_geo, 4);
     ASSERT_EQ(rwy_geo_ind[kept_first], 2);
     ASSERT_EQ(rwy_geo_ind[kept_last], 4);
@@ -859,9 +862,9 @@ TEST_F(MadeRegion, ARunwayAtANewSquaresEdgeTiltsTheNormalsBesideIt)
 {
     const int r = add_airport(10.5f, 23.005f);
     shape_runway(r, 9, 90, 6000, 150, hard_62);
-    load_region(1);
+    load_region(region_full_load);
     env.reg_lon = 21;
-    load_region(3);
+    load_region(region_scroll_east);
     ASSERT_EQ(apt_lcl_max, 0);
     ASSERT_GT(planexyz[2 * square_cells_x - 1][square_cells_z / 2][1], 50) << "the ring west of the new square is raised";
     EXPECT_EQ(normals_not_their_vertices(), 0);
@@ -869,7 +872,7 @@ TEST_F(MadeRegion, ARunwayAtANewSquaresEdgeTiltsTheNormalsBesideIt)
 
 TEST_F(MadeRegion, WestThenEastRestoresTheRegion)
 {
-    load_region(1);
+    load_region(region_full_load);
     for (int i = 0; i < region_grid_x; i++)
         for (int j = 0; j < region_grid_z; j++) planexyz[i][j][1] = (float)(i * 1000 + j);
     env.cam_cell_i = 100;
@@ -877,9 +880,9 @@ TEST_F(MadeRegion, WestThenEastRestoresTheRegion)
     memcpy(before, planexyz, sizeof before);
     const environmentstruct was = env;
     env.reg_lon = 19;
-    load_region(2);
+    load_region(region_scroll_west);
     env.reg_lon = 20;
-    load_region(3);
+    load_region(region_scroll_east);
 
     EXPECT_EQ(env.reg_west_x, was.reg_west_x);
     EXPECT_NEAR(env.reg_east_x, was.reg_east_x, 0.01);
@@ -901,15 +904,15 @@ TEST_F(MadeRegion, WestThenEastRestoresTheRegion)
 TEST_F(MadeRegion, TheMenuBarIsBuiltWholeOnEveryLoad)
 {
     snprintf(mnw.item_name[3150], 40, "stale");
-    snprintf(mnw.item_help[1405], 400, "stale help");
-    load_region(1);
+    snprintf(mnw.item_help[place_seaplane + 1], 400, "stale help");
+    load_region(region_full_load);
     EXPECT_STREQ(mnw.item_name[3150], "");
     EXPECT_FLOAT_EQ(mnw.itemx1[3150], -9999);
-    EXPECT_STREQ(mnw.item_help[1405], "");
+    EXPECT_STREQ(mnw.item_help[place_seaplane + 1], "");
 
     // The bar's titles left to right.
     const char* titles[] = {"About", "File", "Location", "Settings", "Output", "View", "Special"};
-    for (int m = 0; m < 7; m++) {
+    for (int m = menu_about; m <= menu_special; m++) {
         EXPECT_STREQ(mnw.menu_name[m], titles[m]);
         EXPECT_EQ(mnw.menu_prnt[m], -1);
         if (m > 0) {
@@ -917,31 +920,39 @@ TEST_F(MadeRegion, TheMenuBarIsBuiltWholeOnEveryLoad)
         }
     }
     // Location's submenus hang beside their items.
-    const int parents[][2] = {{7, 200}, {8, 202}, {9, 203}, {10, 205}, {11, 206},
-                              {12, 208}, {13, 209}, {14, 211}, {15, 212}, {16, 213}};
+    const int parents[][2] = {{menu_takeoff, item_takeoff},
+                              {menu_vfr_final, item_vfr_final},
+                              {menu_ils_final, item_ils_final},
+                              {menu_vors, item_over_vor},
+                              {menu_ndbs, item_over_ndb},
+                              {menu_by_airport, item_by_airport},
+                              {menu_by_location, item_by_location},
+                              {menu_special_takeoff, item_special_takeoff},
+                              {menu_special_in_flight, item_special_in_flight},
+                              {menu_special_approach, item_special_approach}};
     for (const auto& p : parents) {
         SCOPED_TRACE(p[0]);
-        EXPECT_EQ(mnw.menu_prnt[p[0]], 2);
+        EXPECT_EQ(mnw.menu_prnt[p[0]], menu_location);
         EXPECT_FLOAT_EQ(mnw.menuy1[p[0]], mnw.itemy1[p[1]]);
         EXPECT_FLOAT_EQ(mnw.menux2[p[0]], mnw.itemx2[p[1]]);
     }
     // Every View label runs to 29 characters, the keys' brackets ending it.
-    for (int it = 500; it <= 532; it++) {
+    for (int it = item_view_first; it <= item_replay_leave; it++) {
         if (strcmp(mnw.item_name[it], "-") == 0) continue;
         EXPECT_EQ(strlen(mnw.item_name[it]), 29u) << it << " '" << mnw.item_name[it] << "'";
-        if (it <= 525) {
+        if (it <= item_zoom_out) {
             EXPECT_EQ(mnw.item_name[it][28], ']') << it;
         }
     }
-    EXPECT_STREQ(mnw.item_name[518], "Follow: Arrow Keys Rotate [\\]");
+    EXPECT_STREQ(mnw.item_name[view_follow_2], "Follow: Arrow Keys Rotate [\\]");
     EXPECT_STREQ(mnw.item_name[item_quit], "Quit");
-    EXPECT_STREQ(mnw.item_name[1605], "Forest Fire Approach");
+    EXPECT_STREQ(mnw.item_name[place_fire], "Forest Fire Approach");
     // Help texts as written, the blank at the end of one included.
-    EXPECT_STREQ(mnw.item_help[304],
+    EXPECT_STREQ(mnw.item_help[item_rendering],
                  "This sets graphical levels. You can use it to tune performance to your machine. ");
-    EXPECT_STREQ(mnw.item_help[211], mnw.item_help[213]);
-    EXPECT_STREQ(mnw.item_help[1401] + 40, mnw.item_help[1400] + 41);   // "dirt" for "grass"
-    EXPECT_STREQ(mnw.item_help[105], "");
+    EXPECT_STREQ(mnw.item_help[item_special_takeoff], mnw.item_help[item_special_approach]);
+    EXPECT_STREQ(mnw.item_help[place_dirt_field] + 40, mnw.item_help[place_grass_field] + 41);   // "dirt" for "grass"
+    EXPECT_STREQ(mnw.item_help[item_quit], "");
 }
 
 TEST_F(MadeRegion, RunwayEndLabelsFollowEachRunwaysNumberLetterAndLength)
@@ -969,21 +980,24 @@ TEST_F(MadeRegion, RunwayEndLabelsFollowEachRunwaysNumberLetterAndLength)
         rwy_lcr[r] = row.letter;
     }
     snprintf(apt_name[0], 40, "San Bernardino International Airport");
-    load_region(1);
+    load_region(region_full_load);
 
     // The name cut to 25 characters wherever the airport is listed.
-    for (int item : {700, 800, 900, 408}) EXPECT_STREQ(mnw.item_name[item], "San Bernardino Internatio") << item;
-    for (int sub : {20, 120, 220}) {
+    for (int item : {menu_takeoff * items_per_menu, menu_vfr_final * items_per_menu, menu_ils_final * items_per_menu,
+                     item_diagram_first})
+        EXPECT_STREQ(mnw.item_name[item], "San Bernardino Internatio") << item;
+    for (int sub : {pick_base_takeoff, pick_base_vfr, pick_base_ils}) {
         SCOPED_TRACE(sub);
+        const int first = sub * items_per_menu;
         for (int k = 0; k < (int)(sizeof rows / sizeof rows[0]); k++) {
             const char* own = rows[k].own ? rows[k].own : "";
             const char* opposite = rows[k].opposite ? rows[k].opposite : "";
-            EXPECT_STREQ(mnw.item_name[sub * 100 + 2 * k], own) << "runway " << k;
-            EXPECT_STREQ(mnw.item_name[sub * 100 + 2 * k + 1], opposite) << "runway " << k;
+            EXPECT_STREQ(mnw.item_name[first + 2 * k], own) << "runway " << k;
+            EXPECT_STREQ(mnw.item_name[first + 2 * k + 1], opposite) << "runway " << k;
         }
         // Past the pad's empty items the next end follows right under the last one.
-        EXPECT_FLOAT_EQ(mnw.itemy2[sub * 100 + 8], mnw.itemy1[sub * 100 + 5]);
-        EXPECT_GT(mnw.itemy1[sub * 100 + 8], 40);
+        EXPECT_FLOAT_EQ(mnw.itemy2[first + 8], mnw.itemy1[first + 5]);
+        EXPECT_GT(mnw.itemy1[first + 8], 40);
     }
 }
 
@@ -997,10 +1011,12 @@ TEST_F(MadeRegion, RunwayEndSubmenusSpanTheirListEntrysFinalWidth)
         shape_runway(r, 9, 90, 5000, 100, hard_62);
         snprintf(apt_name[a], 40, "%s", names[a]);
     }
-    load_region(1);
+    load_region(region_full_load);
+    const int list_menus[3] = {menu_takeoff, menu_vfr_final, menu_ils_final};
+    const int pick_bases[3] = {pick_base_takeoff, pick_base_vfr, pick_base_ils};
     for (int list = 0; list < 3; list++)
         for (int l = 0; l < 2; l++) {
-            const int item = (7 + list) * 100 + l, sub = 20 + 100 * list + l;
+            const int item = list_menus[list] * items_per_menu + l, sub = pick_bases[list] + l;
             SCOPED_TRACE(testing::Message() << "submenu " << sub);
             ASSERT_FLOAT_EQ(mnw.itemx2[item] - mnw.itemx1[item], 6 * 25 + 25);
             EXPECT_FLOAT_EQ(mnw.menux1[sub], mnw.itemx1[item]);
@@ -1009,13 +1025,14 @@ TEST_F(MadeRegion, RunwayEndSubmenusSpanTheirListEntrysFinalWidth)
             EXPECT_FLOAT_EQ(mnw.menuy2[sub], mnw.itemy2[item]);
         }
     // A click at the far end of the first entry, with its list open, opens its runway ends.
-    ASSERT_FLOAT_EQ(mnw.menux2[20], mnw.itemx2[700]);
+    const int entry = menu_takeoff * items_per_menu;
+    ASSERT_FLOAT_EQ(mnw.menux2[pick_base_takeoff], mnw.itemx2[entry]);
     mnw.topwin = 0;
-    mnw.menu_up = 7;
-    mnw.mx = mnw.itemx2[700] - 1;
-    mnw.my = 0.5f * (mnw.itemy1[700] + mnw.itemy2[700]);
+    mnw.menu_up = menu_takeoff;
+    mnw.mx = mnw.itemx2[entry] - 1;
+    mnw.my = 0.5f * (mnw.itemy1[entry] + mnw.itemy2[entry]);
     MACIBM_handleclick();
-    EXPECT_EQ(mnw.menu_up, 20);
+    EXPECT_EQ(mnw.menu_up, pick_base_takeoff);
 }
 
 TEST_F(MadeRegion, AnAirportsRunwaysPastTheFiftiethGetNoItems)
@@ -1027,14 +1044,15 @@ TEST_F(MadeRegion, AnAirportsRunwaysPastTheFiftiethGetNoItems)
     }
     int next = add_airport(11, 21);
     shape_runway(next, 4, 40, 3000, 100, 1111111);
-    load_region(1);
+    load_region(region_full_load);
     EXPECT_EQ(rwy_geo_ind[apt_hi_ind[0]], 51);   // every runway still has its slot
-    EXPECT_STREQ(mnw.item_name[20 * 100 + 98], "Rwy 14");
-    EXPECT_STREQ(mnw.item_name[20 * 100 + 99], "Rwy 32");
+    const int first = pick_base_takeoff * items_per_menu, next_first = (pick_base_takeoff + 1) * items_per_menu;
+    EXPECT_STREQ(mnw.item_name[first + 98], "Rwy 14");
+    EXPECT_STREQ(mnw.item_name[first + 99], "Rwy 32");
     // The next airport's submenu holds its own runway, not the 51st's ends.
-    EXPECT_STREQ(mnw.item_name[21 * 100 + 0], "Rwy 04");
-    EXPECT_STREQ(mnw.item_name[21 * 100 + 1], "Rwy 22");
-    EXPECT_STREQ(mnw.item_name[21 * 100 + 2], "");
+    EXPECT_STREQ(mnw.item_name[next_first + 0], "Rwy 04");
+    EXPECT_STREQ(mnw.item_name[next_first + 1], "Rwy 22");
+    EXPECT_STREQ(mnw.item_name[next_first + 2], "");
 }
 
 TEST_F(MadeRegion, LocalVorsAndNdbsAreListedInTheirMenus)
@@ -1055,15 +1073,15 @@ TEST_F(MadeRegion, LocalVorsAndNdbsAreListedInTheirMenus)
         nav_lon[k] = n.lon;
         snprintf(nav_name[k], 40, "%s", n.name);
     }
-    load_region(1);
+    load_region(region_full_load);
     EXPECT_EQ(vor_to_index[0], 4);
     EXPECT_EQ(vor_to_index[1], 8);
     EXPECT_EQ(ndb_to_index[0], 5);
-    EXPECT_STREQ(mnw.item_name[1000], "Pomona");
-    EXPECT_STREQ(mnw.item_name[1001], "Corner");
-    EXPECT_STREQ(mnw.item_name[1002], "");
-    EXPECT_STREQ(mnw.item_name[1100], "El Monte");
-    EXPECT_STREQ(mnw.item_name[1101], "");
+    EXPECT_STREQ(mnw.item_name[item_vor_first], "Pomona");
+    EXPECT_STREQ(mnw.item_name[item_vor_first + 1], "Corner");
+    EXPECT_STREQ(mnw.item_name[item_vor_first + 2], "");
+    EXPECT_STREQ(mnw.item_name[item_ndb_first], "El Monte");
+    EXPECT_STREQ(mnw.item_name[item_ndb_first + 1], "");
     EXPECT_EQ(nav_inreg[7], 1);
     EXPECT_EQ(nav_inreg[6], 0);
 }
@@ -1081,7 +1099,7 @@ static void scroll_east_over(float (*height)(int, int), int water_west_of, unsig
         }
     env.reg_lon += 1;
     rnd15_seed(seed);
-    load_region(3);
+    load_region(region_scroll_east);
 }
 
 static float ridges(int i, int j) { return (float)((i + j) % 2) * 1000; }
@@ -1092,7 +1110,7 @@ TEST_F(MadeRegion, ASteepCellMayStartAFireFromTheSeededDraws)
     for (unsigned seed : {7u, 1234u}) {
         SCOPED_TRACE(seed);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         scroll_east_over(ridges, 0, seed);
         ASSERT_EQ(scn.fires_on, 1);
         // The draws again, one per steep cell in order: the last hit burns.
@@ -1120,14 +1138,14 @@ TEST_F(MadeRegion, ASteepCellMayStartAFireFromTheSeededDraws)
 TEST_F(MadeRegion, ABurningFireStaysAndTheHighLatitudesStartNone)
 {
     // A fire inside the inner box is kept as it is, whatever the draws.
-    load_region(1);
+    load_region(region_full_load);
     scn.fire_on[3] = 1;
     scn.fire_xyz[3][0] = planexyz[100][100][0];
     scn.fire_xyz[3][2] = planexyz[100][100][2];
     for (int i = 0; i < region_grid_x; i++)
         for (int j = 0; j < region_grid_z; j++) planexyz[i][j][1] = ridges(i, j);
     env.reg_lon = 21;
-    load_region(3);
+    load_region(region_scroll_east);
     EXPECT_EQ(scn.fires_on, 1);
     EXPECT_FLOAT_EQ(scn.fire_xyz[3][0], planexyz[41][100][0]);
     for (int k = 0; k < fire_slots; k++) EXPECT_EQ(scn.fire_on[k], k == 3) << k;
@@ -1136,7 +1154,7 @@ TEST_F(MadeRegion, ABurningFireStaysAndTheHighLatitudesStartNone)
     for (int lat : {40, -41}) {
         SetUp();
         env.reg_lat = lat;
-        load_region(1);
+        load_region(region_full_load);
         scroll_east_over(ridges, 0, 7);
         EXPECT_EQ(scn.fires_on, 0) << lat;
         for (int k = 0; k < fire_slots; k++) EXPECT_EQ(scn.fire_on[k], 0) << lat;
@@ -1160,7 +1178,7 @@ TEST_F(MadeRegion, ShipsTakeTheFirstPlacesFourCellsOffShoreTwoKilometresApart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        load_region(1);
+        load_region(region_full_load);
         for (int i = 0; i < region_grid_x; i++)
             for (int j = 0; j < region_grid_z; j++) is_water[i][j] = i < 100;
         // Marks and ships in the columns they take after the scroll.
@@ -1170,7 +1188,7 @@ TEST_F(MadeRegion, ShipsTakeTheFirstPlacesFourCellsOffShoreTwoKilometresApart)
             env.ship_z[1] = 0.5f * (planexyz[96][c.frigate_j][2] + planexyz[97][c.frigate_j + 1][2]);
         }
         env.reg_lon = 21;
-        load_region(3);
+        load_region(region_scroll_east);
         ASSERT_EQ(is_water[40][20], 1);
         ASSERT_EQ(is_water[41][20], 0);
 
@@ -1188,7 +1206,7 @@ TEST_F(MadeRegion, ShipsTakeTheFirstPlacesFourCellsOffShoreTwoKilometresApart)
 
 TEST_F(MadeRegion, ShipsWithNoPlaceOffAShoreStayWhereTheyAre)
 {
-    load_region(1);
+    load_region(region_full_load);
     for (int s = 0; s < 2; s++) env.ship_x[s] = env.ship_z[s] = -5e6f;
     scroll_east_over(level, region_grid_x, 7);   // all sea
     for (int s = 0; s < 2; s++) {

@@ -85,7 +85,7 @@ TEST(ShippedRegionAtKsbd, MatchesItsGoldenText)
     env.reg_lon = intround(rwy_lon[apt_lo_ind[sbd]] - 1.5f);
     rnd15_seed(26);
     err.open("Error.out", std::ios::out | std::ios::trunc);
-    load_region(1);
+    load_region(region_full_load);
     err.close();
     EXPECT_EQ(error_out(), "");
 

@@ -348,7 +348,7 @@ TEST_F(Joy, SettingsReadsLeaveTheButtonsIdle)
 TEST_F(Joy, APistonHelicopterStepsItsThrottleWithButtonsThreeAndFour)
 {
     pln[0].is_heli = 1;
-    pln[0].entype = 1;
+    pln[0].entype = engine_carbureted;
     set.collective_stick = 1;
     for (int i = 5; i <= 7; i++) set.joy_button_map[i] = 13;   // never single inputs here
     flt.throttle_req[0] = 0.5f;
@@ -395,7 +395,7 @@ TEST_F(Joy, APistonHelicopterStepsItsThrottleWithButtonsThreeAndFour)
 TEST_F(Joy, ATurbineHelicopterSwitchesItsEngineControlWithTheChords)
 {
     pln[0].is_heli = 1;
-    pln[0].entype = 3;
+    pln[0].entype = engine_turboprop;
     set.collective_stick = 1;
     flt.throttle_req[0] = 0.5f;
     set.gov_on = 1;

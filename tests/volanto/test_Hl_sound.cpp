@@ -255,7 +255,7 @@ protected:
         msc.snd_ok = 1;
         msc.sound_on = 1;
         set.view_id = 500;
-        pln[0].entype = 1;
+        pln[0].entype = engine_carbureted;
         pln[0].numen = 1;
         pln[0].is_heli = 0;
         pln[0].Vne = 160;
@@ -291,8 +291,11 @@ TEST_F(Sound, EngineFallbackByEngineTypeAndHelicopter)
 {
     for (int k = 1; k <= 5; k++) put("eng" + std::to_string(k) + ".WAV", wav16(10 * k));
     struct { int entype, heli, file; } cases[] = {
-        {1, 0, 1}, {2, 0, 1}, {3, 0, 2}, {4, 0, 3}, {5, 0, 3}, {6, 0, 3}, {0, 0, 1}, {7, 0, 1},
-        {1, 1, 4}, {2, 1, 4}, {3, 1, 5}, {4, 1, 1}, {6, 1, 1}, {9, 1, 1},
+        {engine_carbureted, 0, 1}, {engine_injected, 0, 1}, {engine_turboprop, 0, 2},
+        {engine_low_bypass, 0, 3}, {engine_high_bypass, 0, 3}, {engine_rocket, 0, 3},
+        {engine_none, 0, 1}, {engine_rocket + 1, 0, 1},
+        {engine_carbureted, 1, 4}, {engine_injected, 1, 4}, {engine_turboprop, 1, 5},
+        {engine_low_bypass, 1, 1}, {engine_rocket, 1, 1}, {engine_rocket + 3, 1, 1},
     };
     for (auto& c : cases) {
         pln[0].entype = c.entype;
@@ -575,7 +578,7 @@ TEST_F(Sound, OutsideTheLoopsFadeWithDistanceAndShiftWithClosingSpeed)
 {
     fill_first_slots();
     set.view_id = 516;
-    pln[0].entype = 6;          // fades over 2400 m
+    pln[0].entype = engine_rocket;          // fades over 2400 m
     flt.ias_kts = pln[0].Vne;
     atm.a_sound = 340;
     msc.dt = 0.05f;
@@ -629,15 +632,15 @@ TEST_F(Sound, EngineLoopPitchAndLoudnessByType)
     con.VIEW_xyz[0] = con.VIEW_xyz[1] = con.VIEW_xyz[2] = 0;
     float rpm = con.rpmtorsc;
     struct { const char* what; int entype, heli, vect; float hp, speed, n1, throttle; int hz, cb; } cases[] = {
-        {"piston at 2500 rpm, full throttle", 1, 0, 0, 160, 2500 * rpm, 0, 1, 22050, -907},
-        {"piston at 1250 rpm, idle", 2, 0, 0, 160, 1250 * rpm, 0, 0, 11025, -1764},  // loudness 0.625
-        {"small engine, reference 7000 rpm", 1, 0, 0, 8, 3500 * rpm, 0, 1, 11025, -1172},
-        {"turboprop at 1900 rpm", 3, 0, 0, 900, 1900 * rpm, 0, 0, 22050, -1117},
-        {"vectoring turboprop at 500 rpm", 3, 0, 1, 900, 500 * rpm, 0, 0, 22050, -1117},
-        {"jet at 25 percent", 4, 0, 0, 0, 0, 25, 0, 11025, -1090},
-        {"rocket", 6, 0, 0, 0, 0, 0, 1, 22050, -907},
-        {"piston helicopter at 500 rpm", 2, 1, 0, 200, 500 * rpm, 0, 0, 22050, -1011},
-        {"turbine helicopter at 400 rpm", 3, 1, 0, 600, 400 * rpm, 0, 1, 22050, -907},
+        {"piston at 2500 rpm, full throttle", engine_carbureted, 0, 0, 160, 2500 * rpm, 0, 1, 22050, -907},
+        {"piston at 1250 rpm, idle", engine_injected, 0, 0, 160, 1250 * rpm, 0, 0, 11025, -1764},  // loudness 0.625
+        {"small engine, reference 7000 rpm", engine_carbureted, 0, 0, 8, 3500 * rpm, 0, 1, 11025, -1172},
+        {"turboprop at 1900 rpm", engine_turboprop, 0, 0, 900, 1900 * rpm, 0, 0, 22050, -1117},
+        {"vectoring turboprop at 500 rpm", engine_turboprop, 0, 1, 900, 500 * rpm, 0, 0, 22050, -1117},
+        {"jet at 25 percent", engine_low_bypass, 0, 0, 0, 0, 25, 0, 11025, -1090},
+        {"rocket", engine_rocket, 0, 0, 0, 0, 0, 1, 22050, -907},
+        {"piston helicopter at 500 rpm", engine_injected, 1, 0, 200, 500 * rpm, 0, 0, 22050, -1011},
+        {"turbine helicopter at 400 rpm", engine_turboprop, 1, 0, 600, 400 * rpm, 0, 1, 22050, -907},
     };
     for (auto& c : cases) {
         pln[0].entype = c.entype;
@@ -673,7 +676,7 @@ TEST_F(Sound, EngineTermsAverageOverTheEnginesAndHeadsetsQuietPistons)
     EXPECT_EQ(slot(0).centibels, intround(-5000 + 5000 * sqrtf(0.4f * loud * 0.67f)));
     // A helicopter of another engine type keeps whatever the engine had.
     pln[0].is_heli = 1;
-    pln[0].entype = 4;
+    pln[0].entype = engine_low_bypass;
     set_frq_vol(1.5f, 1, 0);
     maintain_sounds();
     EXPECT_EQ(slot(0).hz, 33075);

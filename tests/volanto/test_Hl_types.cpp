@@ -54,8 +54,8 @@ TEST(RevPlnBytes, DesignCodesOfTheInstrumentsTurnToo)
     pln[0].ADFtype = 0x02000000;
     pln[0].TStype = 0x02000000;
     rev_pln_bytes(0);
-    EXPECT_EQ(pln[0].ADFtype, 2);
-    EXPECT_EQ(pln[0].TStype, 2);
+    EXPECT_EQ(pln[0].ADFtype, adf_slaved_card);
+    EXPECT_EQ(pln[0].TStype, turn_needle);
 }
 
 TEST(RevPlnBytes, TwiceRestoresTheRecordAndNeverTouchesNames)

@@ -69,7 +69,7 @@ public:
         flt.lon = rwy_lon[rw];
         env.reg_lat = intround(flt.lat - 1);
         env.reg_lon = intround(flt.lon - 1.5f);
-        load_region(1);
+        load_region(region_full_load);
         set_fltvars(place_runway, place_on_runway);
     }
     void TearDown() override { close_loader_surroundings(); }
@@ -411,7 +411,7 @@ TEST_F(Placement, FieldStartsFindTheNearestRunwayOfTheirClass)
 // aircraft carries its gear up. A missing system plane changes nothing.
 TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
 {
-    pln[0].entype = 0;   // a glider: no notice
+    pln[0].entype = engine_none;   // a glider: no notice
     int boxes = host_test_message_box_count();
     set_fltvars(place_glider_tow, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes);
@@ -430,7 +430,7 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     EXPECT_FLOAT_EQ(flt.theta[1], pln[1].the_eqlbm);
 
     // A powered aircraft is told, then towed all the same; the drop clears the tow.
-    pln[0].entype = 1;
+    pln[0].entype = engine_carbureted;
     set_fltvars(place_drop, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     EXPECT_EQ(first_line_of_last_box(), "You should be flying a glider for this.");

@@ -113,7 +113,7 @@ TEST_F(RunwaySlots, EdgeLightIntervalsFollowTheLengthInFeet)
         SCOPED_TRACE(testing::Message() << c.len_ft << " ft");
         rwy_len[r] = c.len_ft * con.fttomtrs;
         rwy_width[r] = c.width_ft * con.fttomtrs;
-        load_region(1);
+        load_region(region_full_load);
         const int s = rwy_geo_ind[r];
         ASSERT_EQ(s, 0);
         EXPECT_EQ(geo_rmax1[s], c.n);
@@ -243,7 +243,7 @@ static std::string slot_text(int r)
 TEST_F(RunwaySlots, OneSlotMatchesItsGoldenText)
 {
     int r = add_runway(6, 60, 3000, 150, code_2_3_5__3_1_6);
-    load_region(1);
+    load_region(region_full_load);
     ASSERT_EQ(rwy_geo_ind[r], 0);
     std::string diff = golden_diff("runway_slot_06.txt", slot_text(r));
     EXPECT_EQ(diff, "");
@@ -252,7 +252,7 @@ TEST_F(RunwaySlots, OneSlotMatchesItsGoldenText)
 TEST_F(RunwaySlots, EdgeRowsEndOneMetreOutsideTheRunwayAtBothThresholds)
 {
     int r = add_runway(6, 60, 3000, 150, code_2_3_5__3_1_6);
-    load_region(1);
+    load_region(region_full_load);
     const int s = rwy_geo_ind[r], n = geo_rmax1[s];
     // Runway quad corners: 0 and 1 across end 1, 2 and 3 across end 0; 3 and 0 on the left edge.
     const float(*q)[3] = geo_markxyz[s][0];
@@ -297,7 +297,7 @@ protected:
         RunwaySlots::SetUp();
         r09 = add_runway(9, 90, 3000, 150, code_2_3_5__3_1_6);
         // The region's frame, so that placing runway 18 can use it.
-        load_region(1);
+        load_region(region_full_load);
     }
 };
 
@@ -306,7 +306,7 @@ TEST_F(CrossingRunways, LightsOnTheOtherPavementGoSocksHideCornersStay)
     float alone[geo_lights][3];
     memcpy(alone, geo_litexyz[0], sizeof alone);
     add_runway_18();
-    load_region(1);
+    load_region(region_full_load);
     ASSERT_EQ(rwy_geo_ind[r09], 0);
     ASSERT_EQ(rwy_geo_ind[r18], 1);
     const int n = geo_rmax1[0];
@@ -387,13 +387,13 @@ static std::string slot_bytes(int s)
 TEST_F(CrossingRunways, ASecondLoadBuildsTheSameSlots)
 {
     add_runway_18();
-    load_region(1);
+    load_region(region_full_load);
     const std::string first[2] = {slot_bytes(0), slot_bytes(1)};
     // What another runway could have left in the slots: a light that 09 never lays.
     geo_litexyz[0][30][0] = 1;
     geo_litexyz[0][30][1] = 2;
     geo_litexyz[0][30][2] = 3;
-    load_region(1);
+    load_region(region_full_load);
     EXPECT_TRUE(removed(geo_litexyz[0][30]));
     for (int s = 0; s < 2; s++) EXPECT_TRUE(slot_bytes(s) == first[s]) << "slot " << s;
 }
@@ -420,7 +420,7 @@ TEST_F(RunwaySlots, RabbitsRunInFromTheApproachLightsOfKinds3To6)
     for (const auto& k : kinds) {
         SCOPED_TRACE(testing::Message() << "approach kind " << k.kind);
         rwy_code[r] = code_with_approach_kind(k.kind);
-        load_region(1);
+        load_region(region_full_load);
         ASSERT_EQ(rwy_geo_ind[r], 0);
         ASSERT_EQ(geo_litapp[0][0], k.kind);
         ASSERT_EQ(geo_litapp[0][1], k.kind);
@@ -447,7 +447,7 @@ TEST_F(RunwaySlots, RabbitsRunInFromTheApproachLightsOfKinds3To6)
 TEST_F(RunwaySlots, AStaleListEntryStepsNoRabbit)
 {
     int r = add_runway(6, 60, 3000, 150, code_with_approach_kind(5));
-    load_region(1);
+    load_region(region_full_load);
     for (int tenth = 0; tenth < 4; tenth++) step_rabbits(tenth);
     float before[2][3];
     for (int e = 0; e < 2; e++) memcpy(before[e], geo_litexyz[0][geo_rabbit + e * geo_end_offset], sizeof before[e]);
@@ -456,7 +456,7 @@ TEST_F(RunwaySlots, AStaleListEntryStepsNoRabbit)
     // names the last region's airport, whose runway has no slot this time;
     // slot 0 still holds it.
     env.reg_lat = 40;
-    load_region(1);
+    load_region(region_full_load);
     ASSERT_EQ(apt_lcl_max, -1);
     ASSERT_EQ(apt_to_index[0], 0);
     ASSERT_EQ(apt_inreg[0], 0);

@@ -159,7 +159,7 @@ TEST_F(QuietFinishing, RadiiOfGyrationFromSurfacesThenTheEngines)
     EXPECT_NE(plane_report().find("Engine number 1, however, weighs "), npos);
 
     std::string glider = refinish([](planestruct& a) {
-        a.entype = 0;
+        a.entype = engine_none;
         a.numen = 0;
         a.fusewash = 0;
     });
@@ -179,11 +179,11 @@ TEST_F(QuietFinishing, RadiiOfGyrationFromSurfacesThenTheEngines)
         int entype;
         float pmax_hp, mpmax, tmax_lb, mass;
     } engines[] = {
-        {"piston at sea-level pressure", 2, 180, 29.92f, 0, 180 * 1.75f * lb},
-        {"boosted piston", 1, 180, 40.0f, 0, 180 * 1.75f * powf(29.92f / 40.0f, 1.5f) * lb},
-        {"turboprop", 3, 180, 29.92f, 0, 90 * lb},
-        {"jet", 4, 0, 29.92f, 1000, 180 * lb},
-        {"piston at 0.1 inHg, heavier than the aircraft", 2, 180, 0.1f, 0, 0.9f * M},
+        {"piston at sea-level pressure", engine_injected, 180, 29.92f, 0, 180 * 1.75f * lb},
+        {"boosted piston", engine_carbureted, 180, 40.0f, 0, 180 * 1.75f * powf(29.92f / 40.0f, 1.5f) * lb},
+        {"turboprop", engine_turboprop, 180, 29.92f, 0, 90 * lb},
+        {"jet", engine_low_bypass, 0, 29.92f, 1000, 180 * lb},
+        {"piston at 0.1 inHg, heavier than the aircraft", engine_injected, 180, 0.1f, 0, 0.9f * M},
     };
     for (auto& e : engines) {
         refinish([&](planestruct& a) {

@@ -302,7 +302,7 @@ TEST_F(QuietLoader, DerivedFlagsFollowTheDesign)
     std::string odd = plane_variant("Odd.acf", [](planestruct& a) {
         std::swap(a.ngearZ, a.mgearZ);   // a tail wheel
         a.ADFtype = 7;
-        a.TStype = 2;
+        a.TStype = turn_needle;
         a.ASloV = 90;
         a.AShiV = 20;
         a.gearrat = 0;
@@ -312,8 +312,8 @@ TEST_F(QuietLoader, DerivedFlagsFollowTheDesign)
     });
     ASSERT_EQ(load_named(0, odd, "Odd.acf"), 1);
     EXPECT_EQ(pln[0].nwsteer, -10.0f);
-    EXPECT_EQ(pln[0].ADFtype, 1);
-    EXPECT_EQ(pln[0].TStype, 2);
+    EXPECT_EQ(pln[0].ADFtype, adf_fixed_card);
+    EXPECT_EQ(pln[0].TStype, turn_needle);
     EXPECT_EQ(pln[0].AShiV, 91.0f);
     EXPECT_NEAR(pln[0].omegamax, 2700 * con.rpmtorsc, 0.01f);
     EXPECT_EQ(pln[0].fbrkEQ, 1);

@@ -35,12 +35,12 @@ protected:
 
         // A single piston engine, the first panel: the standard six with the
         // narrow kinds 4 and 8 at the end of each row.
-        a.paneltype = 1;
-        a.radiotype = 1;
-        a.AStype = 1;
-        a.VVItype = 1;
+        a.paneltype = panel_dials;
+        a.radiotype = radios_left;
+        a.AStype = asi_linear;
+        a.VVItype = vvi_fine;
         a.numen = 1;
-        a.entype = 1;
+        a.entype = engine_carbureted;
         a.Vso = 47;
         a.Vne = 156;
         a.omegamax = 2700 * con.rpmtorsc;
@@ -136,11 +136,11 @@ TEST_F(Panel, SingleEngineOnTheFirstPanel)
 TEST_F(Panel, FourEngineJetOnTheSecondPanel)
 {
     planestruct& a = pln[0];
-    a.paneltype = 2;
-    a.radiotype = 2;
-    a.AStype = 2;
+    a.paneltype = panel_glass;
+    a.radiotype = radios_right;
+    a.AStype = asi_fixed;
     a.numen = 4;
-    a.entype = 4;
+    a.entype = engine_low_bypass;
     a.tmax = 200000;
     a.gearrat = 0;
     a.mpmax = 0;
@@ -207,7 +207,7 @@ TEST_F(Panel, FourEngineJetOnTheSecondPanel)
 
 TEST_F(Panel, TwoEnginesOnTheSecondPanelMoveTheGaugesForTheScreens)
 {
-    pln[0].paneltype = 2;
+    pln[0].paneltype = panel_glass;
     pln[0].numen = 2;
     pln[0].ecam = 1;
     set_panel_layout();
@@ -230,8 +230,8 @@ TEST_F(Panel, TwoEnginesOnTheSecondPanelMoveTheGaugesForTheScreens)
 TEST_F(Panel, TapesStandOnRowsOfTheirOwnInsideTheEngineGroup)
 {
     for (int numen = 1; numen <= 4; numen++)
-        for (int panel = 1; panel <= 2; panel++)
-            for (int radio = 1; radio <= 2; radio++) {
+        for (int panel : {panel_dials, panel_glass})
+            for (int radio : {radios_left, radios_right}) {
                 SCOPED_TRACE(testing::Message() << numen << " engines, panel " << panel << ", radios " << radio);
                 SetUp();
                 planestruct& a = pln[0];
@@ -239,7 +239,7 @@ TEST_F(Panel, TapesStandOnRowsOfTheirOwnInsideTheEngineGroup)
                 a.paneltype = panel;
                 a.radiotype = radio;
                 a.tape = 1;
-                a.ecam = panel == 2 || numen > 2;
+                a.ecam = panel == panel_glass || numen > 2;
                 set_panel_layout();
                 float E = ins.radio_dy, radio_left = ins.radio_dx + 489, radio_right = radio_left + 152;
                 EXPECT_EQ(en_y[0], 0);
@@ -256,7 +256,7 @@ TEST_F(Panel, TapesStandOnRowsOfTheirOwnInsideTheEngineGroup)
 TEST_F(Panel, HelicopterMovesRightAndDown)
 {
     pln[0].is_heli = 1;
-    pln[0].entype = 3;
+    pln[0].entype = engine_turboprop;
     set_panel_layout();
     EXPECT_EQ(osh, -100);
     const float x[11] = {0, 66, 195, 324, 439, 66, 195, 324, 439, unset, 289};
@@ -270,8 +270,8 @@ TEST_F(Panel, HelicopterMovesRightAndDown)
     // On the second panel it shows neither kind 4 nor kind 8.
     SetUp();
     pln[0].is_heli = 1;
-    pln[0].paneltype = 2;
-    pln[0].radiotype = 2;
+    pln[0].paneltype = panel_glass;
+    pln[0].radiotype = radios_right;
     set_panel_layout();
     const int on[10] = {0, 1, 1, 1, 0, 0, 1, 1, 0, 1};
     for (int k = 1; k <= 9; k++) EXPECT_EQ(ins.ins_on[k], on[k]) << k;
@@ -302,13 +302,13 @@ TEST_F(Panel, AKindInTwoSlotsTakesTheLaterOneAndAKindInNoneKeepsItsPlace)
 TEST_F(Panel, AirspeedScaleWithoutAUsableSpanIsZero)
 {
     struct { const char* what; int type, vect; float Vso, Vne, pwr, vmin, vmax, scale; } cases[] = {
-        {"halves round away from zero", 1, 0, 45, 144, 0, 0, 0, 330.0f / 110},
-        {"thrust vectoring starts at 0", 3, 1, 45, 144, 0, 0, 0, 330.0f / 150},
+        {"halves round away from zero", asi_linear, 0, 45, 144, 0, 0, 0, 330.0f / 110},
+        {"thrust vectoring starts at 0", asi_linear_drum, 1, 45, 144, 0, 0, 0, 330.0f / 150},
         {"another type keeps the stored scale", 0, 0, 45, 144, 1.0f, 50, 250, 330.0f / 200},
         {"stored ends that meet", 0, 0, 0, 0, 1.0f, 100, 100, 0},
         {"stored ends the wrong way round", 0, 0, 0, 0, 1.0f, 200, 100, 0},
         {"a root of a negative speed", 0, 0, 0, 0, 0.3f, -10, 100, 0},
-        {"never-exceed below stall", 1, 0, 100, 80, 0, 0, 0, 0},
+        {"never-exceed below stall", asi_linear, 0, 100, 80, 0, 0, 0, 0},
         {"nothing stored at all", 0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (auto& c : cases) {
@@ -329,7 +329,7 @@ TEST_F(Panel, AirspeedScaleWithoutAUsableSpanIsZero)
 TEST_F(Panel, AGliderHasNoEngineGaugeScalesAndNoLevers)
 {
     pln[0].numen = 0;
-    pln[0].entype = 0;
+    pln[0].entype = engine_none;
     pln[0].gearrat = 0;
     pln[0].mpmax = 0;
     set_panel_layout();
@@ -372,7 +372,7 @@ TEST(PanelDeathTest, FourWideInstrumentsInARowAreFatal)
     MACIBM_set_constants();
     for (auto& c : cases) {
         memset(&pln[0], 0, sizeof pln[0]);
-        pln[0].paneltype = c.kinds[5] == 7 ? 2 : 1;
+        pln[0].paneltype = c.kinds[5] == 7 ? panel_glass : panel_dials;
         memcpy(pln[0].ins_of_loc, c.kinds, sizeof c.kinds);
         EXPECT_EXIT(
             {

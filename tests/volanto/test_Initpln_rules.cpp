@@ -108,8 +108,8 @@ static const rule_case rule_cases[] = {
       "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Airwright."}},
     {7, "glass panel with the weather radar",
      [](planestruct& a) {
-         a.paneltype = 2;
-         a.supptype = 6;
+         a.paneltype = panel_glass;
+         a.supptype = supp_weather_radar;
      },
      nullptr, alert_fatal,
      {"You have indicated in 'Airwright' that this aircraft has a GLASS PANEL.",
@@ -141,7 +141,7 @@ static const rule_case rule_cases[] = {
       "Airwright."}},
     {11, "fuselage in propwash of no engine",
      [](planestruct& a) {
-         a.entype = 0;
+         a.entype = engine_none;
          a.numen = 0;
      },
      nullptr, alert_fatal,
@@ -162,7 +162,7 @@ static const rule_case rule_cases[] = {
     {13, "vectored jet with a roll puffer only",
      [](planestruct& a) {
          a.vectEQ = 1;
-         a.entype = 4;
+         a.entype = engine_low_bypass;
          a.fusewash = 0;
          a.puffL = 100;
      },
@@ -280,7 +280,7 @@ static const rule_case rule_cases[] = {
       "The airplane in question is:", nullptr}},
     {23, "jet of 0.5 N",
      [](planestruct& a) {
-         a.entype = 4;
+         a.entype = engine_low_bypass;
          a.fusewash = 0;
          a.tmax = 0.5f;
      },
@@ -291,7 +291,7 @@ static const rule_case rule_cases[] = {
       "The airplane in question is:", nullptr}},
     {24, "rocket of 0.5 N",
      [](planestruct& a) {
-         a.entype = 6;
+         a.entype = engine_rocket;
          a.fusewash = 0;
          a.fmax = 0.5f;
      },
@@ -302,7 +302,7 @@ static const rule_case rule_cases[] = {
       "The airplane in question is:", nullptr}},
     {25, "rocket with reverse thrust",
      [](planestruct& a) {
-         a.entype = 6;
+         a.entype = engine_rocket;
          a.fusewash = 0;
          a.fmax = 1000;
          a.revthrustEQ = 1;
@@ -314,7 +314,7 @@ static const rule_case rule_cases[] = {
     {26, "jet helicopter",
      [](planestruct& a) {
          a.is_heli = 1;
-         a.entype = 4;
+         a.entype = engine_low_bypass;
          a.fusewash = 0;
          a.tmax = 1000;
      },
@@ -324,7 +324,7 @@ static const rule_case rule_cases[] = {
     {27, "helicopter without engines",
      [](planestruct& a) {
          a.is_heli = 1;
-         a.entype = 0;
+         a.entype = engine_none;
          a.numen = 0;
          a.fusewash = 0;
      },
@@ -500,7 +500,7 @@ TEST_F(DesignRules, SmallOrBladelessPropellerMakesTheFileDamaged)
 TEST_F(DesignRules, EnginesOfNoTypeLoadAsAGlider)
 {
     std::string path = plane_variant("Glider.acf", [](planestruct& a) {
-        a.entype = 0;
+        a.entype = engine_none;
         a.fusewash = 0;
     });
     ASSERT_EQ(load_named(0, path, "Glider.acf"), 1);

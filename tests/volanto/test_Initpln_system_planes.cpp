@@ -31,8 +31,8 @@ struct system_plane {
 };
 
 static const system_plane planes[] = {
-    {"Husky", 1, 1, 3, 1, 1275, 2000, 45, 62, 12},
-    {"B-52H Stratofortress", 4, 4, 4, 0, 185000, 488000, 150, 200, 0},
+    {"Husky", 1, engine_carbureted, 3, 1, 1275, 2000, 45, 62, 12},
+    {"B-52H Stratofortress", 4, engine_low_bypass, 4, 0, 185000, 488000, 150, 200, 0},
 };
 
 static std::string system_plane_path(const char* name)

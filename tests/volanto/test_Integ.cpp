@@ -45,7 +45,7 @@ protected:
         MACIBM_set_constants();
         env.reg_lat = 33;
         env.reg_lon = -119;
-        load_region(1);
+        load_region(region_full_load);
         attitude(0, 0, 0);
         flt.cos_alpha = 1;
         flt.cos_beta = 1;
@@ -461,7 +461,7 @@ public:
         flt.lon = rwy_lon[msc.rwy_sel];
         env.reg_lat = intround(flt.lat - 1);
         env.reg_lon = intround(flt.lon - 1.5f);
-        load_region(1);
+        load_region(region_full_load);
         atm.rho = con.rhoSL;
         atm.sigma = 1;
         atm.a_sound = 340;

@@ -241,7 +241,8 @@ TEST_F(FlightStep, RotorBuffetShakesNearTheGroundOnlyAndNotWithoutARotor)
         pln[0].semilen[0] = r.semilen;
         aloft();
         pln[0].vertcant[0] = 90;   // the rotor's thrust straight up
-        pln[0].entype = 0;         // no engine model: the thrust stays as set, the rotor pushes and turns nothing
+        // No engine model: the thrust stays as set, the rotor pushes and turns nothing.
+        pln[0].entype = engine_none;
         float weight = pln[0].m_empty + flt.payload + flt.fuel + flt.jettison;
         flt.thrust_now[0] = weight * con.g;
         flt.engine_speed[0] = 40;
@@ -344,7 +345,7 @@ TEST_F(FlightStep, MixtureGivesPowerByTheAirsDensity)
     }
     // Not a piston engine: the mixture is a switch.
     for (float m : {0.5f, 0.51f}) {
-        pln[0].entype = 3;
+        pln[0].entype = engine_turboprop;
         flt.mixture[0] = m;
         update_flight();
         EXPECT_EQ(flt.mix_factor[0], m > 0.5f ? 1.0f : 0.0f);
@@ -358,13 +359,13 @@ TEST_F(FlightStep, ThrottleFollowsItsLeverWithALag)
         int entype, reverser, throttle_works;
         float lever, expect;
     } rows[] = {
-        {"piston", 1, 0, 1, 1.0f, 0.05f},
-        {"piston in reverse moves half as fast", 2, 1, 1, 1.0f, 0.025f},
-        {"turboprop in reverse too", 3, 1, 1, 1.0f, 0.025f},
-        {"a jet's reverser does not slow it", 4, 1, 1, 1.0f, 0.05f},
-        {"rocket lit", 6, 0, 1, 0.6f, 0.03f},
-        {"rocket below half is out", 6, 0, 1, 0.4f, 0.0f},
-        {"failed throttle stays put", 1, 0, 0, 1.0f, 0.3f},
+        {"piston", engine_carbureted, 0, 1, 1.0f, 0.05f},
+        {"piston in reverse moves half as fast", engine_injected, 1, 1, 1.0f, 0.025f},
+        {"turboprop in reverse too", engine_turboprop, 1, 1, 1.0f, 0.025f},
+        {"a jet's reverser does not slow it", engine_low_bypass, 1, 1, 1.0f, 0.05f},
+        {"rocket lit", engine_rocket, 0, 1, 0.6f, 0.03f},
+        {"rocket below half is out", engine_rocket, 0, 1, 0.4f, 0.0f},
+        {"failed throttle stays put", engine_carbureted, 0, 0, 1.0f, 0.3f},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -390,7 +391,7 @@ TEST_F(FlightStep, FuelFlowByPowerOrThrustTheAfterburnerDoublesIt)
     update_flight();
     EXPECT_FLOAT_EQ(flt.fuel_flow[0], burnin_fuel(60000));
 
-    pln[0].entype = 4;
+    pln[0].entype = engine_low_bypass;
     pln[0].burnerinc = 1.5f;
     flt.thrust_now[0] = 8000;
     flt.throttle[0] = 1.0f;
@@ -1104,7 +1105,7 @@ TEST_F(FlightStep, OnFinalToRunway06TheLocalizerAndGlideSlopeAreReceived)
     nav.nav1 = 10930;   // ISBD
     set_fltvars(place_runway, place_long_final);
     ASSERT_FALSE(flt.on_ground);
-    ASSERT_EQ(pln[0].supptype, 1) << "NAV1 is the first receiver's";
+    ASSERT_EQ(pln[0].supptype, supp_vor) << "NAV1 is the first receiver's";
     float t = 0;
     while (t < 2.0f) {
         update_flight();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Do_atc.h"
+#include "Do_graph.h"
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 #include "host_test.h"
@@ -51,6 +52,9 @@ static int rec_opensave(int mode, int kind, char* name, char* path)
 static void rec_startwind(int id) { note("window " + std::to_string(id)); }
 
 static std::string at(const std::string& name) { return std::string(test_scratch_folder()) + name; }
+
+// The item of a runway end: (its list's base + the local airport's entry) x 100 + the end.
+static int pick_item(int base, int entry, int end) { return (base + entry) * items_per_menu + end; }
 
 static void set_plane_path(const std::string& path)
 {
@@ -128,21 +132,52 @@ TEST_F(MenuCommands, EachItemOpensItsWindowPlacesOrDoesNothing)
         std::string call;
         int chart;            // msc.chart_kind after it, 0 unchanged
     } cases[] = {
-        {1, "window 26", 0},         {215, "window 6", 0},        {300, "window 7", 0},
-        {301, "window 8", 0},        {303, "window 9", 0},        {304, "window 10", 0},
-        {306, "window 11", 0},       {309, "window 14", 0},       {311, "window 15", 0},
-        {312, "window 16", 0},       {314, "window 17", 0},       {316, "window 19", 0},
-        {318, "window 20", 0},       {319, "window 21", 0},       {400, "window 22", 0},
-        {401, "window 3", 401},      {402, "window 3", 402},      {403, "window 3", 403},
-        {404, "window 3", 404},      {405, "window 23", 0},       {406, "window 4", 0},
-        {408, "window 24", 998},     {1200, "window 1", 0},       {1201, "window 2", 0},
-        {1300, "window 3", 401},     {1301, "window 3", 404},     {1302, "window 4", 0},
-        {1303, "window 5", 0},       {1400, "set_fltvars 1400 0", 0}, {1404, "set_fltvars 1404 0", 0},
-        {1500, "set_fltvars 1500 0", 0}, {1502, "set_fltvars 1502 0", 0}, {1600, "set_fltvars 1600 0", 0},
-        {1605, "set_fltvars 1605 0", 0}, {1101, "", 0},       {1092, "", 0},
-        {200, "", 0},                {206, "", 0},                {302, "", 0},
-        {409, "", 0},                {1405, "", 0},               {1503, "", 0},
-        {1606, "", 0},               {1700, "", 0},
+        {item_credits, "window 26", 0},
+        {item_find_me, "window 6", 0},
+        {item_data_output, "window 7", 0},
+        {item_serial_output, "window 8", 0},
+        {item_time_of_day, "window 9", 0},
+        {item_rendering, "window 10", 0},
+        {item_weather_space, "window 11", 0},
+        {item_weather_water, "window 14", 0},
+        {item_flight_mode, "window 15", 0},
+        {item_weights, "window 16", 0},
+        {item_reliability, "window 17", 0},
+        {item_equipment_reliability, "window 19", 0},
+        {item_sound, "window 20", 0},
+        {item_warnings, "window 21", 0},
+        {item_graph, "window 22", 0},
+        {chart_low_enroute, "window 3", chart_low_enroute},
+        {chart_sectional, "window 3", chart_sectional},
+        {chart_radar, "window 3", chart_radar},
+        {chart_local_world, "window 3", chart_local_world},
+        {item_isometric, "window 23", 0},
+        {item_world_map, "window 4", 0},
+        {item_diagram_first, "window 24", chart_diagram},
+        {item_airport_id, "window 1", 0},
+        {item_airport_name, "window 2", 0},
+        {item_place_enroute, "window 3", chart_low_enroute},
+        {item_place_local_vr, "window 3", chart_local_world},
+        {item_place_world, "window 4", 0},
+        {item_place_lat_lon, "window 5", 0},
+        {place_grass_field, "set_fltvars 1400 0", 0},
+        {place_seaplane, "set_fltvars 1404 0", 0},
+        {place_formation, "set_fltvars 1500 0", 0},
+        {place_drop, "set_fltvars 1502 0", 0},
+        {place_helipad, "set_fltvars 1600 0", 0},
+        {place_fire, "set_fltvars 1605 0", 0},
+        // Past the lists, the submenus' parents, a rule, past the special starts
+        // and past the last menu: nothing.
+        {item_ndb_first + 1, "", 0},
+        {item_vor_first + 92, "", 0},
+        {item_takeoff, "", 0},
+        {item_over_ndb, "", 0},
+        {item_settings_rule_1, "", 0},
+        {item_diagram_first + 1, "", 0},
+        {place_seaplane + 1, "", 0},
+        {place_drop + 1, "", 0},
+        {place_fire + 1, "", 0},
+        {(menu_special_approach + 1) * items_per_menu, "", 0},
     };
     for (const auto& c : cases) {
         msc.chart_kind = 0;
@@ -150,7 +185,7 @@ TEST_F(MenuCommands, EachItemOpensItsWindowPlacesOrDoesNothing)
         EXPECT_EQ(msc.chart_kind, c.chart) << c.item;
     }
     // The diagram names its airport for the window's title.
-    APPLICATION_handlemenu(408);
+    APPLICATION_handlemenu(item_diagram_first);
     EXPECT_EQ(msc.diagram_apt, 1);
     EXPECT_STREQ(C_s, "Test Field (KTST)");
 }
@@ -163,20 +198,21 @@ TEST_F(MenuCommands, FlagsAndTheTrail)
         int* field;
         int want;
     } cases[] = {
-        {527, &grf.graph_shown, 1}, {528, &grf.graph_shown, 0}, {610, &msc.logbook_on, 1},
-        {610, &msc.logbook_on, 0},  {600, &set.force_report, 1},
+        {item_trail_show, &grf.graph_shown, 1}, {item_trail_hide, &grf.graph_shown, 0},
+        {item_logbook, &msc.logbook_on, 1},     {item_logbook, &msc.logbook_on, 0},
+        {item_force_report, &set.force_report, 1},
     };
     for (const auto& c : cases) {
         APPLICATION_handlemenu(c.item);
         EXPECT_EQ(*c.field, c.want) << c.item;
     }
-    APPLICATION_handlemenu(529);
+    APPLICATION_handlemenu(item_trail_reset);
     EXPECT_EQ(pat.path_time[7], 0);
 }
 
 TEST_F(MenuCommands, TheGraphWithNothingChosenIsANotice)
 {
-    EXPECT_EQ(only_call(400), "");
+    EXPECT_EQ(only_call(item_graph), "");
     EXPECT_EQ(std::string(host_test_last_message_box()).rfind("You have not selected any data to view!\n", 0), 0u);
 }
 
@@ -187,13 +223,33 @@ TEST_F(MenuCommands, ReplayLetsThroughQuitTheOutputViewAndChartItemsOnly)
     set.graph_sel[0] = 1;
     set.replay_speed = 6;
     dialog_path = at("x.sit");
-    const int ignored[] = {0, 1, 100, 102, 103, 215, 216, 300, 319, 1000, 1100, 1200, 1303,
-                           1400, 1502, 1605, 2000, 12001, 22002};
+    const int ignored[] = {item_about,
+                           item_credits,
+                           item_open_aircraft,
+                           item_load_situation,
+                           item_save_situation,
+                           item_find_me,
+                           item_get_me_lost,
+                           item_data_output,
+                           item_warnings,
+                           item_vor_first,
+                           item_ndb_first,
+                           item_airport_id,
+                           item_place_lat_lon,
+                           place_grass_field,
+                           place_drop,
+                           place_fire,
+                           pick_item(pick_base_takeoff, 0, 0),
+                           pick_item(pick_base_vfr, 0, 1),
+                           pick_item(pick_base_ils, 0, 2)};
     for (int item : ignored) EXPECT_EQ(only_call(item), "") << item;
     const struct {
         int item;
         std::string call;
-    } allowed[] = {{400, "window 22"}, {401, "window 3"}, {406, "window 4"}, {408, "window 24"}};
+    } allowed[] = {{item_graph, "window 22"},
+                   {chart_low_enroute, "window 3"},
+                   {item_world_map, "window 4"},
+                   {item_diagram_first, "window 24"}};
     for (const auto& c : allowed) EXPECT_EQ(only_call(c.item), c.call) << c.item;
     APPLICATION_handlemenu(view_chase);
     EXPECT_EQ(set.view_id, view_chase);
@@ -245,8 +301,10 @@ TEST_F(MenuCommands, ARunwayPickTakesTheEntrysRunwayAndEnd)
         int rwy, reverse;
         std::string call;
     } cases[] = {
-        {2000, 3, 0, "set_fltvars 208 7"},  {2003, 4, 1, "set_fltvars 208 7"},
-        {12004, 5, 0, "set_fltvars 208 8"}, {22005, 5, 1, "set_fltvars 208 9"},
+        {pick_item(pick_base_takeoff, 0, 0), 3, 0, "set_fltvars 208 7"},
+        {pick_item(pick_base_takeoff, 0, 3), 4, 1, "set_fltvars 208 7"},
+        {pick_item(pick_base_vfr, 0, 4), 5, 0, "set_fltvars 208 8"},
+        {pick_item(pick_base_ils, 0, 5), 5, 1, "set_fltvars 208 9"},
     };
     for (const auto& c : cases) {
         msc.apt_sel = msc.rwy_sel = msc.rwy_reverse = -1;
@@ -265,10 +323,10 @@ TEST_F(MenuCommandsDeathTest, ARunwayPickOutsideTheListsIsFatal)
         std::function<void(void)> change;
         std::string alert;
     } cases[] = {
-        {2100, [] {}, "Apt sel out of range!\n\n\n1\n"},          // entry 1: the list has one
-        {11900, [] {}, "Apt sel out of range!\n\n\n99\n"},
-        {2000, [] { apt_to_index[0] = 7; }, "loc_apt_wrl out of range!\n\n\n7\n"},
-        {2006, [] {}, "loc_rwy_wrl out of range!\n\n\n6\n"},       // runway 3 + 3 of 3..5
+        {pick_item(pick_base_takeoff, 1, 0), [] {}, "Apt sel out of range!\n\n\n1\n"},   // the list has one
+        {pick_item(pick_base_takeoff, 99, 0), [] {}, "Apt sel out of range!\n\n\n99\n"},
+        {pick_item(pick_base_takeoff, 0, 0), [] { apt_to_index[0] = 7; }, "loc_apt_wrl out of range!\n\n\n7\n"},
+        {pick_item(pick_base_takeoff, 0, 6), [] {}, "loc_rwy_wrl out of range!\n\n\n6\n"},   // runway 3 + 3 of 3..5
     };
     for (const auto& c : cases) {
         EXPECT_EXIT(
@@ -286,25 +344,27 @@ TEST_F(MenuCommandsDeathTest, ARunwayPickOutsideTheListsIsFatal)
 
 TEST_F(MenuCommands, ANavaidPickFliesOverItAndOneOutsideTheListsDoesNothing)
 {
-    EXPECT_EQ(only_call(1001), "set_fltvars 209 0");
+    EXPECT_EQ(only_call(item_vor_first + 1), "set_fltvars 209 0");
     EXPECT_EQ(set.place_lat, 34.5f);
     EXPECT_EQ(set.place_lon, -117.25f);
     EXPECT_EQ(set.place_alt, 1600);
     EXPECT_EQ(set.place_hdg, 0);
     EXPECT_EQ(set.place_speed, 45);
-    EXPECT_EQ(only_call(1100), "set_fltvars 209 0");
+    EXPECT_EQ(only_call(item_ndb_first), "set_fltvars 209 0");
     EXPECT_EQ(set.place_alt, 1020);
     // Past the lists, and a list entry naming no navaid of the table.
     set.place_lat = 0;
     vor_to_index[1] = 9999;
-    for (int item : {1002, 1091, 1101, 1191, 1001}) EXPECT_EQ(only_call(item), "") << item;
+    for (int item :
+         {item_vor_first + 2, item_vor_first + 91, item_ndb_first + 1, item_ndb_first + 91, item_vor_first + 1})
+        EXPECT_EQ(only_call(item), "") << item;
     EXPECT_EQ(set.place_lat, 0);
 }
 
 TEST_F(MenuCommands, GettingLostStaysOverTheRegion)
 {
     for (int k = 0; k < 50; k++) {
-        ASSERT_EQ(only_call(216), "set_fltvars 102 0");
+        ASSERT_EQ(only_call(item_get_me_lost), "set_fltvars 102 0");
         ASSERT_TRUE(set.place_lat >= 33 && set.place_lat <= 35) << set.place_lat;
         ASSERT_TRUE(set.place_lon >= -119 && set.place_lon <= -116) << set.place_lon;
         ASSERT_TRUE(set.place_alt >= 2000 && set.place_alt <= 4000);
@@ -317,8 +377,10 @@ TEST_F(MenuCommands, GettingLostStaysOverTheRegion)
 
 TEST_F(MenuCommands, AViewResetsTheZoomAndSaysWhetherItLooksAsideAndHidesThePanel)
 {
-    const int ahead[] = {500, 501, 502, 518};
-    const int aside[] = {504, 505, 506, 507, 508, 509, 511, 513, 514, 516, 517, 519, 521, 522};
+    const int ahead[] = {view_forwards, view_down_4, view_down_8, view_follow_2};
+    const int aside[] = {view_left_45,   view_right_45, view_left_90, view_right_90, view_left_135,
+                         view_right_135, view_backwards, view_tower, view_runway, view_chase,
+                         view_follow,    view_spot,      view_full_hud, view_full_no_hud};
     for (int v : ahead) {
         scn.zoom = 8;
         set.side_view = 1;
@@ -380,9 +442,10 @@ TEST_F(MenuCommands, ZoomStopsAtItsEnds)
 TEST_F(MenuCommands, OpenAircraftLoadsWhatTheDialogGaveAndStartsOnTheRunway)
 {
     snprintf(pln[0].C_file, sizeof pln[0].C_file, "a.acf");
-    EXPECT_EQ(only_call(100), "opensave 998 202 a.acf");
+    EXPECT_EQ(only_call(item_open_aircraft), "opensave 998 202 a.acf");
     dialog_path = "/planes/b.acf";
-    EXPECT_EQ(only_call(100), "opensave 998 202 a.acf; load_plane 0 /planes/b.acf; set_fltvars 208 7; window 0");
+    EXPECT_EQ(only_call(item_open_aircraft),
+              "opensave 998 202 a.acf; load_plane 0 /planes/b.acf; set_fltvars 208 7; window 0");
 }
 
 // The world and the preferences as a start has them, for the situation files.
@@ -417,13 +480,14 @@ TEST_F(SituationFiles, SaveThenLoadKeepsTheAircraftPathWhole)
     for (const auto& c : cases) {
         set_plane_path(c.live);
         dialog_path = at("saved.sit");
-        EXPECT_EQ(only_call(103), "opensave 999 203 Untitled.sit");
+        EXPECT_EQ(only_call(item_save_situation), "opensave 999 203 Untitled.sit");
         EXPECT_EQ(std::string(pln[0].C_path), c.live);
         EXPECT_EQ(file_line(dialog_path, 3), c.saved);
 
         pln[0].C_path[0] = 0;
-        EXPECT_EQ(only_call(102), "opensave 998 203 Untitled.sit; load_region 1; load_plane 0 " + c.live +
-                                      "; set_fltvars 102 0; window 0");
+        EXPECT_EQ(only_call(item_load_situation),
+                  "opensave 998 203 Untitled.sit; load_region 1; load_plane 0 " + c.live +
+                      "; set_fltvars 102 0; window 0");
         EXPECT_EQ(std::string(pln[0].C_path), c.live);
     }
 }
@@ -443,7 +507,7 @@ TEST_F(SituationFiles, ASavedSituationIsOneTheOpenDialogLists)
     for (const auto& c : cases) {
         dialog_path = at(c.typed);
         int boxes = host_test_message_box_count();
-        APPLICATION_handlemenu(103);
+        APPLICATION_handlemenu(item_save_situation);
         if (c.written.empty()) {
             EXPECT_EQ(host_test_message_box_count(), boxes + 1) << c.typed;
             EXPECT_FALSE(std::filesystem::exists(at(c.typed))) << c.typed;
@@ -458,7 +522,7 @@ TEST_F(SituationFiles, ASituationFromAnotherSystemOrTooLongAPathStillLoads)
 {
     set_plane_path(std::string(app_path) + "planes/x.acf");
     dialog_path = at("other.sit");
-    APPLICATION_handlemenu(103);
+    APPLICATION_handlemenu(item_save_situation);
     std::string text = read_file(dialog_path);
     const struct {
         std::string saved;
@@ -474,7 +538,7 @@ TEST_F(SituationFiles, ASituationFromAnotherSystemOrTooLongAPathStillLoads)
         ASSERT_NE(line, std::string::npos);
         body.replace(line, strlen("planes/x.acf"), c.saved);
         write_file(dialog_path, body);
-        APPLICATION_handlemenu(102);
+        APPLICATION_handlemenu(item_load_situation);
         EXPECT_EQ(std::string(pln[0].C_path), c.loaded) << c.saved;
     }
 }
@@ -484,13 +548,13 @@ TEST_F(SituationFiles, ADamagedSituationIsANoticeAndTheFlightGoesOn)
     set_plane_path(std::string(app_path) + "planes/x.acf");
     const std::string live = pln[0].C_path;
     dialog_path = at("good.sit");
-    APPLICATION_handlemenu(103);
+    APPLICATION_handlemenu(item_save_situation);
     std::string text = read_file(dialog_path);
     dialog_path = at("cut.sit");
     for (const std::string& body : {text.substr(0, text.size() / 2), std::string("hello\n")}) {
         write_file(dialog_path, body);
         int boxes = host_test_message_box_count();
-        EXPECT_EQ(only_call(102), "opensave 998 203 Untitled.sit") << body.size();
+        EXPECT_EQ(only_call(item_load_situation), "opensave 998 203 Untitled.sit") << body.size();
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_NE(std::string(host_test_last_message_box()).find(dialog_path), std::string::npos);
         EXPECT_EQ(std::string(pln[0].C_path), live);

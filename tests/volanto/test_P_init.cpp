@@ -115,8 +115,8 @@ protected:
         clear();
         to_array = 1;
         planestruct& a = pln[0];
-        a.paneltype = 1;
-        a.entype = 1;
+        a.paneltype = panel_dials;
+        a.entype = engine_carbureted;
         a.numen = 1;
         a.gearrat = 1;
         // Centres off the whole units, so no mark falls on a pixel's edge.
@@ -155,11 +155,11 @@ TEST_F(PanelFaces, AirspeedTicksAndNumbersByStyleAndSpan)
         std::vector<int> ticks, gaps, numbers, unnumbered;
     };
     const cell cells[] = {
-        {"style 1, span 160: ticks 5, numbers 20", 1, 1, 40, 200, {40, 45, 50, 95, 100, 105, 195, 200},
+        {"style 1, span 160: ticks 5, numbers 20", asi_linear, 1, 40, 200, {40, 45, 50, 95, 100, 105, 195, 200},
          {42, 43, 48, 102, 197}, {40, 60, 80, 100, 120, 200}, {50, 70, 90, 110, 190}},
-        {"style 3, span 400: ticks 10, numbers 40", 3, 1, 0, 400, {0, 10, 20, 390, 400}, {5, 15, 395},
+        {"style 3, span 400: ticks 10, numbers 40", asi_linear_drum, 1, 0, 400, {0, 10, 20, 390, 400}, {5, 15, 395},
          {40, 80, 120, 400}, {20, 60, 100, 380}},
-        {"style 2 to 300: ticks 5 and numbers 20 to 200, then 10 and 50", 2, 0.3f, 60, 300,
+        {"style 2 to 300: ticks 5 and numbers 20 to 200, then 10 and 50", asi_fixed, 0.3f, 60, 300,
          {60, 65, 195, 200, 210, 220, 290, 300}, {62, 197, 205, 215, 295}, {60, 80, 100, 180, 200, 250, 300},
          {70, 210, 220, 240, 260, 280}},
         {"a style without steps takes style 1's", 4, 1, 40, 200, {40, 45, 100, 200}, {42, 197},
@@ -169,7 +169,7 @@ TEST_F(PanelFaces, AirspeedTicksAndNumbersByStyleAndSpan)
         SCOPED_TRACE(c.what);
         clear();
         airspeed_dial(c.type, c.power, c.vmin, c.vmax);
-        pln[0].entype = 4;   // no arcs
+        pln[0].entype = engine_low_bypass;   // no arcs
         init_asi();
         float X = asi_x(), Y = asi_y();
         auto angle = [&](int v) {
@@ -208,8 +208,8 @@ TEST_F(PanelFaces, AirspeedArcsOfAnAeroplaneAHelicopterAndAJet)
     a.Vso = 50, a.Vs = 55, a.Vfe = 100, a.Vno = 130, a.Vne = 165;
     for (int kind = 0; kind < 3; kind++) {
         clear();
-        airspeed_dial(1, 1, 40, 200);
-        a.entype = kind == 2 ? 4 : (kind == 1 ? 3 : 1);
+        airspeed_dial(asi_linear, 1, 40, 200);
+        a.entype = kind == 2 ? engine_low_bypass : (kind == 1 ? engine_turboprop : engine_carbureted);
         a.is_heli = kind == 1;
         init_asi();
         for (const probe& p : probes) {
@@ -243,7 +243,7 @@ TEST_F(PanelFaces, FarOffDesignValuesStillFinish)
     for (float vmax : {huge, nan, 200.0f}) {
         SCOPED_TRACE(vmax);
         clear();
-        airspeed_dial(1, 1, 40, vmax);
+        airspeed_dial(asi_linear, 1, 40, vmax);
         init_asi();
         EXPECT_EQ(lit() > 0, !std::isnan(vmax));   // a scale of no number draws nothing
         EXPECT_EQ(lit_outside(150 - asi_reach, 200 - asi_reach, 150 + asi_reach, 200 + asi_reach), 0);
@@ -291,9 +291,9 @@ TEST_F(PanelFaces, VerticalSpeedScalesOfBothTypes)
         std::vector<int> large, small_only, bare, numbers, unnumbered;
     };
     const cell cells[] = {
-        {"type 1", 1, 0.08f, 20, {-20, -15, -10, -5, 0, 5, 10, 15, 20}, {-9, -1, 1, 4, 9}, {-19, -11, 11, 12, 19},
+        {"type 1", vvi_fine, 0.08f, 20, {-20, -15, -10, -5, 0, 5, 10, 15, 20}, {-9, -1, 1, 4, 9}, {-19, -11, 11, 12, 19},
          {-20, -15, -10, -5, 0, 5, 10, 15, 20}, {}},
-        {"type 2", 2, 0.032f, 50, {-50, -40, -10, 0, 10, 50}, {-48, -2, 2, 48}, {-49, -1, 1, 49},
+        {"type 2", vvi_wide, 0.032f, 50, {-50, -40, -10, 0, 10, 50}, {-48, -2, 2, 48}, {-49, -1, 1, 49},
          {-50, -30, -10, 0, 10, 20, 50}, {}},
         {"type 3 on the coarse scale", 3, 0.08f, 20, {-20, -10, 10, 20}, {-2, 2}, {-1, 1}, {-20, 20}, {-30, 30, 50}},
     };
@@ -342,13 +342,14 @@ TEST_F(PanelFaces, EngineScalesByFullScaleOnDialsAndTapes)
         std::vector<shown> numbers, unnumbered;
     };
     const cell cells[] = {
-        {"dial of 100", 0, 1, 100, {0, 2, 50, 98, 100}, {1, 3, 99}, {{0, 0}, {10, 10}, {50, 50}, {100, 100}}, {}},
-        {"dial of 101", 0, 1, 101, {0, 5, 10, 100}, {2, 3, 7, 98}, {{0, 0}, {20, 20}, {40, 40}, {100, 100}},
+        {"dial of 100", 0, panel_dials, 100, {0, 2, 50, 98, 100}, {1, 3, 99}, {{0, 0}, {10, 10}, {50, 50}, {100, 100}},
+         {}},
+        {"dial of 101", 0, panel_dials, 101, {0, 5, 10, 100}, {2, 3, 7, 98}, {{0, 0}, {20, 20}, {40, 40}, {100, 100}},
          {{10, 10}, {30, 30}, {90, 90}}},
-        {"dial of 2,700 rpm", 0, 1, 2700, {0, 100, 2600, 2700}, {50, 2650},
+        {"dial of 2,700 rpm", 0, panel_dials, 2700, {0, 100, 2600, 2700}, {50, 2650},
          {{0, 0}, {500, 5}, {1000, 10}, {2500, 25}}, {{200, 2}, {2700, 27}}},
-        {"tape of 100 on the glass panel", 1, 2, 100, {0, 2, 50, 100}, {1, 51, 99}, {{0, 0}, {10, 10}, {100, 100}},
-         {{2, 2}, {20, 2}}},
+        {"tape of 100 on the glass panel", 1, panel_glass, 100, {0, 2, 50, 100}, {1, 51, 99},
+         {{0, 0}, {10, 10}, {100, 100}}, {{2, 2}, {20, 2}}},
     };
     const float x = 300.3f, y = 250.2f;
     for (const cell& c : cells) {
@@ -356,7 +357,7 @@ TEST_F(PanelFaces, EngineScalesByFullScaleOnDialsAndTapes)
         clear();
         pln[0].tape = c.tape;
         pln[0].paneltype = c.panel;
-        int K = c.panel == 1 ? 0 : 39;
+        int K = c.panel == panel_dials ? 0 : 39;
         float k = (c.tape ? 100 : 272) / c.full;
         tape_arc("RPM", x, y, 0, c.full, k);
         auto digits = [](int n) { return n < 10 ? 1 : (n < 100 ? 2 : 3); };

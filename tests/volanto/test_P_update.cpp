@@ -77,10 +77,10 @@ protected:
         msc.dt = 0.05f;
         msc.sim_time = 10;
         planestruct& a = pln[0];
-        a.paneltype = 1;
-        a.entype = 1;
+        a.paneltype = panel_dials;
+        a.entype = engine_carbureted;
         a.numen = 1;
-        a.HUDtype = 1;
+        a.HUDtype = hud_none;
         snprintf(a.C_name, sizeof a.C_name, "Cessna 172 Skyhawk");
         ins.radio_dx = 156;
         ins.radio_dy = -155;
@@ -113,20 +113,24 @@ TEST_F(PanelFrame, GyrosWobbleReadDriftAndFreeze)
         float want_pitch, want_roll, want_dg, want_fail_time;
     };
     const cell cells[] = {
-        {"piston spinning up on the ground", 1, 1, 1, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200,
+        {"piston spinning up on the ground", engine_carbureted, 1, 1, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200,
          10 + 7.5f * sinf(10), -5 + 7.5f * sinf(20), 123, 0},
-        {"the other piston kind, later", 2, 1, 3, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200,
+        {"the other piston kind, later", engine_injected, 1, 3, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200,
          10 + 2.5f * sinf(30), -5 + 2.5f * sinf(60), 123, 0},
-        {"spun up at 4 s", 1, 1, 4, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200, 10, -5, 200, 4},
-        {"a jet on the ground reads at once", 4, 1, 1, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200, 10, -5, 200, 1},
-        {"a piston in the air reads at once", 1, 0, 1, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200, 10, -5, 200, 1},
-        {"attitude gyro failed: frozen", 1, 0, 50, 0, 1, 0, 1, 33, -7, 123, 10, -5, 200, 33, -7, 200, 50},
-        {"heading gyro failed: frozen", 1, 0, 50, 0, 1, 1, 0, 33, -7, 123, 10, -5, 200, 10, -5, 123, 50},
+        {"spun up at 4 s", engine_carbureted, 1, 4, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200, 10, -5, 200, 4},
+        {"a jet on the ground reads at once", engine_low_bypass, 1, 1, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200,
+         10, -5, 200, 1},
+        {"a piston in the air reads at once", engine_carbureted, 0, 1, 0, 1, 1, 1, 0, 0, 123, 10, -5, 200,
+         10, -5, 200, 1},
+        {"attitude gyro failed: frozen", engine_carbureted, 0, 50, 0, 1, 0, 1, 33, -7, 123, 10, -5, 200,
+         33, -7, 200, 50},
+        {"heading gyro failed: frozen", engine_carbureted, 0, 50, 0, 1, 1, 0, 33, -7, 123, 10, -5, 200,
+         10, -5, 123, 50},
         // f = 0.5, k = 0.25: pitch 0.25 (20 x 0.5 + 10), roll 0.25 (-15 x 0.5 - 5), heading 0.25 x 20
-        {"vacuum failed half-way", 1, 0, 100, 10, 0, 1, 1, 0, 0, 350, 10, -5, 10, 5, -3.125f, 355, 10},
-        {"drifting across north", 1, 0, 100, 10, 0, 1, 1, 0, 0, 358, 10, -5, 30, 5, -3.125f, 6, 10},
-        {"run down after 180 s", 1, 0, 191, 10, 0, 1, 1, 33, -7, 123, 10, -5, 200, 33, -7, 123, 10},
-        {"reset below the failure time", 4, 0, 2, 100, 0, 1, 1, 40, 30, 90, 10, -5, 10, 10, -5, 10, 2},
+        {"vacuum failed half-way", engine_carbureted, 0, 100, 10, 0, 1, 1, 0, 0, 350, 10, -5, 10, 5, -3.125f, 355, 10},
+        {"drifting across north", engine_carbureted, 0, 100, 10, 0, 1, 1, 0, 0, 358, 10, -5, 30, 5, -3.125f, 6, 10},
+        {"run down after 180 s", engine_carbureted, 0, 191, 10, 0, 1, 1, 33, -7, 123, 10, -5, 200, 33, -7, 123, 10},
+        {"reset below the failure time", engine_low_bypass, 0, 2, 100, 0, 1, 1, 40, 30, 90, 10, -5, 10, 10, -5, 10, 2},
     };
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
@@ -465,27 +469,33 @@ TEST_F(PanelFrame, InstrumentsChosenBySelectorsAndFailures)
         int numen, heli, varpitch;
         std::string want;
     } cells[] = {
-        {"VOR head", 1, 1, none, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
-        {"stormscope", 1, 2, none, 0, 3, 1, 0, 0, dials + " stormscope GPS" + gauges},
-        {"stormscope, electrics failed", 1, 2, sys_electrical, 0, 3, 1, 0, 0, dials + " GPS" + gauges},
-        {"moving map", 1, 3, none, 0, 3, 1, 0, 0, dials + " glass13 GPS" + gauges},
-        {"moving map, radios failed", 1, 3, sys_radios, 0, 3, 1, 0, 0, dials + gauges},
-        {"radar altimeter", 1, 4, none, 0, 3, 1, 0, 0, dials + " radalt GPS" + gauges},
-        {"variometer", 1, 5, none, 0, 3, 1, 0, 0, dials + " vari GPS" + gauges},
-        {"weather radar", 1, 6, none, 0, 3, 1, 0, 0, dials + " glass14 GPS" + gauges},
-        {"weather radar, electrics failed", 1, 6, sys_electrical, 0, 3, 1, 0, 0, dials + " GPS" + gauges},
-        {"RMI", 1, 7, none, 0, 3, 1, 0, 0, dials + " RMI DME" + gauges},
-        {"RMI, radios failed", 1, 7, sys_radios, 0, 3, 1, 0, 0, dials + " RMI" + gauges},
-        {"dial panel, standby failed", 1, 1, sys_standby, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
-        {"glass panel", 2, 1, none, 0, 3, 1, 0, 0, glass + " VORandGS DME glass12" + gauges},
-        {"glass panel, main display failed", 2, 1, sys_efis, 0, 3, 1, 0, 0, glass + " VORandGS DME" + gauges},
-        {"glass panel, standby failed", 2, 1, sys_standby, 0, 3, 1, 0, 0, "ADF VORandGS DME glass12" + gauges},
-        {"ECAM on the engine page", 1, 1, none, 1, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
-        {"ECAM on the control page", 1, 1, none, 1, 5, 1, 0, 0, dials + " VORandGS DME ecam"},
-        {"no ECAM, page left at controls", 1, 1, none, 0, 5, 1, 0, 0, dials + " VORandGS DME" + gauges},
-        {"variable-pitch twin", 1, 1, none, 0, 3, 2, 0, 1,
+        {"VOR head", panel_dials, supp_vor, none, 0, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"stormscope", panel_dials, supp_stormscope, none, 0, 3, 1, 0, 0, dials + " stormscope GPS" + gauges},
+        {"stormscope, electrics failed", panel_dials, supp_stormscope, sys_electrical, 0, 3, 1, 0, 0,
+         dials + " GPS" + gauges},
+        {"moving map", panel_dials, supp_moving_map, none, 0, 3, 1, 0, 0, dials + " glass13 GPS" + gauges},
+        {"moving map, radios failed", panel_dials, supp_moving_map, sys_radios, 0, 3, 1, 0, 0, dials + gauges},
+        {"radar altimeter", panel_dials, supp_radar_altimeter, none, 0, 3, 1, 0, 0, dials + " radalt GPS" + gauges},
+        {"variometer", panel_dials, supp_variometer, none, 0, 3, 1, 0, 0, dials + " vari GPS" + gauges},
+        {"weather radar", panel_dials, supp_weather_radar, none, 0, 3, 1, 0, 0, dials + " glass14 GPS" + gauges},
+        {"weather radar, electrics failed", panel_dials, supp_weather_radar, sys_electrical, 0, 3, 1, 0, 0,
+         dials + " GPS" + gauges},
+        {"RMI", panel_dials, supp_rmi, none, 0, 3, 1, 0, 0, dials + " RMI DME" + gauges},
+        {"RMI, radios failed", panel_dials, supp_rmi, sys_radios, 0, 3, 1, 0, 0, dials + " RMI" + gauges},
+        {"dial panel, standby failed", panel_dials, supp_vor, sys_standby, 0, 3, 1, 0, 0,
+         dials + " VORandGS DME" + gauges},
+        {"glass panel", panel_glass, supp_vor, none, 0, 3, 1, 0, 0, glass + " VORandGS DME glass12" + gauges},
+        {"glass panel, main display failed", panel_glass, supp_vor, sys_efis, 0, 3, 1, 0, 0,
+         glass + " VORandGS DME" + gauges},
+        {"glass panel, standby failed", panel_glass, supp_vor, sys_standby, 0, 3, 1, 0, 0,
+         "ADF VORandGS DME glass12" + gauges},
+        {"ECAM on the engine page", panel_dials, supp_vor, none, 1, 3, 1, 0, 0, dials + " VORandGS DME" + gauges},
+        {"ECAM on the control page", panel_dials, supp_vor, none, 1, 5, 1, 0, 0, dials + " VORandGS DME ecam"},
+        {"no ECAM, page left at controls", panel_dials, supp_vor, none, 0, 5, 1, 0, 0,
+         dials + " VORandGS DME" + gauges},
+        {"variable-pitch twin", panel_dials, supp_vor, none, 0, 3, 2, 0, 1,
          dials + " VORandGS DME egt0/c0r0 tac0/c0r1 mpr0/c0r2 egt1/c1r0 tac1/c1r1 mpr1/c1r2"},
-        {"twin helicopter", 1, 1, none, 0, 3, 2, 1, 0,
+        {"twin helicopter", panel_dials, supp_vor, none, 0, 3, 2, 1, 0,
          dials + " VORandGS DME tac0/c0r1 egt0/c0r0 mpr0/c0r2 egt1/c0r0 mpr1/c0r2"},
     };
     const panel_instrument_calls real = panel_instruments;
@@ -562,7 +572,7 @@ TEST_F(PanelFrame, LampsAndButtonsLightBySelection)
          [] { pln[0].gsw = 10, pln[0].gsy1 = 201; plot_gs(300, 200); },
          {{300, 201, -1}, {310, 201, -1}, {300, 200, 9}, {310, 200, 9}, {300, 199, 15}, {310, 199, 15}}},
         {"glide slope on the glass panel, bottom row at the scale's end",
-         [] { pln[0].paneltype = 2, pln[0].gsw = 10, pln[0].gsy2 = 199; plot_gs(300, 200); },
+         [] { pln[0].paneltype = panel_glass, pln[0].gsw = 10, pln[0].gsy2 = 199; plot_gs(300, 200); },
          {{300, 201, 42}, {310, 201, 42}, {300, 200, 42}, {310, 200, 42}, {300, 199, -1}, {310, 199, -1}}},
         {"annunciator lit at 100, dark at 120",
          [] { plot_efis_light(100, 100, 1); plot_efis_light(120, 100, 0); },
@@ -570,18 +580,18 @@ TEST_F(PanelFrame, LampsAndButtonsLightBySelection)
           {120, 100, 52}, {123, 102, 52}, {121, 101, 51}, {122, 101, 51}, {120, 103, 53}, {124, 100, 53},
           {105, 100, -1}, {100, 104, -1}}},
         {"glass display expanded, traffic on",
-         [] { pln[0].paneltype = 2, efis_mode() = 1, efis_wx() = 0, efis_tfc() = 1; update_panel(); },
+         [] { pln[0].paneltype = panel_glass, efis_mode() = 1, efis_wx() = 0, efis_tfc() = 1; update_panel(); },
          {{272, 26, 50}, {302, 26, 52}, {332, 26, 52}, {362, 26, 50}}},
         {"glass display north up, weather on",
-         [] { pln[0].paneltype = 2, efis_mode() = 2, efis_wx() = 1, efis_tfc() = 0; update_panel(); },
+         [] { pln[0].paneltype = panel_glass, efis_mode() = 2, efis_wx() = 1, efis_tfc() = 0; update_panel(); },
          {{272, 26, 52}, {302, 26, 50}, {332, 26, 50}, {362, 26, 52}}},
         {"moving map centred",
-         [] { pln[0].supptype = 3, map_mode() = 0; update_panel(); },
+         [] { pln[0].supptype = supp_moving_map, map_mode() = 0; update_panel(); },
          {{bx + 1, sy + 23, 50}, {bx + 13, sy + 34, 50}, {bx + 3, sy + 25, 47, "DP"},
           {bx + 1, sy + 8, 29}, {bx + 13, sy + 19, 29}, {bx + 3, sy + 10, 50, "EN"},
           {bx + 1, sy - 7, 29}, {bx + 13, sy + 4, 29}, {bx + 3, sy - 5, 50, "AR"}}},
         {"moving map north up",
-         [] { pln[0].supptype = 3, map_mode() = 2; update_panel(); },
+         [] { pln[0].supptype = supp_moving_map, map_mode() = 2; update_panel(); },
          {{bx + 1, sy + 23, 29}, {bx + 3, sy + 25, 50, "DP"}, {bx + 1, sy + 8, 29}, {bx + 3, sy + 10, 50, "EN"},
           {bx + 1, sy - 7, 50}, {bx + 13, sy + 4, 50}, {bx + 3, sy - 5, 47, "AR"}, {bx, sy - 8, -1}}},
         {"ECAM on the engine page",
@@ -656,7 +666,7 @@ TEST_F(PanelFrame, HandleListFollowsTheAircraft)
         {"fixed-pitch single",
          [] {
              planestruct& a = pln[0];
-             a.entype = 1, a.numen = 1, a.flapEQ = 1, a.supptype = 1;
+             a.entype = engine_carbureted, a.numen = 1, a.flapEQ = 1, a.supptype = supp_vor;
              ins.radio_dx = ins.radio_dy = 0;
              set_columns({669}, {720}, {761});
              ins.ldg_lights = 1;
@@ -684,9 +694,10 @@ TEST_F(PanelFrame, HandleListFollowsTheAircraft)
         {"turboprop twin, the right engine reversing",
          [] {
              planestruct& a = pln[0];
-             a.entype = 3, a.numen = 2, a.varpitchEQ = 1, a.revthrustEQ = 1;
+             a.entype = engine_turboprop, a.numen = 2, a.varpitchEQ = 1, a.revthrustEQ = 1;
              a.omegamingreen = 100, a.omegamax = 200;
-             a.HUDtype = 2, a.antiiceEQ = 1, a.jettisonEQ = 1, a.gear_retract = 1, a.supptype = 3;
+             a.HUDtype = hud_flight_data, a.antiiceEQ = 1, a.jettisonEQ = 1, a.gear_retract = 1;
+             a.supptype = supp_moving_map;
              a.sbrkEQ = 1, a.slatEQ = 1;
              osh = 0;
              set_columns({662, 676}, {715, 725}, {756, 766});
@@ -731,9 +742,9 @@ TEST_F(PanelFrame, HandleListFollowsTheAircraft)
         {"helicopter with a collective",
          [] {
              planestruct& a = pln[0];
-             a.is_heli = 1, a.collectEQ = 1, a.entype = 3, a.numen = 1, a.varpitchEQ = 1;
+             a.is_heli = 1, a.collectEQ = 1, a.entype = engine_turboprop, a.numen = 1, a.varpitchEQ = 1;
              a.minpitch[0] = 0, a.maxpitch[0] = 16;
-             a.jettisonEQ = 1, a.supptype = 4;
+             a.jettisonEQ = 1, a.supptype = supp_radar_altimeter;
              osh = -100;
              ins.radio_dx = -489, ins.radio_dy = -100;
              set_columns({669}, {720}, {761});
@@ -764,7 +775,7 @@ TEST_F(PanelFrame, HandleListFollowsTheAircraft)
         {"glider",
          [] {
              planestruct& a = pln[0];
-             a.entype = 0, a.numen = 0, a.supptype = 5;
+             a.entype = engine_none, a.numen = 0, a.supptype = supp_variometer;
              ins.radio_dx = ins.radio_dy = 0;
              set_columns({0}, {0}, {0});
              ins.ldg_lights = 1;
@@ -825,7 +836,7 @@ TEST_F(PanelFrame, LeverWithoutTravelStandsAtItsLowEnd)
     for (const auto& c : cells) {
         SetUp();
         planestruct& a = pln[0];
-        a.entype = c.collective ? 3 : 1, a.varpitchEQ = 1;
+        a.entype = c.collective ? engine_turboprop : engine_carbureted, a.varpitchEQ = 1;
         a.omegamingreen = a.omegamax = 250;
         a.is_heli = c.heli, a.collectEQ = c.collective, a.vertcant[0] = c.cant;
         a.minpitch[0] = a.maxpitch[0] = 10;
@@ -850,7 +861,7 @@ namespace {
 void fly_a_twin(void)
 {
     planestruct& a = pln[0];
-    a.entype = 2, a.numen = 2, a.varpitchEQ = 1, a.omegamingreen = 100, a.omegamax = 200;
+    a.entype = engine_injected, a.numen = 2, a.varpitchEQ = 1, a.omegamingreen = 100, a.omegamax = 200;
     a.flapEQ = 1, a.vectEQ = 1, a.varsweepEQ[4] = 1, a.m_fuel = 100;
     set_columns({662, 676}, {715, 725}, {756, 766});
     ins.ins_on[ins_supp] = 1;

@@ -118,7 +118,7 @@ struct press_row {
 };
 
 options slot(int supptype) { return [=](planestruct& a) { a.supptype = supptype; }; }
-options glass(void) { return [](planestruct& a) { a.paneltype = 2; }; }
+options glass(void) { return [](planestruct& a) { a.paneltype = panel_glass; }; }
 
 // A single piston aircraft on the dial panel with every slot filled and the
 // second radio stack, so the radio column (156) and the lever group (-155)
@@ -128,8 +128,8 @@ void lay_out(const options& aircraft)
     reset_suite_state();
     MACIBM_set_constants();
     for (int& ok : rel.system_ok) ok = 1;
-    lay_out_test_piston(1, [&](planestruct& a) {
-        a.radiotype = 2;
+    lay_out_test_piston(panel_dials, [&](planestruct& a) {
+        a.radiotype = radios_right;
         if (aircraft) aircraft(a);
     });
     msc.dt = 0.05f;
@@ -195,7 +195,7 @@ TEST(PanelPress, SwitchesAndAutopilotTargets)
         {"flying: the replay buttons are dead", nullptr, nullptr, at(336, 550), fresh, {}, nullptr},
         {"landing lights at the switch's corner", nullptr, nullptr, at(26, 314), fresh, {field(ins.ldg_lights)},
          [] { EXPECT_EQ(ins.ldg_lights, 1); }},
-        {"no head-up display to switch", [](planestruct& a) { a.HUDtype = 1; }, nullptr, at(92, 322), fresh, {},
+        {"no head-up display to switch", [](planestruct& a) { a.HUDtype = hud_none; }, nullptr, at(92, 322), fresh, {},
          nullptr},
         {"hook down", [](planestruct& a) { a.arrestingEQ = 1; }, [] { ins.hook_down = 1; }, at(560, 322), fresh,
          {field(ins.hook_down)}, [] { EXPECT_EQ(ins.hook_down, 0); }},

@@ -31,9 +31,9 @@ std::string drawn_alone(int x0, int y0, int x1, int y1, F draw)
 
 class FlightInstruments : public ::testing::Test {
 protected:
-    void SetUp() override { lay_out(1); }
+    void SetUp() override { lay_out(panel_dials); }
 
-    // A single piston aircraft on the dial panel (1) or the glass one (2),
+    // A single piston aircraft on the dial panel or the glass one,
     // laid out by the loader.
     static void lay_out(int panel, std::function<void(planestruct&)> also = nullptr)
     {
@@ -76,34 +76,35 @@ TEST_F(FlightInstruments, DialReadingsStandByTheirLaws)
     const double fpm = ft / 60;        // m/s per foot a minute
     auto is = [](double v) { return [v] { return v; }; };
     const cell cells[] = {
-        {"airspeed 100 kt", 1, nullptr, [] { flt.ias_kts = 100; }, update_airspeed, &pnl.asi_angle,
+        {"airspeed 100 kt", panel_dials, nullptr, [] { flt.ias_kts = 100; }, update_airspeed, &pnl.asi_angle,
          is((100.0 - 40) * 330 / 130)},
-        {"airspeed 100 kt on a dial in mph", 1, [](planestruct& a) { a.asi_units = 1; },
+        {"airspeed 100 kt on a dial in mph", panel_dials, [](planestruct& a) { a.asi_units = 1; },
          [] { flt.ias_kts = 100; }, update_airspeed, &pnl.asi_angle, [] { return dial_law(100); }},
-        {"airspeed 200 kt on the 0.3-power scale", 1, [](planestruct& a) { a.AStype = 2; },
+        {"airspeed 200 kt on the 0.3-power scale", panel_dials, [](planestruct& a) { a.AStype = asi_fixed; },
          [] { flt.ias_kts = 200; }, update_airspeed, &pnl.asi_angle, [] { return dial_law(200); }},
-        {"rolling back on the 0.3-power scale", 1, [](planestruct& a) { a.AStype = 2; },
+        {"rolling back on the 0.3-power scale", panel_dials, [](planestruct& a) { a.AStype = asi_fixed; },
          [] { flt.ias_kts = -20; }, update_airspeed, &pnl.asi_angle, is(0)},
-        {"far past Vmax", 1, nullptr, [] { flt.ias_kts = 900; }, update_airspeed, &pnl.asi_angle, is(330)},
-        {"below Vmin", 1, nullptr, [] { flt.ias_kts = 20; }, update_airspeed, &pnl.asi_angle, is(0)},
-        {"vertical speed 2,500 fpm", 1, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi, &pnl.vvi_shown,
+        {"far past Vmax", panel_dials, nullptr, [] { flt.ias_kts = 900; }, update_airspeed, &pnl.asi_angle, is(330)},
+        {"below Vmin", panel_dials, nullptr, [] { flt.ias_kts = 20; }, update_airspeed, &pnl.asi_angle, is(0)},
+        {"vertical speed 2,500 fpm", panel_dials, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi, &pnl.vvi_shown,
          is(200)},
-        {"vertical speed 2,500 fpm, the finer scale", 1, [](planestruct& a) { a.VVItype = 2; },
+        {"vertical speed 2,500 fpm, the wide scale", panel_dials, [](planestruct& a) { a.VVItype = vvi_wide; },
          [=] { flt.vel_y = 2500 * fpm; }, update_vvi, &pnl.vvi_shown, is(80)},
-        {"vertical speed 2,500 fpm on the glass panel", 2, nullptr, [=] { flt.vel_y = 2500 * fpm; }, update_vvi,
-         &pnl.vvi_shown, is(50)},
-        {"descending 1,000 fpm", 1, nullptr, [=] { flt.vel_y = -1000 * fpm; }, update_vvi, &pnl.vvi_shown,
+        {"vertical speed 2,500 fpm on the glass panel", panel_glass, nullptr, [=] { flt.vel_y = 2500 * fpm; },
+         update_vvi, &pnl.vvi_shown, is(50)},
+        {"descending 1,000 fpm", panel_dials, nullptr, [=] { flt.vel_y = -1000 * fpm; }, update_vvi, &pnl.vvi_shown,
          is(-80)},
-        {"standard-rate turn", 1, nullptr, [] { flt.yaw_rate = 3; }, update_turnslip, &pnl.turn_angle, is(30)},
-        {"turning 7 degrees a second", 1, nullptr, [] { flt.yaw_rate = 7; }, update_turnslip, &pnl.turn_angle,
+        {"standard-rate turn", panel_dials, nullptr, [] { flt.yaw_rate = 3; }, update_turnslip, &pnl.turn_angle,
+         is(30)},
+        {"turning 7 degrees a second", panel_dials, nullptr, [] { flt.yaw_rate = 7; }, update_turnslip, &pnl.turn_angle,
          is(55)},
-        {"turning 7 degrees a second left", 1, nullptr, [] { flt.yaw_rate = -7; }, update_turnslip,
+        {"turning 7 degrees a second left", panel_dials, nullptr, [] { flt.yaw_rate = -7; }, update_turnslip,
          &pnl.turn_angle, is(-55)},
-        {"side force, no normal force", 1, nullptr, [] { flt.F_aero_side = 200; }, update_turnslip,
+        {"side force, no normal force", panel_dials, nullptr, [] { flt.F_aero_side = 200; }, update_turnslip,
          &pnl.ball_offset, is(15)},
-        {"side force left, no normal force", 1, nullptr, [] { flt.F_gear_side = -200; }, update_turnslip,
+        {"side force left, no normal force", panel_dials, nullptr, [] { flt.F_gear_side = -200; }, update_turnslip,
          &pnl.ball_offset, is(-15)},
-        {"a side force of a twentieth of the normal", 1, nullptr,
+        {"a side force of a twentieth of the normal", panel_dials, nullptr,
          [] {
              flt.F_prop_side = 100, flt.F_aero_side = 300, flt.F_gear_side = 100;
              flt.F_prop_normal = 1000, flt.F_aero_normal = 8000, flt.F_gear_vertical = 1000;
@@ -125,7 +126,7 @@ TEST_F(FlightInstruments, DialReadingsStandByTheirLaws)
         int count;
     } altitudes[] = {{12345, 4444}, {-50, 359981}, {0, 0}, {999, 359}};
     for (const auto& h : altitudes) {
-        lay_out(1);
+        lay_out(panel_dials);
         flt.alt_now = (float)(h.feet * ft);
         update_alt();
         EXPECT_EQ(pnl.alt_count, h.count) << h.feet << " ft";
@@ -230,7 +231,7 @@ TEST_F(FlightInstruments, FailedAndUnreadableInstrumentsHold)
     EXPECT_NEAR(pnl.ball_offset, 15, 1e-3f);
 
     // The glass tapes draw what they drew before the readings failed.
-    lay_out(2);
+    lay_out(panel_glass);
     flt.ias_kts = 140, flt.mach = 0.25f, flt.alt_now = 1500;
     update_airspeed();
     update_alt();
@@ -272,7 +273,7 @@ TEST_F(FlightInstruments, BallSitsAgainstTheSideForce)
 // one at 0 knots, and the readout's box holds a 0.
 TEST_F(FlightInstruments, GlassAirspeedShowsZeroRollingBack)
 {
-    lay_out(2);
+    lay_out(panel_glass);
     const int x = (int)asi_x(), y = (int)asi_y();
     flt.ias_kts = 0;
     std::string at_zero = drawn_alone(0, 0, 799, 599, update_airspeed);
@@ -299,7 +300,7 @@ TEST_F(FlightInstruments, GlassSpeedBugsMarkTheirSpeedsInKnots)
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);
-        lay_out(2, [&](planestruct& a) {
+        lay_out(panel_glass, [&](planestruct& a) {
             a.asi_units = c.units;
             a.Vno = c.vno, a.Vne = c.vne;
             a.Vso = a.Vs = 10;   // far below the tape
@@ -339,8 +340,8 @@ TEST_F(FlightInstruments, MachNeedleStopsAtVne)
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);
-        lay_out(1, [&](planestruct& a) {
-            a.entype = 4;
+        lay_out(panel_dials, [&](planestruct& a) {
+            a.entype = engine_low_bypass;
             a.asi_units = c.units;
             a.Mmo = c.mmo;
         });
@@ -370,7 +371,7 @@ TEST_F(FlightInstruments, GlassAltimeterNumbersAndDecisionHeight)
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.feet);
-        lay_out(2);
+        lay_out(panel_glass);
         const int x = (int)alt_x(), y = (int)alt_y();
         flt.alt_now = (float)(c.feet * ft);
         env.ground_h = 50;
@@ -419,7 +420,7 @@ TEST_F(FlightInstruments, GlassBankStripAndSlipMarker)
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);
-        lay_out(2);
+        lay_out(panel_glass);
         const int x = (int)ah_x(), y = (int)ah_y();
         rel.system_ok[sys_attitude] = c.attitude_ok;
         ins.ah_roll = c.roll;
@@ -445,7 +446,7 @@ TEST_F(FlightInstruments, GlassBankStripAndSlipMarker)
 // warnings are on and the aircraft speaks them.
 TEST_F(FlightInstruments, WindShearWarningNeedsAllThree)
 {
-    for (int panel : {1, 2})
+    for (int panel : {panel_dials, panel_glass})
         for (int mask = 0; mask < 8; mask++) {
             lay_out(panel, [&](planestruct& a) { a.bitchinbettyEQ = (mask & 4) != 0; });
             atm.wind_shear = mask & 1;
@@ -457,6 +458,6 @@ TEST_F(FlightInstruments, WindShearWarningNeedsAllThree)
                 update_arthoriz();
                 OGL_string(42, x - 32, y + 20, "WIND SHEAR!", 999, 6);
             });
-            EXPECT_EQ(got == shown, panel == 2 && mask == 7) << "panel " << panel << ", flags " << mask;
+            EXPECT_EQ(got == shown, panel == panel_glass && mask == 7) << "panel " << panel << ", flags " << mask;
         }
 }

@@ -31,10 +31,10 @@ const float radar_rgb[5][3] = {{0, 0, 0}, {0, 0.9f, 0}, {0, 0.5f, 0}, {1, 1, 0},
 
 class GlassDisplays : public ::testing::Test {
 protected:
-    void SetUp() override { start(2, 0); }
+    void SetUp() override { start(panel_glass, 0); }
     void TearDown() override { to_array = 0; }
 
-    // The glass panel (2), or the dial panel with the supplementary slot's
+    // The glass panel, or the dial panel with the supplementary slot's
     // kind; every display setting at its start value, no rain.
     static void start(int panel, int supptype)
     {
@@ -164,8 +164,8 @@ TEST_F(GlassDisplays, TrafficShowsByHeightAndDistance)
         {"past the top of the window", 0, glass_main, 1, 3, 16, 0, -1, 0},
         {"the overlay off", 0, glass_main, 0, 3, 3, 500, -1, 0},
         {"air traffic off: the others fly unseen", 0, glass_main, 1, 3, 3, 500, -1, 0, 0},
-        {"on the moving map", 3, glass_map, 1, 0.5f, 0.5f, 0, -1, 0},
-        {"on the weather radar", 6, glass_radar, 1, 0.5f, 0.5f, 0, -1, 0},
+        {"on the moving map", supp_moving_map, glass_map, 1, 0.5f, 0.5f, 0, -1, 0},
+        {"on the weather radar", supp_weather_radar, glass_radar, 1, 0.5f, 0.5f, 0, -1, 0},
     };
     auto place = [](float east_nm, float north_nm, float above_ft) {
         flt.pos_x[0] = 1000, flt.pos_y[0] = 1500, flt.pos_z[0] = -2000;
@@ -176,7 +176,7 @@ TEST_F(GlassDisplays, TrafficShowsByHeightAndDistance)
     };
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
-        start(c.supptype ? 1 : 2, c.supptype);
+        start(c.supptype ? panel_dials : panel_glass, c.supptype);
         efis_range() = 16, efis_tfc() = c.overlay, set.air_traffic_on = c.traffic_on;
         std::string want = rgb_drawn_alone([&] {
             place(1e4f, 0, 0);
@@ -195,7 +195,7 @@ TEST_F(GlassDisplays, TrafficShowsByHeightAndDistance)
     }
 
     // Box B's right edge: the first offset that lands on it, and the next.
-    start(2, 0);
+    start(panel_glass, 0);
     efis_range() = 16;
     glasswindow g = glass_window(glass_main);
     const float edge = (float)g.x1 - 12;
@@ -288,7 +288,7 @@ TEST_F(GlassDisplays, RadarColoursByRainAndStorms)
     };
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
-        start(1, 6);
+        start(panel_dials, supp_weather_radar);
         lay_out_weather(c.value);
         atm.precip_level = c.rains, atm.storm_level = c.storms;
         msc.tenth_count = 0;
@@ -325,18 +325,18 @@ TEST_F(GlassDisplays, RadarPictureTurnsWithTheMap)
     auto east = [](int i, int) { return i >= wx_grid_cols / 2; };
     auto north = [](int, int j) { return j < wx_grid_rows / 2; };
     const cell cells[] = {
-        {"east wet, heading north", 6, glass_radar, 1, east, 0, 0, 4, -2, -2},
-        {"east wet, heading east", 6, glass_radar, 1, east, 90, -2, -2, 0, 4},
-        {"north wet, heading north", 6, glass_radar, 1, north, 0, -2, -2, 0, 4},
-        {"north wet, heading east", 6, glass_radar, 1, north, 90, 4, 0, -2, -2},
-        {"north wet, heading south", 6, glass_radar, 1, north, 180, -2, -2, 4, 0},
+        {"east wet, heading north", supp_weather_radar, glass_radar, 1, east, 0, 0, 4, -2, -2},
+        {"east wet, heading east", supp_weather_radar, glass_radar, 1, east, 90, -2, -2, 0, 4},
+        {"north wet, heading north", supp_weather_radar, glass_radar, 1, north, 0, -2, -2, 0, 4},
+        {"north wet, heading east", supp_weather_radar, glass_radar, 1, north, 90, 4, 0, -2, -2},
+        {"north wet, heading south", supp_weather_radar, glass_radar, 1, north, 180, -2, -2, 4, 0},
         {"north wet on the glass panel", 0, glass_main, 1, north, 0, -2, -2, 0, 4},
         {"the glass panel's overlay off", 0, glass_main, 0, north, 0, -1, -1, -1, -1},
-        {"the moving map", 3, glass_map, 1, north, 0, -1, -1, -1, -1},
+        {"the moving map", supp_moving_map, glass_map, 1, north, 0, -1, -1, -1, -1},
     };
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
-        start(c.supptype ? 1 : 2, c.supptype);
+        start(c.supptype ? panel_dials : panel_glass, c.supptype);
         lay_out_weather(0);
         for (int i = 0; i < wx_grid_cols; i++)
             for (int j = 0; j < wx_grid_rows; j++) atm.wx_grid[i][j] = c.wet(i, j) ? 1.0f : 0.0f;
@@ -392,7 +392,7 @@ TEST_F(GlassDisplays, RadarOffTheFieldIsBlack)
     };
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
-        start(1, 6);
+        start(panel_dials, supp_weather_radar);
         lay_out_weather(1.0f);
         atm.precip_level = atm.storm_level = 5;
         c.place();
@@ -444,7 +444,7 @@ TEST_F(GlassDisplays, RadarIsRebuiltOnceASecond)
     };
     for (const cell& c : cells) {
         SCOPED_TRACE(c.what);
-        start(2, 0);
+        start(panel_glass, 0);
         lay_out_weather(1.0f);
         atm.precip_level = atm.storm_level = 5;
         for (int f = 0; f < c.frames; f++) {

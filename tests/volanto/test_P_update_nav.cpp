@@ -77,14 +77,14 @@ float metres(float nautical) { return nautical / con.mtrstonm; }
 
 class NavInstruments : public ::testing::Test {
 protected:
-    void SetUp() override { lay_out(1); }
+    void SetUp() override { lay_out(panel_dials); }
     void TearDown() override
     {
         panel_draw = saved;
         to_array = 0;
     }
 
-    // A single piston aircraft on the dial panel (1) or the glass one (2),
+    // A single piston aircraft on the dial panel or the glass one,
     // everything working, drawing through the recorders; the aircraft at
     // (1000, 50, -2000).
     void lay_out(int panel, std::function<void(planestruct&)> also = nullptr)
@@ -125,10 +125,10 @@ void run_HSI(void) { update_HSI(0, 0); }
 // the deviation off the scales' centre.
 TEST_F(NavInstruments, HsiCardAndArrowTruncateTheHeading)
 {
-    for (int panel : {1, 2}) {
-        SCOPED_TRACE(panel == 1 ? "six-pack" : "glass");
+    for (int panel : {panel_dials, panel_glass}) {
+        SCOPED_TRACE(panel == panel_dials ? "six-pack" : "glass");
         lay_out(panel);
-        const int K = panel == 1 ? 9 : 42;
+        const int K = panel == panel_dials ? 9 : 42;
         const int x = (int)hsi_x(), y = (int)hsi_y();
         ASSERT_EQ((float)x, hsi_x());
         ASSERT_EQ((float)y, hsi_y());
@@ -245,7 +245,7 @@ TEST_F(NavInstruments, HeadingBugChevronOnTheCardEdge)
 // past 99 nm, or with nothing received, it shows dashes.
 TEST_F(NavInstruments, GlassHsiDmeToAntennaOrStation)
 {
-    lay_out(2);
+    lay_out(panel_glass);
     const float x = hsi_x(), y = hsi_y();
     const struct {
         const char* what;
@@ -436,13 +436,13 @@ TEST_F(NavInstruments, AdfNeedleSwingsAtNinetyDegreesASecond)
     }
 }
 
-// A slaved card (type 2) follows the heading gyro; another keeps the card
-// the knob set. The frequency shows as three digits.
+// A slaved card follows the heading gyro; another keeps the card the knob
+// set. The frequency shows as three digits.
 TEST_F(NavInstruments, AdfCardAndFrequency)
 {
     const float x = adf_x(), y = adf_y();
-    for (int type : {1, 2}) {
-        lay_out(1, [&](planestruct& a) { a.ADFtype = type; });
+    for (int type : {adf_fixed_card, adf_slaved_card}) {
+        lay_out(panel_dials, [&](planestruct& a) { a.ADFtype = type; });
         ins.adf_card = 45;
         ins.dg_hdg = 123.9f;
         update_ADF();
@@ -450,7 +450,7 @@ TEST_F(NavInstruments, AdfCardAndFrequency)
         ASSERT_EQ(dg.size(), 1u);
         EXPECT_EQ(dg[0].x, x);
         EXPECT_EQ(dg[0].y, y);
-        EXPECT_EQ(dg[0].a[0], type == 2 ? 123 : 45) << "type " << type;
+        EXPECT_EQ(dg[0].a[0], type == adf_slaved_card ? 123 : 45) << "type " << type;
         EXPECT_EQ(dg[0].a[1], 45);
     }
 
@@ -507,7 +507,7 @@ TEST_F(NavInstruments, DmeSmoothsAndTimesTheClosure)
         EXPECT_NEAR(pnl.dme_nm, want, 1e-3) << "frame " << k;
     }
 
-    lay_out(1);
+    lay_out(panel_dials);
     station_east(recv_nav1, metres(1500));
     const float shown[] = {600, 960, 999, 999};
     for (float s : shown) {
@@ -518,7 +518,7 @@ TEST_F(NavInstruments, DmeSmoothsAndTimesTheClosure)
     }
 
     // Closing slowly: 0.004 nm in 0.05 s is 288 knots, 2.08 minutes out.
-    lay_out(1);
+    lay_out(panel_dials);
     pnl.dme_nm = 10;
     station_east(recv_nav1, metres(10.01f));
     std::string got = whole(update_DME);
@@ -535,13 +535,13 @@ TEST_F(NavInstruments, DmeDashesAndStillTimes)
     EXPECT_TRUE(whole(update_DME) == dme_dashes());
     EXPECT_NEAR(pnl.dme_nm, 8, 1e-3f) << "the smoothing runs";
 
-    lay_out(1);
+    lay_out(panel_dials);
     station_east(recv_nav1, metres(20));
     pnl.dme_nm = nm(nav.stn_x[recv_nav1] - (float)flt.pos_x[0]);
     for (int k = 0; k < 3; k++) update_DME();
     EXPECT_TRUE(whole(update_DME) == dme_shows(20, 0, 999)) << "standing off 20 nm";
 
-    lay_out(1);
+    lay_out(panel_dials);
     station_east(recv_nav1, 0);
     EXPECT_TRUE(whole(update_DME) == dme_shows(0, 0, 0)) << "over the station";
     EXPECT_EQ(pnl.dme_nm, 0);
@@ -556,7 +556,7 @@ TEST_F(NavInstruments, DmeReceiverChoiceAndGlide)
         float want;
     } cells[] = {{0, 10}, {1, 10.02f}, {7, 10}, {-1, 10}, {2, 10}};
     for (const auto& c : cells) {
-        lay_out(1);
+        lay_out(panel_dials);
         station_east(recv_nav1, metres(10));
         station_east(recv_nav2, metres(10.02f));
         nav.receiving[recv_nav2] = 0;
@@ -566,7 +566,7 @@ TEST_F(NavInstruments, DmeReceiverChoiceAndGlide)
         EXPECT_EQ(whole(update_DME) == dme_dashes(), c.want != 10) << "dme_sel " << c.sel;
     }
 
-    lay_out(1);
+    lay_out(panel_dials);
     station_east(recv_nav1, metres(10));
     station_east(recv_nav2, metres(10.02f));
     pnl.dme_nm = 10;
@@ -753,11 +753,12 @@ TEST_F(NavInstruments, CoursesAndHeadingsFromADamagedFile)
         {INFINITY, -INFINITY, INFINITY, NAN, 0, 0},
         {NAN, 30, NAN, 1e8f, 2000000000, -2000000000},
     };
-    for (int panel : {1, 2})
+    for (int panel : {panel_dials, panel_glass})
         for (const auto& c : cells) {
             SCOPED_TRACE(c.dg);
             // The dial panel's ADF card turned by the knob, the glass one's slaved.
-            lay_out(panel, [=](planestruct& a) { a.ADFtype = panel; });
+            lay_out(panel,
+                    [=](planestruct& a) { a.ADFtype = panel == panel_dials ? adf_fixed_card : adf_slaved_card; });
             ins.dg_hdg = c.dg, nav.nav_crs2 = c.crs2, nav.nav_crs1 = c.crs1, env.mag_var = c.magvar;
             nav.hdg_bug = c.bug, ins.adf_card = c.adf_card;
             station_east(recv_nav1, 5000);
@@ -777,7 +778,7 @@ TEST_F(NavInstruments, CoursesAndHeadingsFromADamagedFile)
             }
             EXPECT_GE(pnl.hsi_card, 0);
             EXPECT_LE(pnl.hsi_card, 359);
-            if (panel == 2) {
+            if (panel == panel_glass) {
                 EXPECT_GE(ins.adf_card, 0);
                 EXPECT_LE(ins.adf_card, 359);
             }
@@ -788,11 +789,11 @@ TEST_F(NavInstruments, CoursesAndHeadingsFromADamagedFile)
         float dg, crs2, same_dg, same_crs2;
     } same[] = {{-725, 0, 355, 0}, {100, -3600 + 37, 100, 37}, {100, 1e7f, 100, 280}, {-1e6f, 1e7f, 80, 280}, {1000.5f, 10, 280.5f, 10}};
     for (const auto& s : same) {
-        lay_out(1);
+        lay_out(panel_dials);
         ins.dg_hdg = s.same_dg, nav.nav_crs2 = s.same_crs2;
         std::string want = whole(run_HSI);
         std::vector<call> want_calls = calls;
-        lay_out(1);
+        lay_out(panel_dials);
         ins.dg_hdg = s.dg, nav.nav_crs2 = s.crs2;
         EXPECT_TRUE(whole(run_HSI) == want) << s.dg << ", " << s.crs2;
         ASSERT_EQ(calls.size(), want_calls.size());

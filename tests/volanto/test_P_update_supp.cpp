@@ -65,7 +65,7 @@ protected:
         start_panel_picture();
         for (int& ok : rel.system_ok) ok = 1;
         msc.dt = 0.05f;
-        lay_out_test_piston(1, [](planestruct& a) { a.supptype = 4; });
+        lay_out_test_piston(panel_dials, [](planestruct& a) { a.supptype = supp_radar_altimeter; });
         panel_draw.plot_needle = log_needle;
         needles.clear();
     }
@@ -449,7 +449,7 @@ protected:
     {
         start_panel_picture();
         lay_out_test_turboprop(0, 1);
-        pln[0].radiotype = 2;
+        pln[0].radiotype = radios_right;
         set_panel_layout();
         E = eng_x();
         for (int& ok : rel.system_ok) ok = 1;
@@ -632,14 +632,14 @@ TEST_F(Ecam, HydraulicPumpsAndRamAirTurbine)
         int engines, kind, run0, run1, ram;
         int pump1, pump2, turbine;   // colours
     } cells[] = {
-        {"one engine running", 1, 3, 1, 0, 0, 41, 41, 41},
-        {"one engine stopped", 1, 3, 0, 1, 0, 45, 45, 41},
-        {"two engines, the first running", 2, 4, 1, 0, 0, 41, 45, 41},
-        {"two engines, the second running", 2, 4, 0, 1, 0, 45, 41, 41},
-        {"four engines, the first two running", 4, 5, 1, 1, 1, 41, 41, 42},
-        {"a turboprop with no engine counted", 0, 3, 1, 1, 0, 45, 45, 41},
-        {"a glider", 0, 0, 0, 0, 1, 41, 41, 42},
-        {"a rocket, stopped", 1, 6, 0, 0, 0, 41, 41, 41},
+        {"one engine running", 1, engine_turboprop, 1, 0, 0, 41, 41, 41},
+        {"one engine stopped", 1, engine_turboprop, 0, 1, 0, 45, 45, 41},
+        {"two engines, the first running", 2, engine_low_bypass, 1, 0, 0, 41, 45, 41},
+        {"two engines, the second running", 2, engine_low_bypass, 0, 1, 0, 45, 41, 41},
+        {"four engines, the first two running", 4, engine_high_bypass, 1, 1, 1, 41, 41, 42},
+        {"a turboprop with no engine counted", 0, engine_turboprop, 1, 1, 0, 45, 45, 41},
+        {"a glider", 0, engine_none, 0, 0, 1, 41, 41, 42},
+        {"a rocket, stopped", 1, engine_rocket, 0, 0, 0, 41, 41, 41},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);

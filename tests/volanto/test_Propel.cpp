@@ -73,7 +73,7 @@ static void small_propeller(void)
 {
     planestruct& a = pln[0];
     static const float twist[4] = {54, 26, 17.5f, 13.7f};
-    a.entype = 2;
+    a.entype = engine_injected;
     a.numen = 1;
     a.pmax = 50000;
     a.omegamin = 60;
@@ -108,7 +108,7 @@ static void hand_made_helicopter(void)
     static const float flat[4] = {0, 0, 0, 0};
     a.is_heli = 1;
     a.collectEQ = 1;
-    a.entype = 2;
+    a.entype = engine_injected;
     a.numen = 1;
     a.pmax = 300000;
     a.omegamin = 20;
@@ -146,7 +146,7 @@ static void hand_made_helicopter(void)
 static void small_jet(void)
 {
     planestruct& a = pln[0];
-    a.entype = 4;
+    a.entype = engine_low_bypass;
     a.numen = 1;
     a.tmax = 10000;
     a.facejet = 0.5f;
@@ -204,22 +204,22 @@ TEST_F(Propel, EngineTorqueFollowsItsCurveTheAirAndWhatFailsOrFreezes)
         float ice;
         float share;
     } rows[] = {
-        {"full throttle at omegamin", 2, 1, 1, 0, 1, 0, 0, -1, 0, 0.5f},
-        {"closed at omegamin", 2, 1, 0, 0, 1, 0, 0, -1, 0, 0.01f},
-        {"a turboprop closed at omegamin", 3, 1, 0, 0, 1, 0, 0, -1, 0, 0.03f},
-        {"full throttle at omegamax", 2, 1, 1, 1, 1, 0, 0, -1, 0, 1},
-        {"closed at omegamax", 2, 1, 0, 1, 1, 0, 0, -1, 0, -0.99f},
-        {"a quarter throttle is halfway by its root", 2, 1, 0.25f, 0, 1, 0, 0, -1, 0, 0.255f},
-        {"past omegamax the curve goes on down", 2, 1, 1, 1.5f, 1, 0, 0, -1, 0, 0.5f},
-        {"stopped, pushed halfway to omegamax: it brakes", 2, 0, 1, 0.5f, 1, 0, 0, -1, 0, -0.25f},
-        {"stopped below omegamin", 2, 0, 1, -0.5f, 1, 0, 0, -1, 0, 0},
-        {"in air of half the density", 2, 1, 1, 1, 0.5f, 0, 0, -1, 0, 0.4f / 0.9f},
-        {"at its critical altitude", 2, 1, 1, 1, at_3000m, 3000, 0, -1, 0, 1},
-        {"a critical altitude past 43 km", 2, 1, 1, 1, 0.2f, 50000, 0, -1, 0, 1},
-        {"carburettor heat", 2, 1, 1, 1, 1, 0, 1, -1, 0, 0.9f},
-        {"a failed engine keeps its share", 2, 1, 1, 1, 1, 0, 0, 0.3f, 0, 0.3f},
-        {"a failed engine still brakes in full", 2, 0, 1, 0.5f, 1, 0, 0, 0.3f, 0, -0.25f},
-        {"carburettor ice", 2, 1, 1, 1, 1, 0, 0, -1, 0.2f, 0.8f},
+        {"full throttle at omegamin", engine_injected, 1, 1, 0, 1, 0, 0, -1, 0, 0.5f},
+        {"closed at omegamin", engine_injected, 1, 0, 0, 1, 0, 0, -1, 0, 0.01f},
+        {"a turboprop closed at omegamin", engine_turboprop, 1, 0, 0, 1, 0, 0, -1, 0, 0.03f},
+        {"full throttle at omegamax", engine_injected, 1, 1, 1, 1, 0, 0, -1, 0, 1},
+        {"closed at omegamax", engine_injected, 1, 0, 1, 1, 0, 0, -1, 0, -0.99f},
+        {"a quarter throttle is halfway by its root", engine_injected, 1, 0.25f, 0, 1, 0, 0, -1, 0, 0.255f},
+        {"past omegamax the curve goes on down", engine_injected, 1, 1, 1.5f, 1, 0, 0, -1, 0, 0.5f},
+        {"stopped, pushed halfway to omegamax: it brakes", engine_injected, 0, 1, 0.5f, 1, 0, 0, -1, 0, -0.25f},
+        {"stopped below omegamin", engine_injected, 0, 1, -0.5f, 1, 0, 0, -1, 0, 0},
+        {"in air of half the density", engine_injected, 1, 1, 1, 0.5f, 0, 0, -1, 0, 0.4f / 0.9f},
+        {"at its critical altitude", engine_injected, 1, 1, 1, at_3000m, 3000, 0, -1, 0, 1},
+        {"a critical altitude past 43 km", engine_injected, 1, 1, 1, 0.2f, 50000, 0, -1, 0, 1},
+        {"carburettor heat", engine_injected, 1, 1, 1, 1, 0, 1, -1, 0, 0.9f},
+        {"a failed engine keeps its share", engine_injected, 1, 1, 1, 1, 0, 0, 0.3f, 0, 0.3f},
+        {"a failed engine still brakes in full", engine_injected, 0, 1, 0.5f, 1, 0, 0, 0.3f, 0, -0.25f},
+        {"carburettor ice", engine_injected, 1, 1, 1, 1, 0, 0, -1, 0.2f, 0.8f},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -464,11 +464,11 @@ TEST_F(Propel, TheThrottleIsGovernedOnlyWithoutACollectiveLeverOrInATurbineHelic
         int governed;
         float lever;   // when not governed
     } rows[] = {
-        {"no lever, governor on", 0, 2, 1, 1, 1, 0},
-        {"no lever, governor switched off", 0, 2, 0, 1, 0, 0.01f},
-        {"no lever, governor failed", 0, 2, 1, 0, 0, 0.5f},
-        {"a collective lever: the pilot's throttle", 1, 2, 1, 1, 0, 0.5f},
-        {"a turbine with a collective lever", 1, 3, 1, 1, 1, 0},
+        {"no lever, governor on", 0, engine_injected, 1, 1, 1, 0},
+        {"no lever, governor switched off", 0, engine_injected, 0, 1, 0, 0.01f},
+        {"no lever, governor failed", 0, engine_injected, 1, 0, 0, 0.5f},
+        {"a collective lever: the pilot's throttle", 1, engine_injected, 1, 1, 0, 0.5f},
+        {"a turbine with a collective lever", 1, engine_turboprop, 1, 1, 1, 0},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -798,17 +798,18 @@ TEST_F(Propel, JetThrustByDensityAndMachReversedAtFortyPercent)
         float q;       // Pa
         float per_tmax;   // thrust / tmax
     } rows[] = {
-        {"low bypass at rest", 4, 0, 1, 0, 1, -1, 0, 1},
-        {"low bypass at Mach 1", 4, 1, 1, 0, 1, -1, 0, 1.5f},
-        {"low bypass at Mach 2, with the ram", 4, 2, 1, 0, 1, -1, 0, 2 * 9.6f / 3.6f},
-        {"low bypass at Mach 2.5", 4, 2.5f, 1, 0, 1, -1, 0, 1.5f * 15 / 4.5f},
-        {"high bypass at Mach 0.5", 5, 0.5f, 1, 0, 1, -1, 0, 0.95f},
-        {"high bypass at Mach 1.1", 5, 1.1f, 1, 0, 1, -1, 0, 0.7f * 2.904f / 2.484f},
-        {"reversed", 4, 0, 1, 1, 1, -1, 0, -0.4f},
-        {"reverser lever without a reverser", 4, 0, 1, 1, 0, -1, 0, 1},
-        {"failed", 4, 0, 1, 0, 1, 0.3f, 0, 0.3f},
-        {"stopped: the inlet's drag", 4, 0, 0, 0, 1, -1, 1000, -0.3f * 0.5f * 1000 / 10000},
-        {"stopped, reverser engaged: the inlet's drag still", 4, 0, 0, 1, 1, -1, 1000, -0.3f * 0.5f * 1000 / 10000},
+        {"low bypass at rest", engine_low_bypass, 0, 1, 0, 1, -1, 0, 1},
+        {"low bypass at Mach 1", engine_low_bypass, 1, 1, 0, 1, -1, 0, 1.5f},
+        {"low bypass at Mach 2, with the ram", engine_low_bypass, 2, 1, 0, 1, -1, 0, 2 * 9.6f / 3.6f},
+        {"low bypass at Mach 2.5", engine_low_bypass, 2.5f, 1, 0, 1, -1, 0, 1.5f * 15 / 4.5f},
+        {"high bypass at Mach 0.5", engine_high_bypass, 0.5f, 1, 0, 1, -1, 0, 0.95f},
+        {"high bypass at Mach 1.1", engine_high_bypass, 1.1f, 1, 0, 1, -1, 0, 0.7f * 2.904f / 2.484f},
+        {"reversed", engine_low_bypass, 0, 1, 1, 1, -1, 0, -0.4f},
+        {"reverser lever without a reverser", engine_low_bypass, 0, 1, 1, 0, -1, 0, 1},
+        {"failed", engine_low_bypass, 0, 1, 0, 1, 0.3f, 0, 0.3f},
+        {"stopped: the inlet's drag", engine_low_bypass, 0, 0, 0, 1, -1, 1000, -0.3f * 0.5f * 1000 / 10000},
+        {"stopped, reverser engaged: the inlet's drag still", engine_low_bypass, 0, 0, 1, 1, -1, 1000,
+         -0.3f * 0.5f * 1000 / 10000},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);

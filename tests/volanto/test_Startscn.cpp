@@ -64,8 +64,14 @@ void rec_nrml_hud(void) { note("hud"); }
 void rec_precip(float, float, float, float) { note("precip"); }
 void rec_load_region(int mode)
 {
+    const char* name = mode == region_full_load      ? "full"
+                       : mode == region_scroll_west  ? "west"
+                       : mode == region_scroll_east  ? "east"
+                       : mode == region_scroll_north ? "north"
+                       : mode == region_scroll_south ? "south"
+                                                     : "other";
     char s[20];
-    snprintf(s, sizeof s, "load(%d)", mode);
+    snprintf(s, sizeof s, "load(%s)", name);
     note(s);
 }
 
@@ -193,7 +199,7 @@ protected:
     {
         std::string out;
         for (size_t at = calls.find("load("); at != std::string::npos; at = calls.find("load(", at + 1))
-            out += calls.substr(at, 8);
+            out += calls.substr(at, calls.find(' ', at) + 1 - at);
         return out;
     }
 };
@@ -207,15 +213,15 @@ TEST_F(SceneFrame, TheRegionPagesOneDegreeAFrameAtItsBounds)
         const char *first, *second;
         int lon, lat;            // the corner after both frames
     } cases[] = {
-        {0.94f, 1.0f, "load(2) ", "", -120, 33},
-        {2.06f, 1.0f, "load(3) ", "", -118, 33},
-        {1.5f, 0.44f, "load(5) ", "", -119, 32},
-        {1.5f, 1.56f, "load(4) ", "", -119, 34},
+        {0.94f, 1.0f, "load(west) ", "", -120, 33},
+        {2.06f, 1.0f, "load(east) ", "", -118, 33},
+        {1.5f, 0.44f, "load(south) ", "", -119, 32},
+        {1.5f, 1.56f, "load(north) ", "", -119, 34},
         {0.96f, 0.46f, "", "", -119, 33},
         {2.04f, 1.54f, "", "", -119, 33},
         // Both bounds crossed: the longitude first, the latitude a frame later.
-        {0.94f, 0.44f, "load(2) ", "load(5) ", -120, 32},
-        {2.06f, 1.56f, "load(3) ", "load(4) ", -118, 34},
+        {0.94f, 0.44f, "load(west) ", "load(south) ", -120, 32},
+        {2.06f, 1.56f, "load(east) ", "load(north) ", -118, 34},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.dlon) + " " + std::to_string(c.dlat));
@@ -244,9 +250,10 @@ TEST_F(SceneFrame, AFramePagesAfterItsSceneAndStandsTheAircraftOnTheNewRegion)
     };
     flt.lon = -119 + 2.06f;
     frame();
-    EXPECT_EQ(loads(), "load(3) ");
-    EXPECT_LT(calls.find("terrain"), calls.find("load(3)")) << calls;
-    EXPECT_EQ(calls.rfind("load(3) "), calls.size() - 8) << "the load after every drawer: " << calls;
+    const std::string east = "load(east) ";
+    EXPECT_EQ(loads(), east);
+    EXPECT_LT(calls.find("terrain"), calls.find(east)) << calls;
+    EXPECT_EQ(calls.rfind(east), calls.size() - east.size()) << "the load after every drawer: " << calls;
     EXPECT_EQ(env.on_carrier, 1);
     EXPECT_EQ(env.surface_type, surf_asphalt);
 }
@@ -730,14 +737,14 @@ TEST_F(SceneFrame, HeadUpDisplaysByViewAndKind)
         int view, kind, hud_on;
         const char* huds;
     } cases[] = {
-        {view_forwards, 2, 1, "hud "},
-        {view_forwards, 2, 0, ""},
-        {view_full_hud, 1, 0, "hud "},       // always in 521
-        {view_forwards, 1, 1, ""},           // kind 1 has none in the forward views
-        {view_full_no_hud, 2, 1, ""},
-        {view_backwards, 2, 1, ""},
-        {view_down_8, 3, 1, "cool_hud hud "},
-        {view_right_90, 3, 1, ""},
+        {view_forwards, hud_flight_data, 1, "hud "},
+        {view_forwards, hud_flight_data, 0, ""},
+        {view_full_hud, hud_none, 0, "hud "},       // always in this view
+        {view_forwards, hud_none, 1, ""},           // none in the forward views
+        {view_full_no_hud, hud_flight_data, 1, ""},
+        {view_backwards, hud_flight_data, 1, ""},
+        {view_down_8, hud_synthetic, 1, "cool_hud hud "},
+        {view_right_90, hud_synthetic, 1, ""},
     };
     for (const auto& c : cases) {
         set.view_id = c.view;

@@ -127,8 +127,12 @@ TEST_F(Sky, PanelLightAtNight)
         int panel, electrics;
         float rgb[3];
     } cases[] = {
-        {0, 1, 1, {0.6f, 0.2f, 0.2f}},   {0, 2, 1, {0.7f, 0.35f, 0.35f}}, {0, 1, 0, {0.01f, 0.01f, 0.01f}},
-        {0, 0, 1, {0.01f, 0.01f, 0.01f}}, {12, 1, 1, {1, 1, 1}},           {12, 2, 1, {1, 1, 1}},
+        {0, panel_dials, 1, {0.6f, 0.2f, 0.2f}},
+        {0, panel_glass, 1, {0.7f, 0.35f, 0.35f}},
+        {0, panel_dials, 0, {0.01f, 0.01f, 0.01f}},
+        {0, 0, 1, {0.01f, 0.01f, 0.01f}},
+        {12, panel_dials, 1, {1, 1, 1}},
+        {12, panel_glass, 1, {1, 1, 1}},
     };
     for (const Case& c : cases) {
         pln[0].paneltype = c.panel;

@@ -73,7 +73,7 @@ static void record_plane(int load_tex, int write_template, int touch_up, int p)
 
 static void record_region(int mode)
 {
-    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(mode, region_full_load);
     loads.region_loads++;
     loads.order.push_back('R');
 }

@@ -124,9 +124,9 @@ TEST_F(Cockpit, TheCessnaShowsItsPanelRadiosFacesAndLamps)
         ASSERT_TRUE(show_ins(f.kind)) << f.name;
         EXPECT_TRUE(pasted_at(f.name, ins.ins_x[f.kind] - 64, ins.ins_y[f.kind] - 64)) << f.name;
     }
-    EXPECT_TRUE(pasted_at(a.TStype == 2 ? "pict_ned" : "pict_trn", ts_x() - 64, ts_y() - 64));
+    EXPECT_TRUE(pasted_at(a.TStype == turn_needle ? "pict_ned" : "pict_trn", ts_x() - 64, ts_y() - 64));
     // Its VOR receiver takes the NAV 1 row: no GPS head.
-    ASSERT_EQ(a.supptype, 1);
+    ASSERT_EQ(a.supptype, supp_vor);
     EXPECT_TRUE(pasted_at("pict_rdo", 489, 0, 150));
     // The dark marker lamps, outer, middle and inner.
     EXPECT_TRUE(is_colour(composed(494 + 5, 297), 16));
@@ -161,9 +161,9 @@ TEST_F(Cockpit, LayoutsPlaceTheirPictures)
         const char* panel;
     };
     const layout cases[] = {
-        {"twin, second radio stack, GPS", 2, 0, 1, 3, 1, "PANL_P"},
-        {"helicopter", 1, 1, 1, 3, 0, "PANL_H"},
-        {"glass panel", 1, 0, 2, 1, 1, "PANL_P"},
+        {"twin, second radio stack, GPS", radios_right, 0, panel_dials, supp_moving_map, 1, "PANL_P"},
+        {"helicopter", radios_left, 1, panel_dials, supp_moving_map, 0, "PANL_H"},
+        {"glass panel", radios_left, 0, panel_glass, supp_vor, 1, "PANL_P"},
     };
     for (const layout& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,19 +174,19 @@ TEST_F(Cockpit, LayoutsPlaceTheirPictures)
         a.paneltype = c.paneltype;
         a.supptype = c.supptype;
         a.gear_retract = c.gear_retract;
-        a.ecam = c.paneltype == 2;
+        a.ecam = c.paneltype == panel_glass;
         a.jettisonEQ = c.is_heli;
         compose();
         float r = radio_x();
         EXPECT_TRUE(pasted_at(c.panel, 0, 0, 8, panel_clear_x, panel_clear_y));
         EXPECT_TRUE(pasted_at("pict_rdo", r + 489, 0));
-        if (c.supptype != 1 && c.supptype != 7) {
+        if (c.supptype != supp_vor && c.supptype != supp_rmi) {
             EXPECT_TRUE(pasted_at("pict_gps", r + 489, 209));
         }
         if (c.gear_retract) {
             EXPECT_TRUE(pasted_at("b_gear", r + 608, 4));
         }
-        if (c.paneltype == 2) {
+        if (c.paneltype == panel_glass) {
             EXPECT_TRUE(pasted_at("pict_efi", efis_x(), efis_y()));
             EXPECT_TRUE(pasted_at("pict_eca", eng_x() + 645, 140));
         } else {
@@ -221,10 +221,10 @@ TEST_F(Cockpit, EngineTapesStayUnderTheWindshield)
         int loaded, paneltype, radiotype;
     };
     const aircraft cases[] = {
-        {"three engines, loaded", 1, 1, 1},
-        {"three engines, loaded, on the second radio stack", 1, 1, 2},
-        {"a twin with tapes", 0, 1, 1},
-        {"a twin with tapes on the glass panel", 0, 2, 1},
+        {"three engines, loaded", 1, panel_dials, radios_left},
+        {"three engines, loaded, on the second radio stack", 1, panel_dials, radios_right},
+        {"a twin with tapes", 0, panel_dials, radios_left},
+        {"a twin with tapes on the glass panel", 0, panel_glass, radios_left},
     };
     for (const aircraft& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,7 +237,7 @@ TEST_F(Cockpit, EngineTapesStayUnderTheWindshield)
         } else {
             a.numen = 2;
             a.tape = 1;
-            a.ecam = c.paneltype == 2;
+            a.ecam = c.paneltype == panel_glass;
         }
         a.paneltype = c.paneltype;
         a.radiotype = c.radiotype;
@@ -246,7 +246,7 @@ TEST_F(Cockpit, EngineTapesStayUnderTheWindshield)
         for (int y = 340; y < 560; y++)
             for (int x = 0; x < 800; x++) shield += !is_magenta(composed(x, y));
         EXPECT_EQ(shield, 0) << "pixels drawn over the windshield";
-        int K = c.paneltype == 1 ? 0 : 39;
+        int K = c.paneltype == panel_dials ? 0 : 39;
         float spine = eng_x() + en_x[1][0] - 4;
         for (int y : {0, 50, 100}) EXPECT_TRUE(is_colour(composed((int)spine, (int)en_y[1] + y), K)) << y;
     }
@@ -259,7 +259,7 @@ TEST_F(Cockpit, EngineTapesStayUnderTheWindshield)
 TEST_F(Cockpit, TheGlassHsiHasAFixedCardAndTheDmeUnit)
 {
     planestruct& a = pln[0];
-    a.paneltype = 2;
+    a.paneltype = panel_glass;
     a.ecam = 1;
     compose();
     ASSERT_TRUE(show_ins(ins_hsi));

@@ -22,15 +22,15 @@ TEST(WeightsWindow, EnduranceIsTheFuelOverTheFullPowerBurnOfAllEngines)
     } cases[] = {
         // 100 hp at 0.5: 50 lb/h flat out, 1% of it at idle; at 0.55275 of
         // the power 0.5 + 49.5 x 0.55275 = 27.861 lb/h an engine.
-        {"twin piston", 1, 2, 100, 0.5f, 557.22f, 10},
-        {"turboprop", 3, 1, 100, 0.5f, 0, 0},
+        {"twin piston", engine_carbureted, 2, 100, 0.5f, 557.22f, 10},
+        {"turboprop", engine_turboprop, 1, 100, 0.5f, 0, 0},
         // 1000 lb at 0.8: 800 lb/h, 5% at idle; 40 + 760 x 0.27975 = 252.61 lb/h.
-        {"jet", 4, 1, 1000, 0.8f, 2526.1f, 10},
-        {"rocket", 6, 1, 1000, 10, 1000, 0.1f},
-        {"glider", 0, 0, 0, 0, 500, 0},
-        {"piston without engines", 1, 0, 100, 0.5f, 500, 0},
-        {"piston of no power", 1, 1, 0, 0.5f, 500, 0},
-        {"jet of no fuel burn", 5, 2, 1000, 0, 500, 0},
+        {"jet", engine_low_bypass, 1, 1000, 0.8f, 2526.1f, 10},
+        {"rocket", engine_rocket, 1, 1000, 10, 1000, 0.1f},
+        {"glider", engine_none, 0, 0, 0, 500, 0},
+        {"piston without engines", engine_carbureted, 0, 100, 0.5f, 500, 0},
+        {"piston of no power", engine_carbureted, 1, 0, 0.5f, 500, 0},
+        {"jet of no fuel burn", engine_high_bypass, 2, 1000, 0, 500, 0},
     };
     for (const auto& c : cases) {
         planestruct& a = pln[0];

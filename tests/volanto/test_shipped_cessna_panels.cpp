@@ -81,7 +81,7 @@ protected:
 TEST_F(ShippedCessnaPanels, RadarAltimeterReadsTheGroundWithItsDecisionHeightSetByClicks)
 {
     ASSERT_EQ(load_cessna_copy(4, 1), 1);
-    EXPECT_EQ(pln[0].supptype, 4);
+    EXPECT_EQ(pln[0].supptype, supp_radar_altimeter);
     ASSERT_TRUE(show_ins(ins_supp));
     ins.dh_ft = 0;
     // The knob's lower half, twenty presses of 10 ft.
@@ -99,7 +99,7 @@ TEST_F(ShippedCessnaPanels, RadarAltimeterReadsTheGroundWithItsDecisionHeightSet
 TEST_F(ShippedCessnaPanels, MovingMapTakesTheSlot)
 {
     ASSERT_EQ(load_cessna_copy(3, 1), 1);
-    EXPECT_EQ(pln[0].supptype, 3);
+    EXPECT_EQ(pln[0].supptype, supp_moving_map);
     EXPECT_TRUE(show_ins(ins_supp));
     EXPECT_FLOAT_EQ(map_range(), 30);
     // The region lists hold KSBD, so the map has its airport to show.
@@ -119,7 +119,7 @@ TEST_F(ShippedCessnaPanels, MovingMapTakesTheSlot)
 TEST_F(ShippedCessnaPanels, GlassPanelEcamShowsTheFuelPageChosenByAClick)
 {
     ASSERT_EQ(load_cessna_copy(1, 2), 1);
-    EXPECT_EQ(pln[0].paneltype, 2);
+    EXPECT_EQ(pln[0].paneltype, panel_glass);
     ASSERT_TRUE(pln[0].ecam);
     manage_das(eng_x() + 690, 150);
     EXPECT_EQ(ins.ecam_page, 4);
