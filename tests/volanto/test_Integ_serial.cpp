@@ -429,10 +429,7 @@ TEST_F(SerialOutput, TheSimulatorsClearStartsTheOutputAfresh)
         SCOPED_TRACE(run);
         if (run) {
             serial_shutdown();
-            clear_simulator_run_state();
-            MACIBM_set_constants();
-            msc.time_of_day = 1000;
-            set.serial_port = 0;
+            start_serial_run();   // through the suite's reset, which is the simulator's clear
         }
         set.serial_mode = 1;
         step(1.1f);
