@@ -53,6 +53,9 @@ TEST(TerrawrightProgram, StartsBehindTheNoticeBoxAndQuitsOnTheCloseRequest)
 
 TEST(TerrawrightProgram, ThePickListShowsItsMiddleRowInThePulsingGreen)
 {
+    // A stopped clock holds the pulse at its middle: at its peak it is the
+    // other rows' green, and a real clock lands there now and then.
+    host_test_clock(1000, 0);
     MACIBM_init();
     terrawright_start();
     frames(2);
