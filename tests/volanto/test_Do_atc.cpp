@@ -88,13 +88,17 @@ struct Speech : ::testing::Test {
     }
 };
 
+// At its own pace: "Power" voiced for as long as it takes to say.
 TEST_F(Speech, TheVoiceSpeaksAPhraseAloudAndALongerOneForLonger)
 {
     std::vector<short> pcm(host_test_speech_rate() * 30);
     int short_n = host_test_speech_render("Power", pcm.data(), (int)pcm.size());
+    ASSERT_GT(short_n, 0);
+    double power = voiced_seconds(pcm.data(), short_n);
+    EXPECT_GT(power, power_shortest) << "\"Power\" said whole, not hurried or cut short";
+    EXPECT_LT(power, power_longest);
     int long_n = host_test_speech_render("Call the ball, I L S 1 0 8 point 0 0, heading 3 5 2", pcm.data(),
                                          (int)pcm.size());
-    ASSERT_GT(short_n, 0);
     EXPECT_GT(long_n, 3 * short_n);
     EXPECT_GT(rms(pcm.data(), long_n), speech_floor);
 }
