@@ -18,6 +18,9 @@
 enum { engine_untried, engine_up, engine_failed };
 static int engine = engine_untried;
 static int engine_rate = 0;
+// Stops of the running engine since the tests' reset last had it speak; see
+// host_speech_test_reset.
+static int stops = 0;
 
 // Test hooks: a capture buffer that takes the samples instead of the mixer,
 // forced failures, and a gate that holds the engine's thread.
@@ -125,6 +128,7 @@ void host_speech_stop(void)
     if (engine != engine_up) return;
     set_hold(0);
     espeak_Cancel();
+    stops++;
     host_audio_speech_clear();
 }
 
@@ -161,12 +165,26 @@ void host_test_speech_wait(void)
 
 // What an earlier test queued is spoken out first, so the sound's closing
 // after it stops an idle engine rather than one in mid-phrase.
+//
+// Each stop leaves the engine a note for its wave generator (its rate set
+// again) that only a phrase takes up, and some 150 stops with no phrase
+// between overrun that queue: before the engine's first phrase, every phrase
+// after is cut short after its first sound for the rest of the process. The
+// program stops its voice once, at its end; the tests close the sound in
+// every test, so the reset has the engine say a silent phrase nobody hears
+// once 32 stops have gathered: well short of the overrun, and seldom enough
+// that the 20 ms the engine takes to say it cost little.
 void host_speech_test_reset(void)
 {
     open_fails = 0;
     say_fails = 0;
     set_hold(0);
     host_test_speech_wait();
+    if (stops >= 32) {
+        static short unheard[4096];
+        host_test_speech_render("", unheard, (int)(sizeof unheard / sizeof unheard[0]));
+        stops = 0;
+    }
 }
 
 #endif

@@ -9,9 +9,10 @@
 // Every hook back as a new process finds it, the folders aside: no window
 // open, no scripted event, typed text or click waiting, the real clock, no
 // frame pacing, no message box counted, the driver's renderer name, the
-// sound closed, the audio, speech and motion hooks off, the joystick system
-// free to start and no virtual stick attached. The tests' harness calls it
-// before each test, so no test meets another's hooks.
+// sound closed, the audio, speech and motion hooks off, the speech engine
+// rid of what many closings of the sound leave it, the joystick system free
+// to start and no virtual stick attached. The tests' harness calls it before
+// each test, so no test meets another's hooks.
 void host_test_reset(void);
 
 // Every clock reading advances the clock by step_ms (0 stops it); the first

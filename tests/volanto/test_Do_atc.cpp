@@ -45,6 +45,26 @@ static std::vector<short> mixer_output(float seconds)
 
 const double speech_floor = 300;   // RMS well above silence, well below a voice
 
+// How long a phrase the engine rendered is voiced, in seconds: from the first
+// to the last hundredth of a second louder than the floor, so that the faint
+// ringing an earlier phrase leaves in the silence before it does not count.
+static double voiced_seconds(const short* pcm, int n)
+{
+    int rate = host_test_speech_rate(), step = rate / 100;
+    int first = -1, end = -1;
+    for (int i = 0; i + step <= n; i += step)
+        if (rms(pcm + i, step) > speech_floor) {
+            if (first < 0) first = i;
+            end = i + step;
+        }
+    return first < 0 ? 0 : (double)(end - first) / rate;
+}
+
+// "Power" is voiced for about 0.36 s at the voice's pace. A voice worn down
+// in a long run (its queue overrun) was heard for 0.03 to 0.04 s of it, cut
+// after its first sound; a pace four times as fast would give about 0.09 s.
+const double power_shortest = 0.25, power_longest = 0.6;
+
 // ---- speech --------------------------------------------------------------------
 
 struct Speech : ::testing::Test {
@@ -68,13 +88,17 @@ struct Speech : ::testing::Test {
     }
 };
 
+// At its own pace: "Power" voiced for as long as it takes to say.
 TEST_F(Speech, TheVoiceSpeaksAPhraseAloudAndALongerOneForLonger)
 {
     std::vector<short> pcm(host_test_speech_rate() * 30);
     int short_n = host_test_speech_render("Power", pcm.data(), (int)pcm.size());
+    ASSERT_GT(short_n, 0);
+    double power = voiced_seconds(pcm.data(), short_n);
+    EXPECT_GT(power, power_shortest) << "\"Power\" said whole, not hurried or cut short";
+    EXPECT_LT(power, power_longest);
     int long_n = host_test_speech_render("Call the ball, I L S 1 0 8 point 0 0, heading 3 5 2", pcm.data(),
                                          (int)pcm.size());
-    ASSERT_GT(short_n, 0);
     EXPECT_GT(long_n, 3 * short_n);
     EXPECT_GT(rms(pcm.data(), long_n), speech_floor);
 }
@@ -176,6 +200,29 @@ TEST(SpeechDeathTest, AnEngineWithoutItsDataIsNoVoiceNotTheEnd)
             _exit(initspeechsynth() == 0 ? 7 : 8);
         },
         ::testing::ExitedWithCode(7), "");
+}
+
+// Each stop of the voice leaves the engine a note that only a phrase takes
+// up; some 170 of them before its first phrase overrun its queue, and every
+// phrase after is cut short after its first sound for the rest of the
+// process. The program stops its voice once, at its end; the tests close
+// the sound in every test, and the suite's reset takes the notes up. In a
+// process of its own, for an engine that has not spoken yet.
+TEST(SpeechDeathTest, ALongRunOfTestsBeforeTheFirstPhraseLeavesTheVoiceWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (initspeechsynth() != 1) _exit(8);
+            for (int t = 0; t < 300; t++) {
+                host_test_reset();    // as before each test: it closes the sound
+                host_audio_close();   // and a test's own closing
+            }
+            std::vector<short> pcm(host_test_speech_rate() * 10);
+            double power = voiced_seconds(pcm.data(), host_test_speech_render("Power", pcm.data(), (int)pcm.size()));
+            _exit(power > power_shortest && power < power_longest ? 7 : 9);
+        },
+        ::testing::ExitedWithCode(7), "") << "9: \"Power\" cut short or hurried";
 }
 
 // Closing the sound while a long phrase is spoken stops the voice first:
