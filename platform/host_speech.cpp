@@ -167,7 +167,7 @@ void host_test_speech_wait(void)
 // after it stops an idle engine rather than one in mid-phrase.
 //
 // Each stop leaves the engine a note for its wave generator (its rate set
-// again) that only a phrase takes up, and some 150 stops with no phrase
+// again) that only a phrase takes up, and some 170 stops with no phrase
 // between overrun that queue: before the engine's first phrase, every phrase
 // after is cut short after its first sound for the rest of the process. The
 // program stops its voice once, at its end; the tests close the sound in
