@@ -37,6 +37,8 @@ void clear_graph_run_state(void)
 {
     graph_run = graph_run_state();
     bg_opaque_rows = 0;
+    // No window picture is being composed until a window's start-up begins one.
+    to_array = 0;
 }
 
 void OGL_setstate(int fog, int texture, int lighting, int depth)

@@ -342,13 +342,19 @@ TEST_F(Cockpit, TheAircraftsOwnPanelReplacesTheShippedOne)
 // One of the wrong size is refused once, with its notice, as the aircraft
 // loads; composing the panel then pastes the shipped one without a word (a
 // notice's window would compose the panel again, and so on for ever).
-TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeIsRefusedAsTheAircraftLoads)
+// Points the aircraft at a copy of the Cessna whose own panel is 100 x 100.
+static void give_plane_small_panel(void)
 {
     std::string folder = std::string(test_scratch_folder()) + "small panel/";
     write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
     std::filesystem::copy_file(pln[0].C_path, folder + default_plane_file,
                                std::filesystem::copy_options::overwrite_existing);
     snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s%s", folder.c_str(), default_plane_file);
+}
+
+TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeIsRefusedAsTheAircraftLoads)
+{
+    give_plane_small_panel();
     int boxes = host_test_message_box_count();
     ASSERT_TRUE(load_plane(0));
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
@@ -359,6 +365,20 @@ TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeIsRefusedAsTheAircraftLoads)
     EXPECT_EQ(pln[0].cp, 0);
     EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
     EXPECT_TRUE(pasted_at("pict_asi", asi_x() - 64, asi_y() - 64));
+}
+
+// A window whose picture was started and never finished (as many tests leave
+// one) is no longer being composed after the suite's reset: the loader's
+// notice, which waits while a picture is composed, still comes.
+TEST(SuiteReset, AWindowPictureLeftUnfinishedIsClosed)
+{
+    MACIBM_window_setup(win_alert, 400, 195);
+    reset_suite_state();
+    ASSERT_TRUE(stand_cessna_at_ksbd());
+    give_plane_small_panel();
+    int boxes = host_test_message_box_count();
+    ASSERT_TRUE(load_plane(0));
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
 }
 
 // ---- window start-up ------------------------------------------------------------
