@@ -204,17 +204,20 @@ static char ouf_temp[path_max];
 static int ouf_kind = 0;
 static int ouf_pending = 0;
 
-#ifdef PROG_TERRAWRIGHT
-// What a failed save of Terrawright's leaves unsaved: only the squares are
-// .env files.
-static const char* terrawright_unsaved(int kind)
+// A failed save's third line: in Terrawright what it leaves unsaved (only
+// the squares are .env files), elsewhere that the old file stands.
+static const char* save_failed_left(int kind)
 {
+#ifdef PROG_TERRAWRIGHT
     if (kind == kind_airports) return "The airports and runways you changed were not saved.";
     if (kind == kind_navaids) return "The navaids you changed were not saved.";
     if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
     return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
-}
+#else
+    (void)kind;
+    return "The file that was there is left as it was.";
 #endif
+}
 
 // err is the error number of the open, write or close that failed, 0 when
 // none is known. The file that was there is never touched by a failed save.
@@ -226,15 +229,9 @@ static void save_notice(const char* path, int kind, int err)
                      alert_notice);
         return;
     }
-    const char* save_failed = "I could not save the file! Error.out holds its path as written:";
-    const char* what_to_check =
-        "Check the file's and its folder's owner and permissions, or create the folder listed in the path above.";
-#ifdef PROG_TERRAWRIGHT
-    MACIBM_alert(save_failed, path, terrawright_unsaved(kind), what_to_check, alert_notice);
-#else
-    (void)kind;
-    MACIBM_alert(save_failed, path, "The file that was there is left as it was.", what_to_check, alert_notice);
-#endif
+    MACIBM_alert("I could not save the file! Error.out holds its path as written:", path, save_failed_left(kind),
+                 "Check the file's and its folder's owner and permissions, or create the folder listed in the path above.",
+                 alert_notice);
 }
 
 int ouf_open(const char* path, int kind, int version)
