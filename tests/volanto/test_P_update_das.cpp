@@ -864,50 +864,36 @@ TEST(PanelPress, KeysPressTheirKnobsAndButtons)
 
 namespace {
 
-// What an input changed: each record's changed words (record@byte=word),
-// with their new values.
-std::string changes_since(const snapshot& was)
-{
-    std::string out;
-    for (size_t k = 0; k < sizeof written / sizeof written[0]; k++) {
-        const record_bytes& r = written[k];
-        const char* now = (const char*)r.at;
-        for (size_t i = 0; i + 4 <= r.size; i += 4) {
-            if (memcmp(now + i, was[k].data() + i, 4) == 0) continue;
-            int32_t w;
-            memcpy(&w, now + i, 4);
-            out += std::string(r.name) + "@" + std::to_string(i) + "=" + std::to_string(w) + " ";
-        }
-    }
-    return out;
-}
+// A 4-byte word of one of the records: its index in written, its byte.
+struct word_at {
+    size_t record, byte;
+};
 
-// The records' words an input changed, as they were before it.
-std::string as_before(const snapshot& was, const std::string& changed)
+// The words that changed since was.
+std::vector<word_at> words_changed(const snapshot& was)
 {
-    std::string out;
-    size_t at = 0;
-    while ((at = changed.find('@', at)) != std::string::npos) {
-        size_t name_at = changed.rfind(' ', at);
-        std::string name = changed.substr(name_at == std::string::npos ? 0 : name_at + 1, at - name_at - 1);
-        size_t i = std::stoul(changed.substr(at + 1));
-        for (size_t k = 0; k < sizeof written / sizeof written[0]; k++)
-            if (name == written[k].name) {
-                int32_t w;
-                memcpy(&w, was[k].data() + i, 4);
-                out += name + "@" + std::to_string(i) + "=" + std::to_string(w) + " ";
-            }
-        at++;
-    }
-    return out;
-}
-
-// The same words as they are now.
-std::string as_now(const std::string& changed)
-{
+    std::vector<word_at> out;
     snapshot now = take_snapshot();
-    return as_before(now, changed);
+    for (size_t k = 0; k < now.size(); k++)
+        for (size_t i = 0; i + 4 <= now[k].size(); i += 4)
+            if (memcmp(now[k].data() + i, was[k].data() + i, 4) != 0) out.push_back({k, i});
+    return out;
 }
+
+// Those words' values in a snapshot, as a failure shows them: record@byte=word.
+std::string words_in(const snapshot& s, const std::vector<word_at>& words)
+{
+    std::string out;
+    for (const word_at& w : words) {
+        int32_t v;
+        memcpy(&v, s[w.record].data() + w.byte, 4);
+        out += std::string(written[w.record].name) + "@" + std::to_string(w.byte) + "=" + std::to_string(v) + " ";
+    }
+    return out;
+}
+
+// What an input changed since was: where, and to what.
+std::string changes_since(const snapshot& was) { return words_in(take_snapshot(), words_changed(was)); }
 
 const int views_tried[] = {view_forwards, view_full_hud, view_full_no_hud};
 
@@ -1024,7 +1010,7 @@ TEST(PanelPress, TheMouseOverAHiddenPanelPressesNothing)
         ready_for_any_input();
         snapshot was = take_snapshot();
         manage_das(p.x, p.y);
-        std::string control = changes_since(was);
+        const std::vector<word_at> control = words_changed(was);
         for (int view : views_tried) {
             SCOPED_TRACE(point.first + ", view " + std::to_string(view));
             ready_for_any_input();
@@ -1034,10 +1020,10 @@ TEST(PanelPress, TheMouseOverAHiddenPanelPressesNothing)
             mnw.mouse_clicked = 1;
             APPLICATION_update();
             if (view == view_forwards) {
-                EXPECT_NE(control, "");
-                EXPECT_NE(as_now(control), as_before(was, control));
+                EXPECT_FALSE(control.empty());
+                EXPECT_NE(words_in(take_snapshot(), control), words_in(was, control));
             } else {
-                EXPECT_EQ(as_now(control), as_before(was, control));
+                EXPECT_EQ(words_in(take_snapshot(), control), words_in(was, control));
             }
         }
     }
