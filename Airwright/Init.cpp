@@ -341,9 +341,11 @@ static void run_command(int item)
         if (writeplane(1)) msc.dirty = 0;
         return;
     case item_quit:
+        // The preferences first: a notice given once the loop is ending is
+        // closed unseen.
         if (do_new_thing()) {
-            gdone = 1;
             write_airwright_prefs();
+            gdone = 1;
         }
         return;
     case item_view_top: set_view(0, 270, -90); return;

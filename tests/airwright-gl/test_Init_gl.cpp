@@ -94,6 +94,48 @@ TEST(AirwrightProgram, StartsOnANewDesignWithItsMenusMarksAndScreens)
     EXPECT_EQ(error_out(), "");
 }
 
+// What the alert's window does at Quit: the notice opens, waits two frames
+// of nothing, and then takes the Enter pushed as it opened.
+static shell_calls shell_at_quit;
+static int alert_opened = 0, alert_swaps = 0;
+static void answer_after_two_frames(int window)
+{
+    shell_at_quit.MACIBM_startwind(window);
+    if (window != win_alert) return;
+    alert_opened++;
+    host_test_push_frame_break();
+    host_test_push_frame_break();
+    host_test_push_key(VK_RETURN, 0);
+}
+static void count_alert_swaps(void)
+{
+    if (mnw.topwin == win_alert) alert_swaps++;
+    shell_at_quit.OGL_sbuf();
+}
+
+// Preferences that cannot be written (a folder stands where their new file
+// goes): Quit shows the notice and waits for its O.K., then ends.
+TEST(AirwrightProgram, PreferencesThatCannotBeSavedAtQuitAreShownUntilOK)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    frames(3);
+    std::filesystem::create_directories(std::string(prf_path) + ".new");
+    shell_at_quit = shell;
+    shell.MACIBM_startwind = answer_after_two_frames;
+    shell.OGL_sbuf = count_alert_swaps;
+    alert_opened = alert_swaps = 0;
+    choose(1, item_quit);
+    frames(4);
+    shell = shell_at_quit;
+    EXPECT_EQ(gdone, 1);
+    EXPECT_EQ(alert_opened, 1);
+    EXPECT_GE(alert_swaps, 3) << "the notice stayed up for its frames";
+    EXPECT_EQ(host_test_pending_events(), 0) << "the notice took its Enter";
+    EXPECT_NE(error_out().find(std::string(prf_path) + "\n"), std::string::npos) << error_out();
+    EXPECT_FALSE(std::filesystem::exists(prf_path));
+}
+
 TEST(AirwrightProgram, HelicopterModeOffersTheTailRotorScreen)
 {
     host_test_clock(0, 50);
