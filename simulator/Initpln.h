@@ -1,7 +1,8 @@
 // Aircraft loading: fills the aircraft records pln, the airfoil tables afl and
 // the instrument panel layout ins (declared with the library, since every
 // program holds them) from the aircraft and airfoil files; the scene and the
-// panel read them. Owns the engine lever and gauge columns.
+// panel read them. Their other writers: the table in simulator/README.md.
+// Owns the engine lever and gauge columns.
 #pragma once
 #include "Hl_types.h"
 
