@@ -58,7 +58,7 @@ static int check_stream(std::ifstream& in, const char* label)
         scan_failed = 1;
         return 0;
     }
-    MACIBM_alert("File-scanning error!", "", "file:", label, alert_fatal);
+    MACIBM_path_alert("File-scanning error! file:", label, "", alert_fatal);
     return 0;
 }
 
@@ -96,9 +96,9 @@ static int raw_int(std::ifstream& in)
 
 void inf_wrong_version(const char* path)
 {
-    MACIBM_alert("The following file is the wrong version for this version of Volanto:", path,
-                 "Throw that file away: the next build of the suite writes a shipped file that is missing again.",
-                 alert_path_in_log, alert_fatal);
+    MACIBM_path_alert("The following file is the wrong version for this version of Volanto:", path,
+                      "Throw that file away: the next build of the suite writes a shipped file that is missing again.",
+                      alert_fatal);
 }
 
 int inf_open(const char* path, int kind, int version, int fatal)
@@ -111,9 +111,9 @@ int inf_open(const char* path, int kind, int version, int fatal)
     inf_version = -1;
     // A path cut short could name another file: it cannot be opened.
     if (strlen(path) >= (size_t)path_max) return 0;
-    snprintf(inf_path, sizeof inf_path, "%s", path);
-    char real[path_max];
-    host_resolve_path(path, real, path_max);
+    // The file as it is on the disk, for the notices below and the scanners'.
+    host_resolve_path(path, inf_path, path_max);
+    const char* real = inf_path;
     inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
     inf1.open(real, std::ios::in | std::ios::binary);
     if (!inf1.good()) return 0;
@@ -143,15 +143,15 @@ int inf_open(const char* path, int kind, int version, int fatal)
     // that insists hears about it.
     if (inf1.fail()) {
         if (!fatal) return 0;
-        check_stream(inf1, path);
+        check_stream(inf1, real);
     }
     inf_version = v;
     if (v != version) {
         if (!fatal) return 0;
-        inf_wrong_version(path);
+        inf_wrong_version(real);
     }
     if (!inf_is_bin) {
-        strscan(C_s, path, line_max);
+        strscan(C_s, real, line_max);
         if (kind == kind_airports) snprintf(copyright_apt, sizeof copyright_apt, "%s", C_s);
         if (kind == kind_navaids) snprintf(copyright_nav, sizeof copyright_nav, "%s", C_s);
     }
@@ -204,34 +204,32 @@ static char ouf_temp[path_max];
 static int ouf_kind = 0;
 static int ouf_pending = 0;
 
-// A failed save's third line: in Terrawright what it leaves unsaved (only
-// the squares are .env files), elsewhere that the old file stands.
-static const char* save_failed_left(int kind)
+// What a failed save left: in Terrawright what it leaves unsaved (only the
+// squares are .env files), elsewhere the old file, or nothing where there was
+// none. A failed save never touches the file, so what is there now was there.
+static const char* save_failed_left(int kind, const char* path)
 {
 #ifdef PROG_TERRAWRIGHT
+    (void)path;
     if (kind == kind_airports) return "The airports and runways you changed were not saved.";
     if (kind == kind_navaids) return "The navaids you changed were not saved.";
     if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
     return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
 #else
     (void)kind;
-    return "The file that was there is left as it was.";
+    return host_path_exists(path) ? "The file that was there is left as it was." : "Nothing was written.";
 #endif
 }
 
 // err is the error number of the open, write or close that failed, 0 when
-// none is known. The file that was there is never touched by a failed save.
+// none is known.
 static void save_notice(const char* path, int kind, int err)
 {
-    if (err == ENOSPC) {
-        MACIBM_alert("I could not save the file! The disk is full.", path,
-                     "The file is left as it was before this save.", "Make room on the disk, then save again.",
-                     alert_notice);
-        return;
-    }
-    MACIBM_alert("I could not save the file! Error.out holds its path as written:", path, save_failed_left(kind),
-                 "Check the file's and its folder's owner and permissions, or create the folder listed in the path above.",
-                 alert_notice);
+    const char* why = err == ENOSPC
+                          ? "I could not save the file! The disk is full. Make room on the disk, then save again."
+                          : "I could not save the file! Check the file's and its folder's owner and permissions, "
+                            "or create the folder listed in the path below.";
+    MACIBM_path_alert(why, path, save_failed_left(kind, path), alert_notice);
 }
 
 int ouf_open(const char* path, int kind, int version)
@@ -530,7 +528,7 @@ int name_ends_in(const char* name, const char* extension)
 
 int take_saved_name(char* name, char* path, const char* extension, const char* what)
 {
-    char line[line_max], not_saved[line_max];
+    char line[line_max], not_saved[line_max], after[line_max];
     snprintf(not_saved, sizeof not_saved, "The %s was not saved.", what);
     if (name[0] == 0 || name[0] == '.') {
         snprintf(line, sizeof line, "This %s cannot be saved under that name: a name must not be empty or begin with a dot.",
@@ -543,8 +541,9 @@ int take_saved_name(char* name, char* path, const char* extension, const char* w
     if (strlen(name) + e >= path_max || strlen(path) + e >= path_max) {
         snprintf(line, sizeof line, "This %s cannot be saved: the name with its extension is too long for its folder.",
                  what);
-        MACIBM_alert(line, path, "Choose a shorter name, or a folder nearer the program's own.", not_saved,
-                     alert_notice);
+        snprintf(after, sizeof after, "Choose a shorter name, or a folder nearer the program's own. The %s was not saved.",
+                 what);
+        MACIBM_path_alert(line, path, after, alert_notice);
         return 0;
     }
     strcat(name, extension);
@@ -928,17 +927,17 @@ const long plane_header_bytes = 5;   // order mark and version
 // leaves an aircraft made of two designs.
 static planestruct pln_read;
 
-static const char* const plane_read_line1 = "An error occurred during read-in of the aircraft file.";
-static const char* const plane_read_line2 = "Either the file has been corrupted, or it is not really an aircraft file.";
+static const char* const plane_damaged_lines = "An error occurred during read-in of the aircraft file. "
+                                              "Either the file has been corrupted, or it is not really an aircraft file.";
 
 void plane_read_failed(const char* path)
 {
-    MACIBM_alert(plane_read_line1, plane_read_line2, path, alert_path_in_log, alert_fatal);
+    MACIBM_path_alert(plane_damaged_lines, path, "", alert_fatal);
 }
 
 void plane_read_notice(const char* path, const char* instead)
 {
-    MACIBM_alert(plane_read_line1, plane_read_line2, path, instead, alert_notice);
+    MACIBM_path_alert(plane_damaged_lines, path, instead, alert_notice);
 }
 
 static int is_asi_unit(int32_t v) { return v == 1 || v == 2; }

@@ -635,8 +635,7 @@ static unsigned read_u32(const unsigned char* p)
 // lost it costs only a notice and read_bmp gives 0: an editor's window picture
 // (the window keeps its frame) and, in the world editor, a user's own texture
 // (ids from tex_object_first on), which stays white.
-static int refuse_bmp(int kind, int id, const char* line1, const char* line2, const char* line3,
-                      const char* line4 = "")
+static int refuse_bmp(int kind, int id, const char* before, const char* path, const char* after)
 {
 #ifndef PROG_VOLANTO
     if (kind == bmp_window) {
@@ -644,7 +643,7 @@ static int refuse_bmp(int kind, int id, const char* line1, const char* line2, co
         // meets the same picture: that once it stays unsaid.
         if (graph_run.picture_notice_up) return 0;
         graph_run.picture_notice_up = 1;
-        MACIBM_alert(line1, line2, line3, line4, alert_notice);
+        MACIBM_path_alert(before, path, after, alert_notice);
         graph_run.picture_notice_up = 0;
         return 0;
     }
@@ -653,19 +652,19 @@ static int refuse_bmp(int kind, int id, const char* line1, const char* line2, co
 #endif
 #ifdef PROG_TERRAWRIGHT
     if (id >= tex_object_first) {
-        MACIBM_alert(line1, line2, line3, line4, alert_notice);
+        MACIBM_path_alert(before, path, after, alert_notice);
         return 0;
     }
 #else
     (void)id;
 #endif
-    MACIBM_alert(line1, line2, line3, line4, alert_fatal);
+    MACIBM_path_alert(before, path, after, alert_fatal);
     return 0;
 }
 
 static int read_failure(int kind, int id, const char* path)
 {
-    return refuse_bmp(kind, id, "File-scanning error!", "grf_inf.fail", "file:", path);
+    return refuse_bmp(kind, id, "File-scanning error! grf_inf.fail, file:", path, "");
 }
 
 // Builds the mipmap chain of the RGB picture in rgb_array in place, each
@@ -741,8 +740,8 @@ static void make_texture(int id, int mode, int comps, int* width, int* height, c
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // Only now: the alert's window reuses rgb_array and the texture binding.
     if (mode == bmp_terrain && w != h)
-        MACIBM_alert("WHOA! Error.out holds the texture's path below as written.", "You have defined a NON-SQUARE texture for terrain!",
-                     "NON-SQUARE textures are fine for everything but water and terrain files!", path, alert_notice);
+        MACIBM_path_alert("WHOA! You have defined a NON-SQUARE texture for terrain!", path,
+                          "NON-SQUARE textures are fine for everything but water and terrain files!", alert_notice);
 }
 
 int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, int* width, int* height)
@@ -783,10 +782,11 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
         // window would compose the main view again, and the panel with it.
         // The aircraft's loader gives it once instead.
         if (!to_array)
-            MACIBM_alert(path,
-                         "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 32 or 24 bit RGB color.",
-                         "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size.",
-                         "Throw this obsolete panel away (Error.out holds its path as written); you fly the default panel.", alert_notice);
+            MACIBM_path_alert("Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 32 or 24 bit RGB color.",
+                              path,
+                              "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size. "
+                              "Throw this obsolete panel away; you fly the default panel.",
+                              alert_notice);
         return 0;
     }
 
@@ -882,12 +882,14 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
         fits = snprintf(path, path_max, "%s.BMP", name) < path_max;
     }
 
+    // From here on the file is named as it is on the disk: the name built
+    // above may differ from it in case, and a notice must name a real file.
     char found[path_max];
     FILE* in = nullptr;
     if (fits && host_resolve_path(path, found, path_max)) in = fopen(found, "rb");
     if (!in) {
 #ifdef PROG_VOLANTO
-        if (kind == bmp_window) MACIBM_alert("Can't open bitmap!", path, "", "", alert_fatal);
+        if (kind == bmp_window) MACIBM_path_alert("Can't open bitmap!", path, "", alert_fatal);
 #else
         // An editor may hold unsaved work: a missing picture leaves the window its frame.
         if (kind == bmp_window) return 0;
@@ -898,12 +900,12 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
     }
 
     bmp_closer file = {in};
-    if (!read_bmp(file.f, path, kind, id_or_x, mode_or_y, width, height)) {
+    if (!read_bmp(file.f, found, kind, id_or_x, mode_or_y, width, height)) {
         // A texture read_bmp refused with a notice is white, as a missing one.
-        if (!paste) white_texture(id, mode, comps, width, height, path);
+        if (!paste) white_texture(id, mode, comps, width, height, found);
         return 0;
     }
-    if (!paste) make_texture(id, mode, comps, width, height, path);
+    if (!paste) make_texture(id, mode, comps, width, height, found);
     return 1;
 }
 

@@ -82,10 +82,10 @@ static void refuse_folder(const char* what, const char* folder, const char* why)
     char line[100];
     if (why) {
         snprintf(line, sizeof line, "The %s folder cannot be created:", what);
-        MACIBM_alert(line, folder, why, "", alert_fatal);
+        MACIBM_path_alert(line, folder, why, alert_fatal);
     } else {
         snprintf(line, sizeof line, "The %s folder's path is too long for %s:", what, program_name);
-        MACIBM_alert(line, folder, "", "", alert_fatal);
+        MACIBM_path_alert(line, folder, "", alert_fatal);
     }
 }
 
@@ -829,6 +829,11 @@ void MACIBM_alert(const char* line1, const char* line2, const char* line3, const
     if (number) snprintf(text, sizeof text, "%d", *number);
     alert_lines(line1, line2, line3, text, level);
     show_alert(level == alert_fatal_number ? alert_fatal : level);
+}
+
+void MACIBM_path_alert(const char* before, const char* path, const char* after, int level)
+{
+    MACIBM_alert(before, path, after, alert_path_in_log, level);
 }
 
 // ---- library windows -----------------------------------------------------

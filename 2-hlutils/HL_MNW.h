@@ -69,10 +69,12 @@ const int alert_notice = 2002;                // a notice; work goes on
 const int alert_fatal_number = 2003;          // fatal, the number as fourth line
 const int alert_fatal = 2004;                 // fatal: the program ends with status 1
 void MACIBM_alert(const char* line1, const char* line2, const char* line3, const char* line4, int level);
-// A line for an alert that shows a path the user must find or mend: the
-// alert draws in capitals, the log keeps the path's own case.
-const char* const alert_path_in_log = "Error.out holds that path as written, in its own small letters and capitals.";
 void MACIBM_alert(const char* line1, const char* line2, const char* line3, const int* number, int level);
+// Every alert that shows a path: the text before it, the path, the text
+// after it, and last alert_path_in_log, for the alert draws in capitals and
+// only the log keeps the path's own case. Name the file as it is on disk.
+void MACIBM_path_alert(const char* before, const char* path, const char* after, int level);
+const char* const alert_path_in_log = "Error.out holds that path as written, in its own small letters and capitals.";
 // Shutdown: the entry calls it after its loop; a fatal alert calls it itself.
 void MACIBM_finishup(void);
 

@@ -53,13 +53,16 @@ static const char* engine_fallback(void)
 }
 
 // Opens a path the way the programs name files (the case of the last part
-// may differ on disk).
-static int open_sound(std::ifstream& in, const char* path)
+// may differ on disk); a file found leaves its name on disk in path, for the
+// notices.
+static int open_sound(std::ifstream& in, char* path)
 {
     char real[path_max];
     if (!host_resolve_path(path, real, sizeof real)) return 0;
     in.open(real, std::ios::binary);
-    return in.is_open();
+    if (!in.is_open()) return 0;
+    snprintf(path, path_max, "%s", real);
+    return 1;
 }
 
 // ---- reading a WAV file --------------------------------------------------
@@ -67,7 +70,7 @@ static int open_sound(std::ifstream& in, const char* path)
 // Every fault of the file ends the program, with the file's path below the message.
 static void sound_fault(const char* message, const char* path)
 {
-    MACIBM_alert(message, path, "", "", alert_fatal);
+    MACIBM_path_alert(message, path, "", alert_fatal);
 }
 
 static int read_u32(std::ifstream& in, uint32_t* v)
@@ -152,8 +155,8 @@ void fill_buffer(int slot)
     if (fmt.tag == 0xfffe && take >= 40 && memcmp(record + 24, pcm_sub_format, 16) == 0) fmt.tag = 1;
     // Only what the mixer plays gets past here, so a refusal names the file.
     if (fmt.tag != 1 || (fmt.bits != 8 && fmt.bits != 16) || fmt.channels < 1 || fmt.channels > 2)
-        MACIBM_alert("The sound file is not a PCM file.", path, "We need 8- or 16-bit sound, mono or stereo.", "",
-                     alert_fatal);
+        MACIBM_path_alert("The sound file is not a PCM file.", path, "We need 8- or 16-bit sound, mono or stereo.",
+                          alert_fatal);
     // A frame is one sample of each channel; a header that says otherwise
     // contradicts itself, and the mixer would refuse it without a name.
     if (fmt.rate == 0 || fmt.block_align != fmt.channels * fmt.bits / 8)
@@ -181,7 +184,11 @@ void fill_buffer(int slot)
 
     int taken = host_voice_load(slot, &fmt, samples, data_size);
     free(samples);
-    if (!taken) MACIBM_alert("The sound output could not take this sound!", path, "", &slot, alert_fatal_number);
+    if (!taken) {
+        char which[40];
+        snprintf(which, sizeof which, "Sound slot %d.", slot);
+        MACIBM_path_alert("The sound output could not take this sound!", path, which, alert_fatal);
+    }
     buffers_filled = 1;
 }
 

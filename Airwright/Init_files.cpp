@@ -122,8 +122,8 @@ void openplane(int silent)
             snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", untitled_plane);
         }
         else if (got == 0)
-            MACIBM_alert("I am unable to open the airplane! Sorry!!!", "I am trying to open:", file, design_stays,
-                         alert_notice);
+            MACIBM_path_alert("I am unable to open the airplane! Sorry!!! I am trying to open:", path, design_stays,
+                              alert_notice);
         else plane_read_notice(path, design_stays);
         return;
     }
@@ -147,7 +147,7 @@ void openplane(int silent)
 
 static void not_a_foil(const char* path)
 {
-    MACIBM_alert("You didn't select a foil!", path, "", "", alert_notice);
+    MACIBM_path_alert("You didn't select a foil!", path, "", alert_notice);
 }
 
 void assign_foil_thickness(const char* foil_name, int part, int tip)

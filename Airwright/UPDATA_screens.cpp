@@ -86,13 +86,13 @@ int folder_file_field(float x, float y, char* name, int name_max, int kind, cons
     char line[line_max];
     if (!directly_in(path, folder)) {
         snprintf(line, sizeof line, "The %s must lie in the folder itself, not in a folder inside it.", what);
-        MACIBM_alert(line, path, "Move the file there, or choose one that is.", "The name was not changed.",
-                     alert_notice);
+        MACIBM_path_alert(line, path, "Move the file there, or choose one that is. The name was not changed.",
+                          alert_notice);
         return 0;
     }
     if (strlen(pick) >= (size_t)name_max) {
         snprintf(line, sizeof line, "The name of this %s is too long for the aircraft to keep.", what);
-        MACIBM_alert(line, pick, "Choose a file with a shorter name.", "The name was not changed.", alert_notice);
+        MACIBM_path_alert(line, pick, "Choose a file with a shorter name. The name was not changed.", alert_notice);
         return 0;
     }
     snprintf(name, (size_t)name_max, "%s", pick);

@@ -242,8 +242,8 @@ static void read_coastline(void)
     inf1.close();
     inf1.clear();
     if (too_many)
-        MACIBM_alert("Too many coastline points!", path, "The first 3000 inside this square are drawn.", "",
-                     alert_notice);
+        MACIBM_path_alert("Too many coastline points!", path, "The first 3000 inside this square are drawn.",
+                          alert_notice);
 }
 
 void read_terrain(void)
@@ -258,19 +258,22 @@ void read_terrain(void)
     int damaged = !opened && inf_found && inf_version < 0;
     if (opened && !read_square_image(path)) damaged = 1;
     // One that is there, by any case of its name, but does not open is no
-    // missing square either: a save would replace it.
+    // missing square either: a save would replace it. The notices name the
+    // file as found.
     char found[path_max];
-    int unreadable = !inf_found && host_resolve_path(path, found, path_max);
+    int there = host_resolve_path(path, found, path_max);
+    int unreadable = !inf_found && there;
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
 
     if (damaged || unreadable) {
-        MACIBM_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", path,
-                     unreadable ? "It is there, but it does not open."
-                                : "It ends early, or holds a position or height that is no number.",
-                     "Terrawright stays on the square it showed before.", alert_notice);
+        MACIBM_path_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
+                          unreadable ? "It is there, but it does not open. Terrawright stays on the square it showed before."
+                                     : "It ends early, or holds a position or height that is no number. "
+                                       "Terrawright stays on the square it showed before.",
+                          alert_notice);
         // The start's flat sea of this same square stays, with its coast.
         int same = held_square.lat == msc.map_latfile && held_square.lon == msc.map_lonfile;
         if (held_square.held && !same) {
@@ -283,8 +286,8 @@ void read_terrain(void)
     if (opened) {
         take_square_image();
         if (image.dropped > 0)
-            MACIBM_alert("This scenery square holds more objects than Terrawright can keep:", path,
-                         "The first 60000 are kept; saving the square leaves out the rest.", "", alert_notice);
+            MACIBM_path_alert("This scenery square holds more objects than Terrawright can keep:", found,
+                              "The first 60000 are kept; saving the square leaves out the rest.", alert_notice);
         load_custom_textures();
     } else {
         flat_sea();

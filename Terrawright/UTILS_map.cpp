@@ -259,9 +259,10 @@ static void list_row(int r, int k)
 static void take_texture_file(int k, const char* name, const char* path)
 {
     if (!take_dialog_name(name, path, cus_path, ".bmp", msc.texname[k], texname_len)) {
-        MACIBM_alert("This texture cannot be used for the square:", name,
-                     "A square's texture is a .bmp file directly in the 'custom terrain textures' folder,",
-                     "its name at most 39 characters before the .bmp.", alert_notice);
+        MACIBM_path_alert("This texture cannot be used for the square:", name,
+                          "A square's texture is a .bmp file directly in the 'custom terrain textures' folder, "
+                          "its name at most 39 characters before the .bmp.",
+                          alert_notice);
         return;
     }
     int w = 0, h = 0;

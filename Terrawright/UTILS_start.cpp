@@ -73,8 +73,11 @@ static void open_database(const char* name, char* path, int kind, const char* un
 {
     C_to_C(name, path);
     ap_dir(nav_data_folder, path);
-    if (!inf_open(path, kind, world_db_version, 1))
-        MACIBM_alert(unable, "The path I am looking at is as follows:", path, "", alert_fatal);
+    if (!inf_open(path, kind, world_db_version, 1)) {
+        char line[line_max];
+        snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
+        MACIBM_path_alert(line, path, "", alert_fatal);
+    }
 }
 
 static void read_airports(void)

@@ -218,9 +218,9 @@ int writeoutpart(void)
 {
     if (msc.part_type != part_airfoil && msc.part_type != part_flap) return 0;
     if (!tables_finite()) {
-        MACIBM_alert("This part cannot be saved: some of its coefficients are not numbers!", msc.part_path,
-                     "Check the lift slope, which must not be zero, and the drag values.",
-                     "The part was not saved.", alert_notice);
+        MACIBM_path_alert("This part cannot be saved: some of its coefficients are not numbers!", msc.part_path,
+                          "Check the lift slope, which must not be zero, and the drag values. The part was not saved.",
+                          alert_notice);
         return 0;
     }
     if (!ouf_open(msc.part_path, msc.part_type, afl_file_version)) return 0;

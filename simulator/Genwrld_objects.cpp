@@ -389,17 +389,18 @@ static int read_custom_object(int s, const char* name, float heading)
     if (inf2.is_open()) inf2.close();
     inf2.clear();
     // A path that does not fit counts as a file that cannot be opened.
-    char path[path_max], real[path_max];
-    if (snprintf(path, sizeof path, "%s%s.OBJ", obj_path, name) >= (int)sizeof path) return -1;
-    host_resolve_path(path, real, path_max);
-    inf2.open(real, std::ios::in | std::ios::binary);
+    char built[path_max], path[path_max];
+    if (snprintf(built, sizeof built, "%s%s.OBJ", obj_path, name) >= (int)sizeof built) return -1;
+    // From here on path is the file as it is on the disk, for the notices.
+    host_resolve_path(built, path, path_max);
+    inf2.open(path, std::ios::in | std::ios::binary);
     if (!inf2.good()) return -1;
 
     // The creator mark, then the line end: "A" or "I" alone on the first line.
     int mark = inf2.get();
     if (mark != 'A' && mark != 'I')
-        MACIBM_alert("Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!",
-                     path, "", "", alert_fatal);
+        MACIBM_path_alert("Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!",
+                          path, "", alert_fatal);
     int eln = inf2.get();
     if (eln == '\r' && inf2.peek() == '\n') eln = inf2.get();
     scancheck(path);
@@ -417,12 +418,12 @@ static int read_custom_object(int s, const char* name, float heading)
             break;
         }
         if (count < 1 || count > 4)
-            MACIBM_alert("Must have 1, 2, 3, or 4 vertices in each element of the object!", path, "", "", alert_fatal);
-        if (n >= obj_elements) MACIBM_alert("Too many polys in the custom object!", path, "", "", alert_fatal);
+            MACIBM_path_alert("Must have 1, 2, 3, or 4 vertices in each element of the object!", path, "", alert_fatal);
+        if (n >= obj_elements) MACIBM_path_alert("Too many polys in the custom object!", path, "", alert_fatal);
         obj_poltyp[s][n] = count;
         if (count >= 3) {
             char word[obj_texname_max + 1];
-            wrdscan(word, "custom object texture", obj_texname_max + 1, 0);
+            wrdscan(word, path, obj_texname_max + 1, 0);
             // The word's separator goes back, so that skipping the rest of
             // the line ends on this line when the word ends it.
             inf2.unget();

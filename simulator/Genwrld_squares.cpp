@@ -27,7 +27,7 @@ static const int square_end_of_objects = 99;
 // The same alert the scanners give, for values they read but no square holds.
 static void square_damaged(const char* path)
 {
-    MACIBM_alert("File-scanning error!", "", "file:", path, alert_fatal);
+    MACIBM_path_alert("File-scanning error! file:", path, "", alert_fatal);
 }
 
 // A fixed name field of the file: all 40 characters kept, terminated.

@@ -220,14 +220,15 @@ void open_aptnavfix_dat(const char* name)
     if (!inf_open(path, kind_text, world_db_version, 0)) {
         // Another version is told as such; any other header that was found
         // is damaged: saying it is missing would send the user looking for it.
-        if (inf_found && inf_version >= 0) inf_wrong_version(path);
+        if (inf_found && inf_version >= 0) inf_wrong_version(inf_path);
         if (inf_found)
-            MACIBM_alert("The following nav, airport, or fix data file is damaged:", path,
-                         "Its header is not the header of a world data file.",
-                         "Replace it with the file that came with the program.", alert_fatal);
-        MACIBM_alert("I am unable to access a nav, airport, or fix data file!",
-                     "The path I am looking at is as follows:", path,
-                     "Make sure the file listed above is available in the path listed above!", alert_fatal);
+            MACIBM_path_alert("The following nav, airport, or fix data file is damaged:", inf_path,
+                              "Its header is not the header of a world data file. "
+                              "Replace it with the file that came with the program.",
+                              alert_fatal);
+        MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
+                          "The path I am looking at is as follows:",
+                          path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
     }
     if (inf1.fail() || inf1.bad())
         MACIBM_alert("Error reading in global data file after version-scan!", "", "", "", alert_fatal);

@@ -407,10 +407,10 @@ static int load_system_plane(int code)
 
     memcpy(pln[1].C_path, kept_path, sizeof kept_path);
     memcpy(pln[1].C_file, kept_file, sizeof kept_file);
-    MACIBM_alert("I can't find one of the planes in the 'System Planes (don't move)' folder",
-                 "Make sure the following path exists (Error.out holds it as written):", path,
-                 "A shipped aircraft that is missing is written again by the next build of the suite.",
-                 alert_notice);
+    MACIBM_path_alert("I can't find one of the planes in the 'System Planes (don't move)' folder. "
+                      "Make sure the following path exists:",
+                      path, "A shipped aircraft that is missing is written again by the next build of the suite.",
+                      alert_notice);
     return 0;
 }
 
@@ -434,7 +434,7 @@ static int ready_drop_plane(void)
     if (!load_system_plane(place_drop)) return 0;
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
-                     "I highly recomend a fast glider from the planes folder for a drop from this high.",
+                     "I highly recomend a glider built in Airwright for a drop from this high.",
                      "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.", "",
                      alert_notice);
     for (int k = 0; k < 3; k++) pln[1].gear_stat[k] = 0;

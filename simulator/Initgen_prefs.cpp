@@ -38,9 +38,9 @@ static int first_start_airport(void)
     char path[path_max];
     snprintf(path, sizeof path, "%s", "apt.dat");
     ap_dir("additional nav data", path);
-    MACIBM_alert("The airport file apt.dat holds no airport with a runway!",
-                 "I need a runway to start the flight on, and found none in the file at this path:", path,
-                 "Replace it with the file that came with the program.", alert_fatal);
+    MACIBM_path_alert("The airport file apt.dat holds no airport with a runway! "
+                      "I need a runway to start the flight on, and found none in the file at this path:",
+                      path, "Replace it with the file that came with the program.", alert_fatal);
     return 0;
 }
 
@@ -61,13 +61,14 @@ static void start_at_airport(int a)
 static void situation_refused(const char* path)
 {
     if (inf_version >= 0)
-        MACIBM_alert("The following situation file is the wrong version for this version of Volanto:", path,
-                     "I did not open it, so the flight goes on as it was.",
-                     "Only situations saved by this version of Volanto can be opened.", alert_notice);
+        MACIBM_path_alert("The following situation file is the wrong version for this version of Volanto:", path,
+                          "I did not open it, so the flight goes on as it was. "
+                          "Only situations saved by this version of Volanto can be opened.",
+                          alert_notice);
     else
-        MACIBM_alert("I could not open the following situation file:", path,
-                     "Either it is missing, or it is not really a situation file.",
-                     "The flight goes on as it was.", alert_notice);
+        MACIBM_path_alert("I could not open the following situation file:", path,
+                          "Either it is missing, or it is not really a situation file. The flight goes on as it was.",
+                          alert_notice);
 }
 
 // Item 10: below 10 one level for both; else precipitation in the hundreds
@@ -286,9 +287,9 @@ int grab_prefs(const char* path, int kind, int fatal)
     if (inf1.is_open()) inf1.close();
     if (!scan_failed) return 1;
     restore_situation_backup();
-    MACIBM_alert("I could not read the following situation file:", label,
-                 "It is cut short, or holds a value that does not read.", "The flight goes on as it was.",
-                 alert_notice);
+    MACIBM_path_alert("I could not read the following situation file:", label,
+                      "It is cut short, or holds a value that does not read. The flight goes on as it was.",
+                      alert_notice);
     return 0;
 }
 

@@ -134,7 +134,9 @@ float findspecwash(float a, float b, float c, float d)
 
 static void foil_unusable(const char* name, const char* why)
 {
-    MACIBM_alert("The following airfoil is unusable:", name, "Correct it in 'Foilwright'.", why, alert_fatal);
+    char after[line_max];
+    snprintf(after, sizeof after, "Correct it in 'Foilwright'. %s", why);
+    MACIBM_path_alert("The following airfoil is unusable:", name, after, alert_fatal);
 }
 
 // Every number goes through the scanners, so a file cut short or holding a
@@ -152,12 +154,14 @@ void grabafoil(const char* name, int part, int tip, int high_re, float* almax_ou
     int fits = snprintf(path, sizeof path, "%s%s", afl_path, name) < (int)sizeof path;
     int saved_use = inf_use;
     inf_use = 1;
+    char used_by[line_max];
+    snprintf(used_by, sizeof used_by, "The file is used by the: %s", part_name(part, p));
     if (!fits || !inf_open(path, kind_text, afl_file_version, 1))
-        MACIBM_alert("An airfoil file could not be found! The name of the airfoil is:", path,
-                     "The file is used by the:", part_name(part, p), alert_fatal);
+        MACIBM_path_alert("An airfoil file could not be found! The name of the airfoil is:", path, used_by,
+                          alert_fatal);
     if (intscan(path) != afl_device_code)
-        MACIBM_alert("An airfoil file is corrupted! The name of the airfoil is:", path, "The file is used by the:",
-                     part_name(part, p), alert_fatal);
+        MACIBM_path_alert("An airfoil file is corrupted! The name of the airfoil is:", inf_path, used_by,
+                          alert_fatal);
     rln(path);
 
     // The constants line: a label word, then thickness, Reynolds number,
@@ -487,10 +491,10 @@ static void report_head(const char* path)
 
 static void missing_default_plane(const char* path)
 {
-    MACIBM_alert("I could not find the plane you last flew, and I could also not find the following:", path,
-                 "Be sure that the Cessna 172 is there: Error.out holds its path as written.",
-                 "That (default) airplane is required to start up. The next build of the suite writes it again if it is missing.",
-                 alert_fatal);
+    MACIBM_path_alert("I could not find the plane you last flew, and I could also not find the following:", path,
+                      "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
+                      "The next build of the suite writes it again if it is missing.",
+                      alert_fatal);
 }
 
 // The counts and codes that index arrays downstream. A file breaking one is

@@ -272,11 +272,11 @@ static void slat_effects(int p)
 
 static void flaps_unreadable(const planestruct& a)
 {
-    MACIBM_alert("An error occurred during read-in of the flaps file.",
-                 "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ",
-                 a.flap_str,
-                 "Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.",
-                 alert_fatal);
+    MACIBM_path_alert("An error occurred during read-in of the flaps file. "
+                      "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ",
+                      a.flap_str,
+                      "Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.",
+                      alert_fatal);
 }
 
 // The 51 rows of lift, drag and moment increments, by deployment from none
@@ -295,9 +295,9 @@ static void read_flaps_file(int p)
     if (!fits || !inf_open(path, kind_flaps, afl_file_version, 1)) {
         // A file that opened but is no flaps file is damaged, not missing.
         if (fits && inf_found) flaps_unreadable(a);
-        MACIBM_alert("The flap file that is required by the aircraft you are attempting to fly could not be found.",
-                     "The name of the missing flap file is: ", a.flap_str,
-                     "Make sure the missing flap file is in the 'flaps' folder.", alert_fatal);
+        MACIBM_path_alert("The flap file that is required by the aircraft you are attempting to fly could not be found. "
+                          "The name of the missing flap file is: ",
+                          a.flap_str, "Make sure the missing flap file is in the 'flaps' folder.", alert_fatal);
     }
     if (intscan(path) != flp_device_code) flaps_unreadable(a);
     rln(path);

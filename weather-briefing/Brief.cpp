@@ -80,8 +80,8 @@ void read_airports(void)
     snprintf(path, sizeof path, "%s", "apt.dat");
     ap_dir("additional nav data", path);
     if (!inf_open(path, kind_text, world_db_version, 1))
-        MACIBM_alert("I am unable to access a nav or airport data file!", "The path I am looking at is as follows:",
-                     path, "Make sure the file listed above is available in the path listed above!", alert_notice);
+        MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
+                          path, "Make sure the file listed above is available in the path listed above!", alert_notice);
     read_apt_records(briefing_reading);
 }
 
@@ -151,9 +151,10 @@ int read_briefing_prefs(const char* path)
     inf1.clear();
     if (!whole) {
         if (found)
-            MACIBM_alert("I could not read the Volanto prefs file!", path,
-                         "Its aircraft, airports and weather are not used for this briefing.",
-                         "Run Volanto once to write the file again.", alert_notice);
+            MACIBM_path_alert("I could not read the Volanto prefs file!", path,
+                              "Its aircraft, airports and weather are not used for this briefing. "
+                              "Run Volanto once to write the file again.",
+                              alert_notice);
         return 0;
     }
 

@@ -57,9 +57,9 @@ TEST_F(AirwrightFlapFile, AFileInAFolderInsideTheFlapsFolderIsRefusedAndTheScree
     host_test_push_frame_break();
     frames(8);
     EXPECT_STREQ("old.flp", pln[0].flap_str);
-    EXPECT_NE(std::string::npos, error_out().find("The flap file must lie in the folder itself, not in a folder inside it."))
-        << error_out();
-    EXPECT_NE(std::string::npos, error_out().find("The name was not changed.")) << error_out();
+    EXPECT_EQ(error_out(), path_alert_lines("The flap file must lie in the folder itself, not in a folder inside it.",
+                                            std::string(test_scratch_folder()) + "prog/flaps/a inner/c.flp",
+                                            "Move the file there, or choose one that is. The name was not changed."));
     EXPECT_EQ(win_control, mnw.topwin) << "the notice gives back the screen it opened over";
     // The screen shown in its frame, the body's grey where the notice stood.
     EXPECT_TRUE(shows(400, 300, 153, 153, 153));

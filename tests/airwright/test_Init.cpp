@@ -271,7 +271,7 @@ TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZero)
         afl[0].trat[4][1] = 9;
         assign_foil_thickness(c.name, 4, 1);
         EXPECT_FLOAT_EQ(afl[0].trat[4][1], c.thickness) << c.name;
-        std::string told = c.told ? "You didn't select a foil!\n" + at(c.name) + "\n\n\n" : "";
+        std::string told = c.told ? path_alert_lines("You didn't select a foil!", at(c.name), "") : "";
         EXPECT_EQ(error_out(), told) << c.name;
     }
     // Nothing of a failed read is left for the next one.
@@ -474,13 +474,11 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
         EXPECT_EQ(msc.has_file, 0) << name;
         EXPECT_EQ(non_zero_fields(pln[1]), "") << name;
         // A file that is not there is named as the dialog gave it.
-        const std::string told = std::filesystem::exists(at(name))
-                                     ? "An error occurred during read-in of the aircraft file.\n"
-                                       "Either the file has been corrupted, or it is not really an aircraft file.\n" +
-                                           at(name)
-                                     : "I am unable to open the airplane! Sorry!!!\nI am trying to open:\n" +
-                                           std::string(name);
-        EXPECT_EQ(error_out(), told + "\nThe design you had open stays as it was.\n") << name;
+        const char* what = std::filesystem::exists(at(name))
+                               ? "An error occurred during read-in of the aircraft file. "
+                                 "Either the file has been corrupted, or it is not really an aircraft file."
+                               : "I am unable to open the airplane! Sorry!!! I am trying to open:";
+        EXPECT_EQ(error_out(), path_alert_lines(what, at(name), "The design you had open stays as it was.")) << name;
     }
 }
 

@@ -243,9 +243,28 @@ TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningErrorNamingIt)
         make_folder({c.apt.c_str(), nullptr, two_reports});
         ends_the_start_up();
         EXPECT_EQ(read_file("Error.out"),
-                  "File-scanning error!\n\nfile:\n" + folder() + "additional nav data/apt.dat\nend simulation\n")
+                  path_alert_lines("File-scanning error! file:", folder() + "additional nav data/apt.dat", "") +
+                      "end simulation\n")
             << c.what;
     }
+}
+
+// A missing airport file is told, with its path and where its case is kept,
+// before the first scan ends the start.
+TEST_F(StartupDeathTest, AMissingAirportFileIsToldByItsPath)
+{
+    make_folder({test_airports, nullptr, two_reports});
+    const std::string apt = folder() + "additional nav data/apt.dat";
+    std::filesystem::remove(apt);
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out").rfind(path_alert_lines("I am unable to access a nav or airport data file! "
+                                                            "The path I am looking at is as follows:",
+                                                            apt,
+                                                            "Make sure the file listed above is available in the "
+                                                            "path listed above!"),
+                                           0),
+              0u)
+        << read_file("Error.out");
 }
 
 // ---- report lines ----------------------------------------------------------------
@@ -326,9 +345,9 @@ TEST_F(StartupDeathTest, MoreThan2000StationsIsFatal)
 // The notice of a preferences file that does not read whole.
 static std::string prefs_notice(void)
 {
-    return "I could not read the Volanto prefs file!\n" + prefs_path() +
-           "\nIts aircraft, airports and weather are not used for this briefing.\n"
-           "Run Volanto once to write the file again.\n";
+    return path_alert_lines("I could not read the Volanto prefs file!", prefs_path(),
+                            "Its aircraft, airports and weather are not used for this briefing. "
+                            "Run Volanto once to write the file again.");
 }
 
 // Cut anywhere, the preferences are told and left out whole: the reports
@@ -532,9 +551,10 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
             EXPECT_EQ(prep_plane(chosen), 0) << b.what;
             EXPECT_FLOAT_EQ(pln[0].Vno, 100) << b.what;
             EXPECT_FLOAT_EQ(bri.cruise_kts, 82.5f) << b.what;
-            std::string told = chosen ? "An error occurred during read-in of the aircraft file.\n"
-                                        "Either the file has been corrupted, or it is not really an aircraft file.\n" +
-                                            path + "\nThe briefing keeps the aircraft it had.\n"
+            std::string told = chosen ? path_alert_lines("An error occurred during read-in of the aircraft file. "
+                                                         "Either the file has been corrupted, or it is not really an "
+                                                         "aircraft file.",
+                                                         path, "The briefing keeps the aircraft it had.")
                                       : "";
             EXPECT_EQ(read_file("Error.out"), told) << b.what;
         }

@@ -1,5 +1,7 @@
 // Helpers shared by the tests.
 #pragma once
+#include "HL_MNW.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +40,17 @@ inline std::string roundtrip_folder(void)
 
 // The alert log of the test's folder.
 inline std::string error_out(void) { return read_file("Error.out"); }
+
+// The four lines Error.out holds of an alert that shows a path.
+inline std::string path_alert_lines(const std::string& before, const std::string& path, const std::string& after)
+{
+    return before + "\n" + path + "\n" + after + "\n" + alert_path_in_log + "\n";
+}
+// The same alert's text in the system message box (no window yet).
+inline std::string path_alert_box(const std::string& before, const std::string& path, const std::string& after)
+{
+    return before + "\n\n" + path + "\n\n" + after + "\n\n" + alert_path_in_log;
+}
 
 // n of the reports' row marks: the yen sign in UTF-8.
 inline std::string yen_row(int n)

@@ -474,8 +474,10 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
         EXPECT_EQ(obj_type[0], 5) << d.what;
         EXPECT_EQ(msc.map_dirty, 1) << d.what << ": the edits of the square shown are still unsaved";
         EXPECT_FLOAT_EQ(msc.map_zoom, 3.0f) << d.what;
-        EXPECT_NE(error_out().find("This scenery square is damaged:"), std::string::npos) << d.what;
-        EXPECT_NE(error_out().find(p), std::string::npos) << d.what;
+        EXPECT_EQ(error_out(), path_alert_lines("This scenery square is damaged:", p,
+                                                "It ends early, or holds a position or height that is no number. "
+                                                "Terrawright stays on the square it showed before."))
+            << d.what;
     }
 }
 
@@ -486,7 +488,8 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
     place(good);
     load(33, -119);
     // A link to nowhere: the name is there, but nothing opens. Under its
-    // own name, and under the name in other letters, which the reader takes too.
+    // own name, and under the name in other letters, which the reader takes
+    // too and the notice names as it is.
     std::string p = path_of(34, -119);
     std::filesystem::create_directories(std::filesystem::path(p).parent_path());
     for (std::string name : {p, p.substr(0, p.size() - 3) + "ENV"}) {
@@ -499,8 +502,9 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
         EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
         EXPECT_EQ(obj_type[0], 5);
         EXPECT_EQ(msc.map_dirty, 1);
-        EXPECT_NE(error_out().find("This scenery square cannot be read:"), std::string::npos);
-        EXPECT_NE(error_out().find(p), std::string::npos);
+        EXPECT_EQ(error_out(), path_alert_lines("This scenery square cannot be read:", name,
+                                                "It is there, but it does not open. "
+                                                "Terrawright stays on the square it showed before."));
         EXPECT_TRUE(std::filesystem::is_symlink(name));
         std::filesystem::remove(name);
     }
@@ -608,7 +612,9 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
         EXPECT_EQ(*c.flag, 1) << c.kind;
         EXPECT_TRUE(std::filesystem::is_directory(c.path));
         EXPECT_FALSE(std::filesystem::exists(c.path + ".new")) << c.kind;
-        EXPECT_NE(error_out().find("I could not save the file! Error.out holds its path as written:\n" + c.path + "\n" + c.unsaved + "\n"),
+        EXPECT_NE(error_out().find(path_alert_lines("I could not save the file! Check the file's and its folder's owner "
+                                                    "and permissions, or create the folder listed in the path below.",
+                                                    c.path, c.unsaved)),
                   std::string::npos)
             << error_out();
         if (c.kind != mode_terrain) {

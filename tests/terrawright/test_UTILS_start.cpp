@@ -212,15 +212,16 @@ TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
         const char* alert;
     };
     const Case cases[] = {
-        {"apt.dat", "I am unable to access the airport data file!\n"},
-        {"nav.dat", "I am unable to access the nav data file!\n"},
+        {"apt.dat", "I am unable to access the airport data file!"},
+        {"nav.dat", "I am unable to access the nav data file!"},
     };
     for (const Case& c : cases) {
         write_small_world();
         remove((nav_folder() + c.file).c_str());
         EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
             << c.file;
-        std::string want = std::string(c.alert) + "The path I am looking at is as follows:\n" + nav_folder() + c.file;
+        std::string want = path_alert_lines(std::string(c.alert) + " The path I am looking at is as follows:",
+                                            nav_folder() + c.file, "");
         EXPECT_EQ(error_out().rfind(want, 0), 0u) << c.file << ":\n" << error_out();
     }
 }
@@ -241,7 +242,7 @@ TEST_F(TerrawrightStart, ADatabaseCutShortEndsTheProgramNamingItsPath)
         write_db(c.file, first_bytes(text, 4096, c.whole_lines));
         EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
             << c.file;
-        EXPECT_EQ(error_out(), "File-scanning error!\n\nfile:\n" + nav_folder() + c.file + "\nend simulation\n")
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", nav_folder() + c.file, "") + "end simulation\n")
             << c.file << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
 }
@@ -366,10 +367,11 @@ TEST_F(TerrawrightStart, PreferencesThatCannotBeSavedAreNamedInTheNotice)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(prf_path));
-    EXPECT_NE(error_out().find("I could not save the file! Error.out holds its path as written:\n" +
-                               std::string(prf_path) +
-                               "\nTerrawright's preferences (the square and the modes it opens with) were not "
-                               "saved.\n"),
+    EXPECT_NE(error_out().find(path_alert_lines("I could not save the file! Check the file's and its folder's owner and "
+                                                "permissions, or create the folder listed in the path below.",
+                                                prf_path,
+                                                "Terrawright's preferences (the square and the modes it opens with) "
+                                                "were not saved.")),
               std::string::npos)
         << error_out();
     EXPECT_EQ(error_out().find(".env"), std::string::npos);

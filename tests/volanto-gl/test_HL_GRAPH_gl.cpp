@@ -340,13 +340,16 @@ TEST_F(TextureLoader, WrappingAndFilteringByTextureId)
     EXPECT_EQ(v, GL_NEAREST);
 }
 
+// The notice names the file as it is on the disk ("wat.bmp"), not as the
+// loader asked for it.
 TEST_F(TextureLoader, NonSquareTerrainGivesANoticeAndStillEndsAtOneTexel)
 {
-    write_test_bmp(tex_path + std::string("terrain/wat.BMP"), 4, 2, [](int, int) { return rgb(0, 0, 250); });
+    write_test_bmp(tex_path + std::string("terrain/wat.bmp"), 4, 2, [](int, int) { return rgb(0, 0, 250); });
     host_test_push_key(VK_RETURN, 0);               // answers the notice
     int w, h;
     EXPECT_EQ(OGL_texbmp(-100, 50, -104, "wat", &w, &h), 1);
-    EXPECT_NE(read_file("Error.out").find("WHOA! Error.out holds the texture's path below as written.\nYou have defined a NON-SQUARE texture for terrain!\n"),
+    EXPECT_NE(read_file("Error.out").find(path_alert_lines("WHOA! You have defined a NON-SQUARE texture for terrain!", tex_path + std::string("terrain/wat.bmp"),
+                               "NON-SQUARE textures are fine for everything but water and terrain files!")),
               std::string::npos);
     texture_level(50, 1, GL_RGB, &w, &h);
     EXPECT_EQ(w, 2);

@@ -159,10 +159,10 @@ TEST(SimulatorStartGl, AMissingOrDamagedAircraftFallsBackInBothSlots)
         std::string told;
     } cases[] = {
         {"Gone.acf", nullptr, ""},
-        {"Damaged.acf", "I\n", "An error occurred during read-in of the aircraft file.\n"
-                               "Either the file has been corrupted, or it is not really an aircraft file.\n" +
-                                   std::string(test_scratch_folder()) + "Damaged.acf\n" +
-                                   "I will load the default Cessna 172 instead.\n"},
+        {"Damaged.acf", "I\n",
+         path_alert_lines("An error occurred during read-in of the aircraft file. "
+                          "Either the file has been corrupted, or it is not really an aircraft file.",
+                          std::string(test_scratch_folder()) + "Damaged.acf", "I will load the default Cessna 172 instead.")},
     };
     for (auto& c : cases) {
         std::string path = std::string(test_scratch_folder()) + c.file;

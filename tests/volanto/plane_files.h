@@ -17,10 +17,15 @@
 inline const std::string shipped_folder = std::string(PROGRAM_DIR) + default_plane_folder;
 inline const std::string shipped = shipped_folder + default_plane_file;
 
-inline const std::string read_in_alert =
-    "An error occurred during read-in of the aircraft file.\n"
-    "Either the file has been corrupted, or it is not really an aircraft file.\n";
-inline const char* const falls_back = "I will load the default Cessna 172 instead.\n";
+// What Error.out holds of a damaged aircraft file at path, after saying what
+// happens instead.
+inline std::string read_in_alert(const std::string& path, const std::string& after)
+{
+    return path_alert_lines("An error occurred during read-in of the aircraft file. "
+                            "Either the file has been corrupted, or it is not really an aircraft file.",
+                            path, after);
+}
+inline const char* const falls_back = "I will load the default Cessna 172 instead.";
 
 // Loads path into slot p as the program does, the caller naming the file.
 inline int load_named(int p, const std::string& path = shipped, const char* file = default_plane_file)

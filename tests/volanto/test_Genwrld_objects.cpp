@@ -451,26 +451,25 @@ TEST_F(ObjectRing, DamagedObjectFilesEndTheProgramNamingTheFile)
 {
     std::string element = "2 1 1 1\n0 0 0\n1 0 0\n", full = "I\n";
     for (int e = 0; e < obj_elements; e++) full += element;
-    const std::string path = folder + "bad.OBJ";
+    // Named on the disk in small letters: the alert names it so, not as the
+    // loader builds the name.
+    const std::string path = folder + "bad.obj";
+    const char* creator = "Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!";
+    const char* vertices = "Must have 1, 2, 3, or 4 vertices in each element of the object!";
     const struct {
         const char* what;
         std::string body, alert;
     } cases[] = {
-        {"a 52nd element", full + element + "99\n", "Too many polys in the custom object!\n" + path + "\n\n\n"},
-        {"another creator mark", "X\n99\n",
-         "Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!\n" + path +
-             "\n\n\n"},
-        {"an empty file", "",
-         "Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!\n" + path +
-             "\n\n\n"},
-        {"five vertices", "I\n" + element + "5 Untitled\n",
-         "Must have 1, 2, 3, or 4 vertices in each element of the object!\n" + path + "\n\n\n"},
-        {"no vertices", "I\n0 1 1 1\n", "Must have 1, 2, 3, or 4 vertices in each element of the object!\n" + path + "\n\n\n"},
-        {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1", "File-scanning error!\n\nfile:\n" + path + "\n"},
-        {"no end mark", "I\n" + element, "File-scanning error!\n\nfile:\n" + path + "\n"},
+        {"a 52nd element", full + element + "99\n", path_alert_lines("Too many polys in the custom object!", path, "")},
+        {"another creator mark", "X\n99\n", path_alert_lines(creator, path, "")},
+        {"an empty file", "", path_alert_lines(creator, path, "")},
+        {"five vertices", "I\n" + element + "5 Untitled\n", path_alert_lines(vertices, path, "")},
+        {"no vertices", "I\n0 1 1 1\n", path_alert_lines(vertices, path, "")},
+        {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1", path_alert_lines("File-scanning error! file:", path, "")},
+        {"no end mark", "I\n" + element, path_alert_lines("File-scanning error! file:", path, "")},
     };
     for (const auto& c : cases) {
-        write_object("bad", c.body);
+        write_file(path, c.body);
         EXPECT_EXIT(
             {
                 err.open("Error.out", std::ios::out | std::ios::trunc);

@@ -735,6 +735,6 @@ TEST(SquareReaderDeathTest, ACutFileOrANumberThatIsNoneEndsInTheScanningAlertWit
                 exit(0);
             },
             ::testing::ExitedWithCode(1), "");
-        EXPECT_EQ(error_out(), "File-scanning error!\n\nfile:\n" + path + "\nend simulation\n");
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", path, "") + "end simulation\n");
     }
 }

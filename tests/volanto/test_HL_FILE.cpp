@@ -83,7 +83,7 @@ TEST(ScannerDeathTest, EveryBadFileEndsInTheScanningAlertNamingTheItem)
             ::testing::ExitedWithCode(1), "")
             << c.what;
         std::string label = c.label ? c.label : path;
-        EXPECT_EQ(error_out(), "File-scanning error!\n\nfile:\n" + label + "\nend simulation\n") << c.what;
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", label, "") + "end simulation\n") << c.what;
     }
 }
 
@@ -341,7 +341,10 @@ TEST(Writers, ABinaryFileIsLittleEndianWithItsOrderMark)
     EXPECT_EQ(fltscan("f"), 2.25f);
 }
 
-static const char* notice_start = "I could not save the file! Error.out holds its path as written:";
+static const char* notice_start = "I could not save the file! Check the file's and its folder's owner and permissions, "
+                                  "or create the folder listed in the path below.";
+static const char* old_file_kept = "The file that was there is left as it was.";
+static const char* nothing_written = "Nothing was written.";
 
 TEST(Writers, AMissingFolderGivesTheNoticeAndWritesNothing)
 {
@@ -350,11 +353,7 @@ TEST(Writers, AMissingFolderGivesTheNoticeAndWritesNothing)
     int boxes = host_test_message_box_count();
     EXPECT_EQ(ouf_open(path.c_str(), 202, 46), 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-    EXPECT_EQ(std::string(host_test_last_message_box()).find(std::string(notice_start) + "\n\n" + path), 0u);
-    EXPECT_NE(std::string(host_test_last_message_box()).find("The file that was there is left as it was.\n\n"
-                                                             "Check the file's and its folder's owner and permissions, "
-                                                             "or create the folder listed in the path above."),
-              std::string::npos);
+    EXPECT_EQ(host_test_last_message_box(), path_alert_box(notice_start, path, nothing_written));
     ouf << "lost";
     EXPECT_EQ(ouf_close(), 0);                          // no second notice
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
@@ -390,6 +389,23 @@ TEST(Writers, ASaveThatFailsPartWayKeepsTheOldFile)
     }
 }
 
+// A save whose new file cannot be made (its place beside the file is taken)
+// says the old file stands only where there was one.
+TEST(Writers, AFailedSaveSaysTheOldFileStandsOnlyWhereThereWasOne)
+{
+    ogl_ready = 0;
+    for (int had_file : {1, 0}) {
+        SCOPED_TRACE(had_file ? "over a file" : "under a new name");
+        std::string path = at(had_file ? "Kept.foi" : "Blocked.foi");
+        if (had_file) write_file(path, "the old part\n");
+        std::filesystem::create_directory(path + ".new");
+        EXPECT_EQ(ouf_open(path.c_str(), kind_text, 1), 0);
+        EXPECT_EQ(host_test_last_message_box(), path_alert_box(notice_start, path, had_file ? old_file_kept : nothing_written));
+        EXPECT_EQ(read_file(path), had_file ? "the old part\n" : "");
+        EXPECT_EQ(access(path.c_str(), F_OK) == 0, had_file == 1);
+    }
+}
+
 // The disk fills up (the new file is /dev/full): the notice says so, and the
 // old file, or none, stays as it was, whether the write fails at the close
 // or part-way with the writer going on and calling what fails otherwise.
@@ -418,9 +434,9 @@ TEST(Writers, AFullDiskIsToldAndTheOldFileKept)
         struct stat st;
         EXPECT_NE(lstat(temp.c_str(), &st), 0);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-        EXPECT_EQ(std::string(host_test_last_message_box()),
-                  "I could not save the file! The disk is full.\n\n" + path +
-                      "\n\nThe file is left as it was before this save.\n\nMake room on the disk, then save again.");
+        EXPECT_EQ(host_test_last_message_box(),
+                  path_alert_box("I could not save the file! The disk is full. Make room on the disk, then save again.", path,
+                                 c.had_file ? old_file_kept : nothing_written));
     }
 }
 

@@ -226,7 +226,7 @@ TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertNamingItsFile)
             },
             ::testing::ExitedWithCode(1), "")
             << c.body;
-        EXPECT_EQ(read_file("Error.out"), "File-scanning error!\n\nfile:\n" + at("in.dat") + "\nend simulation\n")
+        EXPECT_EQ(read_file("Error.out"), path_alert_lines("File-scanning error! file:", at("in.dat"), "") + "end simulation\n")
             << c.field;
     }
 }

@@ -501,7 +501,7 @@ TEST_F(BmpLoader, StartUpPictureComesFromTheBitmapsFolderItself)
     EXPECT_EQ(OGL_texbmp(-101, 0, 0, "VSYS", &w, &h), 1);
     EXPECT_EQ(at(2, 1)[0], 21);
     EXPECT_EXIT(OGL_texbmp(-101, 0, 0, "other", &w, &h), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(log(), "Can't open bitmap!\n" + dir + "bitmaps/VolSim/other.BMP\n\n\nend simulation\n");
+    EXPECT_EQ(log(), path_alert_lines("Can't open bitmap!", dir + "bitmaps/VolSim/other.BMP", "") + "end simulation\n");
 }
 
 TEST_F(BmpLoader, PasteIsClippedToThePicture)
@@ -523,13 +523,18 @@ TEST_F(BmpLoader, PasteIsClippedToThePicture)
     EXPECT_EQ(at(0, 0)[1], (20 * 25 + 2) % 256);
 }
 
+// The notice and its log line name the file as it is on the disk, not as
+// the loader built its name.
 TEST_F(BmpLoader, CustomCockpitOfTheWrongSizeIsANoticeAndNoPaste)
 {
-    write_bmp(dir + "cockpit panl.BMP", bmp_picture{});
+    write_bmp(dir + "cockpit panl.bmp", bmp_picture{});
     int w, h;
     EXPECT_EQ(OGL_texbmp(-103, 0, 0, (dir + "cockpit panl").c_str(), &w, &h), 0);
     EXPECT_NE(std::string(host_test_last_message_box()).find("Custom cockpit bitmap is not 800 x 582 pixels!"),
               std::string::npos);
+    std::string notice = log();
+    EXPECT_NE(notice.find("\n" + dir + "cockpit panl.bmp\n"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(alert_path_in_log), std::string::npos) << notice;
     EXPECT_EQ(at(0, 0)[0], 0);
     EXPECT_EQ(OGL_texbmp(-103, 0, 0, (dir + "missing panl").c_str(), &w, &h), 0);   // silent
     EXPECT_EQ(w, 4);
@@ -552,14 +557,16 @@ TEST_F(BmpLoader, CustomCockpitOfTheRightSizePastes)
     EXPECT_EQ(at(799, 599)[0], 200);
 }
 
-// Every malformed header stops the program with its own first line and the path.
+// Every malformed header stops the program with its own first line and the
+// path of the file as it is on the disk, in small letters here where the
+// loader asks for ".BMP".
 TEST_F(BmpLoader, MalformedFilesAreFatalWithTheirAlert)
 {
     struct {
         const char* what;
         bmp_picture picture;
-        const char* line1;
-        const char* line3;
+        const char* before;
+        const char* after;
     } cases[] = {
         {"signature", [] { bmp_picture b; b.type = "MB"; return b; }(), "Trying to read a texture bitmap that is not a bitmap", ""},
         {"wide", [] { bmp_picture b; b.w = 1025; b.h = 1; return b; }(), "Bitmap too wide! (max is 1024)", ""},
@@ -568,29 +575,23 @@ TEST_F(BmpLoader, MalformedFilesAreFatalWithTheirAlert)
         {"compressed", [] { bmp_picture b; b.compression = 1; return b; }(), "Bitmap is compressed!", ""},
         {"topdown", [] { bmp_picture b; b.h = -2; return b; }(), "Bitmap has no size! (rows must run bottom-up)", ""},
         {"huge", [] { bmp_picture b; b.w = 1024; b.h = 1024; return b; }(), "Bitmap too big! (at most 1,440,000 bytes of pixels)", ""},
-        {"cutrows", [] { bmp_picture b; b.cut = 54 + 12 + 5; return b; }(), "File-scanning error!", "file:"},
-        {"cuthead", [] { bmp_picture b; b.cut = 30; return b; }(), "File-scanning error!", "file:"},
-        {"cutpad", [] { bmp_picture b; b.cut = 54 + 12 + 11; return b; }(), "File-scanning error!", "file:"},
+        {"cutrows", [] { bmp_picture b; b.cut = 54 + 12 + 5; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
+        {"cuthead", [] { bmp_picture b; b.cut = 30; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
+        {"cutpad", [] { bmp_picture b; b.cut = 54 + 12 + 11; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
         // The old 12-byte header holds 16-bit sides where the wide one has its width.
         {"oldheader", [] { bmp_picture b; b.header = 12; return b; }(), "Bitmap is not a Windows bitmap! (its header is too short)", ""},
         {"oldheader1x1", [] { bmp_picture b; b.header = 12; b.w = b.h = 1; return b; }(), "Bitmap is not a Windows bitmap! (its header is too short)", ""},
         {"offsetlow", [] { bmp_picture b; b.offset = 50; return b; }(), "Bitmap data offset points into its header!", ""},
         {"offsetinheader", [] { bmp_picture b; b.header = 124; b.offset = 54; return b; }(), "Bitmap data offset points into its header!", ""},
-        {"offsetpastend", [] { bmp_picture b; b.offset = 0xfffffff0; return b; }(), "File-scanning error!", "file:"},
-        {"pixelspastend", [] { bmp_picture b; b.offset = 56; return b; }(), "File-scanning error!", "file:"},
+        {"offsetpastend", [] { bmp_picture b; b.offset = 0xfffffff0; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
+        {"pixelspastend", [] { bmp_picture b; b.offset = 56; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
     };
     for (auto& c : cases) {
         std::string name = dir + c.what;
-        write_bmp(name + ".BMP", c.picture);
+        write_bmp(name + ".bmp", c.picture);
         int w, h;
         EXPECT_EXIT(OGL_texbmp(-102, 70, 0, name.c_str(), &w, &h), ::testing::ExitedWithCode(1), "") << c.what;
-        std::string got = log();
-        std::string second = std::string(c.line1) == "File-scanning error!" ? "grf_inf.fail" : name + ".BMP";
-        EXPECT_EQ(got.rfind(std::string(c.line1) + "\n" + second + "\n" + c.line3 + "\n", 0), 0u)
-            << c.what << ": " << got;
-        if (std::string(c.line1) == "File-scanning error!") {
-            EXPECT_NE(got.find("file:\n" + name + ".BMP\n"), std::string::npos) << c.what;
-        }
+        EXPECT_EQ(log(), path_alert_lines(c.before, name + ".bmp", c.after) + "end simulation\n") << c.what;
     }
 }
 

@@ -2,15 +2,21 @@
 // alerts before the window exists.
 #include <gtest/gtest.h>
 
+#include "Genwrld.h"
 #include "HL_FILE.h"
+#include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "Initgen.h"
+#include "Initpln.h"
 #include "host_test.h"
+#include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 TEST(Constants, GravityAndDerivedFactorsToTheDigit)
@@ -188,6 +194,85 @@ static void start_with_config_folder(const std::string& folder)
     MACIBM_init();
 }
 
+// 1 when the log holds path on a line of its own, and the line after the
+// next is the one that says Error.out keeps the path's case.
+static bool path_then_log_line(const std::string& log, const std::string& path)
+{
+    const std::string line = std::string(alert_path_in_log) + "\n";
+    for (size_t at = log.find(path + "\n"); at != std::string::npos; at = log.find(path + "\n", at + 1)) {
+        if (at > 0 && log[at - 1] != '\n') continue;
+        size_t next = log.find('\n', at + path.size() + 1);   // the end of the line after the path's
+        if (next != std::string::npos && log.compare(next + 1, line.size(), line) == 0) return true;
+    }
+    return false;
+}
+
+// The simulator's alerts that show a path the user must find or mend: each
+// ends with the line that Error.out holds the path as written, for the alert
+// draws it in capitals; the path is the file's own name on the disk.
+TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
+{
+    const std::string dir = test_scratch_folder();
+    float almax;
+    int w, h;
+    const struct {
+        const char* what;
+        int fatal;
+        std::string path;
+        std::function<void()> show;
+    } cases[] = {
+        {"an aircraft file that is damaged", 0, dir + "Damaged.acf",
+         [&] {
+             open_loader_surroundings();
+             write_file(dir + "Damaged.acf", "I\n");
+             snprintf(pln[0].C_path, sizeof pln[0].C_path, "%sDamaged.acf", dir.c_str());
+             snprintf(pln[0].C_file, sizeof pln[0].C_file, "Damaged.acf");
+             load_plane(0);
+             close_loader_surroundings();
+         }},
+        {"a missing nav, airport or fix file", 1, dir + "additional nav data/fix.dat",
+         [&] { open_aptnavfix_dat("fix.dat"); }},
+        {"a damaged nav, airport or fix file", 1, dir + "additional nav data/nav.dat",
+         [&] {
+             write_file(dir + "additional nav data/nav.dat", "X\n500 version\n99\n");
+             open_aptnavfix_dat("nav.dat");
+         }},
+        {"a missing airfoil", 1, dir + "none.afl", [&] { grabafoil("none.afl", 0, 0, 0, &almax, 0); }},
+        {"a corrupted airfoil", 1, dir + "flaps.afl",
+         [&] {
+             write_file(dir + "flaps.afl", "I\n" + std::to_string(afl_file_version) + " version\n2345 device type code\n");
+             grabafoil("flaps.afl", 0, 0, 0, &almax, 0);
+         }},
+        {"a custom object's fault", 1, dir + "bad.obj",
+         [&] {
+             write_file(dir + "bad.obj", "X\n99\n");
+             build_obs(1000, -1000, 0, "bad", obj_custom);
+         }},
+        {"a missing window picture", 1, dir + "bitmaps/VolSim/other.BMP",
+         [&] { OGL_texbmp(bmp_window, 0, 0, "other", &w, &h); }},
+        {"a custom cockpit of the wrong size", 0, dir + "x panl.bmp",
+         [&] {
+             write_test_bmp(dir + "x panl.bmp", 2, 2, [](int, int) { return 0u; });
+             OGL_texbmp(bmp_cockpit, 0, 0, (dir + "x panl").c_str(), &w, &h);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_suite_state();
+        MACIBM_set_constants();
+        ogl_ready = 0;
+        initing = 0;
+        to_array = 0;
+        for (char* folder : {app_path, afl_path, obj_path}) snprintf(folder, path_max, "%s", dir.c_str());
+        std::filesystem::create_directories(dir + "additional nav data");
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        if (c.fatal) EXPECT_EXIT({ c.show(); exit(3); }, ::testing::ExitedWithCode(1), "");
+        else c.show();
+        EXPECT_TRUE(path_then_log_line(error_out(), c.path)) << error_out();
+    }
+}
+
 TEST(ConfigFolderDeathTest, OneThatCannotBeCreatedOrIsTooLongIsFatalAndSaysWhich)
 {
     ogl_ready = 0;
@@ -226,7 +311,7 @@ TEST(ConfigFolderDeathTest, OneThatCannotBeCreatedOrIsTooLongIsFatalAndSaysWhich
         }
         remove("box.txt");
         EXPECT_EXIT(start_with_config_folder(c.folder), ::testing::ExitedWithCode(1), "") << c.what;
-        EXPECT_EQ(error_out(), c.first + "\n" + c.folder + "\n" + c.why + "\n\nend simulation\n") << c.what;
-        EXPECT_EQ(read_file("box.txt"), c.first + "\n\n" + c.folder + "\n\n" + c.why + "\n\n") << c.what;
+        EXPECT_EQ(error_out(), path_alert_lines(c.first, c.folder, c.why) + "end simulation\n") << c.what;
+        EXPECT_EQ(read_file("box.txt"), c.first + "\n\n" + c.folder + "\n\n" + c.why + "\n\n" + alert_path_in_log) << c.what;
     }
 }

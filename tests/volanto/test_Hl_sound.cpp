@@ -391,14 +391,15 @@ TEST_F(SoundDeathTest, SlotOutsideTheTableEndsTheProgramWithItsNumber)
 }
 
 // Each file is cut or bent in one way; each gives its own alert with the
-// file's path, and none is read past its end.
+// file's path as it is on the disk (the slot's name is in capitals), and
+// none is read past its end.
 TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
 {
     std::string fmt = chunk("fmt ", fmt_record(1, 1, 22050, 16));
     std::string data = chunk("data", pcm16({1, 2, 3, 4}));
     std::string whole = riff(fmt + data);
     const char* need = "We need 8- or 16-bit sound, mono or stereo.";
-    struct { const char* what; std::string bytes; const char* alert; const char* line3 = ""; const char* line4 = ""; } cases[] = {
+    struct { const char* what; std::string bytes; const char* alert; const char* after = ""; } cases[] = {
         {"not RIFF", "RIFX" + whole.substr(4), "This is not a RIFF file."},
         {"empty", "", "This is not a RIFF file."},
         {"not WAVE", "RIFF" + u32le(40) + "AVI " + fmt + data, "This is not a WAVE file."},
@@ -437,11 +438,11 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
          "Failed to read data chunk opening sound."},
         {"cut inside the data", whole.substr(0, whole.size() - 3), "Failed to read data chunk opening sound."},
         // Less than one frame: the output refuses it, and says which file and slot.
-        {"data shorter than a frame", riff(fmt + chunk("data", "\x01")), "The sound output could not take this sound!", "", "1"},
+        {"data shorter than a frame", riff(fmt + chunk("data", "\x01")), "The sound output could not take this sound!", "Sound slot 1."},
     };
-    std::string path = dir + "sounds/wind.WAV";
+    std::string path = dir + "sounds/wind.wav";
     for (auto& c : cases) {
-        put("wind.WAV", c.bytes);
+        put("wind.wav", c.bytes);
         EXPECT_EXIT(
             {
                 err.open("Error.out", std::ios::out | std::ios::trunc);
@@ -449,8 +450,7 @@ TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
             },
             ::testing::ExitedWithCode(1), "")
             << c.what;
-        EXPECT_EQ(error_out(), std::string(c.alert) + "\n" + path + "\n" + c.line3 + "\n" + c.line4 + "\nend simulation\n")
-            << c.what;
+        EXPECT_EQ(error_out(), path_alert_lines(c.alert, path, c.after) + "end simulation\n") << c.what;
     }
 }
 
@@ -462,7 +462,7 @@ TEST_F(SoundDeathTest, AMissingFileIsFatalWithItsPath)
             fill_buffer(5);
         },
         ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(error_out(), "Cannot open sound file!\n" + dir + "sounds/thun.WAV\n\n\nend simulation\n");
+    EXPECT_EQ(error_out(), path_alert_lines("Cannot open sound file!", dir + "sounds/thun.WAV", "") + "end simulation\n");
 }
 
 // ---- tuning --------------------------------------------------------------

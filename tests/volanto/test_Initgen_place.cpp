@@ -434,6 +434,8 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     set_fltvars(place_drop, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     EXPECT_EQ(first_line_of_last_box(), "You should be flying a glider for this.");
+    EXPECT_NE(std::string(host_test_last_message_box()).find("a glider built in Airwright"), std::string::npos)
+        << "none ships in the planes folder";
     EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
     EXPECT_EQ(set.drop_on, 1);
     EXPECT_EQ(set.tow_hold, 0);
@@ -443,12 +445,11 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     float x = (float)flt.pos_x[0];
     set_fltvars(place_glider_tow, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 2);
-    std::string box = host_test_last_message_box();
-    EXPECT_EQ(box.substr(0, box.find('\n')),
-              "I can't find one of the planes in the 'System Planes (don't move)' folder");
-    EXPECT_NE(box.find(std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf\n\n"
-                       "A shipped aircraft that is missing is written again by the next build of the suite."),
-              std::string::npos);
+    EXPECT_EQ(host_test_last_message_box(),
+              path_alert_box("I can't find one of the planes in the 'System Planes (don't move)' folder. "
+                             "Make sure the following path exists:",
+                             std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf",
+                             "A shipped aircraft that is missing is written again by the next build of the suite."));
     EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
     EXPECT_EQ(set.tow_hold, 0);
     EXPECT_EQ(set.drop_on, 1) << "still under the drop aircraft, which is still there";

@@ -451,12 +451,12 @@ TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
         {at("old.prf"), kind_text, 0, ""},
         {at("missing.prf"), kind_text, 0, ""},
         {at("old.sit"), kind_situation, 1,
-         "The following situation file is the wrong version for this version of Volanto:\n\n" + at("old.sit") +
-             "\n\nI did not open it, so the flight goes on as it was.\n\n"
-             "Only situations saved by this version of Volanto can be opened."},
+         path_alert_box("The following situation file is the wrong version for this version of Volanto:", at("old.sit"),
+                        "I did not open it, so the flight goes on as it was. "
+                        "Only situations saved by this version of Volanto can be opened.")},
         {at("foreign.sit"), kind_situation, 1,
-         "I could not open the following situation file:\n\n" + at("foreign.sit") +
-             "\n\nEither it is missing, or it is not really a situation file.\n\nThe flight goes on as it was."},
+         path_alert_box("I could not open the following situation file:", at("foreign.sit"),
+                        "Either it is missing, or it is not really a situation file. The flight goes on as it was.")},
     };
     change_every_value(find_airport("KLAX"));
     std::string before = dumped("before.prf");
@@ -502,7 +502,7 @@ TEST_F(PrefsDeathTest, APreferencesFileCutShortIsAScanningError)
             },
             ::testing::ExitedWithCode(1), "")
             << c.first.size() << " bytes";
-        EXPECT_EQ(read_file("Error.out"), "File-scanning error!\n\nfile:\n" + c.second + "\nend simulation\n")
+        EXPECT_EQ(read_file("Error.out"), path_alert_lines("File-scanning error! file:", c.second, "") + "end simulation\n")
             << c.first.size() << " bytes";
     }
 }
@@ -522,8 +522,8 @@ TEST_F(Prefs, ASituationCutShortIsANoticeAndChangesNothing)
         EXPECT_EQ(dumped("after.prf"), before) << c.first.size() << " bytes";
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_EQ(std::string(host_test_last_message_box()),
-                  "I could not read the following situation file:\n\n" + path +
-                      "\n\nIt is cut short, or holds a value that does not read.\n\nThe flight goes on as it was.");
+                  path_alert_box("I could not read the following situation file:", path,
+                                 "It is cut short, or holds a value that does not read. The flight goes on as it was."));
         // The next file reads as ever.
         EXPECT_EQ(scan_soft, 0);
     }
@@ -593,10 +593,11 @@ TEST_F(PrefsDeathTest, NoAirportWithARunwayIsFatal)
 {
     std::string base = factory();
     write_file(at("case.prf"), base);
-    const std::string alert = "The airport file apt.dat holds no airport with a runway!\n"
-                              "I need a runway to start the flight on, and found none in the file at this path:\n" +
-                              at("additional nav data/apt.dat") +
-                              "\nReplace it with the file that came with the program.\nend simulation\n";
+    const std::string alert = path_alert_lines("The airport file apt.dat holds no airport with a runway! "
+                                               "I need a runway to start the flight on, and found none in the file at this path:",
+                                               at("additional nav data/apt.dat"),
+                                               "Replace it with the file that came with the program.") +
+                              "end simulation\n";
     for (const std::string& world : {std::string(), airport("KSBD") + airport("KAAA")}) {
         load_airports(world);
         EXPECT_EXIT(

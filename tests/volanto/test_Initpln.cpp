@@ -186,7 +186,7 @@ TEST(PlaneFileDeathTest, ADamagedFileIsFatalAndLeavesTheSlotAlone)
         remove("slot.state");
         slot = 1 - slot;
         EXPECT_EXIT(read_guarded(slot, "damaged.acf"), ::testing::ExitedWithCode(1), "") << c.what;
-        EXPECT_EQ(error_out(), read_in_alert + "damaged.acf\n" + alert_path_in_log + "\nend simulation\n") << c.what;
+        EXPECT_EQ(error_out(), read_in_alert("damaged.acf", "") + "end simulation\n") << c.what;
         EXPECT_EQ(read_file("slot.state"), "untouched") << c.what;
     }
 }

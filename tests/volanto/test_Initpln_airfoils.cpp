@@ -192,24 +192,25 @@ static std::string expand(std::string s, const std::string& path)
 
 TEST(AirfoilsDeathTest, BadFilesEndInTheirAlert)
 {
-    const std::string unusable = "The following airfoil is unusable:\nbad.afl\nCorrect it in 'Foilwright'.\n";
+    const std::string unusable = "The following airfoil is unusable:\nbad.afl\nCorrect it in 'Foilwright'. ";
     const bad_foil cases[] = {
         {"cut inside the negative lift table", [](std::vector<std::string>& l) { l.resize(line_neg(180)); },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"cut after the labelled values", [](std::vector<std::string>& l) { l.resize(line_clM + 8); },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"cut in the last row", [](std::vector<std::string>& l) { l.back() = "90.0 0.77000"; },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"cut inside the constants line", [](std::vector<std::string>& l) { l.resize(line_constants); l.push_back("constants:  0.12"); },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"a word in a drag row", [](std::vector<std::string>& l) { l[line_pos(42)] = "4.2 lots"; },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"no number where the lift slope stands", [](std::vector<std::string>& l) { l[line_clM] = "   clM"; },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"a device code that is no number", [](std::vector<std::string>& l) { l[line_device] = "airfoil"; },
-         "File-scanning error!\n\nfile:\n$\n"},
+         "File-scanning error! file:\n$\n"},
         {"the flaps file's device code", [](std::vector<std::string>& l) { l[line_device] = "2345 device type code"; },
-         "An airfoil file is corrupted! The name of the airfoil is:\n$\nThe file is used by the:\nrigt wing 1\n"},
+         "An airfoil file is corrupted! The name of the airfoil is:\n$\nThe file is used by the: rigt wing 1\n" +
+             std::string(alert_path_in_log) + "\n"},
         {"a version of another program", [](std::vector<std::string>& l) { l[1] = "362 version"; },
          "The following file is the wrong version for this version of Volanto:\n$\n"},
         {"lift of 2.5", [](std::vector<std::string>& l) { l[line_pos(270)] = "90.0 2.50000 0.50000"; },
@@ -264,8 +265,8 @@ TEST(AirfoilsDeathTest, AFileThatCannotBeOpenedNamesItsPathAndPart)
             },
             ::testing::ExitedWithCode(1), "")
             << c.what;
-        std::string want = "An airfoil file could not be found! The name of the airfoil is:\n" + c.path +
-                           "\nThe file is used by the:\n" + c.user + "\n";
+        std::string want = path_alert_lines("An airfoil file could not be found! The name of the airfoil is:", c.path,
+                                            "The file is used by the: " + std::string(c.user));
         EXPECT_EQ(read_file("Error.out").rfind(want, 0), 0u) << c.what << ":\n" << read_file("Error.out");
     }
 }

@@ -659,10 +659,6 @@ TEST_F(QuietFinishing, FlapsFileFillsTheTables)
     EXPECT_EQ(read_file("Error.out"), "");
 }
 
-static std::string alert(const char* l1, const char* l2, const std::string& l3, const char* l4)
-{
-    return std::string(l1) + "\n" + l2 + "\n" + l3 + "\n" + l4 + "\n";
-}
 
 // A flaps file that is missing (or whose path would not fit), damaged, of
 // another version or cut short ends the program with its alert.
@@ -671,17 +667,17 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
     snprintf(flp_path, path_max, "%s", test_scratch_folder());
     const std::string too_long = std::string(390, 'n');
     auto missing = [](const std::string& name) {
-        return alert("The flap file that is required by the aircraft you are attempting to fly could not be found.",
-                     "The name of the missing flap file is: ", name,
-                     "Make sure the missing flap file is in the 'flaps' folder.");
+        return path_alert_lines("The flap file that is required by the aircraft you are attempting to fly could not be "
+                                "found. The name of the missing flap file is: ",
+                                name, "Make sure the missing flap file is in the 'flaps' folder.");
     };
     auto damaged = [](const std::string& name) {
-        return alert("An error occurred during read-in of the flaps file.",
-                     "Either the file has been corrupted, or it is not really a flaps file. "
-                     "The corrupted flaps file is: ",
-                     name,
-                     "Re-generate the flaps file by opening it up with the 'Foilwright' application "
-                     "and then saving it.");
+        return path_alert_lines("An error occurred during read-in of the flaps file. "
+                                "Either the file has been corrupted, or it is not really a flaps file. "
+                                "The corrupted flaps file is: ",
+                                name,
+                                "Re-generate the flaps file by opening it up with the 'Foilwright' application "
+                                "and then saving it.");
     };
     std::string good = flaps_text("I", "\n", 363, 2345, 51);
     const struct {
@@ -693,12 +689,11 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
         {"an airfoil's device code", "Code.flp", flaps_text("I", "\n", 363, 1234, 51), damaged("Code.flp")},
         {"another mark", "Mark.flp", "X" + good.substr(1), damaged("Mark.flp")},
         {"another version", "Version.flp", flaps_text("I", "\n", 362, 2345, 51),
-         alert("The following file is the wrong version for this version of Volanto:",
-               (std::string(test_scratch_folder()) + "Version.flp").c_str(),
-               "Throw that file away: the next build of the suite writes a shipped file that is missing again.",
-               alert_path_in_log)},
+         path_alert_lines("The following file is the wrong version for this version of Volanto:",
+                          std::string(test_scratch_folder()) + "Version.flp",
+                          "Throw that file away: the next build of the suite writes a shipped file that is missing again.")},
         {"cut short after 30 rows", "Short.flp", flaps_text("I", "\n", 363, 2345, 30),
-         "File-scanning error!\n\nfile:\n"},
+         "File-scanning error! file:\n"},
     };
     for (auto& c : cases) {
         if (!c.text.empty()) write_file(c.name, c.text);

@@ -342,8 +342,8 @@ TEST_F(LoaderDeathTest, MissingAirfoilIsFatal)
     std::string broken = plane_variant("Broken.acf", [](planestruct& a) { snprintf(a.Tafl1[12], 400, "No Such Foil.afl"); });
     EXPECT_EXIT(load_named(0, broken, "Broken.acf"), ::testing::ExitedWithCode(1), "");
     std::string log = error_out();
-    EXPECT_NE(log.find("An airfoil file could not be found! The name of the airfoil is:\n"), std::string::npos) << log;
-    EXPECT_NE(log.find(std::string(afl_path) + "No Such Foil.afl\nThe file is used by the:\nvert stab 1"),
+    EXPECT_NE(log.find(path_alert_lines("An airfoil file could not be found! The name of the airfoil is:",
+                                        std::string(afl_path) + "No Such Foil.afl", "The file is used by the: vert stab 1")),
               std::string::npos)
         << log;
 }
@@ -353,12 +353,11 @@ TEST_F(LoaderDeathTest, MissingDefaultAircraftIsFatal)
     snprintf(app_path, path_max, "%s", test_scratch_folder());
     EXPECT_EXIT(load_named(0, "Nowhere.acf", "Nowhere.acf"), ::testing::ExitedWithCode(1), "");
     std::string log = error_out();
-    EXPECT_NE(log.find("I could not find the plane you last flew, and I could also not find the following:\n" +
-                       std::string(test_scratch_folder()) +
-                       "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf\n"
-                       "Be sure that the Cessna 172 is there: Error.out holds its path as written.\n"
-                       "That (default) airplane is required to start up. The next build of the suite writes it "
-                       "again if it is missing.\n"),
+    EXPECT_NE(log.find(path_alert_lines(
+                  "I could not find the plane you last flew, and I could also not find the following:",
+                  std::string(test_scratch_folder()) + "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf",
+                  "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
+                  "The next build of the suite writes it again if it is missing.")),
               std::string::npos)
         << log;
 }
@@ -409,7 +408,7 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         int boxes = host_test_message_box_count();
         ASSERT_EQ(load_named(0, f.second, "Damaged.acf"), 1) << f.first;
-        EXPECT_EQ(error_out(), read_in_alert + f.second + "\n" + falls_back) << f.first;
+        EXPECT_EQ(error_out(), read_in_alert(f.second, falls_back)) << f.first;
         EXPECT_EQ(host_test_message_box_count(), boxes + 1) << f.first;
         EXPECT_STREQ(pln[0].C_file, "Cessna 172 Skyhawk.acf") << f.first;
         EXPECT_STREQ(pln[0].C_path, shipped.c_str()) << f.first;
@@ -450,7 +449,7 @@ TEST_F(QuietLoader, DamagedFileLeavesTheSecondSlotAsItWas)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         EXPECT_EQ(load_plane(1), 0) << path;
         EXPECT_EQ(memcmp(&pln[1], &before, sizeof before), 0) << path;
-        EXPECT_EQ(error_out(), read_in_alert + path + "\n\n") << path;
+        EXPECT_EQ(error_out(), read_in_alert(path, "")) << path;
     }
     EXPECT_EQ(plane_report(), "");
 }
@@ -483,10 +482,10 @@ TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
             ::testing::ExitedWithCode(1), "")
             << c.what;
         // No ASSERT here: a death test's child runs the earlier rounds too.
-        std::string fatal = read_in_alert + fallback + "\n" + alert_path_in_log + "\nend simulation\n";
+        std::string fatal = read_in_alert(fallback, "") + "end simulation\n";
         std::string log = error_out();
         EXPECT_EQ(log.size() >= fatal.size() ? log.substr(log.size() - fatal.size()) : log, fatal) << c.what;
         // A damaged file of the user's own was named first.
-        EXPECT_EQ(log.find(read_in_alert + c.user + "\n" + falls_back) == 0, c.user == "Marked.acf") << log;
+        EXPECT_EQ(log.find(read_in_alert(c.user, falls_back)) == 0, c.user == "Marked.acf") << log;
     }
 }

@@ -487,12 +487,12 @@ TEST_F(DesignRules, SmallOrBladelessPropellerMakesTheFileDamaged)
         std::string path = plane_variant("Damaged.acf", c.change);
         fresh_error_out();
         ASSERT_EQ(load_named(0, path, "Damaged.acf"), 1) << c.what;
-        EXPECT_EQ(error_out(), read_in_alert + path + "\n" + falls_back) << c.what;
+        EXPECT_EQ(error_out(), read_in_alert(path, falls_back)) << c.what;
         EXPECT_STREQ(pln[0].C_file, default_plane_file) << c.what;
 
         fresh_error_out();
         EXPECT_EQ(load_named(1, path, "Damaged.acf"), 0) << c.what;
-        EXPECT_EQ(error_out(), read_in_alert + path + "\n\n") << c.what;
+        EXPECT_EQ(error_out(), read_in_alert(path, "")) << c.what;
     }
 }
 

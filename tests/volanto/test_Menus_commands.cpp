@@ -641,10 +641,10 @@ TEST_F(MenuCommands, ALogbookThatCannotBeWrittenLeavesTheOldOneAndStillQuits)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(read_file(logbook_file_name), "the old log\n");
-    EXPECT_EQ(std::string(host_test_last_message_box())
-                  .rfind("I could not save the file! Error.out holds its path as written:\n\n"
-                         "Volanto.log\n", 0),
-              0u);
+    EXPECT_EQ(host_test_last_message_box(),
+              path_alert_box("I could not save the file! Check the file's and its folder's owner and permissions, "
+                             "or create the folder listed in the path below.",
+                             "Volanto.log", "The file that was there is left as it was."));
 }
 
 TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)

@@ -318,15 +318,15 @@ TEST_F(WorldDeathTest, AMissingForeignDamagedOrUnendedFileIsFatal)
         std::string body;   // empty: no file at all
         std::string alert;
     } cases[] = {
-        {"no file", "", "I am unable to access a nav, airport, or fix data file!\nThe path I am looking at is as follows:\n" + apt +
-                            "\nMake sure the file listed above is available in the path listed above!\n"},
+        {"no file", "",
+         path_alert_lines("I am unable to access a nav, airport, or fix data file! The path I am looking at is as follows:",
+                          apt, "Make sure the file listed above is available in the path listed above!")},
         {"another version", "I\n499 version\n99\n",
-         "The following file is the wrong version for this version of Volanto:\n" + apt +
-             "\nThrow that file away: the next build of the suite writes a shipped file that is missing again.\n"
-             "Error.out holds that path as written, in its own small letters and capitals.\n"},
-        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", "File-scanning error!\n\nfile:\n" + apt + "\n"},
+         path_alert_lines("The following file is the wrong version for this version of Volanto:", apt,
+                          "Throw that file away: the next build of the suite writes a shipped file that is missing again.")},
+        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", path_alert_lines("File-scanning error! file:", apt, "")},
         {"a damaged runway", "I\n500 version\n1 10 0 0 KAAA Field\n10 34 -117 9 x 90 long 100 1111111\n99\n",
-         "File-scanning error!\n\nfile:\n" + apt + "\n"},
+         path_alert_lines("File-scanning error! file:", apt, "")},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(apt);
@@ -358,7 +358,7 @@ TEST_F(WorldDeathTest, AFileCutShortIsFatalNamingItsPath)
         ASSERT_GT(cut, 100u) << c.name;
         std::string path = nav_folder() + c.name;
         write_file(path, first_bytes(shipped, cut, c.whole_lines));
-        EXPECT_EQ(fatal_alert(c.read), "File-scanning error!\n\nfile:\n" + path + "\nend simulation\n")
+        EXPECT_EQ(fatal_alert(c.read), path_alert_lines("File-scanning error! file:", path, "") + "end simulation\n")
             << c.name << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
 }
@@ -382,9 +382,10 @@ TEST_F(WorldDeathTest, AFileWithAnotherHeaderIsNamedAsDamaged)
     for (const auto& c : cases) {
         std::string path = nav_folder() + c.name;
         write_file(path, c.body);
-        EXPECT_EQ(fatal_alert(c.read), "The following nav, airport, or fix data file is damaged:\n" + path +
-                                   "\nIts header is not the header of a world data file.\n"
-                                   "Replace it with the file that came with the program.\nend simulation\n")
+        EXPECT_EQ(fatal_alert(c.read), path_alert_lines("The following nav, airport, or fix data file is damaged:", path,
+                                                        "Its header is not the header of a world data file. "
+                                                        "Replace it with the file that came with the program.") +
+                                           "end simulation\n")
             << c.name;
     }
 }
