@@ -15,7 +15,7 @@ plant() {
   tree=$scratch/$1
   mkdir -p "$tree/scripts"
   cp -R "$here/$planted/." "$tree"
-  cp "$root"/scripts/{check,check-writers,check-writers.awk} "$tree/scripts/"
+  cp "$root"/scripts/{check,check-writers,check-writers.awk,check-map,check-map.awk} "$tree/scripts/"
 }
 
 # Changes a file of the tree with a sed program, and makes sure it did.
