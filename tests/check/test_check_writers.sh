@@ -6,74 +6,18 @@
 # the tree must pass. A rule that cannot do its work must fail, never pass:
 # the table without a row or missing, no source file, awk stopped by a syntax
 # error, a pattern gone blind after an edit; and scripts/check must fail when
-# its writers rule does. Each case works on a copy in a scratch folder, with
-# no git there, as the rule runs outside a clone.
+# its writers rule does. Each case works on a copy in a scratch folder (see
+# harness.sh).
 # Usage: tests/check/test_check_writers.sh (ctest runs it as check_writers).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-GIT_CEILING_DIRECTORIES=$(dirname "$scratch")   # no clone above the copies either
-export GIT_CEILING_DIRECTORIES
-failures=0
-
-# A fresh copy of the planted tree, with the scripts under test in its
-# scripts/, in $scratch/NAME; sets tree.
-plant() {
-  tree=$scratch/$1
-  mkdir -p "$tree/scripts"
-  cp -R "$here/planted/." "$tree"
-  cp "$root/scripts/check" "$root/scripts/check-writers" "$tree/scripts/"
-}
+planted=planted
+. "$here/harness.sh"
 
 # Mends the tree by its table: flt's row names Menus.cpp too.
 name_menus_in_flt_row() {
   sed -i 's/^| `flt` | `Fltutil.h` | `Fltutil.cpp` |$/| `flt` | `Fltutil.h` | `Fltutil.cpp`, `Menus.cpp` |/' \
     "$tree/simulator/README.md"
-}
-
-# Breaks the tree's copy of a script with a sed program, and makes sure it did.
-break_script() {   # script name, sed program
-  sed -i "$2" "$tree/scripts/$1"
-  if cmp -s "$tree/scripts/$1" "$root/scripts/$1"; then
-    echo "FAILED: $case: the sed program '$2' no longer changes scripts/$1; plant the fault anew"
-    failures=$((failures + 1))
-  fi
-}
-
-# Runs a command on the tree and keeps its status, stdout and stderr.
-run() {
-  "$@" >"$scratch/out" 2>"$scratch/err"
-  status=$?
-}
-
-# Checks the last run: its status, then each wanted line of stdout (-o TEXT)
-# or stderr (-e TEXT), as fixed text, or that it said nothing at all (-n);
-# prints what the run said when one misses.
-expect() {   # status, then -o TEXT, -e TEXT or -n ...
-  local problem="" stream
-  [ "$status" = "$1" ] || problem="exit status $status, not $1"
-  shift
-  while [ $# -gt 0 ]; do
-    if [ "$1" = -n ]; then
-      [ -s "$scratch/out" ] || [ -s "$scratch/err" ] && problem="${problem:+$problem; }it said something"
-      shift
-      continue
-    fi
-    stream=$scratch/out
-    [ "$1" = -e ] && stream=$scratch/err
-    grep -qxF -- "$2" "$stream" || problem="${problem:+$problem; }no line \"$2\""
-    shift 2
-  done
-  if [ -z "$problem" ]; then
-    echo "ok: $case"
-  else
-    echo "FAILED: $case: $problem"
-    sed 's/^/  stdout: /' "$scratch/out"
-    sed 's/^/  stderr: /' "$scratch/err"
-    failures=$((failures + 1))
-  fi
 }
 
 refusals=(
@@ -86,10 +30,7 @@ case="the planted tree: a plain write, one through an alias and a memset, each r
 plant planted
 run "$tree/scripts/check-writers" "$tree"
 expect 1 -o "${refusals[0]}" -o "${refusals[1]}" -o "${refusals[2]}"
-if [ "$(wc -l <"$scratch/out")" != 3 ]; then
-  echo "FAILED: $case: $(wc -l <"$scratch/out") lines of refusal, not 3"
-  failures=$((failures + 1))
-fi
+expect_lines 3
 
 case="mended by the row: flt's row names Menus.cpp"
 plant by-row
@@ -123,20 +64,20 @@ expect 2 -e "scripts/check-writers: no .cpp or .h file in simulator/ or 2-hlutil
 
 case="awk stopped by a syntax error in the rule"
 plant awk-error
-break_script check-writers 's/^BEGIN {$/BEGIN {{/'
+alter scripts/check-writers.awk 's/^BEGIN {$/BEGIN {{/'
 run "$tree/scripts/check-writers" "$tree"
 expect 2 -e "scripts/check-writers: the rule stopped (awk's status 2); the writers are not checked"
 
 case="a rule that no longer sees a memset"
 plant blind-memset
-break_script check-writers 's/ return filled$/ return 0/'
+alter scripts/check-writers.awk 's/ return filled$/ return 0/'
 run "$tree/scripts/check-writers" "$tree"
 expect 2 -e "scripts/check-writers: saw no memset, memcpy, snprintf or their kin into a record in 4 files: has the rule gone blind?" \
   -e "scripts/check-writers: the rule stopped (awk's status 3); the writers are not checked"
 
 case="a rule that no longer sees a name, so refuses nothing"
 plant blind-names
-break_script check-writers 's|while (match(substr(s, pos), /\[A-Za-z_\]|while (match(substr(s, pos), /[A-Z_]|'
+alter scripts/check-writers.awk 's|while (match(substr(s, pos), /\[A-Za-z_\]|while (match(substr(s, pos), /[A-Z_]|'
 run "$tree/scripts/check-writers" "$tree"
 expect 2 -e "scripts/check-writers: saw no assignment, ++ or -- of a record in 4 files: has the rule gone blind?" \
   -e "scripts/check-writers: saw no write through an alias of a record in 4 files: has the rule gone blind?"
@@ -149,13 +90,9 @@ expect 1 -o "A shared record written by a file its row of simulator/README.md do
 
 case="scripts/check fails when its writers rule stops"
 plant check-awk-error
-break_script check-writers 's/^BEGIN {$/BEGIN {{/'
+alter scripts/check-writers.awk 's/^BEGIN {$/BEGIN {{/'
 name_menus_in_flt_row
 run "$tree/scripts/check"
 expect 1 -o "scripts/check: the writers rule failed (status 2); no record's writers were checked"
 
-if [ $failures -gt 0 ]; then
-  echo "test_check_writers: $failures case(s) failed"
-  exit 1
-fi
-echo "test_check_writers: every case passed"
+finish test_check_writers

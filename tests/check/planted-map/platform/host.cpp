@@ -1,0 +1,5 @@
+// The host's clock.
+unsigned host_ticks(void)
+{
+    return 0;
+}

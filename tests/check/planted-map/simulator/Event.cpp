@@ -1,0 +1,4 @@
+// The frame step.
+void run_frame(void)
+{
+}

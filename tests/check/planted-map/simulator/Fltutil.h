@@ -1,0 +1,5 @@
+// The flight's state.
+struct flightstruct {
+    float x;
+};
+extern flightstruct flt;

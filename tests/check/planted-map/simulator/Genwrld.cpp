@@ -1,0 +1,7 @@
+// The region loader.
+#include "Genwrld.h"
+
+void load_region(int how)
+{
+    (void)how;
+}

@@ -1,0 +1,3 @@
+// The region loader.
+const int region_full_load = 1;   // a load from nothing, not a scroll
+void load_region(int how);

@@ -1,0 +1,6 @@
+// The runways' geometry.
+#include "Initnav.h"
+
+void load_runways(void)
+{
+}

@@ -1,0 +1,2 @@
+// The runways' geometry, built at a region load.
+void load_runways(void);

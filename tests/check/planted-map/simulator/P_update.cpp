@@ -1,0 +1,14 @@
+// The panel, drawn each frame.
+#include "P_update.h"
+
+static int efis_page;
+
+int& efis_mode(void)
+{
+    return efis_page;
+}
+
+void update_panel(void)
+{
+    nav_needles();
+}
