@@ -134,8 +134,8 @@ static void helicopter_chords(unsigned now)
 
 static void key(char k) { shell.APPLICATION_handlekey(k, 1); }
 
-// Codes 17 and 18: the thrust vector and the commanded sweep run at these
-// rates per second while the button is held.
+// The thrust vector and the commanded sweep run at these rates per second
+// while the button is held.
 static void trim_vector_and_sweep(float direction)
 {
     float dt = msc.dt;
@@ -148,15 +148,18 @@ static void trim_vector_and_sweep(float direction)
 static void while_held(int code)
 {
     switch (code) {
-    case 1: key(']'); break;
-    case 2: key('['); break;
-    case 3: key('9'); break;
-    case 4: key('0'); break;
-    case 5: key('7'); break;
-    case 6: key('8'); break;
-    case 17: trim_vector_and_sweep(-1); break;
-    case 18: trim_vector_and_sweep(+1); break;
-    case 25: case 26: case 27: case 28: shell.freeviews_keys(code); break;
+    case joy_action_pitch_trim_up: key(']'); break;
+    case joy_action_pitch_trim_down: key('['); break;
+    case joy_action_rudder_trim_down: key('9'); break;
+    case joy_action_rudder_trim_up: key('0'); break;
+    case joy_action_aileron_trim_down: key('7'); break;
+    case joy_action_aileron_trim_up: key('8'); break;
+    case joy_action_vector_sweep_back: trim_vector_and_sweep(-1); break;
+    case joy_action_vector_sweep_forward: trim_vector_and_sweep(+1); break;
+    case joy_action_head_left:
+    case joy_action_head_right:
+    case joy_action_head_up:
+    case joy_action_head_down: shell.freeviews_keys(code); break;   // the arrow keys' own codes
     default: break;
     }
 }
@@ -164,24 +167,24 @@ static void while_held(int code)
 static void on_press(int code)
 {
     switch (code) {
-    case 7: shell.yoke_key(5); break;
-    case 8: shell.yoke_key(6); break;
-    case 9: shell.APPLICATION_handlemenu(view_forwards); break;
-    case 10: shell.APPLICATION_handlemenu(view_down_8); break;
-    case 11: shell.APPLICATION_handlemenu(view_left_90); break;
-    case 12: shell.APPLICATION_handlemenu(view_right_90); break;
-    case 13: key('q'); break;
-    case 14: key('e'); break;
-    case 15: key('1'); break;
-    case 16: key('2'); break;
-    case 19: key('g'); break;
-    case 20: flt.brake_ratio = 1.0f; break;
-    case 21: flt.sbrk_handle = flt.sbrk_handle < 1 ? 2 : 0; break;
-    case 22: key('!'); break;
-    case 23: key('.'); break;
-    case 24: shell.manage_das(osh + 636, 314); break;   // the jettison switch
-    case 29: key(13); break;
-    case 30: key(' '); break;
+    case joy_action_yaw_left: shell.yoke_key(5); break;
+    case joy_action_yaw_right: shell.yoke_key(6); break;
+    case joy_action_view_forwards: shell.APPLICATION_handlemenu(view_forwards); break;
+    case joy_action_view_down: shell.APPLICATION_handlemenu(view_down_8); break;
+    case joy_action_look_left: shell.APPLICATION_handlemenu(view_left_90); break;
+    case joy_action_look_right: shell.APPLICATION_handlemenu(view_right_90); break;
+    case joy_action_turn_view_left: key('q'); break;
+    case joy_action_turn_view_right: key('e'); break;
+    case joy_action_flaps_up: key('1'); break;
+    case joy_action_flaps_down: key('2'); break;
+    case joy_action_gear: key('g'); break;
+    case joy_action_brakes: flt.brake_ratio = 1.0f; break;
+    case joy_action_speed_brakes: flt.sbrk_handle = flt.sbrk_handle < 1 ? 2 : 0; break;
+    case joy_action_autopilot_off: key('!'); break;
+    case joy_action_reversers: key('.'); break;
+    case joy_action_jettison: shell.manage_das(osh + 636, 314); break;   // the jettison switch
+    case joy_action_atc: key(13); break;
+    case joy_action_release: key(' '); break;
     default: break;
     }
 }
@@ -189,8 +192,10 @@ static void on_press(int code)
 static void on_release(int code)
 {
     switch (code) {
-    case 10: case 11: case 12: shell.APPLICATION_handlemenu(view_forwards); break;
-    case 20: flt.brake_ratio = 0.0f; break;
+    case joy_action_view_down:
+    case joy_action_look_left:
+    case joy_action_look_right: shell.APPLICATION_handlemenu(view_forwards); break;
+    case joy_action_brakes: flt.brake_ratio = 0.0f; break;
     default: break;
     }
 }

@@ -64,8 +64,7 @@ void clear_utils_run_state(void)
     msc.obj_mode = 98;
     flat_sea();
     msc.map_coast_i = 0;
-    apt_wrl_max = rwy_wrl_max = nav_wrl_max = -1;
-    memset(nav_type, 0, sizeof nav_type);
+    clear_airport_navaid_tables();
     apt_path[0] = nav_path[0] = 0;
     utils_calls.MACIBM_nuke_alert = MACIBM_nuke_alert;
     utils_calls.MACIBM_opensave = MACIBM_opensave;

@@ -17,6 +17,14 @@ const int mode_obstacles = 201;
 const int mode_airports = 202;
 const int mode_navaids = 203;
 
+// The terrain screen's sub-modes (msc.map_mode), in the order its radio
+// boxes and the Advance Edit command take them.
+const int map_mode_move = 0;            // a held button drags the nearest grid point
+const int map_mode_pick = 1;            // a press picks the point the elevation field edits
+const int map_mode_water = 2;           // a press toggles the cells under it between water and land
+const int map_mode_turn = 3;            // ... turns their texture a quarter
+const int map_mode_paint = 4;           // ... gives them the chosen texture set
+
 const int custom_textures = 100;       // texture id 2000 + k is the square's texname[k]
 const int texname_len = 40;
 
@@ -32,7 +40,7 @@ struct miscstruct {
     float map_zoom;           // 1.0 shows the whole square
     float map_os_lat;         // pan offset, degrees
     float map_os_lon;
-    int map_mode;             // terrain sub-mode 0..4
+    int map_mode;             // terrain sub-mode map_mode_move .. map_mode_paint
     int map_coast_i;          // coastline points held
     int map_i_elev;           // column 0..59 of the point in the elevation field
     int map_j_elev;           // row 0..79

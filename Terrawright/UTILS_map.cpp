@@ -164,20 +164,14 @@ void handle_map_buttons(void)
     if (in_box(pan_down_box, mx, my)) handle_zoom(item_pan_down);
 }
 
-// Terrain sub-modes, each a radio box at x 10.
-static const int sub_move = 0;
-static const int sub_pick = 1;
-static const int sub_water = 2;
-static const int sub_turn = 3;
-static const int sub_paint = 4;
-
+// The terrain sub-modes, each a radio box at x 10.
 static void sub_mode_boxes(void)
 {
-    inonebool(10, 459, &msc.map_mode, sub_move);
-    inonebool(10, 390, &msc.map_mode, sub_pick);
-    inonebool(10, 324, &msc.map_mode, sub_water);
-    inonebool(10, 280, &msc.map_mode, sub_turn);
-    inonebool(10, 236, &msc.map_mode, sub_paint);
+    inonebool(10, 459, &msc.map_mode, map_mode_move);
+    inonebool(10, 390, &msc.map_mode, map_mode_pick);
+    inonebool(10, 324, &msc.map_mode, map_mode_water);
+    inonebool(10, 280, &msc.map_mode, map_mode_turn);
+    inonebool(10, 236, &msc.map_mode, map_mode_paint);
 }
 
 // Water, turn and paint act on every drawn cell under the mouse, and the
@@ -188,11 +182,11 @@ static void edit_cells(float mx, float my)
     for (int i = 0; i < square_cols - 1; i++)
         for (int j = 0; j < square_rows - 1; j++) {
             if (!mouse_in_cell(i, j, mx, my)) continue;
-            if (msc.map_mode == sub_water) is_water[i][j] = is_water[i][j] == 0 ? 1 : 0;
-            if (msc.map_mode == sub_turn) turn_cell_texture(i, j);
+            if (msc.map_mode == map_mode_water) is_water[i][j] = is_water[i][j] == 0 ? 1 : 0;
+            if (msc.map_mode == map_mode_turn) turn_cell_texture(i, j);
             // Texture set k + 1 is the square's custom texture k; 0 the library's.
             int set = intlim(msc.map_texset, 0, custom_textures);
-            if (msc.map_mode == sub_paint) planetex[i][j] = set == 0 ? 0 : tex_custom_first + set - 1;
+            if (msc.map_mode == map_mode_paint) planetex[i][j] = set == 0 ? 0 : tex_custom_first + set - 1;
             assign_terrain_texes(square_cols, square_rows);
         }
 }
@@ -206,18 +200,18 @@ static void edit_on_map(void)
     float mx = mnw.mx, my = mnw.my;
     if (!mnw.now_dragging && !mnw.mouse_clicked) return;
     if (!fltbox(mx, my, map_x1, map_y1, map_x2, map_y2)) return;
-    if (msc.map_mode == sub_move && !mnw.now_dragging) return;
+    if (msc.map_mode == map_mode_move && !mnw.now_dragging) return;
     msc.map_dirty = 1;
     int i = 0, j = 0;
-    if (msc.map_mode == sub_move && nearest_interior_point(mx, my, &i, &j)) {
+    if (msc.map_mode == map_mode_move && nearest_interior_point(mx, my, &i, &j)) {
         planelat[i][j] = ret_lat(my);
         planelon[i][j] = ret_lon(mx);
     }
-    if (msc.map_mode == sub_pick && mnw.mouse_clicked && nearest_interior_point(mx, my, &i, &j)) {
+    if (msc.map_mode == map_mode_pick && mnw.mouse_clicked && nearest_interior_point(mx, my, &i, &j)) {
         msc.map_i_elev = i;
         msc.map_j_elev = j;
     }
-    if (msc.map_mode >= sub_water && msc.map_mode <= sub_paint && mnw.mouse_clicked) edit_cells(mx, my);
+    if (msc.map_mode >= map_mode_water && msc.map_mode <= map_mode_paint && mnw.mouse_clicked) edit_cells(mx, my);
 }
 
 // The picked point's elevation, shown and typed in feet, kept in metres.

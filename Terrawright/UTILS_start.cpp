@@ -47,7 +47,7 @@ static void read_prefs(void)
     // A square's corner is whole degrees, and a square lies on the globe.
     msc.map_latfile = fltlim(floorf(lat), -90, 89);
     msc.map_lonfile = fltlim(floorf(lon), -180, 179);
-    msc.map_mode = intlim(map_mode, 0, 4);
+    msc.map_mode = intlim(map_mode, map_mode_move, map_mode_paint);
     msc.edit_mode = intlim(edit_mode, mode_terrain, mode_navaids);
     msc.apt_index = apt_index;
     msc.nav_index = nav_index;
@@ -242,7 +242,7 @@ static void quit(void)
 // select in turn, and a placing mode stays until another is picked.
 static void advance_edit(void)
 {
-    if (msc.edit_mode == mode_terrain) msc.map_mode = intwrap(msc.map_mode + 1, 0, 4);
+    if (msc.edit_mode == mode_terrain) msc.map_mode = intwrap(msc.map_mode + 1, map_mode_move, map_mode_paint);
     if (msc.edit_mode != mode_obstacles) return;
     if (msc.obj_mode == 0) msc.obj_mode = 99;
     else if (msc.obj_mode == 99) msc.obj_mode = 98;

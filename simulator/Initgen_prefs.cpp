@@ -9,6 +9,7 @@
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "Hl_joy.h"
 #include "Hl_types.h"
 #include "Initpln.h"
 
@@ -448,8 +449,25 @@ void hard_prefs(void)
     set.joy_extra_b = 0;
     set.joy_extra_c = 0;
 
-    // Buttons 0..7 and their second functions 8..15; 16..21 do nothing.
-    static const int buttons[16] = {2, 1, 5, 6, 22, 21, 19, 20, 15, 16, 11, 12, 10, 9, 17, 18};
+    // The hat and buttons 1 to 12; buttons 13 to 16 and the spares are left alone.
+    static const int buttons[16] = {
+        joy_action_pitch_trim_down,        // hat forward
+        joy_action_pitch_trim_up,          // hat back
+        joy_action_aileron_trim_down,      // hat left
+        joy_action_aileron_trim_up,        // hat right
+        joy_action_autopilot_off,          // button 1
+        joy_action_speed_brakes,
+        joy_action_gear,
+        joy_action_brakes,
+        joy_action_flaps_up,               // button 5
+        joy_action_flaps_down,
+        joy_action_look_left,
+        joy_action_look_right,
+        joy_action_view_down,              // button 9
+        joy_action_view_forwards,
+        joy_action_vector_sweep_back,
+        joy_action_vector_sweep_forward,   // button 12
+    };
     for (int b = 0; b < 16; b++) set.joy_button_map[b] = buttons[b];
 
     nav.nav1 = 11170;

@@ -129,14 +129,7 @@ static const char* set_up_window(int id)
 static void leave_airport_id(void)
 {
     int a = -1;
-    if (get_index_from_id(msc.typed_apt_id, navaid_airport, &a) && apt_has_runway(a)) {
-        msc.apt_sel = a;
-        msc.rwy_sel = apt_lo_ind[a];
-        set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-        load_region(region_full_load);
-        set_fltvars(place_runway, place_on_runway);
-        return;
-    }
+    if (get_index_from_id(msc.typed_apt_id, navaid_airport, &a) && start_on_first_runway(a)) return;
     mnw.topwin = win_main;
     MACIBM_alert("I could not find an airport with this ID anywhere in the country!",
                  "Small airports (with a NUMBER for the first digit) are not simulated.",

@@ -121,6 +121,10 @@ void iso_point(const float xyz[3], float s, float dx, float dy, float* x, float*
 // The airport-by-name window's start-up: its list opens on the chosen
 // airport and browses from there without changing it.
 void open_name_window(void);
+// Both airport windows' start: airport a chosen, the region loaded about its
+// first runway and a fresh flight on that runway; 1 then. An airport without
+// a runway of its own changes nothing and gives 0.
+int  start_on_first_runway(int a);
 
 // The windows' managers: the frame step calls the open window's one each
 // frame instead of the flight (manage_map in Do_graph.h, manage_grf in Graphnif.h).

@@ -2,6 +2,7 @@
 // the airport by ID and by name, latitude and longitude, "Where Am I?", the
 // flight plan form and the credits. Each draws only its live parts over its
 // background picture, which carries the labels (gen_13_location_windows).
+//   the start at an airport
 //   airport by ID
 //   airport by name
 //   latitude and longitude
@@ -20,6 +21,19 @@
 
 #include <cmath>
 #include <cstdio>
+
+// ---- the start at an airport -----------------------------------------------------
+
+int start_on_first_runway(int a)
+{
+    if (!apt_has_runway(a)) return 0;
+    msc.apt_sel = a;
+    msc.rwy_sel = apt_lo_ind[a];
+    set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
+    load_region(region_full_load);
+    set_fltvars(place_runway, place_on_runway);
+    return 1;
+}
 
 // ---- airport by ID ---------------------------------------------------------------
 
@@ -68,13 +82,7 @@ void manage_nam(void)
     const win_box start = {name_start_x1, name_button_y1, name_start_x2, name_button_y2};
     const win_box cancel = {name_start_x2, name_button_y1, name_cancel_x2, name_button_y2};
     if (in_box(start, mnw.mx, mnw.my)) {
-        if (apt_has_runway(a)) {
-            msc.apt_sel = a;
-            msc.rwy_sel = apt_lo_ind[a];
-            set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-            load_region(region_full_load);
-            set_fltvars(place_runway, place_on_runway);
-        }
+        start_on_first_runway(a);
         MACIBM_startwind(win_main);
     } else if (in_box(cancel, mnw.mx, mnw.my)) {
         MACIBM_startwind(win_main);

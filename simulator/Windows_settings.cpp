@@ -39,6 +39,9 @@ void clear_settings_windows_state(void) { settings_run = settings_windows_state(
 
 // ---- joystick and flight mode -------------------------------------------------------
 
+// Box k sets action code k: the list is the reader's whole.
+static_assert(flt_functions == joy_actions, "one function box per joystick action");
+
 // A maximum left alone halves in about 138 frames.
 static const float reach_decay = 0.995f;
 

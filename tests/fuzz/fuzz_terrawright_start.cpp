@@ -75,7 +75,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (inf1.is_open()) abort();
     if (msc.map_latfile != floorf(msc.map_latfile) || msc.map_latfile < -90 || msc.map_latfile > 89) abort();
     if (msc.map_lonfile != floorf(msc.map_lonfile) || msc.map_lonfile < -180 || msc.map_lonfile > 179) abort();
-    if (msc.edit_mode < mode_terrain || msc.edit_mode > mode_navaids || msc.map_mode < 0 || msc.map_mode > 4)
+    if (msc.edit_mode < mode_terrain || msc.edit_mode > mode_navaids || msc.map_mode < map_mode_move ||
+        msc.map_mode > map_mode_paint)
         abort();
     if (apt_wrl_max >= world_apt_max || rwy_wrl_max >= world_rwy_max || nav_wrl_max >= world_nav_max) abort();
     for (int a = 0; a <= apt_wrl_max; a++)

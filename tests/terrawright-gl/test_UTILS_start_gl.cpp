@@ -86,7 +86,7 @@ static void start_on_the_terrain_map(void)
     MACIBM_init();
     terrawright_start();
     msc.edit_mode = mode_terrain;
-    msc.map_mode = 0;
+    msc.map_mode = map_mode_move;
     frames(2);
 }
 

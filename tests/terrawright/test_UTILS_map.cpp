@@ -184,7 +184,7 @@ TEST_F(TerrainScreen, TheMapsButtonsZoomAndPanAndTwoThatShareAnEdgeBothAct)
 
 TEST_F(TerrainScreen, AHeldButtonDragsTheNearestInteriorPointWhichFollowsTheMouse)
 {
-    msc.map_mode = 0;
+    msc.map_mode = map_mode_move;
     frame(px(20) + 2, py(30) - 1, 1, 1);
     frame(px(20) + 5, py(30) + 3, 0, 1);
     frame(px(20) + 6, py(30) + 4, 0, 1);
@@ -208,9 +208,9 @@ TEST_F(TerrainScreen, BorderPointsAreNeverMovedOrPickedTheNearestInteriorPointIs
         {"south-west corner", 0, 0, 1, 1},   {"north-east corner", 59, 79, 58, 78},
         {"west edge", 0, 40, 1, 40},        {"north edge", 30, 79, 30, 78},
     };
-    for (int mode : {0, 1})
+    for (int mode : {map_mode_move, map_mode_pick})
         for (const border_case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (mode ? ", picked" : ", dragged"));
+            SCOPED_TRACE(std::string(c.what) + (mode == map_mode_pick ? ", picked" : ", dragged"));
             reset_suite_state();
             utils_calls.MACIBM_nuke_alert = scripted_question;
             plot_terrain();
@@ -219,7 +219,7 @@ TEST_F(TerrainScreen, BorderPointsAreNeverMovedOrPickedTheNearestInteriorPointIs
             click(px(c.bi), py(c.bj));
             EXPECT_FLOAT_EQ(planelat[c.bi][c.bj], lat);
             EXPECT_FLOAT_EQ(planelon[c.bi][c.bj], lon);
-            if (mode == 0) {
+            if (mode == map_mode_move) {
                 EXPECT_FLOAT_EQ(planelon[c.i][c.j], ret_lon(px(c.bi)));
                 EXPECT_FLOAT_EQ(planelat[c.i][c.j], ret_lat(py(c.bj)));
             } else {
@@ -246,7 +246,7 @@ TEST_F(TerrainScreen, OfTwoEquallyNearPointsTheFirstInOrderIsPicked)
             for (int j = 0; j < square_rows; j++) flt_plotx[i][j] = flt_ploty[i][j] = -5000;
         flt_plotx[20][30] = c.x1, flt_ploty[20][30] = c.y1;
         flt_plotx[c.i2][c.j2] = c.x2, flt_ploty[c.i2][c.j2] = c.y2;
-        msc.map_mode = 1;
+        msc.map_mode = map_mode_pick;
         msc.map_i_elev = msc.map_j_elev = 0;
         mnw.mx = 401, mnw.my = 301;
         mnw.mouse_clicked = mnw.now_dragging = 1;
@@ -259,7 +259,7 @@ TEST_F(TerrainScreen, OfTwoEquallyNearPointsTheFirstInOrderIsPicked)
 
 TEST_F(TerrainScreen, APickTakesThePointOnThePressOnlyAndAnyHeldButtonOnTheMapMarksTheSquare)
 {
-    msc.map_mode = 1;
+    msc.map_mode = map_mode_pick;
     frame(px(12) + 3, py(30) - 2, 0, 1);   // held, not pressed
     EXPECT_EQ(msc.map_i_elev, 29);
     EXPECT_EQ(msc.map_j_elev, 39);
@@ -280,7 +280,7 @@ TEST_F(TerrainScreen, APickTakesThePointOnThePressOnlyAndAnyHeldButtonOnTheMapMa
 
 TEST_F(TerrainScreen, AClickTogglesTheCellsWaterAndTheLibrarysTexturesFollow)
 {
-    msc.map_mode = 2;
+    msc.map_mode = map_mode_water;
     click_cell(20, 30);
     EXPECT_EQ(is_water[20][30], 0);
     EXPECT_NE(planetex[20][30], tex_water);
@@ -303,7 +303,7 @@ TEST_F(TerrainScreen, AClickTogglesTheCellsWaterAndTheLibrarysTexturesFollow)
 
 TEST_F(TerrainScreen, PaintSetsTheChosenCustomTextureOrGivesTheCellItsLibraryTextureBack)
 {
-    msc.map_mode = 4;
+    msc.map_mode = map_mode_paint;
     struct paint_case {
         int texset, tex;
     };
@@ -317,11 +317,11 @@ TEST_F(TerrainScreen, PaintSetsTheChosenCustomTextureOrGivesTheCellItsLibraryTex
 
 TEST_F(TerrainScreen, TurnCyclesACustomCellsTextureAndALibraryCellStaysUpright)
 {
-    msc.map_mode = 4;
+    msc.map_mode = map_mode_paint;
     msc.map_texset = 1;
     click_cell(20, 30);
     ASSERT_EQ(planetex[20][30], 2000);
-    msc.map_mode = 3;
+    msc.map_mode = map_mode_turn;
     const float* cycle[] = {turned_30000, turned_20000, turned_10000, upright, turned_30000};
     for (const float* expected : cycle) {
         click_cell(20, 30);
@@ -346,7 +346,7 @@ TEST_F(TerrainScreen, TurnCyclesACustomCellsTextureAndALibraryCellStaysUpright)
 TEST_F(TerrainScreen, AButtonDownAndUpInOneFrameActsInEveryModeButMove)
 {
     auto tap_cell = [this](int i, int j) { frame((px(i) + px(i + 1)) / 2, (py(j) + py(j + 1)) / 2, 1, 0); };
-    msc.map_mode = 4;
+    msc.map_mode = map_mode_paint;
     msc.map_texset = 1;
     click_cell(10, 10);   // a custom texture to turn
     const struct {
@@ -354,15 +354,15 @@ TEST_F(TerrainScreen, AButtonDownAndUpInOneFrameActsInEveryModeButMove)
         int mode;
         std::function<void(void)> act, check;
     } taps[] = {
-        {"pick", 1, [&] { frame(px(12) + 3, py(30) - 2, 1, 0); },
+        {"pick", map_mode_pick, [&] { frame(px(12) + 3, py(30) - 2, 1, 0); },
          [] {
              EXPECT_EQ(msc.map_i_elev, 12);
              EXPECT_EQ(msc.map_j_elev, 30);
          }},
-        {"water or land", 2, [&] { tap_cell(20, 30); }, [] { EXPECT_EQ(is_water[20][30], 0); }},
-        {"turn a texture", 3, [&] { tap_cell(10, 10); },
+        {"water or land", map_mode_water, [&] { tap_cell(20, 30); }, [] { EXPECT_EQ(is_water[20][30], 0); }},
+        {"turn a texture", map_mode_turn, [&] { tap_cell(10, 10); },
          [] { EXPECT_EQ(corners(10, 10), pattern(turned_30000)); }},
-        {"paint", 4, [&] { tap_cell(25, 35); }, [] { EXPECT_EQ(planetex[25][35], 2000); }},
+        {"paint", map_mode_paint, [&] { tap_cell(25, 35); }, [] { EXPECT_EQ(planetex[25][35], 2000); }},
     };
     for (const auto& t : taps) {
         SCOPED_TRACE(t.what);
@@ -373,7 +373,7 @@ TEST_F(TerrainScreen, AButtonDownAndUpInOneFrameActsInEveryModeButMove)
         EXPECT_EQ(msc.map_dirty, 1);
     }
 
-    msc.map_mode = 0;
+    msc.map_mode = map_mode_move;
     msc.map_dirty = 0;
     frame(px(12) + 3, py(30) - 2, 1, 0);
     EXPECT_FLOAT_EQ(planelat[12][30], 33 + 30 / 79.0f) << "a tap moves no point";
@@ -385,7 +385,7 @@ TEST_F(TerrainScreen, AButtonDownAndUpInOneFrameActsInEveryModeButMove)
 
 TEST_F(TerrainScreen, TheElevationFieldShowsAndTakesFeetAndKeepsMetres)
 {
-    msc.map_mode = 1;
+    msc.map_mode = map_mode_pick;
     click(px(12), py(30));
     msc.map_dirty = 0;
     planey[12][30] = 100.0f;    // 328.08 ft
@@ -440,7 +440,7 @@ TEST_F(TerrainScreen, TheSquareFieldsStayOnTheGlobeAndAnotherSquareComesAfterThe
 
 TEST_F(TerrainScreen, CancelAtTheSaveQuestionKeepsTheSquareAndTheFieldsFallBack)
 {
-    msc.map_mode = 0;
+    msc.map_mode = map_mode_move;
     click(px(20), py(30) + 3);   // a drag leaves the square unsaved
     float moved = planelat[20][30];
     script.answer = nuke_cancel;
@@ -618,7 +618,7 @@ TEST(TerrawrightDragRoundTrip, DISABLED_ADraggedPointIsSavedIntoTheSquare)
     float lat0 = planelat[i][j], lon0 = planelon[i][j];
 
     msc.edit_mode = mode_terrain;
-    msc.map_mode = 0;
+    msc.map_mode = map_mode_move;
     float x = flt_plotx[i][j], y = flt_ploty[i][j];
     const float path[][2] = {{1, 1}, {4, 2}, {7, 4}, {9, 5}};
     for (int k = 0; k < 4; k++) {

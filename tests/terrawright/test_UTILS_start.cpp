@@ -95,15 +95,15 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
         int map_mode, edit_mode, apt_index, nav_index;
     };
     const Case cases[] = {
-        {"no preferences", nullptr, 33, -119, 0, mode_terrain, 0, 0},
-        {"sound", "40\n-120\n3\n202\n1\n2\n", 40, -120, 3, mode_airports, 1, 2},
-        {"beyond every limit", "95\n-200\n7\n5\n99999\n99999\n", 89, -180, 4, mode_terrain, 2, 3},
-        {"below every limit", "-95\n200\n-1\n999\n-4\n-4\n", -90, 179, 0, mode_navaids, 0, 0},
-        {"a corner off whole degrees", "34.5\n-118.25\n1\n201\n0\n0\n", 34, -119, 1, mode_obstacles, 0, 0},
-        {"cut after the third value", "40\n-120\n3\n", 33, -119, 0, mode_terrain, 0, 0},
-        {"text for the edit mode", "40\n-120\n3\nterrain\n1\n2\n", 33, -119, 0, mode_terrain, 0, 0},
-        {"no number for the latitude", "nan\n-120\n3\n202\n1\n2\n", 33, -119, 0, mode_terrain, 0, 0},
-        {"another version", "", 33, -119, 0, mode_terrain, 0, 0},
+        {"no preferences", nullptr, 33, -119, map_mode_move, mode_terrain, 0, 0},
+        {"sound", "40\n-120\n3\n202\n1\n2\n", 40, -120, map_mode_turn, mode_airports, 1, 2},
+        {"beyond every limit", "95\n-200\n7\n5\n99999\n99999\n", 89, -180, map_mode_paint, mode_terrain, 2, 3},
+        {"below every limit", "-95\n200\n-1\n999\n-4\n-4\n", -90, 179, map_mode_move, mode_navaids, 0, 0},
+        {"a corner off whole degrees", "34.5\n-118.25\n1\n201\n0\n0\n", 34, -119, map_mode_pick, mode_obstacles, 0, 0},
+        {"cut after the third value", "40\n-120\n3\n", 33, -119, map_mode_move, mode_terrain, 0, 0},
+        {"text for the edit mode", "40\n-120\n3\nterrain\n1\n2\n", 33, -119, map_mode_move, mode_terrain, 0, 0},
+        {"no number for the latitude", "nan\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move, mode_terrain, 0, 0},
+        {"another version", "", 33, -119, map_mode_move, mode_terrain, 0, 0},
     };
     for (const Case& c : cases) {
         reset_suite_state();
@@ -336,7 +336,7 @@ TEST_F(TerrawrightStart, QuitWritesThePreferencesTheNextStartOpensOn)
     terrawright_start();
     msc.map_latfile = 34;
     msc.map_lonfile = -118;
-    msc.map_mode = 2;
+    msc.map_mode = map_mode_water;
     msc.edit_mode = mode_navaids;
     msc.apt_index = 2;
     msc.nav_index = 3;
@@ -351,7 +351,7 @@ TEST_F(TerrawrightStart, QuitWritesThePreferencesTheNextStartOpensOn)
     terrawright_start();
     EXPECT_EQ(msc.map_latfile, 34);
     EXPECT_EQ(msc.map_lonfile, -118);
-    EXPECT_EQ(msc.map_mode, 2);
+    EXPECT_EQ(msc.map_mode, map_mode_water);
     EXPECT_EQ(msc.edit_mode, mode_navaids);
     EXPECT_EQ(msc.apt_index, 2);
     EXPECT_EQ(msc.nav_index, 3);
@@ -401,9 +401,10 @@ TEST_F(TerrawrightStart, KeysRunTheirCommandsInTheMapScreens)
         std::function<bool(void)> holds;
     };
     const Case cases[] = {
-        {"m steps the terrain mode", mode_terrain, 'M', 0, -1, [] { return msc.map_mode == 2; }},
-        {"M too", mode_terrain, 'M', 1, -1, [] { return msc.map_mode == 2; }},
-        {"m steps delete to drag", mode_obstacles, 'M', 0, -1, [] { return msc.obj_mode == 99 && msc.map_mode == 1; }},
+        {"m steps the terrain mode", mode_terrain, 'M', 0, -1, [] { return msc.map_mode == map_mode_water; }},
+        {"M too", mode_terrain, 'M', 1, -1, [] { return msc.map_mode == map_mode_water; }},
+        {"m steps delete to drag", mode_obstacles, 'M', 0, -1,
+         [] { return msc.obj_mode == 99 && msc.map_mode == map_mode_pick; }},
         {"g wraps the grid", mode_terrain, 'G', 0, -1, [] { return msc.grid_res == 0; }},
         {"G in the obstacles", mode_obstacles, 'G', 1, -1, [] { return msc.grid_res == 0; }},
         {"space shows textures", mode_terrain, ' ', 0, -1, [] { return msc.draw_tex == 1; }},
@@ -417,7 +418,7 @@ TEST_F(TerrawrightStart, KeysRunTheirCommandsInTheMapScreens)
     for (const Case& c : cases) {
         reset_suite_state();
         msc.edit_mode = c.mode;
-        msc.map_mode = 1;
+        msc.map_mode = map_mode_pick;
         msc.obj_mode = 0;
         msc.grid_res = 4;
         msc.map_zoom = 2;
@@ -441,7 +442,9 @@ TEST_F(TerrawrightStart, AdvanceEditCyclesItsModesAndLeavesAPlacingModeAlone)
         int mode, from, to;
     };
     const Case cases[] = {
-        {mode_terrain, 0, 1}, {mode_terrain, 3, 4}, {mode_terrain, 4, 0},
+        {mode_terrain, map_mode_move, map_mode_pick},
+        {mode_terrain, map_mode_turn, map_mode_paint},
+        {mode_terrain, map_mode_paint, map_mode_move},
         {mode_obstacles, 0, 99}, {mode_obstacles, 99, 98}, {mode_obstacles, 98, 0},
         {mode_obstacles, 5, 5}, {mode_obstacles, 8, 8},
     };
@@ -500,7 +503,7 @@ TEST_F(TerrawrightStart, TheDatabaseScreensTakeKeysAsTheSelectedName)
         msc.apt_dirty = msc.nav_dirty = 0;
         msc.edit_mode = c.mode;
         msc.apt_index = msc.nav_index = 1;
-        msc.map_mode = 1;
+        msc.map_mode = map_mode_pick;
         msc.grid_res = 0;
         msc.draw_tex = 0;
         mnw.topwin = c.window;
@@ -508,7 +511,9 @@ TEST_F(TerrawrightStart, TheDatabaseScreensTakeKeysAsTheSelectedName)
         mnw.topwin = win_main;
         EXPECT_STREQ(c.mode == mode_airports ? apt_name[1] : nav_name[1], c.name) << c.what;
         EXPECT_EQ(c.mode == mode_airports ? msc.apt_dirty : msc.nav_dirty, c.dirty) << c.what;
-        EXPECT_EQ(msc.map_mode + msc.grid_res + msc.draw_tex, 1) << c.what;
+        EXPECT_EQ(msc.map_mode, map_mode_pick) << c.what;
+        EXPECT_EQ(msc.grid_res, 0) << c.what;
+        EXPECT_EQ(msc.draw_tex, 0) << c.what;
     }
 }
 
@@ -553,13 +558,13 @@ TEST_F(TerrawrightStart, TheMapCommandsActOnlyInTheMapScreens)
     for (int mode = mode_terrain; mode <= mode_navaids; mode++) {
         reset_suite_state();
         msc.edit_mode = mode;
-        msc.map_mode = 1;
+        msc.map_mode = map_mode_pick;
         APPLICATION_handlemenu(item_texture_mode);
         APPLICATION_handlemenu(item_advance_edit);
         APPLICATION_handlemenu(item_cycle_grid);
         int map = mode == mode_terrain || mode == mode_obstacles;
         EXPECT_EQ(msc.draw_tex, map) << mode;
-        EXPECT_EQ(msc.map_mode, mode == mode_terrain ? 2 : 1) << mode;
+        EXPECT_EQ(msc.map_mode, mode == mode_terrain ? map_mode_water : map_mode_pick) << mode;
         EXPECT_EQ(msc.grid_res, 1) << mode;
     }
     // The Edit menu switches the screen and its picture.

@@ -110,7 +110,7 @@ TEST(FlightModeWindowGl, EachControlSetsItsField)
     open_from_menu(item_flight_mode, win_flight_mode);
     set.rudder_pedals = set.avionics_stack = set.throttle_quadrant = set.collective_stick = 0;
     msc.kbd_layout = 1;
-    set.joy_button_map[0] = 0;
+    set.joy_button_map[0] = joy_action_none;
 
     const float hx = box_middle(flt_hardware_x);
     const worked<int> clicks[] = {
@@ -125,10 +125,10 @@ TEST(FlightModeWindowGl, EachControlSetsItsField)
         {"layout back wraps", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y - 7, &msc.kbd_layout,
          3},
         // Nothing pressed on the stick: the hat's forward is the input assigned.
-        {"function 19", flt_function_at.x + 5, flt_function_at.y - 19 * flt_function_step + 5,
-         &set.joy_button_map[0], 19},
-        {"function 30", flt_function_at.x + 5, flt_function_at.y - 30 * flt_function_step + 5,
-         &set.joy_button_map[0], 30},
+        {"the gear", flt_function_at.x + 5, flt_function_at.y - joy_action_gear * flt_function_step + 5,
+         &set.joy_button_map[0], joy_action_gear},
+        {"the release, the last", flt_function_at.x + 5,
+         flt_function_at.y - joy_action_release * flt_function_step + 5, &set.joy_button_map[0], joy_action_release},
     };
     for (const auto& c : clicks) {
         click_in_window(c.x, c.y);
@@ -175,7 +175,7 @@ TEST(FlightModeWindowGl, StickReachDecaysAndTheHigherOfTwoButtonsIsAssigned)
     EXPECT_NEAR(set.joy_extra_b, 0.4f * 0.995f, 0.005f) << "the rudder was left alone";
 
     // Buttons 5 and 9 are inputs 8 and 12.
-    set.joy_button_map[8] = set.joy_button_map[12] = 0;
+    set.joy_button_map[8] = set.joy_button_map[12] = joy_action_none;
     host_test_joy_buttons(0, (1u << 4) | (1u << 8));
     MACIBM_event_proc();
     host_test_joy_buttons(0, 0);
@@ -192,9 +192,9 @@ TEST(FlightModeWindowGl, StickReachDecaysAndTheHigherOfTwoButtonsIsAssigned)
     EXPECT_GT(row(12), 5) << "input 12 framed";
     EXPECT_EQ(row(8), 0);
     EXPECT_EQ(row(0), 0);
-    click_in_window(flt_function_at.x + 5, flt_function_at.y - 7 * flt_function_step + 5);
-    EXPECT_EQ(set.joy_button_map[12], 7);
-    EXPECT_EQ(set.joy_button_map[8], 0);
+    click_in_window(flt_function_at.x + 5, flt_function_at.y - joy_action_yaw_left * flt_function_step + 5);
+    EXPECT_EQ(set.joy_button_map[12], joy_action_yaw_left);
+    EXPECT_EQ(set.joy_button_map[8], joy_action_none);
     MACIBM_finishup();
 }
 

@@ -188,7 +188,7 @@ TEST_F(Joy, WithoutAStickOnlyTheKeyboardYokeMoves)
     set.joy_device = joy_none;
     host_test_joy_axis(stick, 0, 65535);
     host_test_joy_buttons(stick, 0xffff);
-    set.joy_button_map[8] = 13;
+    set.joy_button_map[8] = joy_action_turn_view_left;
     set.roll_key = -0.5f;
     Controls got = read_stick(0);
     EXPECT_EQ(got.pitch, 0);
@@ -246,32 +246,32 @@ TEST_F(Joy, EachCodeActsWhileHeldOnPressOrOnRelease)
         int code;
         std::string want;
     } cases[] = {
-        {1, key(']') + "|" + key(']')},
-        {2, key('[') + "|" + key('[')},
-        {3, key('9') + "|" + key('9')},
-        {4, key('0') + "|" + key('0')},
-        {5, key('7') + "|" + key('7')},
-        {6, key('8') + "|" + key('8')},
-        {7, "yoke 5"},
-        {8, "yoke 6"},
-        {9, "menu 500"},
-        {10, "menu 502|menu 500"},
-        {11, "menu 506|menu 500"},
-        {12, "menu 507|menu 500"},
-        {13, key('q')},
-        {14, key('e')},
-        {15, key('1')},
-        {16, key('2')},
-        {19, key('g')},
-        {22, key('!')},
-        {23, key('.')},
-        {24, "das 536 314"},
-        {25, "views 25|views 25"},
-        {28, "views 28|views 28"},
-        {29, key(13)},
-        {30, key(' ')},
-        {0, ""},
-        {31, ""},
+        {joy_action_pitch_trim_up, key(']') + "|" + key(']')},
+        {joy_action_pitch_trim_down, key('[') + "|" + key('[')},
+        {joy_action_rudder_trim_down, key('9') + "|" + key('9')},
+        {joy_action_rudder_trim_up, key('0') + "|" + key('0')},
+        {joy_action_aileron_trim_down, key('7') + "|" + key('7')},
+        {joy_action_aileron_trim_up, key('8') + "|" + key('8')},
+        {joy_action_yaw_left, "yoke 5"},
+        {joy_action_yaw_right, "yoke 6"},
+        {joy_action_view_forwards, "menu 500"},
+        {joy_action_view_down, "menu 502|menu 500"},
+        {joy_action_look_left, "menu 506|menu 500"},
+        {joy_action_look_right, "menu 507|menu 500"},
+        {joy_action_turn_view_left, key('q')},
+        {joy_action_turn_view_right, key('e')},
+        {joy_action_flaps_up, key('1')},
+        {joy_action_flaps_down, key('2')},
+        {joy_action_gear, key('g')},
+        {joy_action_autopilot_off, key('!')},
+        {joy_action_reversers, key('.')},
+        {joy_action_jettison, "das 536 314"},
+        {joy_action_head_left, "views 25|views 25"},     // the left arrow's code
+        {joy_action_head_down, "views 28|views 28"},     // the down arrow's
+        {joy_action_atc, key(13)},
+        {joy_action_release, key(' ')},
+        {joy_action_none, ""},
+        {joy_actions, ""},     // past the list
         {-1, ""},
         {100000, ""},
     };
@@ -283,8 +283,8 @@ TEST_F(Joy, EachCodeActsWhileHeldOnPressOrOnRelease)
 
 TEST_F(Joy, WheelBrakesFollowTheButtonAndTheSpeedBrakeToggles)
 {
-    set.joy_button_map[9] = 20;
-    set.joy_button_map[10] = 21;
+    set.joy_button_map[9] = joy_action_brakes;
+    set.joy_button_map[10] = joy_action_speed_brakes;
     host_test_joy_buttons(stick, 1u << 5);
     read_stick(1);
     EXPECT_EQ(flt.brake_ratio, 1.0f);
@@ -304,17 +304,17 @@ TEST_F(Joy, WheelBrakesFollowTheButtonAndTheSpeedBrakeToggles)
 
 TEST_F(Joy, VectorAndSweepButtonsMoveWhileHeldWithinTheirRange)
 {
-    set.joy_button_map[8] = 17;
-    set.joy_button_map[9] = 18;
+    set.joy_button_map[8] = joy_action_vector_sweep_back;
+    set.joy_button_map[9] = joy_action_vector_sweep_forward;
     pln[0].vectEQ = 1;
     pln[0].varsweepEQ[6] = 1;
     flt.vector_angle = 10;
     flt.sweep_req = 0.5f;
-    press_hold_release(6, 2);   // code 18, 2 x 0.1 s
+    press_hold_release(6, 2);   // forward, 2 x 0.1 s
     EXPECT_NEAR(flt.vector_angle, 16, 1e-4f);
     EXPECT_NEAR(flt.sweep_req, 0.6f, 1e-5f);
     EXPECT_EQ(flt.sweep_ratio, 0);   // the sweep follows its command in the flight model
-    press_hold_release(5, 10);   // code 17, 1 s: the sweep to 0.1, the vector to 0, not below
+    press_hold_release(5, 10);   // back, 1 s: the sweep to 0.1, the vector to 0, not below
     EXPECT_EQ(flt.vector_angle, 0);
     EXPECT_NEAR(flt.sweep_req, 0.1f, 1e-5f);
     flt.vector_angle = 119;
@@ -331,8 +331,8 @@ TEST_F(Joy, VectorAndSweepButtonsMoveWhileHeldWithinTheirRange)
 
 TEST_F(Joy, SettingsReadsLeaveTheButtonsIdle)
 {
-    set.joy_button_map[8] = 1;
-    set.joy_button_map[9] = 13;
+    set.joy_button_map[8] = joy_action_pitch_trim_up;
+    set.joy_button_map[9] = joy_action_turn_view_left;
     host_test_joy_buttons(stick, (1u << 4) | (1u << 5));
     read_stick(0);
     read_stick(0);
@@ -350,7 +350,7 @@ TEST_F(Joy, APistonHelicopterStepsItsThrottleWithButtonsThreeAndFour)
     pln[0].is_heli = 1;
     pln[0].entype = engine_carbureted;
     set.collective_stick = 1;
-    for (int i = 5; i <= 7; i++) set.joy_button_map[i] = 13;   // never single inputs here
+    for (int i = 5; i <= 7; i++) set.joy_button_map[i] = joy_action_turn_view_left;   // never single inputs here
     flt.throttle_req[0] = 0.5f;
     struct {
         unsigned buttons;
@@ -473,8 +473,8 @@ TEST_F(Joy, StartUpWithoutAStickTellsWhy)
 // stays where it was last read.
 TEST_F(Joy, AStickUnpluggedInFlightReadsAsNone)
 {
-    set.joy_button_map[0] = 13;
-    set.joy_button_map[8] = 11;
+    set.joy_button_map[0] = joy_action_turn_view_left;
+    set.joy_button_map[8] = joy_action_look_left;
     host_test_joy_axis(stick, 0, 0);
     host_test_joy_axis(stick, 2, 0);
     host_test_joy_buttons(stick, 1u << 4);

@@ -936,9 +936,9 @@ struct input_row {
     std::function<void(void)> input;
 };
 
-// The stick's button 1 (input 4, after the hat's four) clicks the panel.
+// The stick's button 1 (input 4, after the hat's four) clicks the panel's
+// jettison switch.
 const int button_one_input = 4;
-const int joy_code_panel_click = 24;
 
 std::vector<input_row> every_panel_input(void)
 {
@@ -953,7 +953,7 @@ std::vector<input_row> every_panel_input(void)
                     }});
     rows.push_back({"the stick's panel button", [] {
                         stick_ready();
-                        set.joy_button_map[button_one_input] = joy_code_panel_click;
+                        set.joy_button_map[button_one_input] = joy_action_jettison;
                     },
                     [] {
                         float p, r, y, t;
