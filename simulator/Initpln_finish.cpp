@@ -574,11 +574,29 @@ struct design_rule {
     const char* lines[4];   // a null line stands for the aircraft's file name
 };
 
+// The lines from..to - 1 that hold text, joined by blanks, into out.
+static void join_lines(char out[line_max], const char* const* lines, int from, int to)
+{
+    out[0] = 0;
+    for (int k = from; k < to; k++)
+        if (lines[k][0]) snprintf(out + strlen(out), line_max - strlen(out), "%s%s", out[0] ? " " : "", lines[k]);
+}
+
+// A rule that names the aircraft's file shows it as every alert shows a
+// path: its lines before the name joined, the name, its lines after.
 static void show_rule(const design_rule& r, int p)
 {
-    const char* l[4];
-    for (int k = 0; k < 4; k++) l[k] = r.lines[k] ? r.lines[k] : pln[p].C_file;
-    MACIBM_alert(l[0], l[1], l[2], l[3], r.level);
+    int named = -1;
+    for (int k = 0; k < 4; k++)
+        if (!r.lines[k]) named = k;
+    if (named < 0) {
+        MACIBM_alert(r.lines[0], r.lines[1], r.lines[2], r.lines[3], r.level);
+        return;
+    }
+    char before[line_max], after[line_max];
+    join_lines(before, r.lines, 0, named);
+    join_lines(after, r.lines, named + 1, 4);
+    MACIBM_path_alert(before, pln[p].C_file, after, r.level);
 }
 
 
@@ -644,9 +662,9 @@ static void check_design(int p)
         {!heli && a.Vne == 0.0f, {alert_fatal, {"You entered a Vne of zero!", fix_in_editor, "", ""}}},
         // A weight that is no number, or too great to be weighed, is refused with the empty one.
         {!(a.m_empty >= 1.0f) || !std::isfinite(a.m_empty * con.g),
-         {alert_fatal, {"You have entered an empty weight of zero!", laws_1, laws_2, nullptr}}},
+         {alert_fatal, {"You have entered an empty weight of zero!", nullptr, laws_1, laws_2}}},
         {!(a.m_max >= 1.0f) || !std::isfinite(a.m_max * con.g),
-         {alert_fatal, {"You have entered a maximum weight of zero!", laws_1, laws_2, nullptr}}},
+         {alert_fatal, {"You have entered a maximum weight of zero!", nullptr, laws_1, laws_2}}},
         {is_piston(a) && a.mpmax < 0.1f,
          {alert_fatal,
           {"You have entered a maximum manifold pressure in Airwright of 0!",
@@ -667,7 +685,8 @@ static void check_design(int p)
         {a.m_max < a.m_empty,
          {alert_fatal,
           {"You have selected an empty weight that is greater than the maximum weight for this airplane!",
-           "Go into Airwright and set the empty weight to less than the maximum weight!", in_question, nullptr}}},
+           in_question, nullptr,
+           "Go into Airwright and set the empty weight to less than the maximum weight!"}}},
         {a.hstabtype == 1 && a.hstbtrimmax > 0.01f,
          {alert_fatal,
           {two_tails, "You select the tail type for your airplane in the Airwright Horizontal Stabilizer screen.",
@@ -736,32 +755,33 @@ static void check_design(int p)
         {turns_propellers(a) && (a.omegamax < a.omegamin || !(a.omegamax > 0.0f)),
          {alert_fatal,
           {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
-           "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.",
-           in_question, nullptr}}},
+           in_question, nullptr,
+           "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."}}},
         {turns_propellers(a) && a.pmax < 1.0f,
          {alert_fatal,
           {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!",
-           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type.",
-           in_question, nullptr}}},
+           in_question, nullptr,
+           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type."}}},
         {is_jet(a) && a.tmax < 1.0f,
          {alert_fatal,
           {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!",
-           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
-           in_question, nullptr}}},
+           in_question, nullptr,
+           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."}}},
         {a.entype == engine_rocket && a.fmax < 1.0f,
          {alert_fatal,
           {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!",
-           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
-           in_question, nullptr}}},
+           in_question, nullptr,
+           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."}}},
         {a.entype == engine_rocket && a.revthrustEQ == 1,
          {alert_fatal,
           {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled.",
-           "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright.", in_question,
-           nullptr}}},
+           in_question, nullptr,
+           "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright."}}},
         {heli && makes_thrust(a),
          {alert_fatal,
           {"You are using a jet or rocket engine on a helicopter!",
-           "Helicopters may use reciprocating or turboprop engines only!", in_question, nullptr}}},
+           in_question, nullptr,
+           "Helicopters may use reciprocating or turboprop engines only!"}}},
         {heli && a.entype == engine_none,
          {alert_fatal,
           {"You have selected no engines for your helicopter!",

@@ -80,19 +80,19 @@ static const rule_case rule_cases[] = {
     {2, "Vne 0", [](planestruct& a) { a.Vne = 0; }, nullptr, alert_fatal,
      {"You entered a Vne of zero!", "You need to change this in Airwright.", "", ""}},
     {3, "empty 0.5 kg", [](planestruct& a) { a.m_empty = 0.5f; }, nullptr, alert_fatal,
-     {"You have entered an empty weight of zero!", "This defies the immutable laws of physics!",
-      "Please do not defy the immutable laws of physics!", nullptr}},
+     {"You have entered an empty weight of zero!", nullptr, "This defies the immutable laws of physics!",
+      "Please do not defy the immutable laws of physics!"}},
     {3, "empty 0.5 kg, maximum 0.25 kg (rules 3, 4 and 8 broken)",
      [](planestruct& a) {
          a.m_empty = 0.5f;
          a.m_max = 0.25f;
      },
      nullptr, alert_fatal,
-     {"You have entered an empty weight of zero!", "This defies the immutable laws of physics!",
-      "Please do not defy the immutable laws of physics!", nullptr}},
+     {"You have entered an empty weight of zero!", nullptr, "This defies the immutable laws of physics!",
+      "Please do not defy the immutable laws of physics!"}},
     {4, "maximum 0.5 kg (rule 8 broken too)", [](planestruct& a) { a.m_max = 0.5f; }, nullptr, alert_fatal,
-     {"You have entered a maximum weight of zero!", "This defies the immutable laws of physics!",
-      "Please do not defy the immutable laws of physics!", nullptr}},
+     {"You have entered a maximum weight of zero!", nullptr, "This defies the immutable laws of physics!",
+      "Please do not defy the immutable laws of physics!"}},
     {5, "manifold pressure 0.05 in", [](planestruct& a) { a.mpmax = 0.05f; }, nullptr, alert_fatal,
      {"You have entered a maximum manifold pressure in Airwright of 0!",
       "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
@@ -118,8 +118,8 @@ static const rule_case rule_cases[] = {
       "Therefore you need to change your equipment type to some other option."}},
     {8, "empty 1 kg above maximum", [](planestruct& a) { a.m_max = a.m_empty - 1; }, nullptr, alert_fatal,
      {"You have selected an empty weight that is greater than the maximum weight for this airplane!",
-      "Go into Airwright and set the empty weight to less than the maximum weight!",
-      "The airplane in question is:", nullptr}},
+      "The airplane in question is:", nullptr,
+      "Go into Airwright and set the empty weight to less than the maximum weight!"}},
     {9, "stabilator with the shipped 3 deg trim (and elevators)", [](planestruct& a) { a.hstabtype = 1; },
      nullptr, alert_fatal,
      {"There are 2 different tail-types in Volanto: STABILIZER and STABILATOR.",
@@ -262,8 +262,8 @@ static const rule_case rule_cases[] = {
       "Keep the CG between the landing gear by using 'Airwright' to enter the gear and CG in the right place", ""}},
     {21, "redline 1 rad/s below idle", [](planestruct& a) { a.omegamax = a.omegamin - 1; }, nullptr, alert_fatal,
      {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
-      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.",
-      "The airplane in question is:", nullptr}},
+      "The airplane in question is:", nullptr,
+      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."}},
     {21, "redline and idle 0",
      [](planestruct& a) {
          a.omegamax = 0;
@@ -271,13 +271,13 @@ static const rule_case rule_cases[] = {
      },
      nullptr, alert_fatal,
      {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
-      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.",
-      "The airplane in question is:", nullptr}},
+      "The airplane in question is:", nullptr,
+      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."}},
     {22, "piston of 0.5 W", [](planestruct& a) { a.pmax = 0.5f; }, nullptr, alert_fatal,
      {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!",
+      "The airplane in question is:", nullptr,
       "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the "
-      "engine type.",
-      "The airplane in question is:", nullptr}},
+      "engine type."}},
     {23, "jet of 0.5 N",
      [](planestruct& a) {
          a.entype = engine_low_bypass;
@@ -286,9 +286,9 @@ static const rule_case rule_cases[] = {
      },
      nullptr, alert_fatal,
      {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!",
+      "The airplane in question is:", nullptr,
       "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as "
-      "the engine type.",
-      "The airplane in question is:", nullptr}},
+      "the engine type."}},
     {24, "rocket of 0.5 N",
      [](planestruct& a) {
          a.entype = engine_rocket;
@@ -297,9 +297,9 @@ static const rule_case rule_cases[] = {
      },
      nullptr, alert_fatal,
      {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!",
+      "The airplane in question is:", nullptr,
       "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as "
-      "the engine type.",
-      "The airplane in question is:", nullptr}},
+      "the engine type."}},
     {25, "rocket with reverse thrust",
      [](planestruct& a) {
          a.entype = engine_rocket;
@@ -309,8 +309,8 @@ static const rule_case rule_cases[] = {
      },
      nullptr, alert_fatal,
      {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled.",
-      "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright.",
-      "The airplane in question is:", nullptr}},
+      "The airplane in question is:", nullptr,
+      "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright."}},
     {26, "jet helicopter",
      [](planestruct& a) {
          a.is_heli = 1;
@@ -320,7 +320,8 @@ static const rule_case rule_cases[] = {
      },
      nullptr, alert_fatal,
      {"You are using a jet or rocket engine on a helicopter!",
-      "Helicopters may use reciprocating or turboprop engines only!", "The airplane in question is:", nullptr}},
+      "The airplane in question is:", nullptr,
+      "Helicopters may use reciprocating or turboprop engines only!"}},
     {27, "helicopter without engines",
      [](planestruct& a) {
          a.is_heli = 1;
@@ -333,11 +334,22 @@ static const rule_case rule_cases[] = {
       "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""}},
 };
 
+// The rule's four lines; one that names the aircraft's file shows it as a
+// path, its lines before the name and after it joined.
 static std::string alert_text(const rule_case& c, const char* file)
 {
-    std::string text;
-    for (const char* line : c.lines) text += std::string(line ? line : file) + "\n";
-    return text;
+    std::string text, before, after;
+    bool named = false;
+    for (const char* line : c.lines) {
+        if (!line) {
+            named = true;
+            continue;
+        }
+        text += std::string(line) + "\n";
+        std::string& side = named ? after : before;
+        if (*line) side += (side.empty() ? "" : " ") + std::string(line);
+    }
+    return named ? path_alert_lines(before, file, after) : text;
 }
 
 static std::string tail(const std::string& log, size_t n) { return log.size() >= n ? log.substr(log.size() - n) : log; }
