@@ -54,6 +54,12 @@ void __wrap__Z12MACIBM_alertPKcS0_S0_PKii(const char* line1, const char* line2, 
     __real__Z12MACIBM_alertPKcS0_S0_PKii(line1, line2, line3, number, level);
 }
 
+void __wrap__Z17MACIBM_path_alertPKcS0_S0_i(const char* before, const char* path, const char* after, int level)
+{
+    if (is_fatal(level)) throw fuzz_fatal();
+    __real__Z17MACIBM_path_alertPKcS0_S0_i(before, path, after, level);
+}
+
 void fuzz_write(const char* path, const uint8_t* data, size_t size)
 {
     FILE* f = fopen(path, "wb");

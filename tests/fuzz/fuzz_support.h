@@ -23,6 +23,13 @@ extern "C" void __wrap__Z12MACIBM_alertPKcS0_S0_PKii(const char* line1, const ch
 extern "C" void __real__Z12MACIBM_alertPKcS0_S0_PKii(const char* line1, const char* line2, const char* line3,
                                                     const int* number, int level);
 
+// The alert that shows a path, likewise: its call of the first overload is
+// made inside its own file, where the linker does not wrap it.
+extern "C" void __wrap__Z17MACIBM_path_alertPKcS0_S0_i(const char* before, const char* path, const char* after,
+                                                       int level);
+extern "C" void __real__Z17MACIBM_path_alertPKcS0_S0_i(const char* before, const char* path, const char* after,
+                                                       int level);
+
 // Thrown where the program would end with a fatal alert.
 struct fuzz_fatal {};
 
