@@ -157,7 +157,7 @@ function name_token(tok, line,    name, args, n, k, a) {
 }
 
 # One backticked token, with the text since the last token or parenthesis in gap.
-function token(tok, line,    f, name) {
+function token(tok, line,    f, name, n, k) {
     tok = squeeze(tok)
     if (tok ~ /^[A-Za-z0-9_.\/*-]+\.(cpp|h):[A-Za-z_][A-Za-z0-9_]*$/) {
         f = tok; sub(/:[^:]*$/, "", f)
@@ -173,8 +173,15 @@ function token(tok, line,    f, name) {
         return
     } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(_|\*)$/) {
         e_family[add_name(tok, line)] = 1   # a family: a word that begins so
+    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?(\.[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?)+$/) {
+        # A record's field: the record and each field a word of the sources.
+        n = split(tok, part, ".")
+        for (k = 1; k <= n; k++) {
+            sub(/\[.*/, "", part[k])
+            add_name(part[k], line)
+        }
     }
-    # else not a name: a field, code, a placeholder, an extension
+    # else not a name: code, a placeholder, an extension
     if (depth) g_seen[depth] = 1
     last_kind = "other"
 }
@@ -217,12 +224,35 @@ function writers_row(    cell, rec, header) {
     check_name(rec, header, FNR)
 }
 
+# A line of code without its comments and the insides of its strings: a
+# name a comment or a message still gives after the code lost it is gone.
+function code_of(l, cmake,    at) {
+    if (cmake) { sub(/#.*/, "", l); return l }
+    if (in_comment) {
+        if (!(at = index(l, "*/"))) return ""
+        l = substr(l, at + 2)
+        in_comment = 0
+    }
+    gsub(/"([^"\\]|\\.)*"/, "\"\"", l)
+    gsub(/'([^'\\]|\\.)'/, "''", l)
+    gsub(/\/\*([^*]|\*+[^*\/])*\*+\//, " ", l)
+    sub(/\/\/.*/, "", l)
+    if (at = index(l, "/*")) {
+        l = substr(l, 1, at - 1)
+        in_comment = 1
+    }
+    return l
+}
+
 # The words of the suite's sources (its code and its build) the unplaced
 # names want.
-function scan_sources(    p, l, n, w, i, k) {
+function scan_sources(    p, l, n, w, i, k, cmake) {
     for (p in tracked) {
         if (p !~ /(^|\/)CMakeLists\.txt$|\.(cpp|h)$/ || p ~ /^(tests|datagen)\//) continue
+        cmake = p ~ /CMakeLists\.txt$/
+        in_comment = 0
         while ((getline l < p) > 0) {
+            l = code_of(l, cmake)
             n = split(l, w, /[^A-Za-z0-9_]+/)
             for (i = 1; i <= n; i++) if (w[i] in wanted) seen[w[i]] = 1
             for (k = 1; k <= families; k++)
@@ -235,11 +265,15 @@ function scan_sources(    p, l, n, w, i, k) {
 # The tracked paths, one a line.
 reading == "paths" { tracked[$0] = 1; next }
 
-FNR == 1 { map_dir = FILENAME; sub(/\/[^\/]*$/, "", map_dir); reset(); ticking = 0 }
+FNR == 1 { map_dir = FILENAME; sub(/\/[^\/]*$/, "", map_dir); reset(); ticking = 0; section = "" }
 
 /^[ \t]*$/ { reset(); ticking = 0; next }
 
-/^\|[ \t]*`[A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?`[ \t]*\|/ { reset(); ticking = 0; writers_row(); next }
+/^#/ { section = $0 }
+
+section ~ /^## Who writes the shared records/ && /^\|[ \t]*`[A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?`[ \t]*\|/ {
+    reset(); ticking = 0; writers_row(); next
+}
 
 # A heading or a table's row stands alone.
 /^(#|\|)/ { reset(); ticking = 0; alone = 1 }

@@ -3,7 +3,8 @@
 # tests/check/planted-map, whose two maps give names in each form the real
 # maps use: as they stand they pass, and a wrong name planted in any one
 # form is refused with its map's line, alone. A name renamed in the code
-# only is refused too, though a test still calls it by the old one. A rule
+# only is refused too, though a test still calls it by the old one and a
+# comment or a message of the code still gives it. A rule
 # that cannot do its work must fail, never pass: a map empty, without
 # backticks or missing, awk stopped by a syntax error; and scripts/check
 # must fail when its map rule does. Last, the real maps of this tree pass.
@@ -77,6 +78,9 @@ wrong=(
 
   "a name in a table's row" "$lib" 's/`PROG_VOLANTO`/`PROG_VOLANT`/'
   "2-hlutils/README.md:8: \`PROG_VOLANT\` is no word of the suite's sources, and the map gives no file for it"
+
+  "a record's field" "$sim" 's/`flt.x`/`flt.xx`/'
+  "simulator/README.md:20: \`xx\` is no word of the suite's sources, and the map gives no file for it"
 )
 for ((k = 0; k < ${#wrong[@]}; k += 4)); do
   case="refused, wrong: ${wrong[k]}"
@@ -100,6 +104,16 @@ plant renamed
 for f in simulator/Initgen.h simulator/Initgen.cpp; do
   alter "$f" 's/\bclear_stars\b/clear_sky/g'
 done
+run "$tree/scripts/check-map" "$tree"
+expect 1 -o "simulator/README.md:9: \`clear_stars\` is no word of the suite's sources, and the map gives no file for it"
+expect_lines 1
+
+case="refused: a name renamed in the code only, which a comment and a message still give"
+plant renamed-in-code
+for f in simulator/Initgen.h simulator/Initgen.cpp; do
+  alter "$f" 's/\bclear_stars\b/clear_sky/g'
+done
+alter simulator/Initgen.cpp '$a // clear_sky was clear_stars.\n/* clear_stars\n   and clear_stars */\nconst char* said = "clear_stars";'
 run "$tree/scripts/check-map" "$tree"
 expect 1 -o "simulator/README.md:9: \`clear_stars\` is no word of the suite's sources, and the map gives no file for it"
 expect_lines 1
