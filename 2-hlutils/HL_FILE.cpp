@@ -112,8 +112,9 @@ int inf_open(const char* path, int kind, int version, int fatal)
     // A path cut short could name another file: it cannot be opened.
     if (strlen(path) >= (size_t)path_max) return 0;
     // The file as it is on the disk, for the notices below and the scanners'.
-    host_resolve_path(path, inf_path, path_max);
-    const char* real = inf_path;
+    char real[path_max];
+    host_resolve_path(path, real, path_max);
+    snprintf(inf_path, sizeof inf_path, "%s", real);
     inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
     inf1.open(real, std::ios::in | std::ios::binary);
     if (!inf1.good()) return 0;

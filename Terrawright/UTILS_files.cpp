@@ -222,6 +222,7 @@ static void read_coastline(void)
     scan_failed = 0;
     int too_many = 0;
     if (inf_open(path, kind_text, coast_version, 0)) {
+        snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for the notice
         float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
         for (;;) {
             float lat = fltscan(path);

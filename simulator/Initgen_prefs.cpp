@@ -104,7 +104,7 @@ static void read_prefs(const char* label, int kind)
     strscan(pln[0].C_file, label, sizeof pln[0].C_file);
     strscan(pln[0].C_path, label, sizeof pln[0].C_path);
     char id[line_max];
-    strscan(id, "path", sizeof id);
+    strscan(id, label, sizeof id);
     int a = find_start_airport(id);
     if (a < 0) a = first_start_airport();
     // The runway's place within its airport; one the airport does not have gives its first.

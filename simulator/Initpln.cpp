@@ -132,11 +132,11 @@ float findspecwash(float a, float b, float c, float d)
 
 // ---- airfoil files -----------------------------------------------------------
 
-static void foil_unusable(const char* name, const char* why)
+static void foil_unusable(const char* path, const char* why)
 {
     char after[line_max];
     snprintf(after, sizeof after, "Correct it in 'Foilwright'. %s", why);
-    MACIBM_path_alert("The following airfoil is unusable:", name, after, alert_fatal);
+    MACIBM_path_alert("The following airfoil is unusable:", path, after, alert_fatal);
 }
 
 // Every number goes through the scanners, so a file cut short or holding a
@@ -159,9 +159,9 @@ void grabafoil(const char* name, int part, int tip, int high_re, float* almax_ou
     if (!fits || !inf_open(path, kind_text, afl_file_version, 1))
         MACIBM_path_alert("An airfoil file could not be found! The name of the airfoil is:", path, used_by,
                           alert_fatal);
+    snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
     if (intscan(path) != afl_device_code)
-        MACIBM_path_alert("An airfoil file is corrupted! The name of the airfoil is:", inf_path, used_by,
-                          alert_fatal);
+        MACIBM_path_alert("An airfoil file is corrupted! The name of the airfoil is:", path, used_by, alert_fatal);
     rln(path);
 
     // The constants line: a label word, then thickness, Reynolds number,
@@ -214,15 +214,15 @@ void grabafoil(const char* name, int part, int tip, int high_re, float* almax_ou
     for (int j = 0; j < afl_lift_rows; j++) {
         float pos = a.clpos[part][tip][high_re][j], neg = a.clneg[part][tip][high_re][j];
         if (!(pos >= -2.0f && pos <= 2.0f) || !(neg >= -2.0f && neg <= 2.0f))
-            foil_unusable(name, "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!");
+            foil_unusable(path, "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!");
     }
     for (int i = 0; i < afl_drag_rows; i++)
         if (!(a.cdpos[part][tip][high_re][i] >= 0.0f) || !(a.cdneg[part][tip][high_re][i] >= 0.0f))
-            foil_unusable(name, "This foil has drag less than zero!");
+            foil_unusable(path, "This foil has drag less than zero!");
     // The zero-lift angle divides by the lift slope.
     float slope = a.clM[part][tip][high_re];
     if (slope == 0.0f || !std::isfinite(slope))
-        foil_unusable(name, "This foil has no lift slope in its linear range!");
+        foil_unusable(path, "This foil has no lift slope in its linear range!");
     a.al_zl[part][tip][high_re] = -a.clB[part][tip][high_re] / slope;
 }
 

@@ -270,11 +270,11 @@ static void slat_effects(int p)
     }
 }
 
-static void flaps_unreadable(const planestruct& a)
+static void flaps_unreadable(const char* path)
 {
     MACIBM_path_alert("An error occurred during read-in of the flaps file. "
                       "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ",
-                      a.flap_str,
+                      path,
                       "Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.",
                       alert_fatal);
 }
@@ -294,12 +294,13 @@ static void read_flaps_file(int p)
     inf_use = 1;
     if (!fits || !inf_open(path, kind_flaps, afl_file_version, 1)) {
         // A file that opened but is no flaps file is damaged, not missing.
-        if (fits && inf_found) flaps_unreadable(a);
+        if (fits && inf_found) flaps_unreadable(inf_path);
         MACIBM_path_alert("The flap file that is required by the aircraft you are attempting to fly could not be found. "
                           "The name of the missing flap file is: ",
                           a.flap_str, "Make sure the missing flap file is in the 'flaps' folder.", alert_fatal);
     }
-    if (intscan(path) != flp_device_code) flaps_unreadable(a);
+    snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
+    if (intscan(path) != flp_device_code) flaps_unreadable(path);
     rln(path);
     rln(path);   // the editor's flap constants
     rln(path);   // column heads

@@ -114,7 +114,8 @@ int read_briefing_prefs(const char* path)
     scan_failed = 0;
     int opened = inf_open(path, kind_text, sim_prefs_version, 0) && !scan_failed;
     int found = inf_found;
-    const char* label = path;
+    char label[path_max];                         // the file as found on the disk
+    snprintf(label, sizeof label, "%s", inf_path);
     char file[path_max + 1] = "", plane_path[path_max + 1] = "", id[line_max] = "";
     float time = 0, temp = 0, baro = 0, precip = 0, tops = 0, base = 0, vis = 0, dir = 0, speed = 0, gust = 0;
     int clouds = 0;
@@ -151,7 +152,7 @@ int read_briefing_prefs(const char* path)
     inf1.clear();
     if (!whole) {
         if (found)
-            MACIBM_path_alert("I could not read the Volanto prefs file!", path,
+            MACIBM_path_alert("I could not read the Volanto prefs file!", label,
                               "Its aircraft, airports and weather are not used for this briefing. "
                               "Run Volanto once to write the file again.",
                               alert_notice);

@@ -479,7 +479,7 @@ static std::vector<std::pair<std::string, std::string>> damaged_files(const std:
 {
     return {
         {"I\n511 version\n", path},
-        {joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)), "path"},
+        {joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)), path},
         {joined(std::vector<std::string>(lines.begin(), lines.begin() + 100)), path},
         {joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), path},
         {with_values(joined(lines), {{6, "noon"}}), path},
@@ -488,7 +488,7 @@ static std::vector<std::pair<std::string, std::string>> damaged_files(const std:
 }
 
 // The preferences at start-up end the program with the scanners' alert,
-// labelled with the path (the airport ID's with "path").
+// labelled with the path, whichever value the file is cut at.
 TEST_F(PrefsDeathTest, APreferencesFileCutShortIsAScanningError)
 {
     std::string path = at("cut.prf");

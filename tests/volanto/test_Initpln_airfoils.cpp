@@ -192,7 +192,9 @@ static std::string expand(std::string s, const std::string& path)
 
 TEST(AirfoilsDeathTest, BadFilesEndInTheirAlert)
 {
-    const std::string unusable = "The following airfoil is unusable:\nbad.afl\nCorrect it in 'Foilwright'. ";
+    // On the disk as "Bad.afl": every alert names it so, not as the aircraft does.
+    const std::string path = std::string(test_scratch_folder()) + "Bad.afl";
+    const std::string unusable = "The following airfoil is unusable:\n" + path + "\nCorrect it in 'Foilwright'. ";
     const bad_foil cases[] = {
         {"cut inside the negative lift table", [](std::vector<std::string>& l) { l.resize(line_neg(180)); },
          "File-scanning error! file:\n$\n"},
@@ -227,7 +229,7 @@ TEST(AirfoilsDeathTest, BadFilesEndInTheirAlert)
     for (const bad_foil& c : cases) {
         auto lines = foil_lines();
         c.edit(lines);
-        write_foil("bad.afl", lines);
+        write_foil("Bad.afl", lines);
         snprintf(afl_path, path_max, "%s", test_scratch_folder());
         ogl_ready = 0;
         float almax;
@@ -238,8 +240,7 @@ TEST(AirfoilsDeathTest, BadFilesEndInTheirAlert)
             },
             ::testing::ExitedWithCode(1), "")
             << c.what;
-        std::string want = c.alert[0] == '!' ? unusable + c.alert.substr(1)
-                                             : expand(c.alert, std::string(test_scratch_folder()) + "bad.afl");
+        std::string want = c.alert[0] == '!' ? unusable + c.alert.substr(1) : expand(c.alert, path);
         std::string got = read_file("Error.out");
         EXPECT_EQ(got.rfind(want, 0), 0u) << c.what << ":\n" << got;
     }

@@ -672,10 +672,11 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
                                 name, "Make sure the missing flap file is in the 'flaps' folder.");
     };
     auto damaged = [](const std::string& name) {
+        const std::string path = std::string(test_scratch_folder()) + name;
         return path_alert_lines("An error occurred during read-in of the flaps file. "
                                 "Either the file has been corrupted, or it is not really a flaps file. "
                                 "The corrupted flaps file is: ",
-                                name,
+                                path,
                                 "Re-generate the flaps file by opening it up with the 'Foilwright' application "
                                 "and then saving it.");
     };

@@ -66,7 +66,9 @@ struct rule_case {
     const char* what;
     design_change si, file;   // one of them
     int level;
-    const char* lines[4];     // nullptr: the aircraft's file name
+    // The alert's four lines; for a rule that names the aircraft's file,
+    // {the text before the name, nullptr, the text after it, ""}.
+    const char* lines[4];
 };
 
 static const char* const excessive_attitude[4] = {
@@ -80,19 +82,19 @@ static const rule_case rule_cases[] = {
     {2, "Vne 0", [](planestruct& a) { a.Vne = 0; }, nullptr, alert_fatal,
      {"You entered a Vne of zero!", "You need to change this in Airwright.", "", ""}},
     {3, "empty 0.5 kg", [](planestruct& a) { a.m_empty = 0.5f; }, nullptr, alert_fatal,
-     {"You have entered an empty weight of zero!", nullptr, "This defies the immutable laws of physics!",
-      "Please do not defy the immutable laws of physics!"}},
+     {"You have entered an empty weight of zero!", nullptr,
+      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""}},
     {3, "empty 0.5 kg, maximum 0.25 kg (rules 3, 4 and 8 broken)",
      [](planestruct& a) {
          a.m_empty = 0.5f;
          a.m_max = 0.25f;
      },
      nullptr, alert_fatal,
-     {"You have entered an empty weight of zero!", nullptr, "This defies the immutable laws of physics!",
-      "Please do not defy the immutable laws of physics!"}},
+     {"You have entered an empty weight of zero!", nullptr,
+      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""}},
     {4, "maximum 0.5 kg (rule 8 broken too)", [](planestruct& a) { a.m_max = 0.5f; }, nullptr, alert_fatal,
-     {"You have entered a maximum weight of zero!", nullptr, "This defies the immutable laws of physics!",
-      "Please do not defy the immutable laws of physics!"}},
+     {"You have entered a maximum weight of zero!", nullptr,
+      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""}},
     {5, "manifold pressure 0.05 in", [](planestruct& a) { a.mpmax = 0.05f; }, nullptr, alert_fatal,
      {"You have entered a maximum manifold pressure in Airwright of 0!",
       "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
@@ -117,9 +119,9 @@ static const rule_case rule_cases[] = {
       "The glass panel contains all the information of both the Argus and weather radar systems.",
       "Therefore you need to change your equipment type to some other option."}},
     {8, "empty 1 kg above maximum", [](planestruct& a) { a.m_max = a.m_empty - 1; }, nullptr, alert_fatal,
-     {"You have selected an empty weight that is greater than the maximum weight for this airplane!",
-      "The airplane in question is:", nullptr,
-      "Go into Airwright and set the empty weight to less than the maximum weight!"}},
+     {"You have selected an empty weight that is greater than the maximum weight for this airplane!"
+      " The airplane in question is:", nullptr,
+      "Go into Airwright and set the empty weight to less than the maximum weight!", ""}},
     {9, "stabilator with the shipped 3 deg trim (and elevators)", [](planestruct& a) { a.hstabtype = 1; },
      nullptr, alert_fatal,
      {"There are 2 different tail-types in Volanto: STABILIZER and STABILATOR.",
@@ -261,23 +263,23 @@ static const rule_case rule_cases[] = {
       "This will result in a plane that falls on it's nose or tail on the ground!",
       "Keep the CG between the landing gear by using 'Airwright' to enter the gear and CG in the right place", ""}},
     {21, "redline 1 rad/s below idle", [](planestruct& a) { a.omegamax = a.omegamin - 1; }, nullptr, alert_fatal,
-     {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
-      "The airplane in question is:", nullptr,
-      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."}},
+     {"You entered an idle rpm greater then the maximum engine rpm in Airwright!"
+      " The airplane in question is:", nullptr,
+      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.", ""}},
     {21, "redline and idle 0",
      [](planestruct& a) {
          a.omegamax = 0;
          a.omegamin = 0;
      },
      nullptr, alert_fatal,
-     {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
-      "The airplane in question is:", nullptr,
-      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."}},
+     {"You entered an idle rpm greater then the maximum engine rpm in Airwright!"
+      " The airplane in question is:", nullptr,
+      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.", ""}},
     {22, "piston of 0.5 W", [](planestruct& a) { a.pmax = 0.5f; }, nullptr, alert_fatal,
-     {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!",
-      "The airplane in question is:", nullptr,
+     {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!"
+      " The airplane in question is:", nullptr,
       "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the "
-      "engine type."}},
+      "engine type.", ""}},
     {23, "jet of 0.5 N",
      [](planestruct& a) {
          a.entype = engine_low_bypass;
@@ -285,10 +287,10 @@ static const rule_case rule_cases[] = {
          a.tmax = 0.5f;
      },
      nullptr, alert_fatal,
-     {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!",
-      "The airplane in question is:", nullptr,
+     {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!"
+      " The airplane in question is:", nullptr,
       "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as "
-      "the engine type."}},
+      "the engine type.", ""}},
     {24, "rocket of 0.5 N",
      [](planestruct& a) {
          a.entype = engine_rocket;
@@ -296,10 +298,10 @@ static const rule_case rule_cases[] = {
          a.fmax = 0.5f;
      },
      nullptr, alert_fatal,
-     {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!",
-      "The airplane in question is:", nullptr,
+     {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!"
+      " The airplane in question is:", nullptr,
       "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as "
-      "the engine type."}},
+      "the engine type.", ""}},
     {25, "rocket with reverse thrust",
      [](planestruct& a) {
          a.entype = engine_rocket;
@@ -308,9 +310,9 @@ static const rule_case rule_cases[] = {
          a.revthrustEQ = 1;
      },
      nullptr, alert_fatal,
-     {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled.",
-      "The airplane in question is:", nullptr,
-      "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright."}},
+     {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled."
+      " The airplane in question is:", nullptr,
+      "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright.", ""}},
     {26, "jet helicopter",
      [](planestruct& a) {
          a.is_heli = 1;
@@ -319,9 +321,9 @@ static const rule_case rule_cases[] = {
          a.tmax = 1000;
      },
      nullptr, alert_fatal,
-     {"You are using a jet or rocket engine on a helicopter!",
-      "The airplane in question is:", nullptr,
-      "Helicopters may use reciprocating or turboprop engines only!"}},
+     {"You are using a jet or rocket engine on a helicopter!"
+      " The airplane in question is:", nullptr,
+      "Helicopters may use reciprocating or turboprop engines only!", ""}},
     {27, "helicopter without engines",
      [](planestruct& a) {
          a.is_heli = 1;
@@ -334,22 +336,13 @@ static const rule_case rule_cases[] = {
       "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""}},
 };
 
-// The rule's four lines; one that names the aircraft's file shows it as a
-// path, its lines before the name and after it joined.
+// The rule's four lines, or its path alert's around the aircraft's file name.
 static std::string alert_text(const rule_case& c, const char* file)
 {
-    std::string text, before, after;
-    bool named = false;
-    for (const char* line : c.lines) {
-        if (!line) {
-            named = true;
-            continue;
-        }
-        text += std::string(line) + "\n";
-        std::string& side = named ? after : before;
-        if (*line) side += (side.empty() ? "" : " ") + std::string(line);
-    }
-    return named ? path_alert_lines(before, file, after) : text;
+    if (!c.lines[1]) return path_alert_lines(c.lines[0], file, c.lines[2]);
+    std::string text;
+    for (const char* line : c.lines) text += std::string(line) + "\n";
+    return text;
 }
 
 static std::string tail(const std::string& log, size_t n) { return log.size() >= n ? log.substr(log.size() - n) : log; }
