@@ -56,9 +56,9 @@ int   ouf_open(const char* path, int kind, int version);
 int   ouf_close(void);
 
 // The scanners: each ends the program with "File-scanning error!" and the
-// label, the path of the file being read, when the read fails. A reader that answers a damaged file itself
-// sets scan_soft: a failed read then sets scan_failed and gives 0 or an
-// empty text, and every later read fails too.
+// label, the path of the file being read, when the read fails. A reader
+// that answers a damaged file itself sets scan_soft: a failed read then sets
+// scan_failed and gives 0 or an empty text, and every later read fails too.
 extern int scan_soft;
 extern int scan_failed;
 int   intscan(const char* label);

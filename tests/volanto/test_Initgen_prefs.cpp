@@ -474,16 +474,15 @@ TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
 }
 
 // Files cut short or holding a word for a number: the cases each reader meets.
-static std::vector<std::pair<std::string, std::string>> damaged_files(const std::vector<std::string>& lines,
-                                                                      const std::string& path)
+static std::vector<std::string> damaged_files(const std::vector<std::string>& lines)
 {
     return {
-        {"I\n511 version\n", path},
-        {joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)), path},
-        {joined(std::vector<std::string>(lines.begin(), lines.begin() + 100)), path},
-        {joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), path},
-        {with_values(joined(lines), {{6, "noon"}}), path},
-        {with_values(joined(lines), {{48 + 3, "0 1 x"}}), path},
+        "I\n511 version\n",
+        joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)),
+        joined(std::vector<std::string>(lines.begin(), lines.begin() + 100)),
+        joined(std::vector<std::string>(lines.begin(), lines.end() - 1)),
+        with_values(joined(lines), {{6, "noon"}}),
+        with_values(joined(lines), {{48 + 3, "0 1 x"}}),
     };
 }
 
@@ -492,8 +491,8 @@ static std::vector<std::pair<std::string, std::string>> damaged_files(const std:
 TEST_F(PrefsDeathTest, APreferencesFileCutShortIsAScanningError)
 {
     std::string path = at("cut.prf");
-    for (const auto& c : damaged_files(lines_of(factory()), path)) {
-        write_file(path, c.first);
+    for (const std::string& body : damaged_files(lines_of(factory()))) {
+        write_file(path, body);
         EXPECT_EXIT(
             {
                 err.open("Error.out", std::ios::out | std::ios::trunc);
@@ -501,9 +500,9 @@ TEST_F(PrefsDeathTest, APreferencesFileCutShortIsAScanningError)
                 exit(3);
             },
             ::testing::ExitedWithCode(1), "")
-            << c.first.size() << " bytes";
-        EXPECT_EQ(read_file("Error.out"), path_alert_lines("File-scanning error! file:", c.second, "") + "end simulation\n")
-            << c.first.size() << " bytes";
+            << body.size() << " bytes";
+        EXPECT_EQ(read_file("Error.out"), path_alert_lines("File-scanning error! file:", path, "") + "end simulation\n")
+            << body.size() << " bytes";
     }
 }
 
@@ -515,11 +514,11 @@ TEST_F(Prefs, ASituationCutShortIsANoticeAndChangesNothing)
     std::vector<std::string> lines = lines_of(factory());
     change_every_value(find_airport("KLAX"));
     std::string before = dumped("before.prf");
-    for (const auto& c : damaged_files(lines, path)) {
-        write_file(path, c.first);
+    for (const std::string& body : damaged_files(lines)) {
+        write_file(path, body);
         int boxes = host_test_message_box_count();
-        EXPECT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 0) << c.first.size() << " bytes";
-        EXPECT_EQ(dumped("after.prf"), before) << c.first.size() << " bytes";
+        EXPECT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 0) << body.size() << " bytes";
+        EXPECT_EQ(dumped("after.prf"), before) << body.size() << " bytes";
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_EQ(std::string(host_test_last_message_box()),
                   path_alert_box("I could not read the following situation file:", path,
