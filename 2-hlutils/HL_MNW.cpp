@@ -831,6 +831,10 @@ void MACIBM_alert(const char* line1, const char* line2, const char* line3, const
     show_alert(level == alert_fatal_number ? alert_fatal : level);
 }
 
+// The fuzz targets wrap this by its linker name (tests/fuzz/CMakeLists.txt):
+// the linker's wrap of MACIBM_alert misses a call made inside this file, as
+// this one's is. A new function here that alerts on a reader's file needs
+// the same wrap, or its fatal alert ends the fuzzer's process.
 void MACIBM_path_alert(const char* before, const char* path, const char* after, int level)
 {
     MACIBM_alert(before, path, after, alert_path_in_log, level);

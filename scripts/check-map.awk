@@ -1,8 +1,54 @@
-# The map rule's program: scripts/check-map runs it and gives the grammar it
-# reads. Input: the tracked paths, one a line, after reading=paths, then the
-# maps after reading=maps. It prints each path or name not where its map
-# says as map:line and exits 1 when there is one; it exits 3 when a map
-# gives no name to check.
+# The map rule's program, which scripts/check-map runs. The maps,
+# simulator/README.md and 2-hlutils/README.md, send a reader to files and to
+# the names in them; each must still be there, so that a file or a name
+# renamed in the code fails the check until its map follows.
+#
+# The rule reads every backticked token of the maps, headings and tables
+# too (a token may run on to the next line of its paragraph); of the writers
+# table's rows (under "## Who writes the shared records") only the record
+# and its header, as the writers rule reads the rest. The prose around a
+# token means nothing to it. A token is one of:
+#   - `File:name` (`Event.cpp:APPLICATION_update`,
+#     `platform/host_sdl.cpp:host_swap`), File a .cpp or .h file or a
+#     CMakeLists.txt: File is found as a path is, and name must be declared
+#     there. This form alone ties a name to a file.
+#   - a path: ending in .cpp, .h, .txt or .md, or holding a / (`Startscn.cpp`,
+#     `scripts/check`, `simulator/`), with * for any characters within one
+#     folder (`Genwrld*.cpp`). It must stand for a file of the tree, found
+#     from the top, beside the map, or in simulator/, 2-hlutils/ or platform/,
+#     in the first of these places that has one.
+#   - a name, with its arguments if it has any (`load_region(region_full_load)`:
+#     `load_region` and `region_full_load`; a number is none), or a record's
+#     field (`set.pitch_key`, `pln[0].C_file`: the record and the field): each
+#     a whole word of the suite's code, in any file. A file the prose gives
+#     beside it is not checked to hold it: write `File:name` for that.
+#   - a family (`efis_*`) or a prefix (`APPLICATION_`): a word of the suite's
+#     code begins so.
+#   - anything else, which is no name and is not checked: code written out
+#     (`flt.x = `, `while (!gdone) MACIBM_event_proc()`), a placeholder
+#     (`<Program>_core`), an extension (`.cpp`), a directive (`#if`).
+# A writers row's record must be declared in the header of its second cell
+# (`quad_tex[6]` is `quad_tex`).
+#
+# The suite's code: the .cpp, .h and CMakeLists.txt files outside tests/ and
+# datagen/ (the programs, the library, the host layer and their build, which
+# alone names a program's switch; not the tests, nor the generators of the
+# data), their comments and the insides of their strings and characters
+# left out: a comment or a message lags behind a rename.
+#
+# Declared in a .cpp or .h file: a line of its code (as above) begins in the
+# first column with a letter or _, as the suite writes a declaration outside
+# any function, and the last word before the line's first ( [ = ; , or { is
+# the name: `static void contact(void)`, `extern flightstruct flt;`,
+# `const int region_full_load = 1;`, `int& efis_mode(void)`. A call, a
+# parameter, a local, a field or a comment of that name is no declaration:
+# the map's `Fltcalc_buildup.cpp:contact` fails once the function is
+# renamed, though a local elsewhere keeps the word. Declared in a
+# CMakeLists.txt: a `function(name` or `macro(name` of its code.
+#
+# Input: the tree's files, one a line, after reading=paths, then the maps
+# after reading=maps. It prints each path or name it refuses as map:line and
+# exits 1 when there is one; it exits 3 when a map gives no name to check.
 
 # A refusal, once a line: `load_plane(0)`, then `load_plane(1)` is one.
 function fail(map, line, text) {
@@ -14,7 +60,7 @@ function fail(map, line, text) {
 
 function squeeze(s) { gsub(/[ \t]+/, " ", s); sub(/^ /, "", s); sub(/ $/, "", s); return s }
 
-# The tracked paths a path of the map stands for, joined by SUBSEP, from the
+# The tree's files a path of the map stands for, joined by SUBSEP, from the
 # first place that has any; "" for none.
 function resolve(tok,    places, np, k, re, p, out, found) {
     if ((map_dir, tok) in resolved) return resolved[map_dir, tok]
@@ -44,188 +90,8 @@ function check_path(tok, line) {
         fail(FILENAME, line, "`" tok "`: no such file from the top, beside the map, or in simulator/, 2-hlutils/ or platform/")
 }
 
-# 1 when a line of the code file f, in its first column and not after an
-# "=", names name before one of ( [ = ; , {.
-function defined_in(f, name,    l, at, eq, hit) {
-    if ((f, name) in known) return known[f, name]
-    hit = 0
-    while (!hit && (getline l < f) > 0) {
-        if (l !~ /^[A-Za-z_]/) continue
-        if (!match(l, "(^|[ \t*&])" name "[ \t]*[(\\[=;,{]")) continue
-        at = RSTART
-        eq = index(l, "=")
-        if (!eq || at < eq) hit = 1
-    }
-    close(f)
-    return known[f, name] = hit
-}
-
-# 1 when name is a whole word of a line of f.
-function worded_in(f, name,    l, hit) {
-    if ((f, name) in known) return known[f, name]
-    hit = 0
-    while (!hit && (getline l < f) > 0)
-        if (l ~ "(^|[^A-Za-z0-9_])" name "([^A-Za-z0-9_]|$)") hit = 1
-    close(f)
-    return known[f, name] = hit
-}
-
-# 1 when one of the files tok stands for holds name (a folder: only its
-# code files), 0 when none does, -1 when tok stands for no file.
-function holds(tok, name,    list, n, k, f) {
-    list = resolve(tok)
-    if (list == "") return -1
-    n = split(list, files_of, SUBSEP)
-    for (k = 1; k <= n; k++) {
-        f = files_of[k]
-        if (f ~ /\.(cpp|h)$/) { if (defined_in(f, name)) return 1 }
-        else if (tok !~ /\/$/ && worded_in(f, name)) return 1
-    }
-    return 0
-}
-
-function check_name(name, tok, line,    d) {
-    d = holds(tok, name)
-    if (d < 0) return   # the path itself is reported
-    if (!d) fail(FILENAME, line, "`" name "` is not in `" tok "`")
-}
-
-# A name of the map, placed later by a form of the grammar or, if none
-# places it, looked up as a word of the sources at the end.
-function add_name(name, line) {
-    names++
-    e_name[names] = name; e_map[names] = FILENAME; e_line[names] = line; e_placed[names] = 0
-    given[FILENAME]++
-    return names
-}
-
-function place(k, tok) {
-    if (e_placed[k]) return
-    e_placed[k] = 1
-    check_name(e_name[k], tok, e_line[k])
-}
-
-function place_in_module(k,    j) {
-    if (e_placed[k]) return
-    e_placed[k] = 1
-    for (j = 1; j <= module_n; j++)
-        if (holds(module_file[j], e_name[k]) > 0) return
-    fail(FILENAME, e_line[k], "`" e_name[k] "` is in none of " module "\047s files")
-}
-
-function reset() {
-    depth = 0; last_kind = ""; gap = ""; run_n = 0
-    module = ""; module_n = 0; lead_next = 0
-}
-
-function path_token(tok, line,    d, k) {
-    check_path(tok, line)
-    d = depth
-    if (d && g_lead[d]) module_file[++module_n] = tok
-    if (d && !g_seen[d]) {
-        if (g_owner[d]) place(g_owner[d], tok)
-        if (squeeze(gap) == "all")
-            for (k = 1; k <= g_run_n[d]; k++) place(g_run[d, k], tok)
-    }
-    if (d) {
-        for (k = 1; k <= g_pend_n[d]; k++) place(g_pend[d, k], tok)
-        g_pend_n[d] = 0
-        g_seen[d] = 1
-    }
-    if (last_kind == "name" && squeeze(gap) ~ /^in( the( top)?)?$/) place(last_entry, tok)
-    run_n = 0
-    last_kind = "path"; last_path = tok
-}
-
-function name_token(tok, line,    name, args, n, k, a) {
-    name = tok; sub(/\(.*/, "", name)
-    if (depth && g_lead[depth] && module != "" && name ~ /^_/) {
-        path_token(module name ".cpp", line)
-        return
-    }
-    k = add_name(name, line)
-    if (tok ~ /\(/) {
-        args = tok; sub(/^[^(]*\(/, "", args)
-        n = split(args, arg, /[^A-Za-z0-9_]+/)
-        for (a = 1; a <= n; a++) if (arg[a] ~ /^[A-Za-z_]/) add_name(arg[a], line)
-    }
-    if (depth && !g_lead[depth]) g_pend[depth, ++g_pend_n[depth]] = k
-    if (last_kind == "path" && squeeze(gap) == "\047s") place(k, last_path)
-    if (depth) g_seen[depth] = 1
-    run[++run_n] = k
-    last_kind = "name"; last_entry = k
-}
-
-# One backticked token, with the text since the last token or parenthesis in gap.
-function token(tok, line,    f, name, n, k) {
-    tok = squeeze(tok)
-    if (tok ~ /^[A-Za-z0-9_.\/*-]+\.(cpp|h):[A-Za-z_][A-Za-z0-9_]*$/) {
-        f = tok; sub(/:[^:]*$/, "", f)
-        name = tok; sub(/.*:/, "", name)
-        given[FILENAME]++
-        if (resolve(f) == "") check_path(f, line)
-        else check_name(name, f, line)
-    } else if (is_path(tok)) {
-        path_token(tok, line)
-        return
-    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\(.*\))?$/ && tok !~ /_$/) {
-        name_token(tok, line)
-        return
-    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(_|\*)$/) {
-        e_family[add_name(tok, line)] = 1   # a family: a word that begins so
-    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?(\.[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?)+$/) {
-        # A record's field: the record and each field a word of the sources.
-        n = split(tok, part, ".")
-        for (k = 1; k <= n; k++) {
-            sub(/\[.*/, "", part[k])
-            add_name(part[k], line)
-        }
-    }
-    # else not a name: code, a placeholder, an extension
-    if (depth) g_seen[depth] = 1
-    last_kind = "other"
-}
-
-function open_group(    k) {
-    depth++
-    g_owner[depth] = last_kind == "name" && squeeze(gap) == "" ? last_entry : 0
-    g_run_n[depth] = run_n
-    for (k = 1; k <= run_n; k++) g_run[depth, k] = run[k]
-    g_seen[depth] = 0
-    g_pend_n[depth] = 0
-    g_lead[depth] = lead_next
-    lead_next = 0
-    run_n = 0
-    last_kind = "paren"; gap = ""
-}
-
-function close_group(    k) {
-    if (!depth) return
-    if (module != "" && !g_lead[depth])
-        for (k = 1; k <= g_pend_n[depth]; k++) place_in_module(g_pend[depth, k])
-    depth--
-    run_n = 0
-    last_kind = "paren"; gap = ""
-}
-
-# A row of the writers table: its record in the header of its second cell.
-# Its last cell, files and their fields, is the writers rule's.
-function writers_row(    cell, rec, header) {
-    split($0, cell, "|")
-    rec = squeeze(cell[2]); gsub(/`/, "", rec); sub(/\[.*/, "", rec)
-    header = squeeze(cell[3])
-    given[FILENAME]++
-    if (header !~ /^`[^`]+`$/) {
-        fail(FILENAME, FNR, "`" rec "`: the second cell is not the one header that declares it")
-        return
-    }
-    gsub(/`/, "", header)
-    check_path(header, FNR)
-    check_name(rec, header, FNR)
-}
-
-# A line of code without its comments and the insides of its strings: a
-# name a comment or a message still gives after the code lost it is gone.
+# A line of code without its comments and the insides of its strings and
+# characters; in_comment carries a /* comment on to the next line.
 function code_of(l, cmake,    at) {
     if (cmake) { sub(/#.*/, "", l); return l }
     if (in_comment) {
@@ -244,9 +110,90 @@ function code_of(l, cmake,    at) {
     return l
 }
 
-# The words of the suite's sources (its code and its build) the unplaced
-# names want.
-function scan_sources(    p, l, n, w, i, k, cmake) {
+# The name a line of code declares, or "" (see "Declared" above).
+function declared_by(l, cmake) {
+    if (cmake) {
+        if (!match(l, /^[ \t]*(function|macro)[ \t]*\([ \t]*[A-Za-z_][A-Za-z0-9_]*/)) return ""
+        l = substr(l, 1, RLENGTH)
+        sub(/.*[( \t]/, "", l)
+        return l
+    }
+    if (l !~ /^[A-Za-z_]/ || !match(l, /[(\[=;,{]/)) return ""
+    l = substr(l, 1, RSTART - 1)
+    if (!match(l, /[A-Za-z_][A-Za-z0-9_]*[ \t]*$/)) return ""
+    l = substr(l, RSTART)
+    sub(/[ \t]+$/, "", l)
+    return l
+}
+
+# 1 when the code file f declares name.
+function declares(f, name,    l, cmake) {
+    if (!((f, "") in declared)) {
+        declared[f, ""] = 1
+        cmake = f ~ /CMakeLists\.txt$/
+        in_comment = 0
+        while ((getline l < f) > 0)
+            if ((l = declared_by(code_of(l, cmake), cmake)) != "") declared[f, l] = 1
+        close(f)
+    }
+    return (f, name) in declared
+}
+
+function check_declared(name, tok, line,    f) {
+    f = resolve(tok)
+    if (f == "") check_path(tok, line)
+    else if (!declares(f, name)) fail(FILENAME, line, "`" name "` is not declared in `" tok "`")
+}
+
+# A name of the map, looked up at the end as a word of the suite's code, or
+# as the beginning of one for a family.
+function want(name, line, is_family) {
+    names++
+    e_name[names] = name; e_map[names] = FILENAME; e_line[names] = line; e_family[names] = is_family
+    given[FILENAME]++
+}
+
+# One backticked token, of one of the kinds above.
+function token(tok, line,    f, name, n, k, part) {
+    tok = squeeze(tok)
+    if (tok ~ /^([A-Za-z0-9_.-]+\/)*([A-Za-z0-9_.-]+\.(cpp|h)|CMakeLists\.txt):[A-Za-z_][A-Za-z0-9_]*$/) {
+        f = tok; sub(/:[^:]*$/, "", f)
+        name = tok; sub(/.*:/, "", name)
+        given[FILENAME]++
+        check_declared(name, f, line)
+    } else if (is_path(tok)) {
+        check_path(tok, line)
+    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\(.*\))?$/ && tok !~ /_$/) {
+        n = split(tok, part, /[^A-Za-z0-9_]+/)
+        for (k = 1; k <= n; k++) if (part[k] ~ /^[A-Za-z_]/) want(part[k], line, 0)
+    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(_|\*)$/) {
+        want(tok, line, 1)
+    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?(\.[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?)+$/) {
+        n = split(tok, part, ".")
+        for (k = 1; k <= n; k++) {
+            sub(/\[.*/, "", part[k])
+            want(part[k], line, 0)
+        }
+    }
+}
+
+# A row of the writers table: its record in the header of its second cell.
+# Its last cell, files and their fields, is the writers rule's.
+function writers_row(    cell, rec, header) {
+    split($0, cell, "|")
+    rec = squeeze(cell[2]); gsub(/`/, "", rec); sub(/\[.*/, "", rec)
+    header = squeeze(cell[3])
+    given[FILENAME]++
+    if (header !~ /^`[^`]+`$/) {
+        fail(FILENAME, FNR, "`" rec "`: the second cell is not the one header that declares it")
+        return
+    }
+    gsub(/`/, "", header)
+    check_declared(rec, header, FNR)
+}
+
+# The words of the suite's code the maps' names want, and the families seen.
+function scan_code(    p, l, n, w, i, k, cmake) {
     for (p in tracked) {
         if (p !~ /(^|\/)CMakeLists\.txt$|\.(cpp|h)$/ || p ~ /^(tests|datagen)\//) continue
         cmake = p ~ /CMakeLists\.txt$/
@@ -254,74 +201,52 @@ function scan_sources(    p, l, n, w, i, k, cmake) {
         while ((getline l < p) > 0) {
             l = code_of(l, cmake)
             n = split(l, w, /[^A-Za-z0-9_]+/)
-            for (i = 1; i <= n; i++) if (w[i] in wanted) seen[w[i]] = 1
-            for (k = 1; k <= families; k++)
-                if (!(family[k] in family_seen) && l ~ family_re[family[k]]) family_seen[family[k]] = 1
+            for (i = 1; i <= n; i++) {
+                if (w[i] in wanted) seen[w[i]] = 1
+                for (k = 1; k <= families; k++)
+                    if (index(w[i], family[k]) == 1) family_seen[family[k]] = 1
+            }
         }
         close(p)
     }
 }
 
-# The tracked paths, one a line.
 reading == "paths" { tracked[$0] = 1; next }
 
-FNR == 1 { map_dir = FILENAME; sub(/\/[^\/]*$/, "", map_dir); reset(); ticking = 0; section = "" }
+FNR == 1 { map_dir = FILENAME; sub(/\/[^\/]*$/, "", map_dir); ticking = 0; section = "" }
 
-/^[ \t]*$/ { reset(); ticking = 0; next }
+/^[ \t]*$/ { ticking = 0; next }
 
 /^#/ { section = $0 }
 
 section ~ /^## Who writes the shared records/ && /^\|[ \t]*`[A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?`[ \t]*\|/ {
-    reset(); ticking = 0; writers_row(); next
-}
-
-# A heading or a table's row stands alone.
-/^(#|\|)/ { reset(); ticking = 0; alone = 1 }
-
-/^(- |[0-9]+\. )/ {
-    reset()
-    if (match($0, /^- \*\*[A-Za-z_-]+\*\* \(/)) {
-        module = substr($0, 5, RLENGTH - 8)
-        lead_next = 1
-    }
+    ticking = 0; writers_row(); next
 }
 
 {
-    s = $0
-    n = length(s)
-    for (i = 1; i <= n; i++) {
-        c = substr(s, i, 1)
-        if (ticking) {
-            if (c == "`") { ticking = 0; token(tick, tick_line); gap = "" }
-            else tick = tick c
-        } else if (c == "`") { ticking = 1; tick = ""; tick_line = FNR }
-        else if (c == "(") open_group()
-        else if (c == ")") close_group()
-        else gap = gap c
+    rest = $0
+    while (at = index(rest, "`")) {
+        if (ticking) token(tick substr(rest, 1, at - 1), tick_line)
+        else { tick = ""; tick_line = FNR }
+        ticking = !ticking
+        rest = substr(rest, at + 1)
     }
-    if (ticking) tick = tick " "
-    else gap = gap " "
-    if (alone) { reset(); ticking = 0; alone = 0 }
+    if (ticking) tick = tick rest " "
 }
 
 END {
-    # The names no form placed, and the families: words of the sources.
     for (k = 1; k <= names; k++) {
-        if (e_placed[k]) continue
-        if (!e_family[k]) wanted[e_name[k]] = 1
-        else if (!(e_name[k] in family_re)) {
-            family[++families] = e_name[k]
-            family_re[e_name[k]] = "(^|[^A-Za-z0-9_])" substr(e_name[k], 1, length(e_name[k]) - (e_name[k] ~ /\*$/))
-        }
-        unplaced++
+        if (!e_family[k]) { wanted[e_name[k]] = 1; continue }
+        e_prefix[k] = e_name[k]
+        sub(/\*$/, "", e_prefix[k])
+        if (!(e_prefix[k] in is_family)) { is_family[e_prefix[k]] = 1; family[++families] = e_prefix[k] }
     }
-    if (unplaced) scan_sources()
+    if (names) scan_code()
     for (k = 1; k <= names; k++) {
-        if (e_placed[k]) continue
-        if (e_family[k] && !(e_name[k] in family_seen))
-            fail(e_map[k], e_line[k], "`" e_name[k] "`: no word of the suite\047s sources begins so")
+        if (e_family[k] && !(e_prefix[k] in family_seen))
+            fail(e_map[k], e_line[k], "`" e_name[k] "`: no word of the suite\047s code begins so")
         else if (!e_family[k] && !(e_name[k] in seen))
-            fail(e_map[k], e_line[k], "`" e_name[k] "` is no word of the suite\047s sources, and the map gives no file for it")
+            fail(e_map[k], e_line[k], "`" e_name[k] "` is no word of the suite\047s code")
     }
     for (k = 1; k < ARGC; k++)
         if (ARGV[k] !~ /=/ && ARGV[k] != "-" && !given[ARGV[k]]) {

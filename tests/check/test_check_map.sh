@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The map rule of scripts/check (scripts/check-map) on a planted tree,
-# tests/check/planted-map, whose two maps give names in each form the real
-# maps use: as they stand they pass, and a wrong name planted in any one
-# form is refused with its map's line, alone. A name renamed in the code
-# only is refused too, though a test still calls it by the old one and a
-# comment or a message of the code still gives it. A rule
-# that cannot do its work must fail, never pass: a map empty, without
-# backticks or missing, awk stopped by a syntax error; and scripts/check
-# must fail when its map rule does. Last, the real maps of this tree pass.
+# tests/check/planted-map, whose two maps give names and paths in each form
+# the rule reads: as they stand they pass, and a wrong one planted in any
+# form is refused with its map's line, alone. A name written with its file
+# must be declared there: a call, a parameter or a local of the same name,
+# there or elsewhere, does not keep it. A name renamed in the code only is
+# refused too, though a test still calls it by the old one and a comment or
+# a message of the code still gives it. A rule that cannot do its work must
+# fail, never pass: a map empty, giving no name or missing, awk stopped by a
+# syntax error; and scripts/check must fail when its map rule does. Last,
+# the real maps of this tree pass.
 # Each case works on a copy in a scratch folder (see harness.sh).
 # Usage: tests/check/test_check_map.sh (ctest runs it as check_map).
 set -uo pipefail
@@ -20,67 +22,56 @@ plant as-planted
 run "$tree/scripts/check-map" "$tree"
 expect 0 -n
 
-# Each form with a wrong name: the case, the map, where the sed program
-# plants it, and the one line the rule must print.
+# Each form with a wrong name or path: the case, the map, where the sed
+# program plants it, and the one line the rule must print.
 sim=simulator/README.md
 lib=2-hlutils/README.md
+nowhere="no such file from the top, beside the map, or in simulator/, 2-hlutils/ or platform/"
 wrong=(
-  "a function before its file's parenthesis" "$sim" 's/`start_sim`/`start_simm`/'
-  "simulator/README.md:8: \`start_simm\` is not in \`Initgen.cpp\`"
+  "a file's name that is not there" "$sim" 's/:start_sim`/:start_simm`/'
+  "simulator/README.md:10: \`start_simm\` is not declared in \`Initgen.cpp\`"
 
-  "a name in a parenthesis that names no file" "$sim" 's/`clear_stars`/`clear_starz`/'
-  "simulator/README.md:9: \`clear_starz\` is no word of the suite's sources, and the map gives no file for it"
+  "a file's name that is another file's" "$sim" 's/`Lax.cpp:main`/`Initgen.cpp:main`/'
+  "simulator/README.md:10: \`main\` is not declared in \`Initgen.cpp\`"
 
-  "a name in a parenthesis before a file" "$sim" 's/`load_runways`/`load_runwayz`/'
-  "simulator/README.md:9: \`load_runwayz\` is not in \`Initnav.cpp\`"
+  "a file's name that the file only calls" "$sim" 's/`Initnav.cpp:load_runways`/`Initgen.cpp:load_runways`/'
+  "simulator/README.md:11: \`load_runways\` is not declared in \`Initgen.cpp\`"
 
-  "a path that is not there" "$sim" 's/`Initnav.cpp`/`Initnave.cpp`/'
-  "simulator/README.md:9: \`Initnave.cpp\`: no such file from the top, beside the map, or in simulator/, 2-hlutils/ or platform/"
+  "a file's name in a file that is not there" "$sim" 's/`Initnav.cpp:/`Initnave.cpp:/'
+  "simulator/README.md:11: \`Initnave.cpp\`: $nowhere"
 
-  "a file's function" "$sim" 's/`read_prefs`/`read_prefz`/'
-  "simulator/README.md:10: \`read_prefz\` is not in \`Initgen.cpp\`"
+  "a file's name in the top build file" "$lib" 's/:suite_program`/:suite_programme`/'
+  "2-hlutils/README.md:3: \`suite_programme\` is not declared in \`CMakeLists.txt\`"
 
-  "a name the sentence gives no file" "$sim" 's/`hard_prefs`/`hard_prefz`/'
-  "simulator/README.md:10: \`hard_prefz\` is no word of the suite's sources, and the map gives no file for it"
+  "a path that is not there" "$sim" 's/`Event_keys.cpp`/`Event_key.cpp`/'
+  "simulator/README.md:15: \`Event_key.cpp\`: $nowhere"
 
-  "a function in a file" "$sim" 's/`run_frame`/`run_framez`/'
-  "simulator/README.md:12: \`run_framez\` is not in \`Event.cpp\`"
+  "a path's pattern that matches nothing" "$sim" 's/`Initgen\*.cpp`/`Initgem*.cpp`/'
+  "simulator/README.md:13: \`Initgem*.cpp\`: $nowhere"
 
-  "a name before (all a file), not the last" "$sim" 's/`view_key`/`view_keyz`/'
-  "simulator/README.md:12: \`view_keyz\` is not in \`Event_keys.cpp\`"
+  "a name" "$sim" 's/`hard_prefs`/`hard_prefz`/'
+  "simulator/README.md:12: \`hard_prefz\` is no word of the suite's code"
 
   "a name's argument" "$sim" 's/(region_full_load)/(region_fill_load)/'
-  "simulator/README.md:14: \`region_fill_load\` is no word of the suite's sources, and the map gives no file for it"
+  "simulator/README.md:16: \`region_fill_load\` is no word of the suite's code"
 
   "a prefix" "$sim" 's/`APPLICATION_`/`APPLICATON_`/'
-  "simulator/README.md:15: \`APPLICATON_\`: no word of the suite's sources begins so"
+  "simulator/README.md:17: \`APPLICATON_\`: no word of the suite's code begins so"
 
   "a family" "$sim" 's/`efis_\*`/`efiz_*`/'
-  "simulator/README.md:15: \`efiz_*\`: no word of the suite's sources begins so"
-
-  "a name in a parenthesis before a folder" "$sim" 's/`host_ticks`/`host_tickz`/'
-  "simulator/README.md:16: \`host_tickz\` is not in \`platform/\`"
-
-  "file:function" "$sim" 's/:page_region`/:page_regions`/'
-  "simulator/README.md:20: \`page_regions\` is not in \`Startscn.cpp\`"
-
-  "a module's function" "$sim" 's/`nav_needles`/`nav_needlez`/'
-  "simulator/README.md:25: \`nav_needlez\` is in none of P_update's files"
-
-  "a name in a heading" "$sim" 's/^## From `main`/## From `mane`/'
-  "simulator/README.md:6: \`mane\` is no word of the suite's sources, and the map gives no file for it"
-
-  "a record's header in the writers table" "$sim" 's/| `Fltutil.h` |/| `Initgen.h` |/'
-  "simulator/README.md:31: \`flt\` is not in \`Initgen.h\`"
-
-  "a name in the top build file" "$lib" 's/`suite_program`/`suite_programme`/'
-  "2-hlutils/README.md:3: \`suite_programme\` is not in \`CMakeLists.txt\`"
-
-  "a name in a table's row" "$lib" 's/`PROG_VOLANTO`/`PROG_VOLANT`/'
-  "2-hlutils/README.md:8: \`PROG_VOLANT\` is no word of the suite's sources, and the map gives no file for it"
+  "simulator/README.md:17: \`efiz_*\`: no word of the suite's code begins so"
 
   "a record's field" "$sim" 's/`flt.x`/`flt.xx`/'
-  "simulator/README.md:20: \`xx\` is no word of the suite's sources, and the map gives no file for it"
+  "simulator/README.md:22: \`xx\` is no word of the suite's code"
+
+  "a name in a heading" "$sim" 's/^## From `main`/## From `mane`/'
+  "simulator/README.md:8: \`mane\` is no word of the suite's code"
+
+  "a name in a table's row" "$lib" 's/`PROG_VOLANTO`/`PROG_VOLANT`/'
+  "2-hlutils/README.md:8: \`PROG_VOLANT\` is no word of the suite's code"
+
+  "a record's header in the writers table" "$sim" 's/| `Fltutil.h` |/| `Initgen.h` |/'
+  "simulator/README.md:29: \`flt\` is not declared in \`Initgen.h\`"
 )
 for ((k = 0; k < ${#wrong[@]}; k += 4)); do
   case="refused, wrong: ${wrong[k]}"
@@ -91,13 +82,14 @@ for ((k = 0; k < ${#wrong[@]}; k += 4)); do
   expect_lines 1
 done
 
-case="refused, wrong: a module's topic, and so its function in it"
-plant wrong-topic
-alter "$sim" 's/`_nav`/`_navs`/'
+# The function renamed, its calls with it; the word lives on in the file's
+# index comment, as a parameter there, and as a local in another file.
+case="refused: a file's function renamed in the code only"
+plant renamed-in-file
+alter simulator/Fltcalc_buildup.cpp 's/\bcontact(/ground_contact(/g'
 run "$tree/scripts/check-map" "$tree"
-expect 1 -o "simulator/README.md:24: \`P_update_navs.cpp\`: no such file from the top, beside the map, or in simulator/, 2-hlutils/ or platform/" \
-  -o "simulator/README.md:25: \`nav_needles\` is in none of P_update's files"
-expect_lines 2
+expect 1 -o "simulator/README.md:23: \`contact\` is not declared in \`Fltcalc_buildup.cpp\`"
+expect_lines 1
 
 case="refused: a name renamed in the code only, which a test still calls"
 plant renamed
@@ -105,7 +97,7 @@ for f in simulator/Initgen.h simulator/Initgen.cpp; do
   alter "$f" 's/\bclear_stars\b/clear_sky/g'
 done
 run "$tree/scripts/check-map" "$tree"
-expect 1 -o "simulator/README.md:9: \`clear_stars\` is no word of the suite's sources, and the map gives no file for it"
+expect 1 -o "simulator/README.md:11: \`clear_stars\` is no word of the suite's code"
 expect_lines 1
 
 case="refused: a name renamed in the code only, which a comment and a message still give"
@@ -115,14 +107,14 @@ for f in simulator/Initgen.h simulator/Initgen.cpp; do
 done
 alter simulator/Initgen.cpp '$a // clear_sky was clear_stars.\n/* clear_stars\n   and clear_stars */\nconst char* said = "clear_stars";'
 run "$tree/scripts/check-map" "$tree"
-expect 1 -o "simulator/README.md:9: \`clear_stars\` is no word of the suite's sources, and the map gives no file for it"
+expect 1 -o "simulator/README.md:11: \`clear_stars\` is no word of the suite's code"
 expect_lines 1
 
 case="refused: a name on a line of its own, its file in plain words"
 plant no-such-name
 alter "$sim" '/^- The scene pages/a - `no_such_function_anywhere` in Nosuchfile.cpp does the impossible.'
 run "$tree/scripts/check-map" "$tree"
-expect 1 -o "simulator/README.md:21: \`no_such_function_anywhere\` is no word of the suite's sources, and the map gives no file for it"
+expect 1 -o "simulator/README.md:23: \`no_such_function_anywhere\` is no word of the suite's code"
 expect_lines 1
 
 case="an empty map"
@@ -132,9 +124,9 @@ run "$tree/scripts/check-map" "$tree"
 expect 2 -e "scripts/check-map: simulator/README.md: no name to check (no backticked name outside the writers table's last cells)" \
   -e "scripts/check-map: the rule stopped (awk's status 3); the maps are not checked"
 
-case="a map without backticks"
-plant no-backticks
-alter "$lib" 's/`//g'
+case="a map that gives paths but no name"
+plant no-name
+alter "$lib" 's/CMakeLists.txt:suite_program/CMakeLists.txt/; s/`PROG_VOLANTO`/PROG_VOLANTO/'
 run "$tree/scripts/check-map" "$tree"
 expect 2 -e "scripts/check-map: 2-hlutils/README.md: no name to check (no backticked name outside the writers table's last cells)"
 
@@ -155,7 +147,7 @@ plant check-wrong
 alter "$sim" 's/`hard_prefs`/`hard_prefz`/'
 run "$tree/scripts/check"
 expect 1 -o "A name the map gives that is not where it says (fix the map or the code):" \
-  -o "simulator/README.md:10: \`hard_prefz\` is no word of the suite's sources, and the map gives no file for it"
+  -o "simulator/README.md:12: \`hard_prefz\` is no word of the suite's code"
 
 case="scripts/check fails when its map rule stops"
 plant check-empty

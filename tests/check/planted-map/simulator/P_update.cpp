@@ -7,8 +7,3 @@ int& efis_mode(void)
 {
     return efis_page;
 }
-
-void update_panel(void)
-{
-    nav_needles();
-}
