@@ -617,28 +617,31 @@ static int key_character(int vk, int shift)
 // handlers in the main view. Returns 1 when the key was routed.
 static int route_simulator_key(int vk, int shift)
 {
+    int shifted = shift ? function_key_shift : 0;
     switch (vk) {
-    case VK_UP: shell.freeviews_keys(27); return 1;
-    case VK_LEFT: shell.freeviews_keys(25); return 1;
-    case VK_DOWN: shell.freeviews_keys(28); return 1;
-    case VK_RIGHT: shell.freeviews_keys(26); return 1;
-    case VK_BACK: shell.function_key(shift ? 49 : 37); return 1;
-    case VK_F11: shell.function_key(shift ? 50 : 38); return 1;
-    case VK_F12: shell.function_key(shift ? 51 : 39); return 1;
-    case VK_NUMPAD5: shell.yoke_key(0); return 1;
-    case VK_NUMPAD2: shell.yoke_key(1); return 1;
-    case VK_NUMPAD8: shell.yoke_key(2); return 1;
-    case VK_NUMPAD4: shell.yoke_key(3); return 1;
-    case VK_NUMPAD6: shell.yoke_key(4); return 1;
-    case VK_NUMPAD1: shell.yoke_key(5); return 1;
-    case VK_NUMPAD3: shell.yoke_key(6); return 1;
+    case VK_UP: shell.freeviews_keys(code_arrow_up); return 1;
+    case VK_LEFT: shell.freeviews_keys(code_arrow_left); return 1;
+    case VK_DOWN: shell.freeviews_keys(code_arrow_down); return 1;
+    case VK_RIGHT: shell.freeviews_keys(code_arrow_right); return 1;
+    case VK_BACK: shell.function_key(code_backspace + shifted); return 1;
+    case VK_F11: shell.function_key(code_f11 + shifted); return 1;
+    case VK_F12: shell.function_key(code_f12 + shifted); return 1;
+    case VK_NUMPAD5: shell.yoke_key(code_keypad_5); return 1;
+    case VK_NUMPAD2: shell.yoke_key(code_keypad_2); return 1;
+    case VK_NUMPAD8: shell.yoke_key(code_keypad_8); return 1;
+    case VK_NUMPAD4: shell.yoke_key(code_keypad_4); return 1;
+    case VK_NUMPAD6: shell.yoke_key(code_keypad_6); return 1;
+    case VK_NUMPAD1: shell.yoke_key(code_keypad_1); return 1;
+    case VK_NUMPAD3: shell.yoke_key(code_keypad_3); return 1;
     }
     if (vk >= VK_F1 && vk <= VK_F9) {
-        shell.function_key((shift ? 40 : 28) + (vk - VK_F1));
+        shell.function_key(code_f1 + (vk - VK_F1) + shifted);
         return 1;
     }
     return 0;
 }
+// F1 to F9 are taken as one run of keys, and of codes.
+static_assert(VK_F9 - VK_F1 == code_f9 - code_f1, "F1 to F9 in a row");
 #endif
 
 #ifdef PROG_TERRAWRIGHT
