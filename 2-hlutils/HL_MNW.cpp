@@ -525,7 +525,8 @@ void MACIBM_event_proc(void)
     got_event = 0;
 
     // 8. The simulator's scene, its panel and what lies over the scene; the
-    // editors' window picture.
+    // editors' window picture. The scene's step also pages the region, a
+    // degree at a time, when the aircraft leaves its middle.
 #ifdef PROG_VOLANTO
     if (mnw.topwin == win_main) {
         bg_rows_over_scene = set.panel_hidden ? 0 : bg_opaque_rows;
@@ -561,7 +562,7 @@ void MACIBM_event_proc(void)
     }
     if (mnw.help_message[0] && mnw.time_elapsed - tip_timer > 1.0f) shell.MACIBM_draw_tooltip();
 
-    // 11. The picture is shown.
+    // 11. The picture is shown; the swap paces the frame.
     shell.OGL_sbuf();
 }
 
