@@ -525,7 +525,8 @@ void MACIBM_event_proc(void)
     got_event = 0;
 
     // 8. The simulator's scene, its panel and what lies over the scene; the
-    // editors' window picture.
+    // editors' window picture. The scene's step also pages the region, a
+    // degree at a time, when the aircraft leaves its middle.
 #ifdef PROG_VOLANTO
     if (mnw.topwin == win_main) {
         bg_rows_over_scene = set.panel_hidden ? 0 : bg_opaque_rows;
@@ -561,7 +562,7 @@ void MACIBM_event_proc(void)
     }
     if (mnw.help_message[0] && mnw.time_elapsed - tip_timer > 1.0f) shell.MACIBM_draw_tooltip();
 
-    // 11. The picture is shown.
+    // 11. The picture is shown; the swap paces the frame.
     shell.OGL_sbuf();
 }
 
@@ -617,28 +618,31 @@ static int key_character(int vk, int shift)
 // handlers in the main view. Returns 1 when the key was routed.
 static int route_simulator_key(int vk, int shift)
 {
+    int shifted = shift ? function_key_shift : 0;
     switch (vk) {
-    case VK_UP: shell.freeviews_keys(27); return 1;
-    case VK_LEFT: shell.freeviews_keys(25); return 1;
-    case VK_DOWN: shell.freeviews_keys(28); return 1;
-    case VK_RIGHT: shell.freeviews_keys(26); return 1;
-    case VK_BACK: shell.function_key(shift ? 49 : 37); return 1;
-    case VK_F11: shell.function_key(shift ? 50 : 38); return 1;
-    case VK_F12: shell.function_key(shift ? 51 : 39); return 1;
-    case VK_NUMPAD5: shell.yoke_key(0); return 1;
-    case VK_NUMPAD2: shell.yoke_key(1); return 1;
-    case VK_NUMPAD8: shell.yoke_key(2); return 1;
-    case VK_NUMPAD4: shell.yoke_key(3); return 1;
-    case VK_NUMPAD6: shell.yoke_key(4); return 1;
-    case VK_NUMPAD1: shell.yoke_key(5); return 1;
-    case VK_NUMPAD3: shell.yoke_key(6); return 1;
+    case VK_UP: shell.freeviews_keys(code_arrow_up); return 1;
+    case VK_LEFT: shell.freeviews_keys(code_arrow_left); return 1;
+    case VK_DOWN: shell.freeviews_keys(code_arrow_down); return 1;
+    case VK_RIGHT: shell.freeviews_keys(code_arrow_right); return 1;
+    case VK_BACK: shell.function_key(code_backspace + shifted); return 1;
+    case VK_F11: shell.function_key(code_f11 + shifted); return 1;
+    case VK_F12: shell.function_key(code_f12 + shifted); return 1;
+    case VK_NUMPAD5: shell.yoke_key(code_keypad_5); return 1;
+    case VK_NUMPAD2: shell.yoke_key(code_keypad_2); return 1;
+    case VK_NUMPAD8: shell.yoke_key(code_keypad_8); return 1;
+    case VK_NUMPAD4: shell.yoke_key(code_keypad_4); return 1;
+    case VK_NUMPAD6: shell.yoke_key(code_keypad_6); return 1;
+    case VK_NUMPAD1: shell.yoke_key(code_keypad_1); return 1;
+    case VK_NUMPAD3: shell.yoke_key(code_keypad_3); return 1;
     }
     if (vk >= VK_F1 && vk <= VK_F9) {
-        shell.function_key((shift ? 40 : 28) + (vk - VK_F1));
+        shell.function_key(code_f1 + (vk - VK_F1) + shifted);
         return 1;
     }
     return 0;
 }
+// F1 to F9 are taken as one run of keys, and of codes.
+static_assert(VK_F9 - VK_F1 == code_f9 - code_f1, "F1 to F9 in a row");
 #endif
 
 #ifdef PROG_TERRAWRIGHT

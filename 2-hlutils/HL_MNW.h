@@ -145,6 +145,39 @@ struct window_entry {
 // from it keeps the last size and has no title. Returns the title.
 const char* MACIBM_table_window(int id, const window_entry* table, int count);
 
+// The codes the simulator's key handlers take, which the key routing hands
+// them (shell below) and the joystick too. Each handler reads only codes of
+// its own, so they may meet: 28 is the down arrow to freeviews_keys and F1
+// to function_key.
+// freeviews_keys: the arrow keys.
+const int code_arrow_left = 25;
+const int code_arrow_right = 26;
+const int code_arrow_up = 27;
+const int code_arrow_down = 28;
+// function_key: F1 to F9 in a row, Backspace in F10's place, F11 and F12,
+// without Shift; with Shift each code + function_key_shift (40 to 51).
+const int code_f1 = 28;
+const int code_f2 = 29;
+const int code_f3 = 30;
+const int code_f4 = 31;
+const int code_f5 = 32;
+const int code_f6 = 33;
+const int code_f7 = 34;
+const int code_f8 = 35;
+const int code_f9 = 36;
+const int code_backspace = 37;
+const int code_f11 = 38;
+const int code_f12 = 39;
+const int function_key_shift = 12;
+// yoke_key: the keypad.
+const int code_keypad_5 = 0;
+const int code_keypad_2 = 1;
+const int code_keypad_8 = 2;
+const int code_keypad_4 = 3;
+const int code_keypad_6 = 4;
+const int code_keypad_1 = 5;
+const int code_keypad_3 = 6;
+
 // What the frame loop, the window procedure and key and click routing call;
 // tests point these at recorders. Each starts as the function of its name.
 struct shell_calls {

@@ -140,10 +140,14 @@ static void trim_vector_and_sweep(float direction)
 {
     float dt = msc.dt;
     if (pln[0].vectEQ) flt.vector_angle = fltlim(flt.vector_angle + direction * 30.0f * dt, 0, 120);
-    const planestruct& a = pln[0];
-    if (a.varsweepEQ[4] || a.varsweepEQ[6] || a.varsweepEQ[8] || a.varsweepEQ[10])
-        flt.sweep_req = fltlim(flt.sweep_req + direction * 0.5f * dt, 0, 1);
+    if (has_variable_sweep(pln[0])) flt.sweep_req = fltlim(flt.sweep_req + direction * 0.5f * dt, 0, 1);
 }
+
+// The head-turn actions hand on their own numbers, the arrow keys' codes.
+static_assert(joy_action_head_left == code_arrow_left, "head left is the left arrow");
+static_assert(joy_action_head_right == code_arrow_right, "head right is the right arrow");
+static_assert(joy_action_head_up == code_arrow_up, "head up is the up arrow");
+static_assert(joy_action_head_down == code_arrow_down, "head down is the down arrow");
 
 static void while_held(int code)
 {
@@ -159,7 +163,7 @@ static void while_held(int code)
     case joy_action_head_left:
     case joy_action_head_right:
     case joy_action_head_up:
-    case joy_action_head_down: shell.freeviews_keys(code); break;   // the arrow keys' own codes
+    case joy_action_head_down: shell.freeviews_keys(code); break;
     default: break;
     }
 }
@@ -167,8 +171,8 @@ static void while_held(int code)
 static void on_press(int code)
 {
     switch (code) {
-    case joy_action_yaw_left: shell.yoke_key(5); break;
-    case joy_action_yaw_right: shell.yoke_key(6); break;
+    case joy_action_yaw_left: shell.yoke_key(code_keypad_1); break;
+    case joy_action_yaw_right: shell.yoke_key(code_keypad_3); break;
     case joy_action_view_forwards: shell.APPLICATION_handlemenu(view_forwards); break;
     case joy_action_view_down: shell.APPLICATION_handlemenu(view_down_8); break;
     case joy_action_look_left: shell.APPLICATION_handlemenu(view_left_90); break;

@@ -61,7 +61,7 @@ void clear_utils_run_state(void)
     msc.map_zoom = 1.0f;
     msc.map_i_elev = 29;
     msc.map_j_elev = 39;
-    msc.obj_mode = 98;
+    msc.obj_mode = obs_select;
     flat_sea();
     msc.map_coast_i = 0;
     clear_airport_navaid_tables();

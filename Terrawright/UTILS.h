@@ -25,6 +25,23 @@ const int map_mode_water = 2;           // a press toggles the cells under it be
 const int map_mode_turn = 3;            // ... turns their texture a quarter
 const int map_mode_paint = 4;           // ... gives them the chosen texture set
 
+// The object kinds of a slot (obj_type), which msc.obj_mode shares: the
+// obstacle screen places kinds obj_placed_first .. obj_obstacle_last and
+// obj_custom_type. Kind 1, the airport's tower, comes with its airport.
+const int obj_empty = 0;
+const int obj_obstacle_first = 1;
+const int obj_placed_first = 2;
+const int obj_obstacle_last = 6;
+const int obj_custom_type = 8;
+const int obj_end_mark = 99;            // in the slot after a read's last object
+
+// The obstacle screen's other sub-modes (msc.obj_mode), outside the kinds it places.
+const int obs_delete = 0;               // a press empties the nearest object's slot
+const int obs_select = 98;              // a press selects the nearest object
+const int obs_drag = 99;                // ... and the held button drags it
+static_assert(obs_delete < obj_placed_first && obs_select > obj_custom_type && obs_drag > obj_custom_type,
+              "a sub-mode is no kind the obstacle screen places");
+
 const int custom_textures = 100;       // texture id 2000 + k is the square's texname[k]
 const int texname_len = 40;
 
@@ -46,7 +63,7 @@ struct miscstruct {
     int map_j_elev;           // row 0..79
     int map_texset;           // 0 the library's textures, k + 1 the square's texname[k]
     int draw_tex;             // 1 draws the map textured
-    int obj_mode;             // 0 delete, 99 drag, 98 select, 2..6 and 8 place that type
+    int obj_mode;             // obs_delete, obs_select, obs_drag, or the object kind a press places
     int obj_index;            // selected object slot
     int apt_index;            // selected airport
     int rwy_index;            // selected runway
@@ -69,16 +86,11 @@ extern int is_water[square_cols][square_rows];
 extern float planest[square_cols][square_rows][2][2][2];
 extern int planetex[square_cols][square_rows];         // below 2000 the library's, 2000 + k texname[k]
 
-// Object slots: types 1..6 obstacles (height ft in obj_hddz), 8 a custom
-// object (heading in obj_hddz, its file in obj_name), 0 an empty slot, 99
-// the end mark a read leaves.
+// Object slots, of the object kinds above: obstacles (height ft in
+// obj_hddz), custom objects (heading in obj_hddz, their file in obj_name),
+// empty slots, and the end mark a read leaves.
 const int obj_slots = 60000;
 const int obj_name_len = 40;
-const int obj_empty = 0;
-const int obj_obstacle_first = 1;
-const int obj_obstacle_last = 6;
-const int obj_custom_type = 8;
-const int obj_end_mark = 99;
 extern int obj_type[obj_slots];
 extern float obj_lat[obj_slots], obj_lon[obj_slots], obj_hddz[obj_slots];
 extern char obj_name[obj_slots][obj_name_len];

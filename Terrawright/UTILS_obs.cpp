@@ -18,27 +18,20 @@
 
 // ---- sub-modes ------------------------------------------------------------------
 
-// obj_mode's values besides the object kinds it places (2..6 and 8).
-static const int obs_delete = 0;
-static const int obs_drag = 99;
-static const int obs_select = 98;
-
+// The obstacle kinds' boxes run down from y 378, 15 apart.
 static void sub_mode_boxes(void)
 {
     inonebool(10, 438, &msc.obj_mode, obs_delete);
     inonebool(10, 423, &msc.obj_mode, obs_drag);
     inonebool(10, 408, &msc.obj_mode, obs_select);
-    inonebool(10, 378, &msc.obj_mode, 2);
-    inonebool(10, 363, &msc.obj_mode, 3);
-    inonebool(10, 348, &msc.obj_mode, 4);
-    inonebool(10, 333, &msc.obj_mode, 5);
-    inonebool(10, 318, &msc.obj_mode, 6);
+    for (int kind = obj_placed_first; kind <= obj_obstacle_last; kind++)
+        inonebool(10, 378 - 15 * (float)(kind - obj_placed_first), &msc.obj_mode, kind);
     inonebool(10, 303, &msc.obj_mode, obj_custom_type);
 }
 
 static int places_an_object(int mode)
 {
-    return (mode >= 2 && mode <= obj_obstacle_last) || mode == obj_custom_type;
+    return (mode >= obj_placed_first && mode <= obj_obstacle_last) || mode == obj_custom_type;
 }
 
 // ---- finding and changing objects ------------------------------------------------

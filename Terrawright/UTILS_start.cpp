@@ -244,9 +244,9 @@ static void advance_edit(void)
 {
     if (msc.edit_mode == mode_terrain) msc.map_mode = intwrap(msc.map_mode + 1, map_mode_move, map_mode_paint);
     if (msc.edit_mode != mode_obstacles) return;
-    if (msc.obj_mode == 0) msc.obj_mode = 99;
-    else if (msc.obj_mode == 99) msc.obj_mode = 98;
-    else if (msc.obj_mode == 98) msc.obj_mode = 0;
+    if (msc.obj_mode == obs_delete) msc.obj_mode = obs_drag;
+    else if (msc.obj_mode == obs_drag) msc.obj_mode = obs_select;
+    else if (msc.obj_mode == obs_select) msc.obj_mode = obs_delete;
 }
 
 static int on_map(void) { return msc.edit_mode == mode_terrain || msc.edit_mode == mode_obstacles; }

@@ -16,6 +16,13 @@
 miscstruct msc;
 foil_call_record foil_calls = {MACIBM_nuke_alert, MACIBM_opensave};
 
+void clear_init_run_state(void)
+{
+    plot_run = plot_run_state();
+    foil_calls.MACIBM_nuke_alert = MACIBM_nuke_alert;
+    foil_calls.MACIBM_opensave = MACIBM_opensave;
+}
+
 // ---- defaults ------------------------------------------------------------
 
 void reset_to_default(int type)

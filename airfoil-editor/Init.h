@@ -75,6 +75,10 @@ struct foil_call_record {
 };
 extern foil_call_record foil_calls;
 
+// The start-up's and the tests' reset of the run state: the plot cursor back
+// to its start, column 250, and the call record back to the library's windows.
+void clear_init_run_state(void);
+
 // ---- screen --------------------------------------------------------------
 
 // The plot box: 401 columns from x 250, values from y 140 to 540 about 340.
@@ -93,7 +97,6 @@ struct plot_run_state {
     int cursor = plot_start_column;  // 0 .. plot_last_column
 };
 extern plot_run_state plot_run;
-void clear_plot_run_state(void);     // the cursor back to its start, column 250
 
 // One point of a curve at column x: drawn in colour at y 340 + value x 200
 // when that lies in the plot box; a value that is not finite is left out.

@@ -125,8 +125,6 @@ static int edit_fields(const foil_field (&fields)[N])
 
 plot_run_state plot_run;
 
-void clear_plot_run_state(void) { plot_run = plot_run_state(); }
-
 // A scaled value as a whole offset when it lies within limit of the zero
 // line; 0 when it lies beyond, or is no number (the cast would be undefined).
 static int offset_within(float scaled, float limit, int* offset)

@@ -10,6 +10,7 @@ int main(int, char**)
 {
     active_inst = 1;
     active_windstyle = 1;
+    clear_init_run_state();
     MACIBM_init();
     for (int k = 0; k < startup_steps; k++) MACIBM_showinit(1);
     reset_to_default(part_airfoil);

@@ -17,9 +17,10 @@ void suspend_frame_timing(void);
 // A key in the main view; from_joystick 1 for a stick button given a key,
 // which is never remapped for the keyboard's layout.
 void APPLICATION_handlekey(char key, int from_joystick);
-void freeviews_keys(int code);  // arrow keys: 25 left, 26 right, 27 up, 28 down
-void function_key(int code);    // F1 to F9, Backspace, F11, F12: 28..39, with Shift 40..51
-void yoke_key(int code);        // keypad 5, 2, 8, 4, 6, 1, 3: codes 0..6
+// The keys' codes are the library's (HL_MNW.h), which hands them on.
+void freeviews_keys(int code);  // an arrow key: code_arrow_left .. code_arrow_down
+void function_key(int code);    // code_f1 .. code_f12, with Shift + function_key_shift
+void yoke_key(int code);        // a keypad key: code_keypad_5 .. code_keypad_3
 
 // Keyboard layouts, msc.kbd_layout.
 const int layout_american = 1;
@@ -107,7 +108,6 @@ extern const int other_key_count;
 // key works one engine's lever, Shift raising it; otherwise the first two
 // keys of each lever move all engines together, down and up, from engine
 // 1's setting, and the other keys do nothing.
-const int function_key_shift = 12;
 const int function_lever_throttle = 0;
 const int function_lever_governor = 1;
 const int function_lever_mixture = 2;

@@ -308,12 +308,12 @@ void APPLICATION_handlekey(char key, int from_joystick)
 // ---- function keys -------------------------------------------------------------
 
 const function_key_command function_keys[] = {
-    {28, "F1", function_lever_throttle, 0},    {29, "F2", function_lever_throttle, 1},
-    {30, "F3", function_lever_throttle, 2},    {31, "F4", function_lever_throttle, 3},
-    {32, "F5", function_lever_governor, 0},    {33, "F6", function_lever_governor, 1},
-    {34, "F7", function_lever_governor, 2},    {35, "F8", function_lever_governor, 3},
-    {36, "F9", function_lever_mixture, 0},     {37, "Backspace", function_lever_mixture, 1},
-    {38, "F11", function_lever_mixture, 2},    {39, "F12", function_lever_mixture, 3},
+    {code_f1, "F1", function_lever_throttle, 0},   {code_f2, "F2", function_lever_throttle, 1},
+    {code_f3, "F3", function_lever_throttle, 2},   {code_f4, "F4", function_lever_throttle, 3},
+    {code_f5, "F5", function_lever_governor, 0},   {code_f6, "F6", function_lever_governor, 1},
+    {code_f7, "F7", function_lever_governor, 2},   {code_f8, "F8", function_lever_governor, 3},
+    {code_f9, "F9", function_lever_mixture, 0},    {code_backspace, "Backspace", function_lever_mixture, 1},
+    {code_f11, "F11", function_lever_mixture, 2},  {code_f12, "F12", function_lever_mixture, 3},
 };
 const int function_key_count = (int)(sizeof function_keys / sizeof function_keys[0]);
 const char* const function_lever_names[function_levers] = {"throttle", "propeller governor", "mixture"};
@@ -367,13 +367,13 @@ void function_key(int code)
 // ---- keypad --------------------------------------------------------------------
 
 const yoke_key_command yoke_keys[] = {
-    {0, "Keypad 5", nullptr, 0, "Roll and yaw keys back to the centre"},
-    {1, "Keypad 2", &set.pitch_key, 0.05f, "Nose up"},
-    {2, "Keypad 8", &set.pitch_key, -0.05f, "Nose down"},
-    {3, "Keypad 4", &set.roll_key, -0.1f, "Roll left"},
-    {4, "Keypad 6", &set.roll_key, 0.1f, "Roll right"},
-    {5, "Keypad 1", &set.yaw_key, -0.1f, "Yaw left"},
-    {6, "Keypad 3", &set.yaw_key, 0.1f, "Yaw right"},
+    {code_keypad_5, "Keypad 5", nullptr, 0, "Roll and yaw keys back to the centre"},
+    {code_keypad_2, "Keypad 2", &set.pitch_key, 0.05f, "Nose up"},
+    {code_keypad_8, "Keypad 8", &set.pitch_key, -0.05f, "Nose down"},
+    {code_keypad_4, "Keypad 4", &set.roll_key, -0.1f, "Roll left"},
+    {code_keypad_6, "Keypad 6", &set.roll_key, 0.1f, "Roll right"},
+    {code_keypad_1, "Keypad 1", &set.yaw_key, -0.1f, "Yaw left"},
+    {code_keypad_3, "Keypad 3", &set.yaw_key, 0.1f, "Yaw right"},
 };
 const int yoke_key_count = (int)(sizeof yoke_keys / sizeof yoke_keys[0]);
 
@@ -392,10 +392,10 @@ void yoke_key(int code)
 // ---- arrow keys ----------------------------------------------------------------
 
 const arrow_key_command arrow_keys[] = {
-    {25, "Left arrow", -1, 0, "Look left; spot camera 100 m left; ATC list: column left"},
-    {26, "Right arrow", 1, 0, "Look right; spot camera 100 m right; ATC list: column right"},
-    {27, "Up arrow", 0, 1, "Look up; spot camera 100 m forward; ATC list: row up"},
-    {28, "Down arrow", 0, -1, "Look down; spot camera 100 m back; ATC list: row down"},
+    {code_arrow_left, "Left arrow", -1, 0, "Look left; spot camera 100 m left; ATC list: column left"},
+    {code_arrow_right, "Right arrow", 1, 0, "Look right; spot camera 100 m right; ATC list: column right"},
+    {code_arrow_up, "Up arrow", 0, 1, "Look up; spot camera 100 m forward; ATC list: row up"},
+    {code_arrow_down, "Down arrow", 0, -1, "Look down; spot camera 100 m back; ATC list: row down"},
 };
 const int arrow_key_count = (int)(sizeof arrow_keys / sizeof arrow_keys[0]);
 

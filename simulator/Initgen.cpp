@@ -370,6 +370,6 @@ void start_simulator(void)
     snprintf(pln[1].C_file, sizeof pln[1].C_file, "%s", pln[0].C_file);
     load_plane(1);
     load_texes();
-    set_fltvars(place_runway, 7);
+    set_fltvars(place_runway, place_on_runway);
     JOY_init();
 }

@@ -171,7 +171,7 @@ static void read_prefs(const char* label, int kind)
     take_flt(&set.joy_extra_a, fltscan(label));
     take_flt(&set.joy_extra_b, fltscan(label));
     take_flt(&set.joy_extra_c, fltscan(label));
-    for (int b = 0; b < 22; b++) take_int(&set.joy_button_map[b], intscan(label));
+    for (int b = 0; b < joy_inputs; b++) take_int(&set.joy_button_map[b], intscan(label));
 
     nav.nav1 = intscan(label);
     nav.nav2 = intscan(label);
@@ -342,7 +342,7 @@ int dump_prefs(const char* path, int kind)
     put_flag(set.throttle_quadrant);
     put_flag(set.collective_stick);
     ouf << set.joy_extra_a << '\n' << set.joy_extra_b << '\n' << set.joy_extra_c << '\n';
-    for (int b = 0; b < 22; b++) ouf << set.joy_button_map[b] << '\n';
+    for (int b = 0; b < joy_inputs; b++) ouf << set.joy_button_map[b] << '\n';
 
     ouf << nav.nav1 << '\n' << nav.nav2 << '\n' << nav.com1 << '\n' << nav.com2 << '\n';
     ouf << nav.nav_crs1 << '\n' << nav.nav_crs2 << '\n' << nav.adf << '\n';
@@ -450,7 +450,7 @@ void hard_prefs(void)
     set.joy_extra_c = 0;
 
     // The hat and buttons 1 to 12; buttons 13 to 16 and the spares are left alone.
-    static const int buttons[16] = {
+    static const int buttons[] = {
         joy_action_pitch_trim_down,        // hat forward
         joy_action_pitch_trim_up,          // hat back
         joy_action_aileron_trim_down,      // hat left
@@ -468,7 +468,7 @@ void hard_prefs(void)
         joy_action_vector_sweep_back,
         joy_action_vector_sweep_forward,   // button 12
     };
-    for (int b = 0; b < 16; b++) set.joy_button_map[b] = buttons[b];
+    for (int b = 0; b < (int)(sizeof buttons / sizeof buttons[0]); b++) set.joy_button_map[b] = buttons[b];
 
     nav.nav1 = 11170;
     nav.nav2 = 11170;

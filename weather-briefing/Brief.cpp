@@ -283,12 +283,8 @@ int prep_plane(int chosen)
 
 void load_briefing_data(void)
 {
-    memset(&bri, 0, sizeof bri);
     C_to_C("untitled.acf", pln[0].C_file);
     bri.alt_ft = 5000;
-    for (int k = 0; k < phrase_count; k++) phrase[k] = 1;
-    wxr_apt_max = 0;
-    departure_base = 0;
 
     read_airports();
     int weather = read_briefing_prefs(prf_path);

@@ -82,9 +82,10 @@ int  prep_plane(int chosen);
 void clear_skycaster_run_state(void);
 // Skycaster's start-up: the editors' shell, then the data below.
 void start_skycaster(void);
-// The start-up after the shell: "apt.dat", the preferences at prf_path and
-// "WORLD.RWX" from the program folder into the tables, the aircraft, the
-// departure time. No weather at all is fatal.
+// The start-up after the shell, over the state clear_skycaster_run_state
+// left: "apt.dat", the preferences at prf_path and "WORLD.RWX" from the
+// program folder into the tables, the aircraft, the departure time. No
+// weather at all is fatal.
 void load_briefing_data(void);
 // Each source alone. The preferences return 1 when they were read whole; a
 // damaged file is a notice and gives 0, as a missing one does. The reports

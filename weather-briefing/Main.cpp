@@ -1,5 +1,5 @@
 // Skycaster's entry: the start-up, the frame loop until the quit flag, then
-// shutdown.
+// shutdown. The rest of the program is in Brief.cpp and Brief_text.cpp.
 #include "Brief.h"
 #include "HL_MNW.h"
 

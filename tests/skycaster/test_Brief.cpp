@@ -72,6 +72,13 @@ static void make_folder(const Folder& f)
     snprintf(prf_path, path_max, "%s", prefs_path().c_str());
 }
 
+// The start-up after the shell, from the one clear, as start_skycaster runs it.
+static void start_up(void)
+{
+    clear_skycaster_run_state();
+    load_briefing_data();
+}
+
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -93,7 +100,7 @@ static void ends_the_start_up(void)
         {
             err.close();
             err.open("Error.out", std::ios::out | std::ios::trunc);
-            load_briefing_data();
+            start_up();
             exit(3);
         },
         ::testing::ExitedWithCode(1), "");
@@ -105,7 +112,7 @@ TEST_F(Startup, ThePreferencesAloneGiveOneStationAtTheOrigin)
 {
     std::string prefs = prefs_text();
     make_folder({test_airports, prefs.c_str(), nullptr});
-    load_briefing_data();
+    start_up();
     ASSERT_EQ(wxr_apt_max, 1);
     EXPECT_EQ(bri.dep_apt, 1);
     EXPECT_EQ(bri.dst_apt, 1);
@@ -138,7 +145,7 @@ TEST_F(Startup, TheReportsAloneOrWithThePreferencesGiveTheStations)
     for (const char* p : {(const char*)nullptr, prefs.c_str()}) {
         reset_suite_state();
         make_folder({test_airports, p, two_reports});
-        load_briefing_data();
+        start_up();
         ASSERT_EQ(wxr_apt_max, 2) << (p ? "both" : "reports");
         EXPECT_STREQ(wxr_id[0], "KSBD");
         EXPECT_STREQ(wxr_name[1], "Redlands Municipal");
@@ -188,10 +195,10 @@ TEST_F(Startup, TimesWrapIntoTheDay)
         reset_suite_state();
         std::string prefs = prefs_text(c.id, c.local);
         make_folder({test_airports, prefs.c_str(), nullptr});
-        load_briefing_data();
+        start_up();
         EXPECT_FLOAT_EQ(wxr_z_time[0], c.prefs_hour) << c.local;
         write_file(folder() + "WORLD.RWX", c.report);
-        load_briefing_data();
+        start_up();
         EXPECT_FLOAT_EQ(bri.etd_zulu, c.etd) << c.report;
     }
 }
@@ -203,7 +210,7 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     const char* apt = "I\n500 x\n10 1 2 3 x 4 5 6 7\n" AIRPORT_LINES;
     std::string prefs = prefs_text("KNOR");
     make_folder({apt, prefs.c_str(), nullptr});
-    load_briefing_data();
+    start_up();
     ASSERT_EQ(apt_wrl_max, 3);
     ASSERT_EQ(rwy_wrl_max, 4);
     // The runway before the first airport is nobody's.
@@ -214,14 +221,14 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     EXPECT_EQ(apt_hi_ind[3], 4);
     // A report for the airport without runways is no station.
     write_file(folder() + "WORLD.RWX", "KNOR KNOR 1150 CLR\nKRAL KRAL 1150 CLR\n");
-    load_briefing_data();
+    start_up();
     ASSERT_EQ(wxr_apt_max, 1);
     EXPECT_STREQ(wxr_id[0], "KRAL");
 
     // A first airport without runways owns none, not the next airport's first.
     std::string first_bare = std::string("I\n500 x\n1 0 0 0 KNOR No Runway Strip\n") + AIRPORT_LINES;
     make_folder({first_bare.c_str(), prefs.c_str(), nullptr});
-    load_briefing_data();
+    start_up();
     EXPECT_FALSE(apt_has_runway(0));
     EXPECT_TRUE(apt_has_runway(1));
 }
@@ -277,7 +284,7 @@ TEST_F(Startup, BlankShortAndLongReportLinesShiftNoStation)
                           long_head + std::string(403 - long_head.size(), 'z') + "KRAL KRAL 1150 CLR" +
                           "\nKRAL KRAL 1150 20 OVC 5 63/45/2705/993";
     make_folder({test_airports, nullptr, reports.c_str()});
-    load_briefing_data();
+    start_up();
     ASSERT_EQ(wxr_apt_max, 3);
     EXPECT_STREQ(wxr_id[0], "KSBD");
     EXPECT_STREQ(wxr_id[1], "KREI");
@@ -370,7 +377,7 @@ TEST_F(Startup, APreferencesFileCutShortIsToldAndTheReportsAloneBrief)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         const std::string cut = prefs.substr(0, c.keep);
         make_folder({test_airports, cut.c_str(), two_reports});
-        load_briefing_data();
+        start_up();
         ASSERT_EQ(wxr_apt_max, 2) << c.where;
         EXPECT_STREQ(wxr_id[0], "KSBD") << c.where;
         EXPECT_STREQ(wxr_id[1], "KREI") << c.where;
@@ -401,7 +408,7 @@ TEST_F(Startup, PreferencesBeyondAnySizeReadWithoutHarm)
 {
     std::string prefs = prefs_text("KREI", "1e38", "3e38");
     make_folder({test_airports, prefs.c_str(), nullptr});
-    load_briefing_data();
+    start_up();
     EXPECT_EQ(wxr_obs_vis[0], 2);
     EXPECT_GE(wxr_z_time[0], 0);
     EXPECT_LE(wxr_z_time[0], 2300);
@@ -449,7 +456,7 @@ TEST_F(Startup, ThePreferencesChooseTheAircraftWhenItReads)
         plain_plane(a);
         if (good) write_plane(plane_at("Glider.acf"), a);
         else write_file(plane_at("Glider.acf"), "not an aircraft");
-        load_briefing_data();
+        start_up();
         EXPECT_STREQ(pln[0].C_file, good ? "Glider.acf" : "untitled.acf");
         EXPECT_EQ(std::string(pln[0].C_path), good ? folder() + "Glider.acf" : "");
         EXPECT_FLOAT_EQ(bri.cruise_kts, good ? 82.5f : 0);

@@ -55,8 +55,6 @@ private:
 inline void fresh_recorded_shell(void)
 {
     reset_suite_state();
-    mnw.menu_up = -1;
-    for (int m = 0; m < menus_max; m++) mnw.menu_prnt[m] = -1;
     mnw.XRES = 800;
     mnw.YRES = 600;
     mnw.XRAT = 1;

@@ -100,7 +100,7 @@ TEST_F(ObstacleScreen, ASelectingClickTakesTheNearestObjectOfTheSquareAndTheLowe
     put(12, 3, 33.5f, -119.01f);       // the western neighbour's, kept in memory
     put(14, 7, 33.2f, -118.9f);        // a kind that cannot be placed is still picked
     put(15, obj_end_mark, 33.5f, -118.55f);
-    msc.obj_mode = 98;
+    msc.obj_mode = obs_select;
     struct pick_case {
         const char* what;
         float lat, lon;
@@ -143,7 +143,7 @@ TEST_F(ObstacleScreen, ADragMovesTheSelectedObjectWithTheMouseAndHoldsItInsideTh
 {
     put(5, 6, 33.5f, -118.5f, 300);
     msc.obj_index = 5;
-    msc.obj_mode = 99;
+    msc.obj_mode = obs_drag;
     // A click away from it on empty map: it is still the nearest, and follows.
     frame(ret_x(-118.2f), ret_y(33.3f), 1, 1);
     frame(ret_x(-118.25f), ret_y(33.4f), 0, 1);
@@ -165,7 +165,7 @@ TEST_F(ObstacleScreen, ADragMovesTheSelectedObjectWithTheMouseAndHoldsItInsideTh
     EXPECT_FLOAT_EQ(obj_lon[5], lon0 + 1);
     // The object is still of the square: saved and selectable.
     msc.obj_index = 0;
-    msc.obj_mode = 98;
+    msc.obj_mode = obs_select;
     click_at(33.9f, -118.1f);
     EXPECT_EQ(msc.obj_index, 5);
 }
@@ -182,7 +182,7 @@ TEST_F(ObstacleScreen, OnlyAnObjectOfTheSquareIsDragged)
         {"another square's object", 2, 35.5f, -118.5f},
         {"the end mark", obj_end_mark, 33.5f, -118.5f},
     };
-    msc.obj_mode = 99;
+    msc.obj_mode = obs_drag;
     for (const drag_case& c : cases) {
         SCOPED_TRACE(c.what);
         clear_objects();
@@ -201,7 +201,7 @@ TEST_F(ObstacleScreen, ADeletingClickFreesTheNearestSlotWhichTheNextPlacementReu
     put(0, 2, 33.2f, -118.2f, 80);
     put(1, 5, 33.6f, -118.6f, 450);
     put(2, 8, 33.9f, -118.9f, 90);
-    msc.obj_mode = 0;
+    msc.obj_mode = obs_delete;
     click_at(33.58f, -118.62f);
     EXPECT_EQ(obj_type[1], obj_empty);
     EXPECT_FLOAT_EQ(obj_hddz[1], 450) << "the freed slot keeps its other fields";
@@ -218,7 +218,7 @@ TEST_F(ObstacleScreen, ADeletingClickFreesTheNearestSlotWhichTheNextPlacementReu
 
     // With no object left, a deleting click deletes nothing.
     clear_objects();
-    msc.obj_mode = 0;
+    msc.obj_mode = obs_delete;
     msc.obj_index = 4;
     click_at(33.5f, -118.5f);
     EXPECT_EQ(obj_type[4], obj_empty);
@@ -262,7 +262,7 @@ TEST_F(ObstacleScreen, EachPlacingModePlacesItsKindAtTheMouseInTheFirstFreeSlot)
     clear_objects();
     put(1, 2, 33.5f, -118.5f, 250);
     put(3, 6, 33.6f, -118.5f, 40);
-    msc.obj_mode = 98;
+    msc.obj_mode = obs_select;
     click_at(33.5f, -118.5f);
     msc.obj_mode = 3;
     for (int k = 0; k < 3; k++) click_at(33.2f, -118.9f + 0.1f * k);
@@ -276,8 +276,8 @@ TEST_F(ObstacleScreen, EachPlacingModePlacesItsKindAtTheMouseInTheFirstFreeSlot)
 
 TEST_F(ObstacleScreen, AdvanceEditStepsDeleteDragSelectAndLeavesAPlacingModeAlone)
 {
-    msc.obj_mode = 0;
-    const int steps[] = {99, 98, 0, 99};
+    msc.obj_mode = obs_delete;
+    const int steps[] = {obs_drag, obs_select, obs_delete, obs_drag};
     for (int want : steps) {
         APPLICATION_handlemenu(item_advance_edit);
         EXPECT_EQ(msc.obj_mode, want);
@@ -289,7 +289,8 @@ TEST_F(ObstacleScreen, AdvanceEditStepsDeleteDragSelectAndLeavesAPlacingModeAlon
     const struct {
         float y;
         int mode;
-    } boxes[] = {{438, 0}, {423, 99}, {408, 98}, {378, 2}, {363, 3}, {348, 4}, {333, 5}, {318, 6}, {303, 8}};
+    } boxes[] = {{438, obs_delete}, {423, obs_drag}, {408, obs_select}, {378, 2}, {363, 3},
+                 {348, 4}, {333, 5}, {318, 6}, {303, 8}};
     for (const auto& b : boxes) {
         click(14, b.y + 4);
         EXPECT_EQ(msc.obj_mode, b.mode);

@@ -121,7 +121,7 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
         EXPECT_EQ(msc.nav_index, c.nav_index) << c.what;
         // The rest starts afresh, and the square is the one named.
         EXPECT_EQ(msc.map_zoom, 1.0f) << c.what;
-        EXPECT_EQ(msc.obj_mode, 98) << c.what;
+        EXPECT_EQ(msc.obj_mode, obs_select) << c.what;
         EXPECT_EQ(msc.map_i_elev, 29) << c.what;
         EXPECT_EQ(msc.map_j_elev, 39) << c.what;
         EXPECT_FLOAT_EQ(planelat[0][0], c.lat) << c.what;
@@ -404,7 +404,7 @@ TEST_F(TerrawrightStart, KeysRunTheirCommandsInTheMapScreens)
         {"m steps the terrain mode", mode_terrain, 'M', 0, -1, [] { return msc.map_mode == map_mode_water; }},
         {"M too", mode_terrain, 'M', 1, -1, [] { return msc.map_mode == map_mode_water; }},
         {"m steps delete to drag", mode_obstacles, 'M', 0, -1,
-         [] { return msc.obj_mode == 99 && msc.map_mode == map_mode_pick; }},
+         [] { return msc.obj_mode == obs_drag && msc.map_mode == map_mode_pick; }},
         {"g wraps the grid", mode_terrain, 'G', 0, -1, [] { return msc.grid_res == 0; }},
         {"G in the obstacles", mode_obstacles, 'G', 1, -1, [] { return msc.grid_res == 0; }},
         {"space shows textures", mode_terrain, ' ', 0, -1, [] { return msc.draw_tex == 1; }},
@@ -419,7 +419,7 @@ TEST_F(TerrawrightStart, KeysRunTheirCommandsInTheMapScreens)
         reset_suite_state();
         msc.edit_mode = c.mode;
         msc.map_mode = map_mode_pick;
-        msc.obj_mode = 0;
+        msc.obj_mode = obs_delete;
         msc.grid_res = 4;
         msc.map_zoom = 2;
         msc.map_os_lat = msc.map_os_lon = 0.3f;
@@ -445,7 +445,8 @@ TEST_F(TerrawrightStart, AdvanceEditCyclesItsModesAndLeavesAPlacingModeAlone)
         {mode_terrain, map_mode_move, map_mode_pick},
         {mode_terrain, map_mode_turn, map_mode_paint},
         {mode_terrain, map_mode_paint, map_mode_move},
-        {mode_obstacles, 0, 99}, {mode_obstacles, 99, 98}, {mode_obstacles, 98, 0},
+        {mode_obstacles, obs_delete, obs_drag}, {mode_obstacles, obs_drag, obs_select},
+        {mode_obstacles, obs_select, obs_delete},
         {mode_obstacles, 5, 5}, {mode_obstacles, 8, 8},
     };
     for (const Case& c : cases) {

@@ -1,13 +1,15 @@
 // The preferences file and situations: the factory preferences written whole
-// against the golden "Volanto 5.prf"; every value written and read back; a
-// situation keeping the preferences-only settings; the packed and clamped
-// values one line at a time; headers refused and files cut short; and the
-// start airport and runway taken only from airports that have a runway.
+// against the golden "Volanto 5.prf"; the joystick's actions by their
+// numbers, read from and written back to a second golden file; every value
+// written and read back; a situation keeping the preferences-only settings;
+// the packed and clamped values one line at a time; headers refused and
+// files cut short; and the start airport and runway taken only from
+// airports that have a runway.
 //
-// Regenerating the golden file: run with VOLANTO_REGOLD=1 set, e.g.
+// Regenerating the golden files: run with VOLANTO_REGOLD=1 set, e.g.
 //   VOLANTO_REGOLD=1 ctest --test-dir build-test -R FactoryPrefs
 // then read `git diff tests/data/` and commit it on its own, saying why.
-// The program folder is written in it as "<program folder>/".
+// The program folder is written in them as "<program folder>/".
 #include <gtest/gtest.h>
 
 #include "volanto_support.h"
@@ -209,7 +211,7 @@ static void change_every_value(int airport)
     set.joy_extra_a = 0.125f;
     set.joy_extra_b = 0.25f;
     set.joy_extra_c = 0.375f;
-    for (int b = 0; b < 22; b++) set.joy_button_map[b] = 30 + b;
+    for (int b = 0; b < joy_inputs; b++) set.joy_button_map[b] = 30 + b;
     nav.nav1 = 10850;
     nav.nav2 = 11390;
     nav.com1 = 11800;
@@ -342,6 +344,36 @@ TEST_F(Prefs, ASituationKeepsTheSettingsAndTurnsRealWeatherOff)
         if (v == 47) continue;   // real weather
         EXPECT_EQ(got[v + 1], prefs_only(v) ? settings[v + 1] : trip[v + 1]) << "value " << v;
     }
+}
+
+// ---- the joystick's actions ---------------------------------------------------
+
+// The preferences keep each input's action as its number, so the numbers are
+// the file's: the golden file gives the 22 inputs 22 different actions, and
+// the table says which action each of its numbers is. Two actions that
+// traded numbers would read the file, and every button a user saved, as each
+// other. The nine actions this file leaves out are the factory file's, so
+// each action's number is pinned by one golden file or the other.
+TEST_F(Prefs, SavedJoystickActionsKeepTheirNumbers)
+{
+    const int golden_actions[joy_inputs] = {
+        // the hat forward, back, left and right: 27, 28, 25, 26
+        joy_action_head_up, joy_action_head_down, joy_action_head_left, joy_action_head_right,
+        // buttons 1 to 4: 30, 29, 24, 23
+        joy_action_release, joy_action_atc, joy_action_jettison, joy_action_reversers,
+        // buttons 5 to 8: 7, 8, 13, 14
+        joy_action_yaw_left, joy_action_yaw_right, joy_action_turn_view_left, joy_action_turn_view_right,
+        // buttons 9 to 12: 3, 4, 0, 1
+        joy_action_rudder_trim_down, joy_action_rudder_trim_up, joy_action_none, joy_action_pitch_trim_up,
+        // buttons 13 to 16: 6, 16, 19, 21
+        joy_action_aileron_trim_up, joy_action_flaps_down, joy_action_gear, joy_action_speed_brakes,
+        // the two spares: 18, 10
+        joy_action_vector_sweep_forward, joy_action_view_down,
+    };
+    const char* name = "prefs_joystick_actions.prf";
+    ASSERT_EQ(grab_prefs((std::string(TEST_DATA_DIR) + name).c_str(), kind_text, 0), 1);
+    for (int b = 0; b < joy_inputs; b++) EXPECT_EQ(set.joy_button_map[b], golden_actions[b]) << "input " << b;
+    EXPECT_EQ(golden_diff(name, portable(dumped("joystick.prf"))), "");
 }
 
 // ---- single values -------------------------------------------------------------

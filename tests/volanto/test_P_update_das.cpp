@@ -903,7 +903,7 @@ const int views_tried[] = {view_forwards, view_full_hud, view_full_no_hud};
 void ready_for_any_input(void)
 {
     lay_out([](planestruct& a) {
-        a.supptype = 1;
+        a.supptype = supp_vor;
         a.gear_retract = 1;
         a.jettisonEQ = 1;
     });
