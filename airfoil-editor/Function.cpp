@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 // ---- tables --------------------------------------------------------------
 
@@ -236,37 +237,97 @@ int writeoutpart(void)
 
 // ---- reading -------------------------------------------------------------
 
-void readinpart(void)
-{
-    const char* path = msc.part_path;
-    if (!inf_open(path, msc.part_type, afl_file_version, 1)) {
-        MACIBM_alert("Sorry, I can't open the part!!!", "Reason: Undetermined!", "Revert to back-up!", "", alert_fatal);
-        return;
-    }
-    int code = intscan(path);
-    if ((code == afl_device_code && msc.part_type == part_flap) ||
-        (code == flp_device_code && msc.part_type == part_airfoil))
-        MACIBM_alert("This does not appear to be a valid file type for Foilwright!", "", "", "", alert_fatal);
-    rln(path);
-    msc.part_named = 1;
+static const char* const part_stays = "The part you had open stays as it was.";
 
-    // The label word, then the parameters; a value that does not read ends
-    // the program, so no previous part's values stay behind under this name.
-    wrdscan(C_s, path, line_max, 0);
-    if (msc.part_type == part_airfoil) {
+// The notice for a file Open cannot take: what is wrong, the file, and what
+// becomes of the part that was open.
+static int refuse_part(const char* fault, const char* path, const char* after)
+{
+    char line[line_max];
+    snprintf(line, sizeof line, "Sorry, I can't open the part!!! %s", fault);
+    MACIBM_path_alert(line, path, after, alert_notice);
+    return 0;
+}
+
+static int is_empty(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return in.is_open() && in.peek() == std::ifstream::traits_type::eof();
+}
+
+// Why inf_open refused the file at path, from where it left inf1: a header
+// that ran into the file's end was cut there.
+static const char* header_fault(const char* path, const char* cut, const char* not_ours)
+{
+    if (!inf_found) return "This file could not be opened:";
+    if (is_empty(path)) return "This file is empty:";
+    if (inf1.eof()) return cut;
+    if (inf_version == -1) return not_ours;
+    if (inf_version != afl_file_version) return "This file is of a version that Foilwright does not read:";
+    return cut;
+}
+
+int readinpart(void)
+{
+    const int flap = msc.part_type == part_flap;
+    const char* const cut = flap ? "This flaps file is cut short or damaged:"
+                                 : "This airfoil file is cut short or damaged:";
+    const char* const not_ours = flap ? "This is not a flaps file:" : "This is not an airfoil file:";
+    // Scanned softly from the header on, into v: the part, its tables and its
+    // name change only once the whole constants line has read.
+    scan_soft = 1;
+    scan_failed = 0;
+    const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0) && !scan_failed;
+    char label[path_max];                         // the file as found on the disk
+    snprintf(label, sizeof label, "%s", inf_path);
+    const char* fault = opened ? nullptr : header_fault(label, cut, not_ours);
+    int code = 0;
+    float v[25] = {};
+    const int count = flap ? 9 : 25;
+    if (!fault) {
+        code = intscan(label);
+        rln(label);
+        if (scan_failed) fault = cut;
+    }
+    // The other part type's file is not switched to silently: the part open
+    // may hold edits of its own type.
+    const int other_kind = !fault && code == (flap ? afl_device_code : flp_device_code);
+    if (other_kind) fault = flap ? "This is an airfoil file, not a flap:" : "This is a flaps file, not an airfoil:";
+    else if (!fault && code != (flap ? flp_device_code : afl_device_code)) fault = not_ours;
+    if (!fault) {
+        wrdscan(C_s, label, line_max, 0);         // the line's label
+        for (int k = 0; k < count; k++) v[k] = fltscan(label);
+        // Its line end too: a last value cut short would read as another number.
+        rln(label);
+        if (scan_failed) fault = cut;
+    }
+    scan_soft = 0;
+    scan_failed = 0;
+    inf1.close();
+    inf1.clear();
+    if (fault) {
+        char after[line_max];
+        if (other_kind)
+            snprintf(after, sizeof after, "Choose %s in the Part menu, then open it again. %s",
+                     flap ? "Airfoil" : "Flap", part_stays);
+        else snprintf(after, sizeof after, "%s", part_stays);
+        return refuse_part(fault, label, after);
+    }
+
+    if (flap) {
+        float* const to[9] = {&A.FLPlco1, &A.FLPlco2, &A.FLPlco3, &A.FLPdco1, &A.FLPdco2,
+                              &A.FLPdco3, &A.FLPmco1, &A.FLPmco2, &A.FLPmco3};
+        for (int k = 0; k < count; k++) *to[k] = v[k];
+    } else {
         float* const to[25] = {
             &A.trat[0][0], &A.Re[0][0][0], &A.almin, &A.almax, &A.clB[0][0][0], &A.clM[0][0][0],
             &A.Lpow, &A.Lstall, &A.Ldrop1, &A.Ldrop2, &A.Lpowstl, &A.DminCL, &A.Dmin, &A.Dal10,
             &A.Dpow, &A.cmal2[0][0][0], &A.cmal3[0][0][0], &A.cm1[0][0][0], &A.cm2[0][0][0],
             &A.cm3[0][0][0], &A.cm4[0][0][0], &A.Bwidth, &A.Bdepth, &A.Bpower, &A.Bloc};
-        for (float* v : to) *v = fltscan(path);
-    } else {
-        float* const to[9] = {&A.FLPlco1, &A.FLPlco2, &A.FLPlco3, &A.FLPdco1, &A.FLPdco2,
-                              &A.FLPdco3, &A.FLPmco1, &A.FLPmco2, &A.FLPmco3};
-        for (float* v : to) *v = fltscan(path);
+        for (int k = 0; k < count; k++) *to[k] = v[k];
     }
-    rln(path);
+    msc.part_named = 1;
     msc.part_dirty = 0;
-    inf1.close();
     generate();
+    return 1;
 }

@@ -25,6 +25,8 @@ float table_alpha(int i);            // the airfoil table's angle at i, -270..27
 // part still dirty: also while a table entry is not a finite number.
 int   writeoutpart(void);
 // Reads the parameters of the part at msc.part_path, then regenerates the
-// tables. A file that cannot be opened, is of the other part type, or has a
-// damaged constants line ends the program with an alert.
-void  readinpart(void);
+// tables; 1 when read. A file that cannot be opened, is empty, cut short or
+// damaged up to its constants' line end, of another version, or no file of
+// this part type gives a notice naming it, and 0: the part, its tables and
+// msc are left as they were (Open puts back the name its dialog changed).
+int   readinpart(void);

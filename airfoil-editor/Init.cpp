@@ -135,9 +135,18 @@ void dothing(int action, int type)
     switch (action) {
     case deal_new:
     case deal_switch: reset_to_default(type); break;
-    case deal_open:
-        if (foil_calls.MACIBM_opensave(win_open, msc.part_type, msc.part_fname, msc.part_path)) readinpart();
+    case deal_open: {
+        // A file refused leaves the part under the name it had, which a
+        // later Save writes to and the save question shows.
+        char fname[sizeof msc.part_fname], path[sizeof msc.part_path];
+        memcpy(fname, msc.part_fname, sizeof fname);
+        memcpy(path, msc.part_path, sizeof path);
+        if (foil_calls.MACIBM_opensave(win_open, msc.part_type, msc.part_fname, msc.part_path) && !readinpart()) {
+            memcpy(msc.part_fname, fname, sizeof fname);
+            memcpy(msc.part_path, path, sizeof path);
+        }
         break;
+    }
     case deal_quit: gdone = 1; break;
     }
 }

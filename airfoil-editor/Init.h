@@ -59,7 +59,8 @@ const int deal_switch = 3;          // to the part type given
 // action but Quit ends in the main view.
 void donewdeal(int action, int type);
 // The action itself: New and a switch reset to type, Open reads the file the
-// dialog picks, Quit sets gdone.
+// dialog picks (a file it refuses leaves the part and its name as they were),
+// Quit sets gdone.
 void dothing(int action, int type);
 // The save dialog, then the write, under the typed name with the part
 // type's extension (".afl", ".flp") added unless it has it in either case.

@@ -1,7 +1,8 @@
 // Foilwright started as its entry starts it, on the virtual display: the
 // default airfoil's three curves and the readout on the screen, a field
 // edited by a click, the part saved through the menu and the save dialog,
-// then edited again and quit through the save question.
+// then edited again and quit through the save question; a damaged file
+// picked in the open dialog refused with a notice, and the part kept.
 #include <gtest/gtest.h>
 
 #include "Function.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The curves' colours of the start-up table: 1 lift, 2 drag, 3 moment, 6 readout.
 static const int lift_rgb[3] = {51, 255, 51}, drag_rgb[3] = {255, 51, 51}, moment_rgb[3] = {255, 255, 51},
@@ -154,4 +156,60 @@ TEST(FoilwrightProgram, ASaveOverAnotherFileAsksBeforeReplacingIt)
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(host_test_pending_events(), 0);
     EXPECT_EQ(error_out(), "");
+}
+
+// The pictures shown while an alert is up, kept at each swap: its loop gives
+// the test no turn until it closes.
+static std::vector<std::vector<unsigned char>> notice_frames;
+static void keep_notice_frame(void)
+{
+    OGL_sbuf();
+    if (mnw.topwin == win_alert) notice_frames.push_back(shown_picture());
+}
+
+// An airfoil cut short in its constants, picked in the real open dialog: the
+// notice comes up over the part, Enter closes it, and the part that was open
+// is still on the screen under its own name.
+TEST(FoilwrightProgram, OpeningADamagedAirfoilShowsANoticeAndKeepsThePart)
+{
+    const std::string root = start_in_scratch();
+    raise_lift();
+    frames(3);
+    save_as(item_save, "STUDY");
+    frames(8);
+    ASSERT_EQ(msc.part_dirty, 0);
+    const std::string study = read_file(root + "airfoils/STUDY.afl");
+    const std::string cut = root + "airfoils/CUT.afl";
+    write_file(cut, study.substr(0, study.find("constants:") + 40));
+    std::vector<float> lift(cl, cl + foil_table);
+
+    notice_frames.clear();
+    void (*swap)(void) = shell.OGL_sbuf;
+    shell.OGL_sbuf = keep_notice_frame;
+    choose(1, item_open);
+    host_test_push_frame_break();
+    click(dialog_x + 100, dialog_y + 432);          // row 0: "CUT.afl" before "STUDY.afl"
+    host_test_push_frame_break();
+    host_test_push_frame_break();
+    host_test_push_key(VK_RETURN, 0);
+    frames(8);
+    shell.OGL_sbuf = swap;
+
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(host_test_pending_events(), 0);
+    EXPECT_EQ(error_out(),
+              path_alert_lines("Sorry, I can't open the part!!! This airfoil file is cut short or damaged:", cut,
+                               "The part you had open stays as it was."));
+    // Up: the alert (400 x 195, at 200, 203) with ink on each of its four lines.
+    ASSERT_FALSE(notice_frames.empty());
+    for (int line = 0; line < 4; line++)
+        EXPECT_GT(count_in(notice_frames.front(), 210, 203 + 180 - 40 * line, 370, 7, 0, 0, 0), 20) << line;
+    // Closed: the part as it was, its curves on the screen and its name kept.
+    EXPECT_TRUE(std::vector<float>(cl, cl + foil_table) == lift);
+    EXPECT_NEAR(afl[0].Lstall, 1.7f, 1e-6);
+    EXPECT_EQ(std::string(msc.part_path), root + "airfoils/STUDY.afl");
+    EXPECT_STREQ(msc.part_fname, "STUDY.afl");
+    EXPECT_TRUE(curve_at(149, cls * cl[plot_index(149)], lift_rgb));
+    EXPECT_TRUE(curve_at(330, cds * cd[plot_index(330)], drag_rgb));
 }

@@ -1,8 +1,9 @@
 // The section model and its files: the curves' landmarks for a cambered and a
 // symmetrical airfoil, the bucket, the moment line and a flap's increments;
 // files written line for line as the readers take them and read back; saves
-// that must not happen or did not happen leave the part dirty; damaged files
-// end in their alerts; and the shipped sections match their real counterparts.
+// that must not happen or did not happen leave the part dirty; and the
+// shipped sections match their real counterparts. Files Open refuses are
+// test_Init's.
 #include <gtest/gtest.h>
 
 #include "Function.h"
@@ -21,7 +22,6 @@
 #include <vector>
 
 static std::string at(const std::string& name) { return std::string(test_scratch_folder()) + name; }
-static void open_log(void) { err.open("Error.out", std::ios::out | std::ios::trunc); }
 
 static float lift_at(float alpha) { return cl[(int)lroundf(alpha * 10) + 270]; }   // |alpha| <= 20
 static float drag_at(float alpha) { return cd[(int)lroundf(alpha * 10) + 270]; }
@@ -438,57 +438,6 @@ TEST(PartFiles, RefusedSaveKeepsTheOldFile)
     EXPECT_EQ(writeoutpart(), 0);
     EXPECT_NE(std::string(host_test_last_message_box()).find("not numbers"), std::string::npos);
     EXPECT_EQ(read_file(at("keep.afl")), before);
-}
-
-// ---- damaged files -----------------------------------------------------------
-
-TEST(PartFilesDeathTest, DamagedFilesEndInTheirAlerts)
-{
-    const std::string head = "I\n363 version\n";
-    const struct {
-        const char* what;
-        int type;
-        std::string body;
-        const char* alert;
-        int names_path;
-    } cases[] = {
-        {"missing", part_airfoil, "", "Sorry, I can't open the part!!!", 0},
-        {"no header", part_airfoil, "1234 device type code\n", "Sorry, I can't open the part!!!", 0},
-        {"airfoil opened as a flap", part_flap, head + "1234 device type code\nconstants: 1 2 3\n",
-         "This does not appear to be a valid file type for Foilwright!", 0},
-        {"flap opened as an airfoil", part_airfoil, head + "2345 device type code\nconstants: 1 2 3\n",
-         "This does not appear to be a valid file type for Foilwright!", 0},
-        {"damaged constant", part_airfoil,
-         head + "1234 device type code\nconstants:  0.1 4.5 -15 15 0.25 x.102 1.4 1.6 0.1 0.8 1.4 0.2 "
-                "0.0065 0.0114 2.3 -10 16 0.05 -0.05 -0.025 -0.075 0 0 2 0\n",
-         "File-scanning error!", 1},
-        {"constants cut short", part_airfoil, head + "1234 device type code\nconstants:  0.1 4.5 -15\n",
-         "File-scanning error!", 1},
-        {"flap constants cut short", part_flap, head + "2345 device type code\nconstants: 2 0 -0.6 0.04",
-         "File-scanning error!", 1},
-        {"no device code", part_airfoil, head + "device type code\n", "File-scanning error!", 1},
-    };
-    for (auto c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string path = at("bad part");
-        remove(path.c_str());
-        if (!c.body.empty()) write_file(path, c.body);
-        EXPECT_EXIT(
-            {
-                open_log();
-                reset_to_default(c.type);
-                snprintf(msc.part_path, sizeof msc.part_path, "%s", path.c_str());
-                readinpart();
-                fprintf(stderr, "read on\n");
-                exit(3);   // the read went on: the test fails
-            },
-            ::testing::ExitedWithCode(1), "");
-        std::string log = read_file("Error.out");
-        EXPECT_NE(log.find(c.alert), std::string::npos) << log;
-        if (c.names_path) {
-            EXPECT_NE(log.find(path), std::string::npos) << log;
-        }
-    }
 }
 
 // ---- the shipped sections ------------------------------------------------------

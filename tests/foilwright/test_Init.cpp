@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,7 @@ static struct {
     int dialog_ok;                   // the dialog's OK, or its Cancel
     int dialogs;
     std::string save_path;           // where the save dialog points, less the extension
+    std::string open_path;           // the file the open dialog picks
     std::string offered;             // the name the dialog started on
 } script;
 
@@ -48,7 +51,7 @@ static int scripted_dialog(int mode, int, char* name, char* path)
     script.dialogs++;
     script.offered = name;
     if (!script.dialog_ok) return 0;
-    std::string p = mode == win_open ? at("Opened.afl") : script.save_path;
+    std::string p = mode == win_open ? script.open_path : script.save_path;
     snprintf(name, path_max, "%s", std::filesystem::path(p).filename().c_str());
     snprintf(path, path_max, "%s", p.c_str());
     return 1;
@@ -59,6 +62,38 @@ const float lift_default = 1.6f;
 const float lift_edited = 1.2f;
 const float lift_opened = 1.4f;
 
+// The three tables and their plot scales, as the screen draws them.
+static std::vector<float> all_tables(void)
+{
+    std::vector<float> t(cl, cl + foil_table);
+    t.insert(t.end(), cd, cd + foil_table);
+    t.insert(t.end(), cm, cm + foil_table);
+    t.insert(t.end(), {cls, cds, cms});
+    return t;
+}
+
+// The rows an alert line takes: the box wraps its words at 63 characters
+// (380 units at 6 a character).
+static int alert_rows(const std::string& line)
+{
+    const size_t row = 63;
+    int rows = 1;
+    size_t used = 0;
+    std::istringstream words(line);
+    for (std::string w; words >> w;) {
+        if (used > 0 && used + 1 + w.size() > row) {
+            rows++;
+            used = 0;
+        }
+        used += (used > 0) + w.size();
+        while (used > row) {                  // a word longer than a row is cut
+            rows++;
+            used -= row;
+        }
+    }
+    return rows;
+}
+
 class Commands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,6 +103,7 @@ protected:
         gdone = 0;
         script = {};
         script.save_path = at("Wing");
+        script.open_path = at("Opened.afl");
         // The file Open picks.
         reset_to_default(part_airfoil);
         afl[0].Lstall = lift_opened;
@@ -146,6 +182,132 @@ TEST_F(Commands, SaveQuestionLetsTheCommandGoOnlyOnceTheEditsAreSafe)
             EXPECT_STREQ(msc.part_fname, c.type == part_flap ? "Untitled.flp" : "Untitled.afl");
         }
     }
+}
+
+// ---- files Open refuses ---------------------------------------------------------
+
+// A file Open cannot take as the part type's own is refused with a notice
+// that names it as found on the disk and says what is wrong; the part that
+// was open stays whole: its parameters, tables, name and unsaved edits, and
+// the editor goes on.
+TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
+{
+    const std::string airfoil = read_file(at("Opened.afl"));
+    reset_to_default(part_flap);
+    snprintf(msc.part_path, sizeof msc.part_path, "%s", at("Opened.flp").c_str());
+    ASSERT_EQ(writeoutpart(), 1);
+    const std::string flap = read_file(at("Opened.flp"));
+    const std::string aircraft =
+        read_file(std::string(PROGRAM_DIR) + "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf");
+    ASSERT_FALSE(aircraft.empty());
+    const size_t afl_line = airfoil.find("constants:"), afl_end = airfoil.find('\n', afl_line);
+    const size_t flp_line = flap.find("constants:"), flp_end = flap.find('\n', flp_line);
+    auto other_version = [](std::string text) { return text.replace(text.find("363"), 3, "362"); };
+    auto damaged = [](std::string text, const char* value, const char* with) {
+        return text.replace(text.find(value), strlen(value), with);
+    };
+
+    const std::string sorry = "Sorry, I can't open the part!!! ";
+    const std::string stays = "The part you had open stays as it was.";
+    const std::string afl_cut = "This airfoil file is cut short or damaged:";
+    const std::string flp_cut = "This flaps file is cut short or damaged:";
+    const struct {
+        const char* what;
+        int type;
+        std::string body;            // "missing" writes no file
+        std::string fault, after;
+    } cases[] = {
+        {"missing", part_airfoil, "missing", "This file could not be opened:", stays},
+        {"empty", part_airfoil, "", "This file is empty:", stays},
+        {"an aircraft file named .afl", part_airfoil, aircraft, "This is not an airfoil file:", stays},
+        {"no header", part_airfoil, airfoil.substr(airfoil.find("1234")), "This is not an airfoil file:", stays},
+        {"cut in the header", part_airfoil, first_bytes(airfoil, 4, 0), afl_cut, stays},
+        {"cut after the header", part_airfoil, first_bytes(airfoil, 14, 0), afl_cut, stays},
+        {"cut in the device code", part_airfoil, first_bytes(airfoil, 16, 0), afl_cut, stays},
+        {"cut before the constants", part_airfoil, first_bytes(airfoil, afl_line, 0), afl_cut, stays},
+        {"cut in the constants", part_airfoil, first_bytes(airfoil, afl_line + 60, 0), afl_cut, stays},
+        {"cut in the last constant", part_airfoil, first_bytes(airfoil, afl_end - 3, 0), afl_cut, stays},
+        {"cut at the constants' line end", part_airfoil, first_bytes(airfoil, afl_end, 0), afl_cut, stays},
+        {"a constant that is no number", part_airfoil, damaged(airfoil, " 0.102000", " x.102000"), afl_cut, stays},
+        {"a constant beyond a float", part_airfoil, damaged(airfoil, " 0.102000", " 1e39"), afl_cut, stays},
+        {"another device code", part_airfoil, damaged(airfoil, "1234", "4321"), "This is not an airfoil file:", stays},
+        {"another version", part_airfoil, other_version(airfoil),
+         "This file is of a version that Foilwright does not read:", stays},
+        {"a flaps file", part_airfoil, flap, "This is a flaps file, not an airfoil:",
+         "Choose Flap in the Part menu, then open it again. " + stays},
+        {"flap: empty", part_flap, "", "This file is empty:", stays},
+        {"flap: an aircraft file named .flp", part_flap, aircraft, "This is not a flaps file:", stays},
+        {"flap: cut in the constants", part_flap, first_bytes(flap, flp_line + 40, 0), flp_cut, stays},
+        {"flap: cut in the last constant", part_flap, first_bytes(flap, flp_end - 2, 0), flp_cut, stays},
+        {"flap: another version", part_flap, other_version(flap),
+         "This file is of a version that Foilwright does not read:", stays},
+        {"flap: an airfoil file", part_flap, airfoil, "This is an airfoil file, not a flap:",
+         "Choose Airfoil in the Part menu, then open it again. " + stays},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The part open before: edited, unsaved, with a file of its own.
+        reset_to_default(c.type);
+        afl[0].Lstall = lift_edited;
+        afl[0].FLPlco3 = -0.5f;
+        generate();
+        const std::string before_path = at(c.type == part_flap ? "Before.flp" : "Before.afl");
+        snprintf(msc.part_fname, sizeof msc.part_fname, "%s", c.type == part_flap ? "Before.flp" : "Before.afl");
+        snprintf(msc.part_path, sizeof msc.part_path, "%s", before_path.c_str());
+        msc.part_named = 1;
+        msc.part_dirty = 1;
+        const airfoilstruct part = afl[0];
+        const miscstruct names = msc;
+        const std::vector<float> tables = all_tables();
+        // On the disk as "bad part.afl"; the dialog gives the name in capitals.
+        const std::string on_disk = at(c.type == part_flap ? "bad part.flp" : "bad part.afl");
+        std::filesystem::remove(on_disk);
+        if (c.body != "missing") write_file(on_disk, c.body);
+        script.open_path = at(c.type == part_flap ? "BAD PART.FLP" : "BAD PART.AFL");
+        script.answer = nuke_discard;
+        script.dialog_ok = 1;
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        const int boxes = host_test_message_box_count();
+
+        APPLICATION_handlemenu(item_open);
+
+        EXPECT_EQ(gdone, 0);
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        const std::string named = c.body == "missing" ? script.open_path : on_disk;
+        EXPECT_EQ(error_out(), path_alert_lines(sorry + c.fault, named, c.after));
+        EXPECT_EQ(memcmp(&afl[0], &part, sizeof part), 0) << "the part's parameters changed";
+        EXPECT_EQ(memcmp(&msc, &names, sizeof msc), 0) << "the part's name or flags changed";
+        EXPECT_TRUE(all_tables() == tables) << "the part's tables changed";
+        EXPECT_EQ(mnw.topwin, win_main);
+        // Each line fits the alert: four rows before the next line begins.
+        EXPECT_LE(alert_rows(sorry + c.fault), 4);
+        EXPECT_LE(alert_rows(c.after), 4);
+    }
+}
+
+// The simulator refuses a file whose tables are cut short, and asks for it to
+// be opened and saved here again: Foilwright reads only the constants and
+// makes the tables anew, so such a file opens.
+TEST_F(Commands, OpenTakesAFileWhoseTablesAreCutShort)
+{
+    afl[0].Lstall = lift_opened;
+    generate();
+    ASSERT_EQ(writeoutpart(), 1);
+    const std::string airfoil = read_file(at("Opened.afl"));
+    write_file(at("Opened.afl"), first_bytes(airfoil, airfoil.find("-20.0"), 0));
+    reset_to_default(part_airfoil);
+    afl[0].Lstall = lift_edited;
+    generate();
+    script.dialog_ok = 1;
+    APPLICATION_handlemenu(item_open);
+    EXPECT_FLOAT_EQ(afl[0].Lstall, lift_opened);
+    EXPECT_EQ(std::string(msc.part_path), at("Opened.afl"));
+    EXPECT_STREQ(msc.part_fname, "Opened.afl");
+    EXPECT_EQ(msc.part_named, 1);
+    EXPECT_EQ(error_out(), "");
+    ASSERT_EQ(writeoutpart(), 1);
+    EXPECT_TRUE(read_file(at("Opened.afl")) == airfoil) << "the tables were not written whole again";
 }
 
 // ---- Save and Save As -------------------------------------------------------------

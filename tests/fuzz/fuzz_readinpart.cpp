@@ -1,6 +1,8 @@
 // Foilwright's part files: the input opened as an airfoil and then as a
 // flap, each through readinpart as the open command reads it, and a part
-// that read saved back through writeoutpart to the same file.
+// that read saved back through writeoutpart to the same file. Open answers
+// every file itself: a fatal alert there, or a refused file that changed the
+// part, is a finding.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "Function.h"
@@ -8,6 +10,8 @@
 #include "Init.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 static std::string part_path;
@@ -20,7 +24,11 @@ static void open_and_save(int type, const uint8_t* data, size_t size)
     fuzz_write(part_path.c_str(), data, size);
     reset_to_default(type);
     snprintf(msc.part_path, sizeof msc.part_path, "%s", part_path.c_str());
-    if (survives([] { readinpart(); })) survives([] { writeoutpart(); });
+    const airfoilstruct before = afl[0];
+    int read = 0;
+    if (!survives([&] { read = readinpart(); })) abort();
+    if (!read && memcmp(&afl[0], &before, sizeof before) != 0) abort();
+    if (read) survives([] { writeoutpart(); });
 }
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -296,6 +296,8 @@ int main(int argc, char** argv)
     copy_generated("fuzz_flaps_file", "flaps", {".flp"});
     copy_generated("fuzz_readinpart", "airfoils", {".afl"});
     copy_generated("fuzz_readinpart", "flaps", {".flp"});
+    put("fuzz_readinpart", "fault_header_cut.afl", "I\n36");
+    put("fuzz_readinpart", "fault_other_version.flp", "I\n362 version\n2345 device type code\n");
 
     for (const char* n : {"apt", "nav", "fix"}) {
         std::string target = std::string("fuzz_") + n + "_dat", file = std::string(n) + ".dat";
