@@ -219,11 +219,22 @@ static void zoom_command(int in)
         scn.zoom = fltlim(scn.zoom * (in ? 2.0f : 0.5f), 1, 100);
 }
 
+// The replay clock starts on the newest sample: the flight has flown on
+// past it for up to a tenth of a second, and a step back from there would
+// find no pair of samples and stop. An empty path starts at the flight's time.
+static float newest_sample_time(void)
+{
+    float newest = -1;
+    for (float t : pat.path_time)
+        if (path_slot_used(t) && t > newest) newest = t;
+    return newest >= 0 ? newest : msc.sim_time;
+}
+
 static void enter_replay(void)
 {
     if (set.replay_speed != 0) return;
     set.replay_speed = replay_stopped_speed;
-    pat.replay_time = msc.sim_time;
+    pat.replay_time = newest_sample_time();
     replay_entry& e = menu_run.replay;
     e.pos[0] = (float)flt.pos_x[0];
     e.pos[1] = (float)flt.pos_y[0];
