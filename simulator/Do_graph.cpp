@@ -457,6 +457,7 @@ static void diagram_airport(void)
 // ---- the approach profile -------------------------------------------------------------
 
 const float profile_exaggeration = 7;     // heights against distances
+const float digit_height = 7;             // the font's rows
 const float profile_glide_deg = 3;        // the reference line's slope
 
 // A receiver's station counts when the receiver serves it and it lies
@@ -512,7 +513,10 @@ static void plot_profile(void)
         OGL_line(col_shade, 40, y, p.x2, y);
         float label = (float)k * ft;
         int digits = label >= 10000 ? 5 : label >= 1000 ? 4 : 3;
-        OGL_number(col_ink, (float)(5 - digits) * 5 + 10, y - 3, label, digits, 0, 6, 0);
+        // 3 units below its line, but whole inside the box: the ground's
+        // line lies on the box's bottom edge.
+        float label_y = fltlim(y - 3, p.y1, p.y2 - digit_height);
+        OGL_number(col_ink, (float)(5 - digits) * 5 + 10, label_y, label, digits, 0, 6, 0);
     }
     const float run = 190;
     OGL_line(col_ink, x0, p.y1, x0 + side * run,

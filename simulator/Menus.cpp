@@ -109,8 +109,8 @@ static void graph_command(void)
             return;
         }
     MACIBM_alert("You have not selected any data to view!",
-                 "Close this window, go to the 'Settings' menu, and select 'Set Data Output'.",
-                 "Then select whatever data you want to view... the middle column selects data for graphical viewing.",
+                 "Close this window, go to the 'Settings' menu, and select 'Data Output...'.",
+                 "Then select whatever data you want to view... the third box of each row (G) selects data for graphical viewing.",
                  "Then fly around for awhile and then view this data.", alert_notice);
 }
 
@@ -219,11 +219,22 @@ static void zoom_command(int in)
         scn.zoom = fltlim(scn.zoom * (in ? 2.0f : 0.5f), 1, 100);
 }
 
+// The replay clock starts on the newest sample: the flight has flown on
+// past it for up to a tenth of a second, and a step back from there would
+// find no pair of samples and stop. An empty path starts at the flight's time.
+static float newest_sample_time(void)
+{
+    float newest = -1;
+    for (float t : pat.path_time)
+        if (path_slot_used(t) && t > newest) newest = t;
+    return newest >= 0 ? newest : msc.sim_time;
+}
+
 static void enter_replay(void)
 {
     if (set.replay_speed != 0) return;
     set.replay_speed = replay_stopped_speed;
-    pat.replay_time = msc.sim_time;
+    pat.replay_time = newest_sample_time();
     replay_entry& e = menu_run.replay;
     e.pos[0] = (float)flt.pos_x[0];
     e.pos[1] = (float)flt.pos_y[0];
@@ -320,10 +331,10 @@ static const notice notices[] = {
       "Quit Volanto and open the file Volanto.out' with a word processor to read the resultant file.",
       "Be sure to turn off text-wrapping in your word processor or allow very wide text area for the file to look right."}},
     {item_help_controls,
-     {"The joystick or yoke will the operate ailerons and elevator. Rudder pedals will operate the rudder. (Rudder will stay centered if you don't have pedals).",
+     {"The joystick or yoke will operate the ailerons and elevator. Rudder pedals will operate the rudder. (Rudder will stay centered if you don't have pedals).",
       "If you have a Thrust-Master throttle or a throttle wheel on your joystick, it will operate the aircraft throttle.",
-      "If you have no joystick or yoke, the mouse will work instead... just click in the center of the windshield to actviate mouse control.",
-      "Go to the 'Settings' menu and select 'Set Flight Mode...' to assign rudder availability."}},
+      "If you have no joystick or yoke, the mouse will work instead... just click in the center of the windshield to activate mouse control.",
+      "Go to the 'Settings' menu and select 'Hardware & Flight Mode...' to assign rudder availability."}},
     {item_help_cockpit,
      {"Point and click to operate controls.",
       "Click above radio frequency knobs to increase frequency, below them to decrease.",
@@ -436,7 +447,7 @@ static void reset_preferences(void)
     if (!ouf_close()) return;
     menu_run.prefs_reset = 1;
     MACIBM_alert("I have disabled the preferences file.",
-                 "The next time you start Volanto or, it will revert to the factory settings.",
+                 "The next time you start Volanto, it will revert to the factory settings.",
                  "This should allow normal operation if the preferences file has become corrupted somehow.",
                  "I will now terminate the program. Run Volanto again to start in the standard condition.",
                  alert_fatal);

@@ -13,6 +13,7 @@
 #include <GL/gl.h>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 // ---- run state and held readings ---------------------------------------------
 
@@ -371,6 +372,11 @@ static void update_compass(void)
 
 // 3. The status line along the top.
 static const float status_y = 568;
+static const float status_notice_x = 430;
+// The thermometer begins with the panel picture's "OAT" caption.
+static const float thermometer_caption_x = 690;
+// A name stops a character's width short of the caption, as a blank would.
+static const int status_name_room = (int)((thermometer_caption_x - status_notice_x) / 6) - 1;
 
 static void update_status_line(void)
 {
@@ -405,13 +411,15 @@ static void update_status_line(void)
     else if (phase == 4 && oil_gone) notice = "oil pressure gone!        ", colour = col_caution;
     else if (phase == 5 && set.serial_mode != 0) notice = "outputting to serial port!", colour = col_caution;
     if (notice) {
-        OGL_string(colour, 430, status_y, notice, 999, 6);
+        OGL_string(colour, status_notice_x, status_y, notice, 999, 6);
         return;
     }
-    // The name as stored may fill its field: only what lies inside it is shown.
-    char name[sizeof pln[0].C_name];
-    snprintf(name, sizeof name, "%.*s", (int)sizeof pln[0].C_name - 1, pln[0].C_name);
-    OGL_string(col_field, 430, status_y, name, 999, 6);
+    // A long name is cut before the thermometer.
+    char name[status_name_room + 1];
+    size_t n = strnlen(pln[0].C_name, status_name_room);
+    memcpy(name, pln[0].C_name, n);
+    name[n] = 0;
+    OGL_string(col_field, status_notice_x, status_y, name, 999, 6);
 }
 
 // 4. The outside-air thermometer, top right.

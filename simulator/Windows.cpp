@@ -131,9 +131,13 @@ static void leave_airport_id(void)
     int a = -1;
     if (get_index_from_id(msc.typed_apt_id, navaid_airport, &a) && start_on_first_runway(a)) return;
     mnw.topwin = win_main;
+    // As many as the world's tables hold: the shipped ones and any the world editor added.
+    int airports = apt_wrl_max + 1;
+    char count[80];
+    snprintf(count, sizeof count, "There %s still %d airport%s simulated by Volanto.", airports == 1 ? "is" : "are",
+             airports, airports == 1 ? "" : "s");
     MACIBM_alert("I could not find an airport with this ID anywhere in the country!",
-                 "Small airports (with a NUMBER for the first digit) are not simulated.",
-                 "There are still over 6,100 airports simulated by Volanto.", "", alert_notice);
+                 "Small airports (with a NUMBER for the first digit) are not simulated.", count, "", alert_notice);
 }
 
 static void leave_weights(void)

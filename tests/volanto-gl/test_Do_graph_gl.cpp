@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -272,4 +273,32 @@ TEST_F(ChartGl, TheKsbdDiagramShowsItsRunwayOnTheMapAndFittedBesideTheProfile)
     // Beside it, across its heading, the land.
     float h = rwy_hdng[r] * con.degtorad;
     EXPECT_TRUE(near(shown_at(cx - 15 * cosf(h), cy + 15 * sinf(h)), palette(6))) << "the land beside";
+}
+
+// The approach profile's lowest height line lies on its box's bottom edge:
+// its "000" is lifted to stand whole inside the box, all seven rows of its
+// digits shown.
+TEST_F(ChartGl, TheProfilesLowestHeightLabelStandsWholeInsideItsBox)
+{
+    int a = -1, l = -1;
+    ASSERT_TRUE(get_index_from_id("KSBD", 1, &a));
+    for (int k = 0; k <= apt_lcl_max; k++)
+        if (apt_to_index[k] == a) l = k;
+    ASSERT_GE(l, 0);
+    APPLICATION_handlemenu(item_diagram_first + l);
+    frame();
+    // The rows of the labels' column, from the box's bottom up, that hold ink.
+    const win_box& p = diagram_profile_area;
+    std::vector<int> inked;
+    for (int y = (int)p.y1; y < (int)p.y1 + 20; y++) {
+        int ink = 0;
+        for (int x = 20; x < 38; x++) {
+            rgb c = shown_at((float)x, (float)y);
+            ink |= c.r + c.g + c.b < 150;
+        }
+        inked.push_back(ink);
+    }
+    size_t run = 0;
+    while (run < inked.size() && inked[run]) run++;
+    EXPECT_EQ(run, 7u) << "the lowest label's rows from the box's bottom";
 }

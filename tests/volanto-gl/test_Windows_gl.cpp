@@ -156,6 +156,17 @@ TEST_F(CockpitGl, TheCessnasPanelOnTheRunway)
     EXPECT_EQ(yellow, (std::vector<int>{528, 530}));
 }
 
+// An aircraft's name is its file's: a long one is cut a blank short of the
+// thermometer's "OAT", whose caption and scale show as they did.
+TEST_F(CockpitGl, ALongAircraftNameEndsBeforeTheThermometer)
+{
+    std::vector<unsigned char> thermometer = shown(682, 562, 118, 20);
+    snprintf(pln[0].C_name, sizeof pln[0].C_name, "%s", std::string(120, 'W').c_str());
+    for (int f = 0; f < 2; f++) MACIBM_event_proc();
+    EXPECT_TRUE(shows_text(430, 568, std::string(42, 'W').c_str()));
+    EXPECT_TRUE(shown(682, 562, 118, 20) == thermometer) << "the thermometer written over";
+}
+
 // Standing on the runway: the airspeed needle at the dial's start, the
 // altimeter at the field's elevation (its long needle a turn a thousand
 // feet), the vertical speed at 9 o'clock. Each needle is read on a circle

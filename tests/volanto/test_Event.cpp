@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HL_MNW.h"
+#include "headless_flight.h"
 #include "Windows.h"
 #include "records.h"
 #include "test_support.h"
@@ -418,4 +419,49 @@ TEST_F(Replay, EqualSampleTimesTakeSampleA)
     EXPECT_EQ(set.ctl_pitch, 0.25f);
     EXPECT_EQ(pat.replay_time, 15.0f);
     EXPECT_EQ(set.replay_speed, 4);
+}
+
+// ---- replay after a flight ---------------------------------------------------------
+
+// A few seconds flown, then the View menu's replay: the flight has gone on
+// past the newest sample, as it does between the ten-a-second samples, and
+// the replay's frames run at 50 a second. The first press of any button
+// works from the newest sample: back goes back, pause shows that sample,
+// forward has nothing newer and stops on it.
+TEST_F(HeadlessFlight, ReplayEnteredAfterAFlightTakesAnyButtonFirst)
+{
+    place_in_air(3000, 100, 60);
+    ASSERT_EQ(fly_seconds(3, nullptr), 1);
+    float newest = 0;
+    int at = 0;
+    for (int k = 0; k < path_samples; k++)
+        if (pat.path_time[k] > newest) newest = pat.path_time[k], at = k;
+    while (msc.sim_time <= newest) fly_frame();
+    ASSERT_GT(msc.sim_time, newest + 0.02f) << "the flight a frame past its newest sample";
+
+    // The buttons left to right: back fast, back, step back, pause, step on, on, on fast.
+    const struct {
+        float x;             // the button's middle
+        float rate;          // seconds of the path a second
+        int speed_after;
+    } presses[] = {{336, -5, 1}, {359, -1, 2}, {377, -0.2f, 3}, {400, 0, 4},
+                   {423, 0.2f, 4}, {441, 1, 4}, {464, 5, 4}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.x);
+        APPLICATION_handlemenu(item_replay_enter);
+        msc.dt = 0.02f;
+        mnw.topwin = win_main;
+        mnw.menu_up = -1;
+        mnw.mouse_clicked = 1;
+        mnw.mx = p.x;
+        mnw.my = 550;
+        APPLICATION_update();
+        mnw.mouse_clicked = 0;
+        EXPECT_EQ(set.replay_speed, p.speed_after);
+        EXPECT_NEAR(pat.replay_time, newest + fminf(p.rate, 0) * 0.02f, 1e-4f);
+        if (p.rate == 0) {
+            EXPECT_NEAR(flt.pos_x[0], pat.path_plane[at][0], 1e-2);
+        }
+        APPLICATION_handlemenu(item_replay_leave);
+    }
 }

@@ -213,7 +213,28 @@ TEST_F(MenuCommands, FlagsAndTheTrail)
 TEST_F(MenuCommands, TheGraphWithNothingChosenIsANotice)
 {
     EXPECT_EQ(only_call(item_graph), "");
-    EXPECT_EQ(std::string(host_test_last_message_box()).rfind("You have not selected any data to view!\n", 0), 0u);
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              "You have not selected any data to view!\n\n"
+              "Close this window, go to the 'Settings' menu, and select 'Data Output...'.\n\n"
+              "Then select whatever data you want to view... the third box of each row (G) selects data for "
+              "graphical viewing.\n\n"
+              "Then fly around for awhile and then view this data.");
+}
+
+// The flight controls' notice names the Settings item as the menu has it.
+TEST_F(MenuCommands, TheFlightControlsInstructionsNameTheHardwareItem)
+{
+    EXPECT_EQ(only_call(item_help_controls), "");
+    std::vector<std::string> lines;
+    std::stringstream box(host_test_last_message_box());
+    for (std::string line; std::getline(box, line);)
+        if (!line.empty()) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "The joystick or yoke will operate the ailerons and elevator. Rudder pedals will operate the "
+                        "rudder. (Rudder will stay centered if you don't have pedals).");
+    EXPECT_EQ(lines[2], "If you have no joystick or yoke, the mouse will work instead... just click in the center of "
+                        "the windshield to activate mouse control.");
+    EXPECT_EQ(lines[3], "Go to the 'Settings' menu and select 'Hardware & Flight Mode...' to assign rudder availability.");
 }
 
 // ---- replay -------------------------------------------------------------------------
@@ -659,7 +680,11 @@ TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)
         },
         ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(read_file(path), "I\n-1 version\nz\n\n");
-    EXPECT_EQ(error_out().rfind("I have disabled the preferences file.\n", 0), 0u);
+    EXPECT_EQ(error_out(), "I have disabled the preferences file.\n"
+                           "The next time you start Volanto, it will revert to the factory settings.\n"
+                           "This should allow normal operation if the preferences file has become corrupted somehow.\n"
+                           "I will now terminate the program. Run Volanto again to start in the standard condition.\n"
+                           "end simulation\n");
     EXPECT_EQ(grab_prefs(path.c_str(), kind_text, 0), 0);
 }
 

@@ -266,10 +266,11 @@ TEST_F(PanelFrame, StatusLineRotatesItsNoticesAndShowsTheName)
         EXPECT_TRUE(panel_draws(notice, [&] { OGL_string(c.colour, 430, 568, text, 999, 6); }));
     }
 
-    // A name that fills its field shows up to the field's end.
+    // A name that fills its field, unended, shows its first 42 characters:
+    // a blank short of the thermometer's caption at 690.
     SetUp();
     memset(pln[0].C_name, 'W', sizeof pln[0].C_name);
-    std::string shown(sizeof pln[0].C_name - 1, 'W');
+    std::string shown(42, 'W');
     EXPECT_TRUE(panel_draws(notice, [&] { OGL_string(48, 430, 568, shown.c_str(), 999, 6); }));
 }
 

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -546,7 +547,68 @@ TEST_F(WindowStart, AnAirportIdWithoutARunwayIsNotFound)
     EXPECT_EQ(std::string(host_test_last_message_box()),
               "I could not find an airport with this ID anywhere in the country!\n\n"
               "Small airports (with a NUMBER for the first digit) are not simulated.\n\n"
-              "There are still over 6,100 airports simulated by Volanto.\n\n");
+              "There are still 2 airports simulated by Volanto.\n\n");
+}
+
+// The notices that send the user to a menu item, or tell what the world
+// holds, fit the alert: each line drawn alone (what it changes of the
+// picture without lines) stays above the next line's first row, the last
+// above the O.K. button, and all inside the lines' width.
+using WindowStartDeathTest = WindowStart;
+
+static std::vector<std::string> alert_lines_now(void) { return {g_cs1, g_cs2, g_cs3, g_cs4}; }
+
+static std::vector<unsigned char> alert_picture_with(int k, const std::string& text)
+{
+    char* lines[4] = {g_cs1, g_cs2, g_cs3, g_cs4};
+    for (char* l : lines) l[0] = 0;
+    if (k >= 0) snprintf(lines[k], line_max, "%s", text.c_str());
+    MACIBM_startwind(win_alert);
+    return std::vector<unsigned char>(rgb_array, rgb_array + rgb_array_bytes);
+}
+
+TEST_F(WindowStartDeathTest, TheNoticesThatNameAStepFitTheAlert)
+{
+    std::vector<std::vector<std::string>> alerts;
+    snprintf(prf_path, path_max, "%sreset.prf", test_scratch_folder());
+    EXPECT_EXIT(APPLICATION_handlemenu(item_reset_prefs), ::testing::ExitedWithCode(1), "");
+    std::vector<std::string> reset;
+    std::stringstream log(error_out());
+    for (std::string line; reset.size() < 4 && std::getline(log, line);) reset.push_back(line);
+    alerts.push_back(reset);
+    for (int& g : set.graph_sel) g = -1;
+    APPLICATION_handlemenu(item_graph);
+    alerts.push_back(alert_lines_now());
+    APPLICATION_handlemenu(item_help_controls);
+    alerts.push_back(alert_lines_now());
+    apt_wrl_max = world_apt_max - 1;     // the most airports: the widest count
+    snprintf(msc.typed_apt_id, sizeof msc.typed_apt_id, "XXXX");
+    MACIBM_startwind(win_airport_id);
+    MACIBM_startwind(win_main);
+    alerts.push_back(alert_lines_now());
+
+    const float line_y[4] = {180, 140, 100, 60};     // the alert's lines, from the top
+    const float button_top = 30, right = 10 + 380;   // the O.K. button's outer bevel; the lines' end
+    std::vector<unsigned char> bare = alert_picture_with(-1, "");
+    for (const auto& lines : alerts) {
+        ASSERT_EQ(lines.size(), 4u);
+        for (int k = 0; k < 4; k++) {
+            SCOPED_TRACE(lines[k]);
+            std::vector<unsigned char> drawn = alert_picture_with(k, lines[k]);
+            float lowest = 999, rightmost = -1;
+            for (int y = 0; y < 600; y++)
+                for (int x = 0; x < 800; x++) {
+                    size_t at = ((size_t)y * 800 + x) * 3;
+                    if (drawn[at] == bare[at] && drawn[at + 1] == bare[at + 1] && drawn[at + 2] == bare[at + 2]) continue;
+                    lowest = fminf(lowest, (float)y - mnw.y);
+                    rightmost = fmaxf(rightmost, (float)x - mnw.x);
+                }
+            if (lines[k].empty()) continue;
+            EXPECT_LE(rightmost, right);
+            float floor = k < 3 ? line_y[k + 1] + 7 : button_top;
+            EXPECT_GT(lowest, floor) << "line " << k + 1;
+        }
+    }
 }
 
 // The charts open on the whole region; a diagram on its airport.
