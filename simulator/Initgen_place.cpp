@@ -342,9 +342,11 @@ static void take_saved(float* to, float v, float lo, float hi)
     if (std::isfinite(v)) *to = fltlim(v, lo, hi);
 }
 
-// A saved flight's controls, autopilot, masses and engines as its file held them.
+// A saved flight's controls, autopilot, masses and engines as its file held
+// them. The factory block holds none: the start's own stand.
 static void restore_situation(void)
 {
+    if (set.sit_factory) return;
     const situationvalues& s = set.sit_values;
     int* const ap[7] = {&ott.ap_hdg, &ott.ap_nav1, &ott.ap_nav2, &ott.ap_alt, &ott.ap_vvi, &ott.ap_gs, &ott.ap_speed};
     for (int k = 0; k < 7; k++) *ap[k] = s.ap_switch[k];

@@ -602,6 +602,33 @@ TEST_F(Placement, SituationRestoresItsValues)
     EXPECT_EQ(flt.mixture[0], 1.0f);
 }
 
+// The factory preferences hold no saved flight: a restore keeps the fuel,
+// mixture and engine the start gives. One read from a file is restored.
+TEST_F(Placement, TheFactorySituationFliesAsTheStartAndAReadOneIsRestored)
+{
+    hard_prefs();
+    set.place_lat = flt.lat;
+    set.place_lon = flt.lon;
+    set.place_alt = 3000;
+    set.place_hdg = 0;
+    set.place_speed = 1.3f * msc.vstall;
+    set_fltvars(place_situation, 0);
+    ASSERT_NEAR(flt.pos_y[0], 3000, 1e-3);
+    EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 2);
+    EXPECT_EQ(flt.mixture[0], 1.0f);
+    EXPECT_FLOAT_EQ(flt.throttle[0], 0.5f);
+    EXPECT_GT(flt.engine_speed[0], pln[0].omegamin);
+
+    flt.mixture[0] = 0.6f;
+    flt.fuel = pln[0].m_fuel / 4;
+    const std::string path = std::string(test_scratch_folder()) + "lean.sit";
+    ASSERT_EQ(dump_prefs(path.c_str(), kind_situation), 1);
+    ASSERT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1);
+    set_fltvars(place_situation, 0);
+    EXPECT_FLOAT_EQ(flt.mixture[0], 0.6f);
+    EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 4);
+}
+
 // Leftovers of the last flight and the world: a deck flag does not lift a
 // runway start, and an airport without runways starts at the first one
 // that has some.

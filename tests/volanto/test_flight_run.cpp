@@ -2,8 +2,9 @@
 // frames a second with fixed controls, judged as a pilot would: a take-off
 // from KSBD, the harness's speed hold through a take-off, full power with
 // the yoke forward on the runway, a glide with the engine starved, a stall
-// at idle, level cruise trimmed, an aerotow hands off, and the touch-down
-// cue of a landing that a placement on the ground does not give.
+// at idle, level cruise trimmed, an aerotow hands off, the touch-down cue of
+// a landing that a placement on the ground does not give, and Get Me Lost on
+// a first start.
 // Qualitative: no published figure is asserted (test_handbook_cessna.cpp
 // holds the handbook's).
 //
@@ -271,4 +272,20 @@ TEST_F(HeadlessFlight, APlacementOnTheGroundIsNoTouchDownButALandingIs)
     }
     EXPECT_EQ(flt.on_ground, 1);
     EXPECT_NE(cue, -1) << "the landing sounds";
+}
+
+// A first start has no saved flight to restore: Get Me Lost flies with the
+// fuel, mixture and engine its start gives, as the runway start does.
+TEST_F(HeadlessFlight, GetMeLostOnAFirstStartFliesUnderPower)
+{
+    APPLICATION_handlemenu(item_get_me_lost);
+    ASSERT_GT(flt.gnd_speed[0], msc.vstall) << "placed flying";
+    EXPECT_GT(flt.fuel, 0.0f);
+    EXPECT_EQ(flt.mixture[0], 1.0f);
+    frun.ctl.mixture = flt.mixture[0];
+    frun.ctl.throttle = 1;
+    frun.wings_level = 1;
+    ASSERT_EQ(fly_seconds(5, nullptr), 1);
+    EXPECT_EQ(flt.engine_running[0], 1);
+    EXPECT_GT(run_now().rpm, 2000.0f);
 }
