@@ -419,13 +419,19 @@ static int load_system_plane(int code)
 static int flies_unpowered(void) { return pln[0].entype == engine_none || pln[0].entype == engine_rocket; }
 
 // Codes 1400..1402: the nearest runway of the class is chosen and its region
-// loaded; without one the chosen runway serves.
-static void choose_field_of_class(int code)
+// loaded. 0 after the notice when the world has none.
+static int choose_field_of_class(int code)
 {
-    if (nearest_runway_of_class(code - place_grass_field + 3)) {
-        set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-        load_region(region_full_load);
+    static const char* const none[3] = {"I can't find any grass fields in the area!",
+                                        "I can't find any dirt fields in the area!",
+                                        "I can't find any gravel fields in the area!"};
+    if (!nearest_runway_of_class(code - place_grass_field + 3)) {
+        MACIBM_alert(none[code - place_grass_field], "", "", "", alert_notice);
+        return 0;
     }
+    set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
+    load_region(region_full_load);
+    return 1;
 }
 
 // Code 1502: the drop aircraft into slot 1, its gear up. 0 when it could not
@@ -680,7 +686,7 @@ void set_fltvars(int code, int sub)
 
     // A field of a class, and the tow, start on a runway.
     if (code >= place_grass_field && code <= place_gravel_field) {
-        choose_field_of_class(code);
+        if (!choose_field_of_class(code)) return;
         code = place_runway;
         sub = place_on_runway;
     }
