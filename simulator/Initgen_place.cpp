@@ -14,6 +14,7 @@
 #include "Hl_types.h"
 #include "Initpln.h"
 #include "P_update.h"
+#include "Propel.h"
 #include "Startscn.h"
 #include "Windows.h"
 
@@ -251,6 +252,7 @@ static void start_engines(void)
         flt.throttle_req[e] = thr;
         flt.blade_pitch[e] = a.varpitchEQ ? interp(0, a.minpitch[e], 1, a.maxpitch[e], thr) : 0;
         flt.engine_speed[e] = a.is_heli ? a.omegamax : a.omegamin + (a.omegamax - a.omegamin) * sqrtf(thr);
+        if (is_jet(a)) start_jet_core(e, thr);
     }
 }
 
