@@ -88,6 +88,7 @@ struct settingstruct {
     float place_hdg;             // degrees
     float place_speed;           // m/s
     situationvalues sit_values;
+    int sit_factory;             // 1: no file filled sit_values, and a restore keeps the start's own flight
     float wire_decel;            // m/s2 while an arresting wire holds
     int wire_caught;
     int on_catapult;

@@ -14,6 +14,7 @@
 #include "Hl_types.h"
 #include "Initpln.h"
 #include "P_update.h"
+#include "Propel.h"
 #include "Startscn.h"
 #include "Windows.h"
 
@@ -251,6 +252,7 @@ static void start_engines(void)
         flt.throttle_req[e] = thr;
         flt.blade_pitch[e] = a.varpitchEQ ? interp(0, a.minpitch[e], 1, a.maxpitch[e], thr) : 0;
         flt.engine_speed[e] = a.is_heli ? a.omegamax : a.omegamin + (a.omegamax - a.omegamin) * sqrtf(thr);
+        if (is_jet(a)) start_jet_core(e, thr);
     }
 }
 
@@ -342,9 +344,11 @@ static void take_saved(float* to, float v, float lo, float hi)
     if (std::isfinite(v)) *to = fltlim(v, lo, hi);
 }
 
-// A saved flight's controls, autopilot, masses and engines as its file held them.
+// A saved flight's controls, autopilot, masses and engines as its file held
+// them. The factory block holds none: the start's own stand.
 static void restore_situation(void)
 {
+    if (set.sit_factory) return;
     const situationvalues& s = set.sit_values;
     int* const ap[7] = {&ott.ap_hdg, &ott.ap_nav1, &ott.ap_nav2, &ott.ap_alt, &ott.ap_vvi, &ott.ap_gs, &ott.ap_speed};
     for (int k = 0; k < 7; k++) *ap[k] = s.ap_switch[k];
@@ -417,13 +421,19 @@ static int load_system_plane(int code)
 static int flies_unpowered(void) { return pln[0].entype == engine_none || pln[0].entype == engine_rocket; }
 
 // Codes 1400..1402: the nearest runway of the class is chosen and its region
-// loaded; without one the chosen runway serves.
-static void choose_field_of_class(int code)
+// loaded. 0 after the notice when the world has none.
+static int choose_field_of_class(int code)
 {
-    if (nearest_runway_of_class(code - place_grass_field + 3)) {
-        set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
-        load_region(region_full_load);
+    static const char* const none[3] = {"I can't find any grass fields in the area!",
+                                        "I can't find any dirt fields in the area!",
+                                        "I can't find any gravel fields in the area!"};
+    if (!nearest_runway_of_class(code - place_grass_field + 3)) {
+        MACIBM_alert(none[code - place_grass_field], "", "", "", alert_notice);
+        return 0;
     }
+    set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_rounded);
+    load_region(region_full_load);
+    return 1;
 }
 
 // Code 1502: the drop aircraft into slot 1, its gear up. 0 when it could not
@@ -678,7 +688,7 @@ void set_fltvars(int code, int sub)
 
     // A field of a class, and the tow, start on a runway.
     if (code >= place_grass_field && code <= place_gravel_field) {
-        choose_field_of_class(code);
+        if (!choose_field_of_class(code)) return;
         code = place_runway;
         sub = place_on_runway;
     }

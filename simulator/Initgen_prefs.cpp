@@ -205,6 +205,7 @@ static void read_prefs(const char* label, int kind)
     set.place_hdg = fltscan(label);
     set.place_speed = fltscan(label);
     situationvalues& sit = set.sit_values;
+    set.sit_factory = 0;
     for (int k = 0; k < 7; k++) sit.ap_switch[k] = bolscan(label);
     for (int k = 0; k < 3; k++) sit.ap_target[k] = fltscan(label);
     sit.ap_hold_flag = bolscan(label);
@@ -496,4 +497,9 @@ void hard_prefs(void)
     set.render_flag_1 = 1;
     set.air_traffic_on = 1;
     set.render_flag_4 = 0;
+
+    // No saved flight: Get Me Lost then flies as the start gives it, with
+    // fuel in the tanks and the engines running, not from an empty block.
+    memset(&set.sit_values, 0, sizeof set.sit_values);
+    set.sit_factory = 1;
 }

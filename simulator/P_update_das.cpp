@@ -280,9 +280,13 @@ static void cockpit_controls(float x, float y)
     }
     if (fltbox(x, y, r + 494, 5, r + 564, 20)) {
         flt.brake_ratio = flt.brake_ratio < 0.1f ? 1.0f : 0.0f;
-        // Letting the brakes go fires a waiting catapult or starts a waiting tow.
-        if (set.on_catapult) set.on_catapult = 0, set.catapult_run = 1;
-        if (set.tow_hold) set.tow_hold = 0, set.tow_on = 1;
+        // Only the press that lets the brakes go fires a waiting catapult or
+        // starts a waiting tow: the stick's brake button may have let them go
+        // already, and this press sets them.
+        if (flt.brake_ratio == 0.0f) {
+            if (set.on_catapult) set.on_catapult = 0, set.catapult_run = 1;
+            if (set.tow_hold) set.tow_hold = 0, set.tow_on = 1;
+        }
     }
     float trim = 0.1f * msc.dt * (x < r + 586 ? -1.0f : 1.0f);
     if (fltbox(x, y, r + 566, 35, r + 606, 60)) flt.roll_trim = fltlim(flt.roll_trim + trim, -1, 1);

@@ -423,6 +423,20 @@ static float jet_density_factor(void)
     return d;
 }
 
+// Below this N1 (%) a started core spools up whatever the throttle: its idle.
+static const float jet_idle_n1 = 25;
+
+// The spool the core runs toward at the throttle, and N1 (%) at a spool.
+static float jet_spool_target(float throttle) { return 0.95f * throttle + 0.05f; }
+static float jet_n1_at(float spool) { return 100 * powf(spool, 1.75f); }
+
+void start_jet_core(int e, float throttle)
+{
+    float idle = powf(jet_idle_n1 / 100, 1 / 1.75f);
+    flt.spool[e] = fmaxf(jet_spool_target(fltlim(throttle, 0, 1)), idle);
+    flt.jet_n1[e] = jet_n1_at(flt.spool[e]);
+}
+
 void jets(void)
 {
     const planestruct& a = pln[0];
@@ -435,15 +449,14 @@ void jets(void)
         // The core runs toward the throttle, the faster the further off it
         // is; below 25 % N1 a started engine spools up to idle whatever the
         // throttle, and a stopped one runs down.
-        float target = 0.95f * flt.throttle[i] + 0.05f;
-        float e = target - flt.spool[i];
+        float e = jet_spool_target(flt.throttle[i]) - flt.spool[i];
         float base = 3 * sqr(flt.jet_n1[i] / 100);
         float drive;
         if (!flt.engine_running[i]) drive = 0;
-        else if (flt.jet_n1[i] < 25) drive = base + 0.04f;
+        else if (flt.jet_n1[i] < jet_idle_n1) drive = base + 0.04f;
         else drive = base + 2 * (e >= 0 ? 1 : -1) * powf(fabsf(e), 1.75f);
         flt.spool[i] = fltlim(flt.spool[i] + (drive - base) * msc.dt / spooltime, 0, 1);
-        flt.jet_n1[i] = 100 * powf(flt.spool[i], 1.75f);
+        flt.jet_n1[i] = jet_n1_at(flt.spool[i]);
 
         float T = -inlet_drag;
         if (flt.engine_running[i]) {

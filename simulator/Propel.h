@@ -13,6 +13,9 @@ void props(void);
 // forces, torque, thrust and slipstream, and its gyroscopic moments.
 void aprop(int i, float x, float y, float z);
 void jets(void);    // engine kinds 4 and 5; rockets are the build-up's own
+// A start with the engines running: jet e's core turning where it settles
+// at the throttle (0..1), at idle or above, as if it had run all along.
+void start_jet_core(int e, float throttle);
 // The slipstream increment (m/s) after this half-step for a disc or ring of
 // area (m2) pushing thrust (N), the air coming into it at v (m/s); a lag
 // from dv_old toward what the momentum of the air allows.

@@ -95,6 +95,16 @@ static start nothing_around(Placement& t)
     return t.here();
 }
 
+// No runway of the class anywhere in the world: theirs lose the class.
+static std::function<start(Placement&)> no_fields_of_class(int rclass)
+{
+    return [=](Placement& t) {
+        for (int r = 0; r <= rwy_wrl_max; r++)
+            if (rwy_code[r] / 1000000 == rclass) rwy_code[r] %= 1000000;
+        return t.here();
+    };
+}
+
 static std::string first_line_of_last_box(void)
 {
     std::string box = host_test_last_message_box();
@@ -207,12 +217,6 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              float ground = find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0);
              return start{x, ground + 1000, z, 90, msc.vstall};
          }, nullptr},
-        {"grass field: none in the world, the chosen runway", place_grass_field, 0,
-         [](Placement& t) {
-             start s = threshold(t.rw, 0);
-             s.y = t.ground();
-             return s;
-         }, nullptr},
         {"carrier catshot", place_catshot, 0,
          [](Placement& t) {
              start s = t.here();
@@ -288,6 +292,10 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
          "I can't find any buildings with helipads in the area!"},
         {"no fire", place_fire, 0, nothing_around,
          "I can't find any forest fires in the area!"},
+        {"no grass field", place_grass_field, 0, no_fields_of_class(3), "I can't find any grass fields in the area!"},
+        {"no dirt field", place_dirt_field, 0, no_fields_of_class(4), "I can't find any dirt fields in the area!"},
+        {"no gravel field", place_gravel_field, 0, no_fields_of_class(5),
+         "I can't find any gravel fields in the area!"},
         {"no other aircraft", place_formation, 0,
          [](Placement& t) {
              for (int p = 2; p < flt_aircraft; p++) flt.pos_x[p] = NAN;
@@ -375,7 +383,7 @@ TEST_F(Placement, ANewFlightLetsTheArrestingWireGo)
 }
 
 // A dirt field exists in the shipped world, far south of KSBD: the start
-// moves there and the region with it. No grass field exists: the chosen runway.
+// moves there and the region with it. No grass field exists: the flight stays.
 TEST_F(Placement, FieldStartsFindTheNearestRunwayOfTheirClass)
 {
     set_fltvars(place_dirt_field, 0);
@@ -600,6 +608,33 @@ TEST_F(Placement, SituationRestoresItsValues)
     EXPECT_EQ(flt.payload, 0.0f);
     EXPECT_FLOAT_EQ(flt.throttle[0], 0.5f) << "the start's throttle above the stall speed";
     EXPECT_EQ(flt.mixture[0], 1.0f);
+}
+
+// The factory preferences hold no saved flight: a restore keeps the fuel,
+// mixture and engine the start gives. One read from a file is restored.
+TEST_F(Placement, TheFactorySituationFliesAsTheStartAndAReadOneIsRestored)
+{
+    hard_prefs();
+    set.place_lat = flt.lat;
+    set.place_lon = flt.lon;
+    set.place_alt = 3000;
+    set.place_hdg = 0;
+    set.place_speed = 1.3f * msc.vstall;
+    set_fltvars(place_situation, 0);
+    ASSERT_NEAR(flt.pos_y[0], 3000, 1e-3);
+    EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 2);
+    EXPECT_EQ(flt.mixture[0], 1.0f);
+    EXPECT_FLOAT_EQ(flt.throttle[0], 0.5f);
+    EXPECT_GT(flt.engine_speed[0], pln[0].omegamin);
+
+    flt.mixture[0] = 0.6f;
+    flt.fuel = pln[0].m_fuel / 4;
+    const std::string path = std::string(test_scratch_folder()) + "lean.sit";
+    ASSERT_EQ(dump_prefs(path.c_str(), kind_situation), 1);
+    ASSERT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1);
+    set_fltvars(place_situation, 0);
+    EXPECT_FLOAT_EQ(flt.mixture[0], 0.6f);
+    EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 4);
 }
 
 // Leftovers of the last flight and the world: a deck flag does not lift a

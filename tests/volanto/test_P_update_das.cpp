@@ -554,7 +554,12 @@ TEST(PanelPress, AutopilotButtonsBrakesTrimsAndGear)
              EXPECT_EQ(set.on_catapult, 0);
              EXPECT_EQ(set.catapult_run, 1);
          }},
-        {"and starts a waiting tow", nullptr, [] { set.tow_hold = 1; }, from_radio(520, 10), fresh,
+        {"and starts a waiting tow", nullptr,
+         [] {
+             flt.brake_ratio = 1;
+             set.tow_hold = 1;
+         },
+         from_radio(520, 10), fresh,
          {field(flt.brake_ratio), field(set.tow_hold), field(set.tow_on)},
          [] {
              EXPECT_EQ(set.tow_hold, 0);
@@ -587,6 +592,56 @@ TEST(PanelPress, AutopilotButtonsBrakesTrimsAndGear)
         {"fixed gear: the handle is dead", nullptr, nullptr, from_radio(625, 30), fresh, {}, nullptr},
     };
     for (const press_row& row : rows) press(row);
+}
+
+// The stick's button 4 (the factory map's brakes) holds the brakes and lets
+// them go on release, past the switch. Waiting on the catapult or behind the
+// tow plane, the switch's next press sets them and fires nothing; the one
+// after lets them go and fires.
+TEST(PanelPress, OnlyThePressThatLetsTheBrakesGoFiresTheCatapultOrTheTow)
+{
+    host_test_joy_no_system(0);
+    host_test_joy_detach_all();
+    host_joy_state real;
+    if (host_joy_read(0, &real)) GTEST_SKIP() << "a real stick is plugged in";
+    const struct {
+        const char* what;
+        int* waiting;
+        int* fired;
+    } waits[] = {{"on the catapult", &set.on_catapult, &set.catapult_run},
+                 {"behind the tow plane", &set.tow_hold, &set.tow_on}};
+    for (const auto& w : waits) {
+        SCOPED_TRACE(w.what);
+        lay_out(nullptr);
+        ASSERT_EQ(host_test_joy_attach(), 0);
+        set.joy_device = joy_first;
+        set.joy_button_map[7] = joy_action_brakes;
+        flt.brake_ratio = 1;   // as the start and the hook-up leave them
+        *w.waiting = 1;
+        float p, r, y, t;
+        host_test_joy_buttons(0, 1u << 3);
+        JOY_get(&p, &r, &y, &t, 1);
+        host_test_joy_buttons(0, 0);
+        JOY_get(&p, &r, &y, &t, 1);
+        host_test_joy_detach_all();
+        ASSERT_EQ(flt.brake_ratio, 0.0f) << "the button let them go";
+        ASSERT_EQ(*w.waiting, 1);
+
+        float kx = 0, ky = 0;
+        ASSERT_EQ(panel_key_point('b', &kx, &ky), 1);
+        mnw.now_dragging = 1;
+        mnw.delay_dragging = 0;
+        manage_das(kx, ky);
+        EXPECT_EQ(flt.brake_ratio, 1.0f);
+        EXPECT_EQ(*w.waiting, 1);
+        EXPECT_EQ(*w.fired, 0) << "fired with the brakes set";
+
+        pt click = from_radio(530, 12)();
+        manage_das(click.x, click.y);
+        EXPECT_EQ(flt.brake_ratio, 0.0f);
+        EXPECT_EQ(*w.waiting, 0);
+        EXPECT_EQ(*w.fired, 1);
+    }
 }
 
 // ---- the lever quadrant ------------------------------------------------------------------

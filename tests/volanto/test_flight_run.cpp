@@ -2,8 +2,9 @@
 // frames a second with fixed controls, judged as a pilot would: a take-off
 // from KSBD, the harness's speed hold through a take-off, full power with
 // the yoke forward on the runway, a glide with the engine starved, a stall
-// at idle, level cruise trimmed, an aerotow hands off, and the touch-down
-// cue of a landing that a placement on the ground does not give.
+// at idle, level cruise trimmed, an aerotow hands off, the touch-down cue of
+// a landing that a placement on the ground does not give, Get Me Lost on a
+// first start, and the shipped bomber's jets from their start.
 // Qualitative: no published figure is asserted (test_handbook_cessna.cpp
 // holds the handbook's).
 //
@@ -18,6 +19,7 @@
 #include "headless_flight.h"
 #include "flight_run.h"
 #include "volanto_support.h"
+#include "plane_files.h"
 #include "Funct.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
@@ -271,4 +273,49 @@ TEST_F(HeadlessFlight, APlacementOnTheGroundIsNoTouchDownButALandingIs)
     }
     EXPECT_EQ(flt.on_ground, 1);
     EXPECT_NE(cue, -1) << "the landing sounds";
+}
+
+// A first start has no saved flight to restore: Get Me Lost flies with the
+// fuel, mixture and engine its start gives, as the runway start does.
+TEST_F(HeadlessFlight, GetMeLostOnAFirstStartFliesUnderPower)
+{
+    APPLICATION_handlemenu(item_get_me_lost);
+    ASSERT_GT(flt.gnd_speed[0], msc.vstall) << "placed flying";
+    EXPECT_GT(flt.fuel, 0.0f);
+    EXPECT_EQ(flt.mixture[0], 1.0f);
+    frun.ctl.mixture = flt.mixture[0];
+    frun.ctl.throttle = 1;
+    frun.wings_level = 1;
+    ASSERT_EQ(fly_seconds(5, nullptr), 1);
+    EXPECT_EQ(flt.engine_running[0], 1);
+    EXPECT_GT(run_now().rpm, 2000.0f);
+}
+
+// Started with its engines running, on the runway or in the air, the
+// shipped bomber's cores turn from the start at idle or above: at full
+// throttle, within the spool time, each passes 50 % N1 and gives 60 % of
+// its rated thrust at the air's density.
+TEST_F(HeadlessFlight, AJetStartsWithItsCoresTurning)
+{
+    const std::string name = "B-52H Stratofortress", file = name + ".acf";
+    const std::string path = std::string(PROGRAM_DIR) + "planes/System Planes (don't move)/" + name + "/" + file;
+    ASSERT_EQ(load_named(0, path, file.c_str()), 1);
+    const planestruct& a = pln[0];
+    ASSERT_TRUE(is_jet(a));
+    for (int air = 0; air < 2; air++) {
+        SCOPED_TRACE(air ? "in the air" : "on the runway");
+        frun.ctl.throttle = 0;
+        if (air) place_in_air(10000, 250, rwy_hdng[msc.rwy_sel]);
+        else place_runway_start();
+        for (int e = 0; e < a.numen; e++) EXPECT_GT(flt.jet_n1[e], 24.9f) << "engine " << e << " below idle";
+        frun.ctl.throttle = 1;
+        while (seconds_flown() < a.spooltime) {
+            fly_frame();
+            ASSERT_EQ(msc.crash_count, 0);
+        }
+        for (int e = 0; e < a.numen; e++) {
+            EXPECT_GT(flt.jet_n1[e], 50.0f) << "engine " << e;
+            EXPECT_GT(flt.thrust_now[e], 0.6f * a.tmax * atm.sigma) << "engine " << e;
+        }
+    }
 }
