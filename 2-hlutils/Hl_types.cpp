@@ -1,9 +1,12 @@
 // The library's shared records (con, mnw, pln, afl, ins); the aircraft
-// record turned field by field when its file has the other byte order; and
-// the six-pack panel of a new design.
+// record turned field by field when its file has the other byte order; the
+// six-pack panel of a new design, and the design rules the editor applies
+// at every frame that the shipped aircraft follow too.
 #include "Hl_types.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 
 constantstruct con;
 menuwindowstruct mnw;
@@ -76,4 +79,31 @@ void set_six_pack_panel(planestruct& a)
     a.ADFtype = adf_fixed_card;
     a.TStype = turn_miniature_aircraft;
     for (int slot = 0; slot < plane_slots; slot++) a.ins_of_loc[slot] = slot;
+}
+
+void copy_first_propeller(planestruct& a)
+{
+    for (int p = 1; p < plane_engines; p++) {
+        a.numblades[p] = a.numblades[0];
+        a.des_adv[p] = a.des_adv[0];
+        a.des_rpm[p] = a.des_rpm[0];
+        a.des_vel[p] = a.des_vel[0];
+        a.minpitch[p] = a.minpitch[0];
+        a.maxpitch[p] = a.maxpitch[0];
+        a.els[p] = a.els[0];
+        a.semilen[p] = a.semilen[0];
+        a.Croot[p] = a.Croot[0];
+        a.Ctip[p] = a.Ctip[0];
+        memcpy(a.anginc[p], a.anginc[0], sizeof a.anginc[p]);
+        memcpy(a.Rafl0[p], a.Rafl0[0], sizeof a.Rafl0[p]);
+        memcpy(a.Rafl1[p], a.Rafl1[0], sizeof a.Rafl1[p]);
+        memcpy(a.Tafl0[p], a.Tafl0[0], sizeof a.Tafl0[p]);
+        memcpy(a.Tafl1[p], a.Tafl1[0], sizeof a.Tafl1[p]);
+    }
+}
+
+float design_wheel_radius(float m_max)
+{
+    // A negative weight from a file has no root.
+    return 0.065f * powf(m_max <= 0.0f ? 0.0f : m_max, 0.25f);
 }

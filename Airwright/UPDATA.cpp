@@ -111,25 +111,7 @@ static void run_open_screen(void)
 // 3. An airplane's propellers are all built like the first.
 static void copy_propellers(void)
 {
-    planestruct& a = pln[0];
-    if (a.is_heli) return;
-    for (int p = 1; p < plane_engines; p++) {
-        a.numblades[p] = a.numblades[0];
-        a.des_adv[p] = a.des_adv[0];
-        a.des_rpm[p] = a.des_rpm[0];
-        a.des_vel[p] = a.des_vel[0];
-        a.minpitch[p] = a.minpitch[0];
-        a.maxpitch[p] = a.maxpitch[0];
-        a.els[p] = a.els[0];
-        a.semilen[p] = a.semilen[0];
-        a.Croot[p] = a.Croot[0];
-        a.Ctip[p] = a.Ctip[0];
-        memcpy(a.anginc[p], a.anginc[0], sizeof a.anginc[p]);
-        memcpy(a.Rafl0[p], a.Rafl0[0], sizeof a.Rafl0[p]);
-        memcpy(a.Rafl1[p], a.Rafl1[0], sizeof a.Rafl1[p]);
-        memcpy(a.Tafl0[p], a.Tafl0[0], sizeof a.Tafl0[p]);
-        memcpy(a.Tafl1[p], a.Tafl1[0], sizeof a.Tafl1[p]);
-    }
+    if (!pln[0].is_heli) copy_first_propeller(pln[0]);
 }
 
 // 4. The preview shows every part at its standard sweep.
@@ -148,8 +130,7 @@ static void size_landing_gear(void)
 {
     planestruct& a = pln[0];
     if (a.gear_type > gear_skids) {
-        // A negative weight from a file has no root.
-        a.wheelrad = 0.065f * powf(fltmax2(a.m_max, 0.0f), 0.25f);
+        a.wheelrad = design_wheel_radius(a.m_max);
     } else if (a.gear_type == gear_skids) {
         float L = a.skidl;
         a.wheelrad = 0.02f * L;

@@ -28,18 +28,11 @@ static void wings(planestruct& a)
     const float tip_x = inner * cosf(dihed * (float)build_pi / 180.0f);
     const float tip_y = root_y + inner * sinf(dihed * (float)build_pi / 180.0f);
     // 1.5 deg at the root, washed out to -1.5 deg at the tip (approx).
-    // Rigged to fly hands off at cruise, as a rigger sets the trailing edges:
-    // the left wing a little above the right. At 100 KIAS the engine's torque
-    // (335 N m) outweighs what the rigging for it in the flight model gives
-    // (265 N m) by about 70 N m, which these 0.028 deg between the wings make up.
-    const float rig = 0.014f;
     // The section with a riveted, painted skin's drag, as the type flies,
     // not the smooth model's of the wind tunnel.
     const char* foil = rough_wing_foil;
-    surface(a, 4, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f + rig, 1.5f + rig, foil);
-    surface(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f - rig, 1.5f - rig, foil);
-    surface(a, 6, 4, -tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f + rig, -1.5f + rig, foil);
-    surface(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f - rig, -1.5f - rig, foil);
+    mirrored_pair(a, 5, 4, 0.0f, root_y, le_z, chord_root, chord_root, inner, 0.0f, dihed, 1.5f, 1.5f, foil);
+    mirrored_pair(a, 7, 4, tip_x, tip_y, le_z, chord_root, chord_tip, outer, 0.0f, dihed, 1.5f, -1.5f, foil);
     for (int el = 0; el < 4; el++) {
         a.flap[4][el] = a.flap[5][el] = 1;
         a.ailn[6][el] = a.ailn[7][el] = el >= 1;
@@ -54,10 +47,16 @@ static void tail(planestruct& a)
     // Set 2.5 deg nose-down: at 3 deg the elevator hung some 4 deg down at
     // full throttle, and its deflection's drag cost the cruise speed; much
     // less and the tail no longer lifts the nose at the rotation speed (approx).
-    surface(a, 10, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
-    surface(a, 11, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
+    mirrored_pair(a, 11, 3, 0.0f, 0.4f, 22.3f, 4.0f, 2.8f, 5.67f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
     // Fin and rudder: swept back 35 deg, about 19 sq ft, top 8 ft 11 in above the ground (approx).
-    surface(a, 12, 3, 0.0f, 0.6f, 21.0f, 4.6f, 2.4f, 5.4f, 35.0f, 90.0f, 0.0f, 0.0f, tail_foil);
+    // Rigged to fly hands off at cruise, its leading edge turned a little to
+    // the left: the tail is pushed left, the nose right, and the sideslip
+    // the wings' dihedral meets rolls them right against the propeller's
+    // torque, which at 100 KIAS outweighs the flight model's own rigging
+    // for it by some 70 N m. The wings stay the mirror images of each other
+    // that the editor keeps.
+    const float fin_rig = 0.4f;
+    surface(a, 12, 3, 0.0f, 0.6f, 21.0f, 4.6f, 2.4f, 5.4f, 35.0f, 90.0f, fin_rig, fin_rig, tail_foil);
     for (int el = 0; el < 3; el++) {
         a.elev[10][el] = a.elev[11][el] = 1;
         a.rudd[12][el] = 1;
@@ -82,18 +81,34 @@ static void fuselage(planestruct& a)
     a.fusewash = 1;
 }
 
-// Wheel fairings about each wheel's centre, 2.4 ft long (approx).
-static void wheel_fairings(planestruct& a)
+// Wheel fairings about each wheel's centre, drawn to the wheel's radius r:
+// a rounded front, a tail drawn out behind, 4.6 r long, and open enough
+// below for the tyre to show 0.45 r under them.
+static void wheel_fairings(planestruct& a, float r)
 {
-    static const float half_width[7] = {0.05f, 0.25f, 0.35f, 0.38f, 0.35f, 0.25f, 0.05f};
-    static const float top[7] = {0.0f, 0.4f, 0.55f, 0.55f, 0.5f, 0.35f, 0.1f};
-    static const float bottom[7] = {-0.1f, -0.4f, -0.5f, -0.5f, -0.45f, -0.3f, -0.05f};
+    // The end stations close it: a body is open where its last section is.
+    static const float z[7] = {-2.0f, -1.75f, -1.1f, 0.0f, 1.0f, 1.9f, 2.6f};
+    static const float half_width[7] = {0.02f, 0.5f, 0.75f, 0.8f, 0.72f, 0.45f, 0.02f};
+    static const float top[7] = {0.3f, 0.95f, 1.25f, 1.3f, 1.2f, 0.9f, 0.5f};
+    static const float bottom[7] = {0.26f, -0.35f, -0.55f, -0.55f, -0.55f, -0.35f, 0.44f};
     for (int part = 25; part <= 27; part++) {
         for (int st = 0; st < 7; st++)
-            station(a, part, st, 8, -1.2f + 0.4f * st, top[st], bottom[st], half_width[st]);
+            station(a, part, st, 8, z[st] * r, top[st] * r, bottom[st] * r, half_width[st] * r);
         a.body_r[part] = 1.0f;
     }
     a.fair_eq = 1;
+}
+
+// What the editor holds in the parts the Cessna has not (no span, no
+// engine): wing 3 and fin 2 with the fewest elements their screens offer,
+// wing 3's left piece the mirror of its right, and pylon 1's root on
+// engine 1's thrust centre, where the editor places it.
+static void absent_parts(planestruct& a)
+{
+    a.els[8] = a.els[9] = 4;
+    a.Xarm[8] = -a.Xarm[9];
+    a.els[13] = 2;
+    a.Zarm[14] = a.Zarm[0];
 }
 
 // ---- the aircraft ----------------------------------------------------------
@@ -140,11 +155,12 @@ static void cessna_172(planestruct& a)
     // Set on the face, the blades ran 2 deg fine: a climb some 25 % too
     // steep for the speed the aircraft makes at full throttle.
     for (int el = 0; el < a.els[0]; el++) a.anginc[0][el] += 2.0f;
+    copy_first_propeller(a);
 
     wings(a);
     tail(a);
     fuselage(a);
-    wheel_fairings(a);
+    absent_parts(a);
 
     // Controls: travel in degrees, chord ratios approx.
     a.ailn_crat = 0.25f;
@@ -183,7 +199,11 @@ static void cessna_172(planestruct& a)
     a.mgearZ_att = 7.9f;
     a.mgearX_att = 1.7f;
     a.mgearY_att = -1.6f;
-    a.wheelrad = 0.7f;                // 6.00-6 main tyres
+    // The wheels as the editor sizes them for the maximum weight: 0.46 ft,
+    // an 11 in tyre where the type has 6.00-6 (17.5 in); the fairings are
+    // drawn to them.
+    a.wheelrad = design_wheel_radius(a.m_max);
+    wheel_fairings(a, a.wheelrad);
 }
 
 // ---- main ------------------------------------------------------------------

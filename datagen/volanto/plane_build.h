@@ -59,6 +59,16 @@ inline void surface_pair(planestruct& a, int left, int els, float y, float z, fl
         surface(a, part, els, 0.0f, y, z, croot, ctip, semilen, sweep, dihed, inc_root, inc_tip, foil);
 }
 
+// A right-hand part and its left twin (part right - 1) as the editor keeps
+// them: the left the mirror image of the right, its root at -x (a root on
+// the centre line at -0, where the editor's mirror puts it).
+inline void mirrored_pair(planestruct& a, int right, int els, float x, float y, float z, float croot, float ctip,
+                          float semilen, float sweep, float dihed, float inc_root, float inc_tip, const char* foil)
+{
+    surface(a, right, els, x, y, z, croot, ctip, semilen, sweep, dihed, inc_root, inc_tip, foil);
+    surface(a, right - 1, els, -x, y, z, croot, ctip, semilen, sweep, dihed, inc_root, inc_tip, foil);
+}
+
 // Fixed pitch, two blades, propeller 0 at z behind the nose: the blade
 // angles follow the pitch, as the editor's propeller design sets them, and
 // the design point is the speed at which that pitch advances without slip.

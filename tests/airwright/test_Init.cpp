@@ -9,6 +9,7 @@
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Init.h"
+#include "UPDATA.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -301,6 +302,52 @@ TEST_F(Airwright, SaveThenOpenGivesTheSameFileByteForByte)
     ASSERT_EQ(writeplane(0), 1);
     EXPECT_EQ(script.dialogs, 0) << "a design with a file saves without asking";
     EXPECT_EQ(read_file(at("Trainer.acf")), file);
+    EXPECT_EQ(error_out(), "");
+}
+
+// The 4-byte words at which two aircraft images differ, outside the stamp
+// [skip_at, skip_at + skip_size); "" when none does.
+static std::string differing_words(const std::string& a, const std::string& b, size_t skip_at, size_t skip_size)
+{
+    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    std::string out;
+    const size_t header = 5;
+    for (size_t k = header; k < a.size(); k += 4) {
+        size_t at = k - header;
+        if (at >= skip_at && at < skip_at + skip_size) continue;
+        if (a.compare(k, 4, b, k, 4) != 0) out += "record offset " + std::to_string(at) + "\n";
+    }
+    return out;
+}
+
+// What the frame step works out from a design, the shipped Cessna already
+// holds: opened, looked at on every screen of its mode without a press, and
+// saved under its own name it is the shipped file again. The one field the
+// save stamps is C_path, the folder it was saved into (under another name
+// C_file and C_name take that name too).
+TEST_F(Airwright, TheShippedCessnaSavedUnchangedIsTheShippedFile)
+{
+    const std::string shipped = PROGRAM_DIR "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
+    const std::string file = read_file(shipped);
+    script.pick = shipped;
+    openplane(0);
+    ASSERT_EQ(msc.has_file, 1);
+    ASSERT_EQ(pln[0].is_heli, 0);
+    int screens = 0;
+    for (int item = 200; item < 400; item++) {
+        if (!find_airwright_window(item)) continue;
+        mnw.topwin = item;
+        APPLICATION_update();
+        screens++;
+    }
+    mnw.topwin = win_main;
+    EXPECT_EQ(screens, 29);
+    EXPECT_EQ(msc.dirty, 0);
+
+    script.pick = at("Cessna 172 Skyhawk.acf");
+    ASSERT_EQ(writeplane(1), 1);
+    EXPECT_EQ(differing_words(read_file(script.pick), file, offsetof(planestruct, C_path), sizeof pln[0].C_path), "");
+    EXPECT_STREQ(pln[0].C_path, script.pick.c_str());
     EXPECT_EQ(error_out(), "");
 }
 

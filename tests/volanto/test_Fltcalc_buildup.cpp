@@ -56,10 +56,6 @@ static void expect_same(const buildup_sums& a, const buildup_sums& b, const std:
 static void symmetric_flight(void)
 {
     cessna_in_flight();
-    // The shipped wings are rigged a hair apart against the propeller's
-    // torque; a symmetric cycle takes the rigging out.
-    memcpy(pln[0].anginc[5], pln[0].anginc[4], sizeof pln[0].anginc[4]);
-    memcpy(pln[0].anginc[7], pln[0].anginc[6], sizeof pln[0].anginc[6]);
     air_data(100 * con.ktstomsc, 3, 0);
     flt.Prad = flt.Qrad = flt.Rrad = 0;
     flt.ailn_def_L = flt.ailn_def_R = flt.elev_def_L = flt.elev_def_R = flt.rudd_def_now = 0;

@@ -486,6 +486,7 @@ TEST_F(DesignRules, SmallOrBladelessPropellerMakesTheFileDamaged)
              a.is_heli = 1;
              a.els[1] = 6;
              a.numblades[1] = 2;
+             a.semilen[1] = 0;
          }},
     };
     for (auto& c : cases) {
