@@ -967,22 +967,27 @@ void end_plane_names(planestruct& pl)
 
 int read_plane_file(int p, const char* path, int mode)
 {
-    // A file cut anywhere, even inside its header, is a damaged aircraft
-    // file rather than a scanning error or a missing file.
+    // The file as it is on the disk names it from here on, as inf_open does;
+    // a path cut short could name another file: it cannot be opened.
+    snprintf(inf_path, sizeof inf_path, "%s", path);
+    if (strlen(path) >= (size_t)path_max) return 0;
     char real[path_max];
     host_resolve_path(path, real, path_max);
+    snprintf(inf_path, sizeof inf_path, "%s", real);
+    // A file cut anywhere, even inside its header, is a damaged aircraft
+    // file rather than a scanning error or a missing file.
     {
         std::ifstream probe(real, std::ios::in | std::ios::binary | std::ios::ate);
         if (!probe.is_open()) return 0;
-        if ((long)probe.tellg() < plane_header_bytes + (long)sizeof(planestruct)) return plane_damaged(path, mode);
+        if ((long)probe.tellg() < plane_header_bytes + (long)sizeof(planestruct)) return plane_damaged(real, mode);
     }
     int version_fatal = mode != plane_read_quiet;
-    if (!inf_open(path, kind_aircraft, plane_file_version, version_fatal))
-        return inf_found ? plane_damaged(path, mode) : 0;
+    if (!inf_open(real, kind_aircraft, plane_file_version, version_fatal))
+        return inf_found ? plane_damaged(real, mode) : 0;
     inf1.read((char*)&pln_read, sizeof pln_read);
     int whole = inf1.gcount() == (std::streamsize)sizeof pln_read;
     inf1.close();
-    if (!whole) return plane_damaged(path, mode);
+    if (!whole) return plane_damaged(real, mode);
 
     // The header's mark is not trusted: asi_units, 1 or 2, tells the order.
     // One that reads as neither in either order is no aircraft of ours.
@@ -990,7 +995,7 @@ int read_plane_file(int p, const char* path, int mode)
     if (foreign) {
         int32_t units = pln_read.asi_units;
         rev_byte_order4(&units);
-        if (!is_asi_unit(units)) return plane_damaged(path, mode);
+        if (!is_asi_unit(units)) return plane_damaged(real, mode);
     }
     end_plane_names(pln_read);
     pln[p] = pln_read;

@@ -42,7 +42,8 @@ extern int inf_found;
 // Set by inf_open: the version its header holds, -1 when it holds none that reads.
 extern int inf_version;
 // Set by inf_open: the path it opened on inf1, which the record lines' scans
-// name when a line is damaged.
+// name when a line is damaged. read_plane_file sets it too: the file it read
+// or refused, as found on the disk, for the caller's notice.
 extern char inf_path[path_max];
 // The fatal alert for a file of another version; inf_open gives it when fatal is set.
 void  inf_wrong_version(const char* path);
@@ -146,7 +147,8 @@ const int plane_read_quiet = 2;       // damage and another version both come ba
 // or "a", a file shorter than header and record, a record readable in
 // neither byte order) or, read quietly, of another version. pln[p] is
 // unchanged unless 1 comes back. The image comes in native byte order with
-// every name terminated; the name fields hold what the file stored.
+// every name terminated; the name fields hold what the file stored. inf_path
+// then names the file as found on the disk (path itself when none is).
 int read_plane_file(int p, const char* path, int mode);
 // 1 when the counts and codes of pln[p] that index the loader's arrays lie
 // within them: asi_units 1 or 2, numen 0..4, paneltype 1 or 2, instrument

@@ -667,6 +667,29 @@ static int read_failure(int kind, int id, const char* path)
     return refuse_bmp(kind, id, "File-scanning error! grf_inf.fail, file:", path, "");
 }
 
+// A custom cockpit of the wrong size or depth: its notice, and 0 for the
+// default panel. Never while a window's picture is being composed: the
+// notice's own window would compose the main view again, and the panel with
+// it. The aircraft's loader gives it once instead.
+static int refuse_cockpit(const char* path, unsigned bits)
+{
+    if (to_array) return 0;
+    if (bits != 24) {
+        char after[line_max];
+        snprintf(after, sizeof after, "This one has %u-bit color. Save it again with 24-bit color; you fly the default panel.",
+                 bits);
+        MACIBM_path_alert("Custom cockpit bitmap is not 24-bit color! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
+                          path, after, alert_notice);
+        return 0;
+    }
+    MACIBM_path_alert("Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
+                      path,
+                      "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size. "
+                      "Throw this obsolete panel away; you fly the default panel.",
+                      alert_notice);
+    return 0;
+}
+
 // Builds the mipmap chain of the RGB picture in rgb_array in place, each
 // level the truncated mean of the texels below it. Sides never drop under 1,
 // so a thin picture still ends at 1 x 1.
@@ -766,6 +789,9 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
 
     int w = (int)read_u32(head + 18), h = (int)read_u32(head + 22);
     unsigned bits = read_u16(head + 28), compression = read_u32(head + 30);
+    // A custom cockpit is the user's own and optional: one of another size
+    // or colour depth leaves the default panel, it never ends the flight.
+    if (kind == bmp_cockpit && (bits != 24 || w != 800 || h != 582)) return refuse_cockpit(path, bits);
     const char* fault = nullptr;
     if (w > 1024) fault = "Bitmap too wide! (max is 1024)";
     else if (h > 1024) fault = "Bitmap too tall! (max is 1024)";
@@ -776,19 +802,6 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     else if (w <= 0 || h <= 0) fault = "Bitmap has no size! (rows must run bottom-up)";
     else if ((long)w * h * comps > rgb_array_bytes) fault = "Bitmap too big! (at most 1,440,000 bytes of pixels)";
     if (fault) return refuse_bmp(kind, id, fault, path, "");
-
-    if (kind == bmp_cockpit && (w != 800 || h != 582)) {
-        // Never while a window's picture is being composed: the notice's own
-        // window would compose the main view again, and the panel with it.
-        // The aircraft's loader gives it once instead.
-        if (!to_array)
-            MACIBM_path_alert("Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 32 or 24 bit RGB color.",
-                              path,
-                              "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size. "
-                              "Throw this obsolete panel away; you fly the default panel.",
-                              alert_notice);
-        return 0;
-    }
 
     // The pixels start where the header says: past a larger header, masks or
     // a palette, never inside the headers. All of them lie in the file, or it
@@ -883,19 +896,21 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
     }
 
     // From here on the file is named as it is on the disk: the name built
-    // above may differ from it in case, and a notice must name a real file.
+    // above may differ from it in case, and a notice must name a real file,
+    // one that is there but cannot be opened too. None there: the name built.
     char found[path_max];
+    snprintf(found, sizeof found, "%s", path);
     FILE* in = nullptr;
     if (fits && host_resolve_path(path, found, path_max)) in = fopen(found, "rb");
     if (!in) {
 #ifdef PROG_VOLANTO
-        if (kind == bmp_window) MACIBM_path_alert("Can't open bitmap!", path, "", alert_fatal);
+        if (kind == bmp_window) MACIBM_path_alert("Can't open bitmap!", found, "", alert_fatal);
 #else
         // An editor may hold unsaved work: a missing picture leaves the window its frame.
         if (kind == bmp_window) return 0;
 #endif
         if (kind == bmp_cockpit || id == tex_hand) return 0;
-        white_texture(id, mode, comps, width, height, path);
+        white_texture(id, mode, comps, width, height, found);
         return 0;
     }
 

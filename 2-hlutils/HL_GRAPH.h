@@ -194,9 +194,10 @@ void OGL_white_texture(int id, int mode);
 // OGL_texbmp's reading, without GL: the BMP open on in (path names it in the
 // alerts) into rgb_array as the kind and mode ask. Every fault of the file is
 // fatal, but an editor's window picture and the world editor's own textures
-// give 0 after a notice, and a custom cockpit of the wrong size gives 0 with
-// its notice (none while a window's picture is being composed); else 1 with
-// width and height set. The caller closes in.
+// give 0 after a notice, and a custom cockpit of another size than 800 x 582
+// or another depth than 24-bit gives 0 with its notice (none while a
+// window's picture is being composed); else 1 with width and height set. The
+// caller closes in.
 int  read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, int* width, int* height);
 int  read_bmp_file(const char* path, int kind, int id, int mode, int* width, int* height);  // 0: no such file
 

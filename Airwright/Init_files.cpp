@@ -124,7 +124,7 @@ void openplane(int silent)
         else if (got == 0)
             MACIBM_path_alert("I am unable to open the airplane! Sorry!!! I am trying to open:", path, design_stays,
                               alert_notice);
-        else plane_read_notice(path, design_stays);
+        else plane_read_notice(inf_path, design_stays);   // as found on the disk
         return;
     }
     pln[0] = pln[1];

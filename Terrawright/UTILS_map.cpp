@@ -253,7 +253,7 @@ static void list_row(int r, int k)
 static void take_texture_file(int k, const char* name, const char* path)
 {
     if (!take_dialog_name(name, path, cus_path, ".bmp", msc.texname[k], texname_len)) {
-        MACIBM_path_alert("This texture cannot be used for the square:", name,
+        MACIBM_path_alert("This texture cannot be used for the square:", path,
                           "A square's texture is a .bmp file directly in the 'custom terrain textures' folder, "
                           "its name at most 39 characters before the .bmp.",
                           alert_notice);

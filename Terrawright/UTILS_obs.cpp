@@ -143,7 +143,7 @@ static void choose_object_file(int n)
     path[0] = 0;
     if (utils_calls.MACIBM_opensave(win_open, kind_object, name, path) != 1) return;
     if (take_dialog_name(name, path, obj_path, ".obj", obj_name[n], obj_name_len)) return;
-    MACIBM_path_alert("This object file cannot be used for the square:", name,
+    MACIBM_path_alert("This object file cannot be used for the square:", path,
                       "A custom object is a .obj file directly in the 'custom objects' folder, "
                       "its name at most 39 characters before the .obj.",
                       alert_notice);

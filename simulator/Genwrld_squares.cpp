@@ -49,8 +49,9 @@ static int floor_mod(int v, int m) { return ((v % m) + m) % m; }
 
 // ---- finding the file ------------------------------------------------------
 
-// Opens the square's file on inf1; 1 when one of ours is open, with its path.
-// Far above the ground no square is read: the region is sea there.
+// Opens the square's file on inf1; 1 when one of ours is open, with its path
+// as found on the disk (".ENV" as well as ".env"), which every alert of the
+// read names. Far above the ground no square is read: the region is sea there.
 static int open_square(int lat, int lon, char path[path_max])
 {
     if (flt.pos_y[0] * con.mtrstoft >= 100000) return 0;
@@ -58,8 +59,12 @@ static int open_square(int lat, int lon, char path[path_max])
     return_latlon_str_ENV(lat, lon, name);
     snprintf(path, path_max, "%s", name);
     ap_dir("additional nav data", path);
-    if (inf_open_square(path)) return 1;
-    if (snprintf(path, path_max, "%sDATA/%s", cd_path, name) < path_max && inf_open_square(path)) return 1;
+    int found = inf_open_square(path) ||
+                (snprintf(path, path_max, "%sDATA/%s", cd_path, name) < path_max && inf_open_square(path));
+    if (found) {
+        snprintf(path, path_max, "%s", inf_path);
+        return 1;
+    }
     if (inf1.is_open()) inf1.close();
     inf1.clear();
     return 0;

@@ -497,18 +497,6 @@ static void missing_default_plane(const char* path)
                       alert_fatal);
 }
 
-// The counts and codes that index arrays downstream. A file breaking one is
-// damaged, whatever else it holds. Run in SI, so that "exists" means what it
-// will mean for the build-up; no step before this one indexes by them.
-static int plane_counts_ok(int p)
-{
-    if (!plane_within_bounds(p)) return 0;
-    // A turning propeller or rotor needs a disc to push air with.
-    for (int part = part_prop_first; part <= part_prop_last; part++)
-        if (have_this_part(part, p) && !(pln[p].semilen[part] > 0.05f)) return 0;
-    return 1;
-}
-
 static void convert_units(planestruct& a)
 {
     const float ft = con.fttomtrs;
@@ -828,7 +816,12 @@ static int read_plane_in_si(int p, const char* path)
     if (got != 1) return got;
     convert_units(pln[p]);
     shift_to_cg(pln[p]);
-    if (plane_counts_ok(p)) return 1;
+    // The counts and codes that index arrays downstream: a file breaking one
+    // is damaged, whatever else it holds. Checked in SI, so that "exists"
+    // means what it will mean for the build-up; no step before this one
+    // indexes by them. A design the flight model cannot fly is the design
+    // checks' to tell, once it is built up.
+    if (plane_within_bounds(p)) return 1;
     pln[p] = pln_before;
     return -1;
 }
@@ -843,10 +836,12 @@ int load_plane(int p)
     snprintf(file, sizeof file, "%s", a.C_file);
     snprintf(path, sizeof path, "%s", a.C_path);
     int got = read_plane_in_si(p, path);
-    // A damaged file was found, so the user hears of it; then it goes as a
-    // missing one would, so a damaged aircraft in the preferences never
-    // keeps the user out of the simulator.
-    if (got == -1) plane_read_notice(path, p == 0 ? "I will load the default Cessna 172 instead." : "");
+    // A damaged file was found, so the user hears of it, by its name on the
+    // disk; then it goes as a missing one would, so a damaged aircraft in
+    // the preferences never keeps the user out of the simulator.
+    if (got == -1) plane_read_notice(inf_path, p == 0 ? "I will load the default Cessna 172 instead." : "");
+    // The file read is kept as found, for what the design checks say of it.
+    if (got == 1) snprintf(path, sizeof path, "%s", inf_path);
     if (got != 1) {
         if (p == 1) return 0;
         char wanted[2 * path_max];
@@ -858,7 +853,7 @@ int load_plane(int p)
         if (fits) memcpy(path, wanted, wanted_len + 1);
         got = fits ? read_plane_in_si(0, path) : 0;
         if (got == 0) missing_default_plane(wanted);
-        if (got == -1) plane_read_failed(path);
+        if (got == -1) plane_read_failed(inf_path);
     }
     // A wing shed past the redline belongs to the flight that busted it: with
     // the flag still up the build-up below would skip the right wings. Only

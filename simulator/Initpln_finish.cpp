@@ -297,7 +297,8 @@ static void read_flaps_file(int p)
         if (fits && inf_found) flaps_unreadable(inf_path);
         MACIBM_path_alert("The flap file that is required by the aircraft you are attempting to fly could not be found. "
                           "The name of the missing flap file is: ",
-                          a.flap_str, "Make sure the missing flap file is in the 'flaps' folder.", alert_fatal);
+                          fits ? path : a.flap_str, "Make sure the missing flap file is in the 'flaps' folder.",
+                          alert_fatal);
     }
     snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
     if (intscan(path) != flp_device_code) flaps_unreadable(path);
@@ -572,7 +573,7 @@ void finish_plane(int p)
 // program, so only the first failure is ever seen.
 struct design_rule {
     int level;
-    const char* lines[4];   // a null line stands for the aircraft's file name
+    const char* lines[4];   // a null line stands for the aircraft's file
 };
 
 // The lines from..to - 1 that hold text, joined by blanks, into out.
@@ -583,8 +584,8 @@ static void join_lines(char out[line_max], const char* const* lines, int from, i
         if (lines[k][0]) snprintf(out + strlen(out), line_max - strlen(out), "%s%s", out[0] ? " " : "", lines[k]);
 }
 
-// A rule that names the aircraft's file shows it as every alert shows a
-// path: its lines before the name joined, the name, its lines after.
+// A rule that names the aircraft's file shows its path as every alert shows
+// a path: its lines before the path joined, the path, its lines after.
 static void show_rule(const design_rule& r, int p)
 {
     int named = -1;
@@ -597,7 +598,7 @@ static void show_rule(const design_rule& r, int p)
     char before[line_max], after[line_max];
     join_lines(before, r.lines, 0, named);
     join_lines(after, r.lines, named + 1, 4);
-    MACIBM_path_alert(before, pln[p].C_file, after, r.level);
+    MACIBM_path_alert(before, pln[p].C_path, after, r.level);
 }
 
 
@@ -644,6 +645,19 @@ static int gear_not_around_cg(const planestruct& a)
            (a.ngearZ < 0.0f && a.mgearZ < 0.0f);
 }
 
+// Airwright's radius field takes 0.1 ft at least: only a design never given
+// a radius there (a new one holds 0) has less.
+static const float least_prop_radius = 0.03f;   // m, a little under 0.1 ft
+
+// The first propeller or rotor without a radius to turn air with, -1 when
+// each has one.
+static int prop_without_radius(int p)
+{
+    for (int part = part_prop_first; part <= part_prop_last; part++)
+        if (have_this_part(part, p) && !(pln[p].semilen[part] >= least_prop_radius)) return part;
+    return -1;
+}
+
 static const char* const fix_in_editor = "You need to change this in Airwright.";
 static const char* const laws_1 = "This defies the immutable laws of physics!";
 static const char* const laws_2 = "Please do not defy the immutable laws of physics!";
@@ -655,6 +669,16 @@ static void check_design(int p)
     const planestruct& a = pln[p];
     const int heli = a.is_heli != 0;
     const float attitude = fltwrap(a.the_eqlbm, -180.0f, 180.0f);
+    // Told with the Airwright screen (its Standard menu's item) and field
+    // that set the radius.
+    const int bare = prop_without_radius(p);
+    const int main_rotor = heli && bare == part_main_rotor;
+    char no_radius[line_max], set_radius[line_max];
+    snprintf(no_radius, sizeof no_radius, "You entered a %s radius of zero!",
+             !heli ? "propeller" : main_rotor ? "main rotor" : "tail rotor");
+    snprintf(set_radius, sizeof set_radius,
+             "You need to change this in Airwright: choose '%s' in the Standard menu, and enter its 'radius, hub to tip'.",
+             !heli ? "Props" : main_rotor ? "Main Rotor" : "Tail Rotor");
     const struct {
         int fails;
         design_rule rule;
@@ -787,6 +811,7 @@ static void check_design(int p)
          {alert_fatal,
           {"You have selected no engines for your helicopter!",
            "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""}}},
+        {bare >= 0, {alert_fatal, {no_radius, set_radius, "", ""}}},
     };
     for (auto& r : rules)
         if (r.fails) show_rule(r.rule, p);

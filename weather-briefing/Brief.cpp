@@ -272,7 +272,7 @@ int prep_plane(int chosen)
         C_to_C(path, pln[0].C_path);
         C_to_C(name, pln[0].C_file);
     } else if (chosen) {
-        plane_read_notice(path, "The briefing keeps the aircraft it had.");
+        plane_read_notice(inf_path, "The briefing keeps the aircraft it had.");   // as found on the disk
     }
     float kts = pln[0].Vno * 0.75f * engine_factor(pln[0].entype);
     bri.cruise_kts = std::isfinite(kts) ? kts : 0;

@@ -1,6 +1,8 @@
-// A BMP file through OGL_texbmp as a picture of the program's own (kind
-// -101), the loader's software path: pasted into the start-up picture
-// rgb_array, once at its corner and once hanging over the top right edges.
+// A BMP file through OGL_texbmp as an aircraft's own panel (kind -103),
+// which takes 800 x 582 at 24 bits and answers any other with a notice, and
+// as a picture of the program's own (kind -101), the loader's software path:
+// pasted into the start-up picture rgb_array, once at its corner and once
+// hanging over the top right edges.
 // Then the same file through read_bmp as a texture would read it (kind -100
 // in the mode the input's last byte picks, with the alpha modes' four
 // components), which OGL_texbmp hands to GL after. No GL context is needed.
@@ -14,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-static std::string bmp_path;
+static std::string bmp_path, bmp_base;
 
 void fuzz_setup(void)
 {
@@ -22,7 +24,8 @@ void fuzz_setup(void)
     snprintf(app_path, path_max, "%s", test_scratch_folder());
     std::string folder = std::string(app_path) + "bitmaps/" + picture_folder;
     std::filesystem::create_directories(folder);
-    bmp_path = folder + "fuzz.BMP";
+    bmp_base = folder + "fuzz";
+    bmp_path = bmp_base + ".BMP";
 }
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -31,6 +34,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mnw.x = 0;
     mnw.y = 0;
     int w = 0, h = 0;
+    survives([&] { OGL_texbmp(-103, 0, 18, bmp_base.c_str(), &w, &h); });
     if (!survives([&] { OGL_texbmp(-101, 0, 0, "fuzz", &w, &h); })) return 0;
     survives([&] { OGL_texbmp(-101, 800 - w / 2, 600 - h / 2, "fuzz", &w, &h); });
 

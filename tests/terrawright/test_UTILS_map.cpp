@@ -541,7 +541,10 @@ TEST_F(TerrainScreen, TheChooserTakesOnlyABitmapDirectlyInTheCustomFolderWithANa
         EXPECT_STREQ(msc.texname[4], c.kept);
         EXPECT_STREQ(msc.texname[3], "Untitled");
         std::string notice = error_out();
-        if (c.notice) EXPECT_NE(notice.find("This texture cannot be used for the square:"), std::string::npos);
+        // The notice shows the file chosen by its path, as much of it as an
+        // alert's line holds.
+        const std::string shown = c.path.substr(0, line_max - 1);
+        if (c.notice) EXPECT_EQ(notice.rfind("This texture cannot be used for the square:\n" + shown + "\n", 0), 0u) << notice;
         else EXPECT_EQ(notice, "");
     }
     EXPECT_EQ(msc.map_dirty, 0);

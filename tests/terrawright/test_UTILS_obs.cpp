@@ -399,8 +399,13 @@ TEST_F(ObstacleScreen, TheObjectFileIsTakenOnlyFromTheCustomObjectsFolderWithIts
         click(80, 175);
         EXPECT_STREQ(obj_name[0], c.kept);
         std::string notice = error_out();
-        if (c.notice) EXPECT_EQ(count_of(notice, "This object file cannot be used for the square:"), 1);
-        else EXPECT_EQ(notice, "");
+        if (c.notice) {
+            EXPECT_EQ(count_of(notice, "This object file cannot be used for the square:"), 1);
+            EXPECT_NE(notice.find("This object file cannot be used for the square:\n" + c.path + "\n"), std::string::npos)
+                << notice;
+        } else {
+            EXPECT_EQ(notice, "");
+        }
     }
     // The name is zero-filled behind its end, as the square's file keeps it.
     memset(obj_name[0], 'z', obj_name_len - 1);

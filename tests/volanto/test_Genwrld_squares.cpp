@@ -686,12 +686,14 @@ TEST_F(SquareReader, PlatformsStandOffTheCoastAtLeast15CellsApart)
 
 // ---- damaged files -------------------------------------------------------------------------------
 
+// The alert names the file as it is on the disk, in the folder it was found in.
 TEST(SquareReaderDeathTest, ACutFileOrANumberThatIsNoneEndsInTheScanningAlertWithThePath)
 {
     struct damage {
         const char* what;
         std::function<void(square&)> make;
         size_t keep;   // bytes kept, 0 all
+        const char* file = "additional nav data/+030-120/+034-118.env";
     };
     const size_t vertices_end = 5 + 4800 * 16;
     const damage cases[] = {
@@ -710,16 +712,23 @@ TEST(SquareReaderDeathTest, ACutFileOrANumberThatIsNoneEndsInTheScanningAlertWit
         {"vertices past the pole", [](square& s) { s.lat = 91; }, 0},
         {"an object's longitude past 180", [](square& s) { s.objects = object(5, 34.5f, 180.5f, 100); }, 0},
         {"a custom object at a huge latitude", [](square& s) { s.objects = custom_object(1e30f, -117.5f, 0, "post"); }, 0},
+        {"written in capitals, cut inside the vertices", [](square&) {}, 5 + 1000 * 16 + 6,
+         "additional nav data/+030-120/+034-118.ENV"},
+        {"in capitals in DATA, an elevation that is no number",
+         [](square& s) { s.elevation = [](int r, int c) { return r == 2 && c == 3 ? NAN : 0.0f; }; }, 0,
+         "DATA/+030-120/+034-118.ENV"},
     };
     std::string root = test_scratch_folder();
-    std::string path = root + "additional nav data/+030-120/+034-118.env";
     for (const damage& d : cases) {
         SCOPED_TRACE(d.what);
         square s;
         d.make(s);
         std::string bytes = s.bytes();
         if (d.keep) bytes.resize(d.keep);
-        std::filesystem::create_directories(root + "additional nav data/+030-120");
+        std::filesystem::remove_all(root + "additional nav data");
+        std::filesystem::remove_all(root + "DATA");
+        std::string path = root + d.file;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         write_file(path, bytes);
         EXPECT_EXIT(
             {
@@ -728,6 +737,7 @@ TEST(SquareReaderDeathTest, ACutFileOrANumberThatIsNoneEndsInTheScanningAlertWit
                 ogl_ready = 0;
                 initing = 0;
                 snprintf(app_path, path_max, "%s", root.c_str());
+                snprintf(cd_path, path_max, "%s", root.c_str());
                 env.reg_lat = 33;
                 env.reg_lon = -119;
                 err.open("Error.out", std::ios::out | std::ios::trunc);

@@ -221,10 +221,10 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
         std::string path;
         std::function<void()> show;
     } cases[] = {
-        {"an aircraft file that is damaged", 0, dir + "Damaged.acf",
+        {"an aircraft file that is damaged, asked for in another case", 0, dir + "Damaged.ACF",
          [&] {
              open_loader_surroundings();
-             write_file(dir + "Damaged.acf", "I\n");
+             write_file(dir + "Damaged.ACF", "I\n");
              snprintf(pln[0].C_path, sizeof pln[0].C_path, "%sDamaged.acf", dir.c_str());
              snprintf(pln[0].C_file, sizeof pln[0].C_file, "Damaged.acf");
              load_plane(0);
@@ -250,6 +250,14 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
          }},
         {"a missing window picture", 1, dir + "bitmaps/VolSim/other.BMP",
          [&] { OGL_texbmp(bmp_window, 0, 0, "other", &w, &h); }},
+        // A link to nothing: there in another case, and no one can open it.
+        {"a window picture there in another case that cannot be opened", 1, dir + "bitmaps/VolSim/Broken.bmp",
+         [&] {
+             std::filesystem::create_directories(dir + "bitmaps/VolSim");
+             std::filesystem::remove(dir + "bitmaps/VolSim/Broken.bmp");
+             std::filesystem::create_symlink(dir + "nowhere.bmp", dir + "bitmaps/VolSim/Broken.bmp");
+             OGL_texbmp(bmp_window, 0, 0, "broken", &w, &h);
+         }},
         {"a custom cockpit of the wrong size", 0, dir + "x panl.bmp",
          [&] {
              write_test_bmp(dir + "x panl.bmp", 2, 2, [](int, int) { return 0u; });

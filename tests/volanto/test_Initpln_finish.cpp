@@ -47,6 +47,14 @@ static std::string refinish(const std::function<void(planestruct&)>& change)
 
 static float deg(float rad) { return rad * 180.0f / 3.14159265f; }
 
+// The Cessna made a helicopter: its propeller the main rotor, with a tail
+// rotor of 1 m, as the design checks want of every rotor.
+static void make_helicopter(planestruct& a)
+{
+    a.is_heli = 1;
+    a.semilen[part_tail_rotor] = 1;
+}
+
 // The first derived value of a that is not finite, "" when all are.
 static std::string first_non_finite(const planestruct& a)
 {
@@ -331,7 +339,7 @@ TEST_F(QuietFinishing, GearSpringsAndRestAttitude)
         // A quarter of the load on the skids' front end, three quarters at the rear.
         {"a helicopter on skids",
          [](planestruct& a) {
-             a.is_heli = 1;
+             make_helicopter(a);
              a.gear_type = 2;
              a.skidZ = -1.5f;
              a.skidl = 2.0f;
@@ -471,7 +479,7 @@ TEST_F(QuietFinishing, PropwashFlagsAndStreamAngles)
     EXPECT_EQ(a.max_washdir[6][0], 0.0f);
     EXPECT_NE(plane_report().find("PROPWASH SITUATION"), npos);
 
-    std::string log = refinish([](planestruct& b) { b.is_heli = 1; });
+    std::string log = refinish([](planestruct& b) { make_helicopter(b); });
     const planestruct& h = pln[0];
     int flags = 0;
     float angle_sum = 0;
@@ -494,7 +502,7 @@ TEST_F(QuietFinishing, StallSpeedOfFiftyKnotsWithoutAWing)
         const char* what;
         std::function<void(planestruct&)> change;
     } cases[] = {
-        {"a helicopter", [](planestruct& a) { a.is_heli = 1; }},
+        {"a helicopter", [](planestruct& a) { make_helicopter(a); }},
         {"a fin alone", [](planestruct& a) {
              for (int part = 4; part <= 11; part++) a.semilen[part] = 0;
          }},
@@ -564,7 +572,7 @@ TEST_F(QuietFinishing, DegenerateDesignsStayFinite)
         {"a nose wheel 3 m higher than the main wheels", [](planestruct& a) { a.ngearY = wheel_y + 3.0f; }, 270},
         {"a skid 0.1 m long from the centre of gravity back",
          [](planestruct& a) {
-             a.is_heli = 1;
+             make_helicopter(a);
              a.gear_type = 2;
              a.skidZ = 0;
              a.skidl = 0.1f;
@@ -584,7 +592,7 @@ TEST_F(QuietFinishing, DegenerateDesignsStayFinite)
     }
 
     refinish([](planestruct& a) {
-        a.is_heli = 1;
+        make_helicopter(a);
         for (int part = 4; part <= 17; part++) a.semilen[part] = 0;
         for (int s = 0; s <= 10; s++)
             for (int k = 0; k < 16; k++) {
@@ -661,7 +669,8 @@ TEST_F(QuietFinishing, FlapsFileFillsTheTables)
 
 
 // A flaps file that is missing (or whose path would not fit), damaged, of
-// another version or cut short ends the program with its alert.
+// another version or cut short ends the program with its alert; a missing
+// one is named by the path looked for, one whose path would not fit by its name.
 TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
 {
     snprintf(flp_path, path_max, "%s", test_scratch_folder());
@@ -685,7 +694,7 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
         const char* what;
         std::string name, text, alert;
     } cases[] = {
-        {"missing", "Nowhere.flp", "", missing("Nowhere.flp")},
+        {"missing", "Nowhere.flp", "", missing(std::string(test_scratch_folder()) + "Nowhere.flp")},
         {"a name that makes the path too long", too_long, "", missing(too_long)},
         {"an airfoil's device code", "Code.flp", flaps_text("I", "\n", 363, 1234, 51), damaged("Code.flp")},
         {"another mark", "Mark.flp", "X" + good.substr(1), damaged("Mark.flp")},

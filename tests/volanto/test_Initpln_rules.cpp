@@ -1,9 +1,10 @@
 // The design checks that end aircraft finishing: the shipped aircraft passes
 // them in both slots; changed to break one rule, it is refused with that
-// rule's four lines, and only the first broken rule speaks; a steep ground
-// attitude is a notice and the aircraft flies; designs at the rules' edges
-// pass; a propeller or rotor too small or without blades makes the file
-// damaged, and engines of no type make a glider.
+// rule's four lines (the aircraft named by its path), and only the first
+// broken rule speaks; a steep ground attitude is a notice and the aircraft
+// flies; designs at the rules' edges pass; a propeller or rotor without a
+// radius is built up in numbers before it is refused; one without blades
+// makes the file damaged, and engines of no type make a glider.
 #include <gtest/gtest.h>
 
 #include "volanto_support.h"
@@ -19,6 +20,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <regex>
 #include <string>
 
 static const char* const design_file = "Design.acf";
@@ -61,13 +64,32 @@ static int finish_changed(design_change si, design_change file)
     return 1;
 }
 
+// The shipped aircraft's file made a helicopter: its propeller the main
+// rotor, and a tail rotor of no radius with the propeller's elements, blades
+// and airfoils, as every part of a design Airwright writes has its own.
+static void file_helicopter(planestruct& a)
+{
+    a.is_heli = 1;
+    a.els[1] = 6;
+    a.numblades[1] = 2;
+    a.semilen[1] = 0;
+    memcpy(a.Rafl0[1], a.Rafl0[0], sizeof a.Rafl0[1]);
+    memcpy(a.Rafl1[1], a.Rafl1[0], sizeof a.Rafl1[1]);
+    memcpy(a.Tafl0[1], a.Tafl0[0], sizeof a.Tafl0[1]);
+    memcpy(a.Tafl1[1], a.Tafl1[0], sizeof a.Tafl1[1]);
+}
+
+static const char* const no_propeller_radius = "You entered a propeller radius of zero!";
+static const char* const set_propeller_radius =
+    "You need to change this in Airwright: choose 'Props' in the Standard menu, and enter its 'radius, hub to tip'.";
+
 struct rule_case {
     int rule;
     const char* what;
     design_change si, file;   // one of them
     int level;
     // The alert's four lines; for a rule that names the aircraft's file,
-    // {the text before the name, nullptr, the text after it, ""}.
+    // {the text before its path, nullptr, the text after it, ""}.
     const char* lines[4];
 };
 
@@ -334,12 +356,31 @@ static const rule_case rule_cases[] = {
      nullptr, alert_fatal,
      {"You have selected no engines for your helicopter!",
       "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""}},
+    // Checked last: a disc needs a radius from Airwright's field.
+    {28, "propeller of no radius", nullptr, [](planestruct& a) { a.semilen[0] = 0; }, alert_fatal,
+     {no_propeller_radius, set_propeller_radius, "", ""}},
+    {28, "propeller of 0.09 ft, under the least Airwright's field takes", nullptr,
+     [](planestruct& a) { a.semilen[0] = 0.09f; }, alert_fatal, {no_propeller_radius, set_propeller_radius, "", ""}},
+    {28, "helicopter's main rotor of no radius", nullptr,
+     [](planestruct& a) {
+         file_helicopter(a);
+         a.semilen[0] = 0;
+         a.semilen[1] = 2;
+     },
+     alert_fatal,
+     {"You entered a main rotor radius of zero!",
+      "You need to change this in Airwright: choose 'Main Rotor' in the Standard menu, and enter its 'radius, hub "
+      "to tip'.", "", ""}},
+    {28, "helicopter's tail rotor of no radius", nullptr, file_helicopter, alert_fatal,
+     {"You entered a tail rotor radius of zero!",
+      "You need to change this in Airwright: choose 'Tail Rotor' in the Standard menu, and enter its 'radius, hub "
+      "to tip'.", "", ""}},
 };
 
-// The rule's four lines, or its path alert's around the aircraft's file name.
-static std::string alert_text(const rule_case& c, const char* file)
+// The rule's four lines, or its path alert's around the aircraft's path.
+static std::string alert_text(const rule_case& c, const std::string& path)
 {
-    if (!c.lines[1]) return path_alert_lines(c.lines[0], file, c.lines[2]);
+    if (!c.lines[1]) return path_alert_lines(c.lines[0], path, c.lines[2]);
     std::string text;
     for (const char* line : c.lines) text += std::string(line) + "\n";
     return text;
@@ -374,7 +415,7 @@ TEST_F(DesignRulesDeathTest, EachRuleRefusesItsDesign)
     keep_unfinished();
     for (const rule_case& c : rule_cases) {
         const char* file = c.file ? design_file : default_plane_file;
-        const std::string lines = alert_text(c, file);
+        const std::string lines = alert_text(c, c.file ? test_scratch_folder() + std::string(design_file) : shipped);
         if (c.level == alert_notice) {
             fresh_error_out();
             int boxes = host_test_message_box_count();
@@ -405,7 +446,7 @@ TEST_F(DesignRulesDeathTest, SecondSlotIsCheckedToo)
     ASSERT_NE(heavier, nullptr);
     std::string path = plane_variant("Heavy.acf", [](planestruct& a) { a.m_empty = a.m_max + 1; });
     EXPECT_EXIT(load_named(1, path, "Heavy.acf"), ::testing::ExitedWithCode(1), "");
-    const std::string fatal = alert_text(*heavier, "Heavy.acf") + "end simulation\n";
+    const std::string fatal = alert_text(*heavier, path) + "end simulation\n";
     EXPECT_EQ(tail(error_out(), fatal.size()), fatal);
 }
 
@@ -420,6 +461,7 @@ TEST_F(DesignRules, DesignsAtTheRulesEdgesPass)
         {"helicopter with Vno and Vne 0",
          [](planestruct& a) {
              a.is_heli = 1;
+             a.semilen[1] = 1;   // a tail rotor too
              a.Vno = a.Vne = 0;
          },
          nullptr, -1},
@@ -447,9 +489,9 @@ TEST_F(DesignRules, DesignsAtTheRulesEdgesPass)
              a.puffL = a.puffM = 100;
          },
          nullptr, -1},
-        {"propeller of 0.17 ft (over 5 cm) with one blade", nullptr,
+        {"propeller of 0.1 ft, the least Airwright's field takes, with one blade", nullptr,
          [](planestruct& a) {
-             a.semilen[0] = 0.17f;
+             a.semilen[0] = 0.1f;
              a.numblades[0] = 1;
          },
          -1},
@@ -470,36 +512,45 @@ TEST_F(DesignRules, DesignsAtTheRulesEdgesPass)
     }
 }
 
-// The slipstream and rotor sums divide by the disc and the blades: a file
-// with a disc under 5 cm or under one blade counts as damaged. The user's
-// slot falls back to the default; slot 1 stays empty-handed.
-TEST_F(DesignRules, SmallOrBladelessPropellerMakesTheFileDamaged)
+// Before the design checks refuse it, a disc without a radius is built up
+// like any other: the report, written as it goes, holds its area of 0 and no
+// number that is none (nothing divided by the radius).
+TEST_F(DesignRulesDeathTest, APropellerWithoutARadiusIsBuiltUpInNumbersBeforeItIsRefused)
 {
-    const struct {
-        const char* what;
-        design_change change;
-    } cases[] = {
-        {"propeller of 0.16 ft", [](planestruct& a) { a.semilen[0] = 0.16f; }},
-        {"propeller without blades", [](planestruct& a) { a.numblades[0] = 0; }},
-        {"helicopter's tail rotor of no radius",
-         [](planestruct& a) {
-             a.is_heli = 1;
-             a.els[1] = 6;
-             a.numblades[1] = 2;
-             a.semilen[1] = 0;
-         }},
-    };
-    for (auto& c : cases) {
-        std::string path = plane_variant("Damaged.acf", c.change);
-        fresh_error_out();
-        ASSERT_EQ(load_named(0, path, "Damaged.acf"), 1) << c.what;
-        EXPECT_EQ(error_out(), read_in_alert(path, falls_back)) << c.what;
-        EXPECT_STREQ(pln[0].C_file, default_plane_file) << c.what;
-
-        fresh_error_out();
-        EXPECT_EQ(load_named(1, path, "Damaged.acf"), 0) << c.what;
-        EXPECT_EQ(error_out(), read_in_alert(path, "")) << c.what;
+    for (int heli : {0, 1}) {
+        SCOPED_TRACE(heli ? "tail rotor" : "propeller");
+        std::string path = plane_variant(design_file, [heli](planestruct& a) {
+            if (heli) file_helicopter(a);
+            else a.semilen[0] = 0;
+        });
+        EXPECT_EXIT(
+            {
+                trk.close();
+                trk.open("Volanto.out", std::ios::out | std::ios::trunc);
+                load_named(0, path, design_file);
+            },
+            ::testing::ExitedWithCode(1), "");
+        std::string report = read_file("Volanto.out");
+        EXPECT_NE(report.find("TOTAL DISC AREA=  0.000 square meters."), std::string::npos) << report;
+        for (const char* none : {"nan", "inf"}) EXPECT_FALSE(std::regex_search(report, std::regex(std::string("\\b") + none + "\\b")))
+            << none;
     }
+}
+
+// The blade count sets the body's stations: a file with a propeller without
+// blades counts as damaged. The user's slot falls back to the default; slot
+// 1 stays empty-handed.
+TEST_F(DesignRules, ABladelessPropellerMakesTheFileDamaged)
+{
+    std::string path = plane_variant("Damaged.acf", [](planestruct& a) { a.numblades[0] = 0; });
+    fresh_error_out();
+    ASSERT_EQ(load_named(0, path, "Damaged.acf"), 1);
+    EXPECT_EQ(error_out(), read_in_alert(path, falls_back));
+    EXPECT_STREQ(pln[0].C_file, default_plane_file);
+
+    fresh_error_out();
+    EXPECT_EQ(load_named(1, path, "Damaged.acf"), 0);
+    EXPECT_EQ(error_out(), read_in_alert(path, ""));
 }
 
 // Engines of no type would run the engine sums with no power: a glider.

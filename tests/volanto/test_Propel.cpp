@@ -606,6 +606,14 @@ TEST_F(Propel, CollectiveRotorsShareOneSpeedAndAreGovernedByTheirCant)
 
 // ---- design values that would divide by nothing ------------------------------------
 
+// The small propeller as a disc of no radius: no ring, no blade area.
+static void bare_propeller(void)
+{
+    static const float twist[4] = {54, 26, 17.5f, 13.7f};
+    small_propeller();
+    blade_part(0, 0, 0.1f, twist, 2);
+}
+
 // Whatever the record, one call leaves every number finite; without
 // inertia a propeller or rotor keeps its speed.
 TEST_F(Propel, ZeroInertiaHoldsTheSpeedAndNoDesignValueDividesByNothing)
@@ -618,6 +626,7 @@ TEST_F(Propel, ZeroInertiaHoldsTheSpeedAndNoDesignValueDividesByNothing)
         int held;
     } rows[] = {
         {"a propeller without inertia", small_propeller, 0, 0, 0, 60, 250, 1},
+        {"a propeller of no radius", bare_propeller, 0, 0, 0, 60, 250, 1},
         {"collective rotors without inertia", small_propeller, 0, 1, 0, 60, 250, 1},
         {"a helicopter without inertia", hand_made_helicopter, 1, 1, 0, 20, 40, 1},
         {"no speed range", small_propeller, 0, 0, 0.5f, 250, 250, 0},

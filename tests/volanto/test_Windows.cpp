@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -340,32 +341,84 @@ TEST_F(Cockpit, TheAircraftsOwnPanelReplacesTheShippedOne)
     EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
 }
 
-// One of the wrong size is refused once, with its notice, as the aircraft
-// loads; composing the panel then pastes the shipped one without a word (a
-// notice's window would compose the panel again, and so on for ever).
-// Points the aircraft at a copy of the Cessna whose own panel is 100 x 100.
-static void give_plane_small_panel(void)
+// Points the aircraft at a copy of the Cessna in folder beside its own panel picture.
+static void give_plane_panel_picture(const std::string& folder)
 {
-    std::string folder = std::string(test_scratch_folder()) + "small panel/";
-    write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
     std::filesystem::copy_file(pln[0].C_path, folder + default_plane_file,
                                std::filesystem::copy_options::overwrite_existing);
     snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s%s", folder.c_str(), default_plane_file);
 }
 
-TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeIsRefusedAsTheAircraftLoads)
+// A copy of the Cessna whose own panel is 100 x 100.
+static void give_plane_small_panel(void)
 {
-    give_plane_small_panel();
-    int boxes = host_test_message_box_count();
-    ASSERT_TRUE(load_plane(0));
-    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-    EXPECT_NE(std::string(host_test_last_message_box()).find("Custom cockpit bitmap is not 800 x 582 pixels!"),
-              std::string::npos);
-    compose();
-    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-    EXPECT_EQ(pln[0].cp, 0);
-    EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
-    EXPECT_TRUE(pasted_at("pict_asi", asi_x() - 64, asi_y() - 64));
+    std::string folder = std::string(test_scratch_folder()) + "small panel/";
+    write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
+    give_plane_panel_picture(folder);
+}
+
+// The panel as a paint program saves it with an alpha channel: 800 x 582,
+// 32 bits a pixel.
+static void write_32_bit_panel(const std::string& path)
+{
+    write_test_bmp(path, 1, 1, [](int, int) { return 0u; });
+    std::string d = read_file(path);
+    d.resize(54);
+    auto put = [&](int at, uint32_t v, int n) {
+        for (int k = 0; k < n; k++) d[at + k] = (char)((v >> (8 * k)) & 255);
+    };
+    put(2, 54 + 800 * 582 * 4, 4);
+    put(18, 800, 4);
+    put(22, 582, 4);
+    put(28, 32, 2);
+    d.append((size_t)800 * 582 * 4, '\x40');
+    write_file(path, d);
+}
+
+// A panel picture the loader cannot use is refused once, with its notice
+// naming the file, as the aircraft loads: the aircraft flies with the
+// shipped panel, which composing then pastes without a word (a notice's
+// window would compose the panel again, and so on for ever).
+TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeOrDepthIsRefusedAsTheAircraftLoads)
+{
+    const std::string shipped_plane = pln[0].C_path;
+    const struct {
+        const char* what;
+        const char* folder;
+        std::function<void(const std::string&)> write;
+        const char* notice;
+    } cases[] = {
+        {"100 x 100", "small panel/",
+         [](const std::string& p) { write_test_bmp(p, 100, 100, [](int, int) { return 0xF0C020; }); },
+         "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit "
+         "RGB color."},
+        {"32-bit colour", "deep panel/", write_32_bit_panel,
+         "Custom cockpit bitmap is not 24-bit color! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB "
+         "color."},
+        {"1600 x 1164, past the textures' largest", "large panel/",
+         [](const std::string& p) { write_test_bmp(p, 1600, 1164, [](int, int) { return 0x203040; }); },
+         "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit "
+         "RGB color."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string folder = std::string(test_scratch_folder()) + c.folder;
+        std::string picture = folder + "Cessna 172 Skyhawk panl.bmp";
+        c.write(picture);
+        snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", shipped_plane.c_str());
+        give_plane_panel_picture(folder);
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
+        int boxes = host_test_message_box_count();
+        ASSERT_TRUE(load_plane(0));
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(error_out().rfind(std::string(c.notice) + "\n" + picture + "\n", 0), 0u) << error_out();
+        compose();
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(pln[0].cp, 0);
+        EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
+        EXPECT_TRUE(pasted_at("pict_asi", asi_x() - 64, asi_y() - 64));
+    }
 }
 
 // A window whose picture was started and never finished (as many tests leave
