@@ -372,11 +372,11 @@ static void update_compass(void)
 
 // 3. The status line along the top.
 static const float status_y = 568;
-static const float status_notice_x = 430;
+constexpr float status_notice_x = 430;
 // The thermometer begins with the panel picture's "OAT" caption.
-static const float thermometer_caption_x = 690;
+constexpr float thermometer_caption_x = 690;
 // A name stops a character's width short of the caption, as a blank would.
-static const int status_name_room = (int)((thermometer_caption_x - status_notice_x) / 6) - 1;
+constexpr int status_name_room = (int)((thermometer_caption_x - status_notice_x) / 6) - 1;
 
 static void update_status_line(void)
 {
