@@ -206,8 +206,9 @@ static int ouf_kind = 0;
 static int ouf_pending = 0;
 
 // What a failed save left: in Terrawright what it leaves unsaved (only the
-// squares are .env files), elsewhere the old file, or nothing where there was
-// none. A failed save never touches the file, so what is there now was there.
+// squares are .env files), in Airwright what its preferences hold, elsewhere
+// the old file, or nothing where there was none. A failed save never touches
+// the file, so what is there now was there.
 static const char* save_failed_left(int kind, const char* path)
 {
 #ifdef PROG_TERRAWRIGHT
@@ -217,6 +218,12 @@ static const char* save_failed_left(int kind, const char* path)
     if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
     return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
 #else
+#ifdef PROG_AIRWRIGHT
+    // Its only text file: "Airwright.prf".
+    if (kind == kind_text)
+        return "Airwright's preferences (the design it reopens with, and the preview's turn, pan, wireframe and "
+               "background) were not saved.";
+#endif
     (void)kind;
     return host_path_exists(path) ? "The file that was there is left as it was." : "Nothing was written.";
 #endif

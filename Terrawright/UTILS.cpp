@@ -29,7 +29,7 @@ float coast_lat[coast_max], coast_lon[coast_max];
 
 char apt_path[path_max], nav_path[path_max];
 
-utils_call_record utils_calls = {MACIBM_nuke_alert, MACIBM_opensave};
+utils_call_record utils_calls = {MACIBM_nuke_alert, MACIBM_opensave, MACIBM_replace_alert};
 
 // ---- clearing --------------------------------------------------------------------
 
@@ -68,4 +68,5 @@ void clear_utils_run_state(void)
     apt_path[0] = nav_path[0] = 0;
     utils_calls.MACIBM_nuke_alert = MACIBM_nuke_alert;
     utils_calls.MACIBM_opensave = MACIBM_opensave;
+    utils_calls.MACIBM_replace_alert = MACIBM_replace_alert;
 }

@@ -114,6 +114,7 @@ extern char apt_path[path_max], nav_path[path_max];
 struct utils_call_record {
     int (*MACIBM_nuke_alert)(const char* name);
     int (*MACIBM_opensave)(int mode, int kind, char* name, char* path);
+    int (*MACIBM_replace_alert)(const char* name);
 };
 extern utils_call_record utils_calls;
 
@@ -127,12 +128,17 @@ void clear_texnames(void);
 void flat_sea(void);
 // Loads the square at msc.map_latfile, map_lonfile from "additional nav
 // data" with its objects, custom textures and coastline points, and resets
-// the view. No file: a flat sea. A damaged file: a notice, and the square
-// held before stays, msc.map_latfile and map_lonfile back on it.
+// the view. No file: a flat sea. A file that cannot be read or is damaged:
+// a notice, and another square held before stays, msc.map_latfile and
+// map_lonfile back on it; with none (at the start) the flat sea stands in.
 void read_terrain(void);
 // Saves the square (mode_terrain), the airports (mode_airports) or the
-// navaids (mode_navaids); 1 when the whole file reached the disk, which
-// clears that dirty flag. Any other kind writes nothing and gives 0.
+// navaids (mode_navaids) to the file by the name it has on the disk; 1 when
+// the whole file reached the disk, which clears that dirty flag. The flat
+// sea standing in for a square's file that could not be read replaces it
+// only on the replace question's Replace, which keeps the old file beside
+// it as NAME.damaged (NAME.2.damaged ... when that is taken); a Cancel
+// writes nothing and gives 0. Any other kind writes nothing and gives 0.
 int  writeout(int kind);
 // Before a change would lose unsaved work of that kind (dirty is its flag):
 // asks whether to save; 1 when the caller may go on (nothing to save, saved,

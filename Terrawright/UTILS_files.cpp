@@ -22,13 +22,17 @@
 static const int coast_version = 1;
 static const char* const untitled = "Untitled";
 static const char* const nav_data_folder = "additional nav data";
+// What the name of a square's file that could not be read ends in once a
+// save has put it aside.
+static const char* const unread_ending = ".damaged";
 
 // The square the grid holds, which a damaged file leaves in place. Set by
 // every load and flat sea; run state, cleared with the records.
 static struct {
     int held;                 // 0 until the grid holds a square
     float lat, lon;
-} held_square = {0, 33.0f, -119.0f};
+    int unread;               // a flat sea standing in for a file there that could not be read
+} held_square = {0, 33.0f, -119.0f, 0};
 
 // ---- names and paths ---------------------------------------------------------------
 
@@ -173,6 +177,7 @@ static void take_square_image(void)
     held_square.held = 1;
     held_square.lat = msc.map_latfile;
     held_square.lon = msc.map_lonfile;
+    held_square.unread = 0;
 }
 
 static void load_custom_textures(void)
@@ -207,6 +212,7 @@ void flat_sea(void)
     held_square.held = 1;
     held_square.lat = msc.map_latfile;
     held_square.lon = msc.map_lonfile;
+    held_square.unread = 0;
 }
 
 // ---- the coastline ------------------------------------------------------------------
@@ -270,19 +276,29 @@ void read_terrain(void)
     inf1.clear();
 
     if (damaged || unreadable) {
-        MACIBM_path_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
-                          unreadable ? "It is there, but it does not open. Terrawright stays on the square it showed before."
-                                     : "It ends early, or holds a position or height that is no number. "
-                                       "Terrawright stays on the square it showed before.",
-                          alert_notice);
-        // The start's flat sea of this same square stays, with its coast.
+        // Another square shown before stays; with none (at the start) this
+        // square is shown as the flat sea, with its coast, over a file that
+        // a save must not replace unasked.
         int same = held_square.lat == msc.map_latfile && held_square.lon == msc.map_lonfile;
-        if (held_square.held && !same) {
+        int stays = held_square.held && !same;
+        const char* why = unreadable ? "It is there, but it does not open."
+                                     : "It ends early, or holds a position or height that is no number.";
+        char after[line_max];
+        if (stays)
+            snprintf(after, sizeof after, "%s Terrawright stays on the square it showed before.", why);
+        else
+            snprintf(after, sizeof after,
+                     "%s Terrawright shows an empty sea in its place. A save asks first, and keeps this file "
+                     "under a name ending in %s.",
+                     why, unread_ending);
+        MACIBM_path_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
+                          after, alert_notice);
+        if (stays) {
             msc.map_latfile = held_square.lat;
             msc.map_lonfile = held_square.lon;
             return;
         }
-        opened = 0;   // nothing shown yet: the flat sea
+        opened = 0;
     }
     if (opened) {
         take_square_image();
@@ -292,6 +308,7 @@ void read_terrain(void)
         load_custom_textures();
     } else {
         flat_sea();
+        held_square.unread = damaged || unreadable;
     }
 
     read_coastline();
@@ -365,10 +382,10 @@ static int this_cus_tex_used(int k)
     return 0;
 }
 
-static int write_square(void)
+// The square's header, grid, objects and texture names into path; 1 when
+// the whole file reached the disk.
+static int write_square_file(const char* path)
 {
-    char path[path_max];
-    square_path(msc.map_latfile, msc.map_lonfile, path);
     if (!ouf_open(path, kind_scenery, square_version)) return 0;
     for (int j = 0; j < square_rows; j++)
         for (int i = 0; i < square_cols; i++) {
@@ -400,7 +417,58 @@ static int write_square(void)
         }
         put_name(msc.texname[k], texname_len);
     }
-    if (!ouf_close()) return 0;
+    return ouf_close();
+}
+
+// The first free name beside path for its file that could not be read:
+// "NAME.damaged", then "NAME.2.damaged" and on, so none kept before is
+// replaced. 0 when none is free or fits.
+static int free_unread_name(const char* path, char kept[path_max])
+{
+    for (int n = 1; n < 100; n++) {
+        int len = n == 1 ? snprintf(kept, path_max, "%s%s", path, unread_ending)
+                         : snprintf(kept, path_max, "%s.%d%s", path, n, unread_ending);
+        if (len >= path_max) return 0;
+        if (!host_path_exists(kept)) return 1;
+    }
+    return 0;
+}
+
+// Before the flat sea that stands in for a file that could not be read is
+// saved over it: the user's Replace, then that file moved aside into kept
+// ("" when there is nothing to ask about). 0 when the save must not go on,
+// after a Cancel or a notice.
+static int put_unread_file_aside(const char* path, char kept[path_max])
+{
+    kept[0] = 0;
+    if (!held_square.unread || !host_path_exists(path)) return 1;
+    const char* slash = strrchr(path, '/');
+    char name[path_max + 32];
+    snprintf(name, sizeof name, "%s that could not be read", slash ? slash + 1 : path);
+    if (utils_calls.MACIBM_replace_alert(name) != replace_file) return 0;
+    if (free_unread_name(path, kept) && rename(path, kept) == 0) return 1;
+    kept[0] = 0;
+    MACIBM_path_alert("I could not put this scenery square aside before saving over it:", path,
+                      "Nothing was saved, and the file is left as it was. Check its folder's owner and permissions.",
+                      alert_notice);
+    return 0;
+}
+
+static int write_square(void)
+{
+    char built[path_max], path[path_max];
+    square_path(msc.map_latfile, msc.map_lonfile, built);
+    // The file by the name it has on the disk, in whatever case: never a
+    // twin beside it. A square with no file yet takes the built name.
+    host_resolve_path(built, path, path_max);
+    char kept[path_max];
+    if (!put_unread_file_aside(path, kept)) return 0;
+    if (!write_square_file(path)) {
+        // The file put aside goes back: a failed save leaves things as they were.
+        if (kept[0]) rename(kept, path);
+        return 0;
+    }
+    held_square.unread = 0;
     msc.map_dirty = 0;
     return 1;
 }

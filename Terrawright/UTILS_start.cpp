@@ -67,8 +67,9 @@ static void write_prefs(void)
 
 // ---- the databases --------------------------------------------------------------------
 
-// The database file name in "additional nav data", its path kept in path;
-// a file that cannot be opened ends the program with the unable line.
+// The database file name in "additional nav data", its path kept in path
+// as the file is named on the disk, where its save goes; a file that cannot
+// be opened ends the program with the unable line.
 static void open_database(const char* name, char* path, int kind, const char* unable)
 {
     C_to_C(name, path);
@@ -78,6 +79,7 @@ static void open_database(const char* name, char* path, int kind, const char* un
         snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
         MACIBM_path_alert(line, path, "", alert_fatal);
     }
+    snprintf(path, path_max, "%s", inf_path);
 }
 
 static void read_airports(void)

@@ -1,7 +1,8 @@
 // Airwright started as its entry starts it, on the virtual display: the main
 // view under the menu bar, the check marks of the Special menu, a design
-// screen opened from the Standard menu and closed by a key, the sky
-// background, and Quit with changes through the save question.
+// screen opened from the Standard menu and closed by a key, screens closed
+// by Escape one after another, the sky background, and Quit with changes
+// through the save question.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The mark's strokes (colour 6) at the item's left end.
 static int mark_pixels(int item)
@@ -134,6 +136,85 @@ TEST(AirwrightProgram, PreferencesThatCannotBeSavedAtQuitAreShownUntilOK)
     EXPECT_EQ(host_test_pending_events(), 0) << "the notice took its Enter";
     EXPECT_NE(error_out().find(std::string(prf_path) + "\n"), std::string::npos) << error_out();
     EXPECT_FALSE(std::filesystem::exists(prf_path));
+}
+
+// A press at (x, y) of the screen that comes with no move before it, as a
+// click where the pointer already rests, then its release.
+static void press_in_place(float x, float y)
+{
+    host_test_push_event({HE_BUTTONDOWN, 0, (int)x, (int)(600 - y), 0});
+    host_test_push_event({HE_BUTTONUP, 0, (int)x, (int)(600 - y), 0});
+}
+
+// Escape as the display sends it: a key that types nothing (its USB usage 41).
+static void press_escape(void) { host_test_feed_key(27, 41, 0); }
+
+// The window each start through the shell left, in order.
+static shell_calls shell_unwatched;
+static std::vector<int> left;
+static void note_start(int id)
+{
+    left.push_back(mnw.topwin);
+    shell_unwatched.MACIBM_startwind(id);
+}
+
+// Screens closed by Escape, which leaves the mouse at the close box's corner
+// until the pointer moves: the menus still open screens, whether the
+// display hands each press and key over in a frame of its own or all of a
+// choice and its Escape in one frame, and whether or not a move comes first.
+TEST(AirwrightProgram, ScreensClosedByEscapeLeaveBothMenusOpeningScreens)
+{
+    const int closed[] = {win_viewpoint, win_x_prop, win_engines, win_x_wing_1, win_weight, win_x_hstab};
+    struct batching {
+        const char* what;
+        bool one_frame;       // the whole choice and its Escape in one frame
+        bool moves;           // a move before each press
+    };
+    const batching cases[] = {
+        {"a frame for each event", false, true},
+        {"a choice and its Escape in one frame", true, true},
+        {"presses where the pointer rests", false, false},
+        {"all in one frame, presses where the pointer rests", true, false},
+    };
+    host_test_clock(0, 16);
+    airwright_startup();
+    frames(3);
+    shell_unwatched = shell;
+    shell.MACIBM_startwind = note_start;
+    for (const batching& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Opens item from its menu; closes it by Escape unless told not to.
+        auto open = [&](int item, bool escape) {
+            const int menu = item / 100;
+            const float tx = (mnw.menux1[menu] + mnw.menux2[menu]) / 2, ty = (mnw.menuy1[menu] + mnw.menuy2[menu]) / 2;
+            const float ix = mnw.itemx1[item] + 20, iy = (mnw.itemy1[item] + mnw.itemy2[item]) / 2;
+            for (int k = 0; k < 2; k++) {
+                float x = k == 0 ? tx : ix, y = k == 0 ? ty : iy;
+                if (c.moves) host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
+                press_in_place(x, y);
+                if (!c.one_frame) host_test_push_frame_break();
+            }
+            if (!c.one_frame) frames(3);
+            if (!escape) return;
+            press_escape();
+            host_test_push_frame_break();
+            left.clear();
+            frames(3);
+            EXPECT_EQ(left, std::vector<int>{item}) << "Escape closed the screen the choice opened";
+            EXPECT_EQ(mnw.topwin, win_main);
+        };
+        for (int item : closed) open(item, true);
+        EXPECT_EQ(mnw.mx, -1.0f) << "the last Escape left the mouse at the close box's corner";
+        for (int item : {win_wing_2, win_x_vstab_1}) {
+            open(item, false);
+            frames(3);
+            EXPECT_EQ(mnw.topwin, item) << "the seventh, after six closed by Escape";
+            press_escape();
+            host_test_push_frame_break();
+            frames(3);
+        }
+    }
+    shell = shell_unwatched;
 }
 
 TEST(AirwrightProgram, HelicopterModeOffersTheTailRotorScreen)

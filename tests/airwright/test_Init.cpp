@@ -674,6 +674,21 @@ TEST_F(Airwright, QuitWritesThePreferencesThatTheStartReadsBack)
     EXPECT_EQ(std::string(pln[0].C_path), at("Liked.acf"));
 }
 
+// Preferences that cannot be written (a folder stands at their name): Quit
+// still ends, and the notice says what the file would have kept.
+TEST_F(Airwright, PreferencesThatCannotBeSavedAreNamedInTheNotice)
+{
+    std::filesystem::create_directories(prf_path);
+    APPLICATION_handlemenu(item_quit);
+    EXPECT_EQ(gdone, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(prf_path));
+    EXPECT_EQ(error_out(), path_alert_lines("I could not save the file! Check the file's and its folder's owner and "
+                                            "permissions, or create the folder listed in the path below.",
+                                            prf_path,
+                                            "Airwright's preferences (the design it reopens with, and the preview's "
+                                            "turn, pan, wireframe and background) were not saved."));
+}
+
 TEST_F(Airwright, DamagedPreferencesLeaveTheDefaults)
 {
     const std::string good = "I\n511 version\n0.1\n0.2\n1\n2\n3\n0\n1\nDesign.acf\n/x/Design.acf\n";

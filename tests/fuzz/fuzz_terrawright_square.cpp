@@ -1,10 +1,12 @@
 // Terrawright's square at 33 N 119 W read by read_terrain, or, built with
 // TW_FUZZ_COAST, the coastline file of its block; then the square saved
-// again. Neither read may end Terrawright: a damaged file leaves the square
-// shown. After every input the stream must be closed, every cell's texture
-// one Terrawright holds and the coastline within its table.
+// again, over a damaged file as its Replace does. Neither read may end
+// Terrawright: a damaged file leaves the square shown. After every input the
+// stream must be closed, every cell's texture one Terrawright holds and the
+// coastline within its table.
 #include "fuzz_support.h"
 #include "test_support.h"
+#include "HL_BTN.h"
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
@@ -30,6 +32,8 @@ void fuzz_setup(void)
     input_path = root + "additional nav data/+030-120/+033-119.env";
 #endif
     clear_utils_run_state();
+    // No one is there to answer the question before a damaged file is replaced.
+    utils_calls.MACIBM_replace_alert = [](const char*) { return replace_file; };
 }
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -46,6 +50,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (planetex[i][j] < 0 || planetex[i][j] >= 2000 + custom_textures) abort();
 #ifndef TW_FUZZ_COAST
     writeout(mode_terrain);
+    std::filesystem::remove(input_path + ".damaged");
 #endif
     return 0;
 }

@@ -1,13 +1,16 @@
 // A square's custom terrain textures, loaded as the square is read: each
 // named texture from the custom terrain textures folder, a name reaching
-// out of that folder taken as missing.
+// out of that folder taken as missing; and the question on screen before a
+// save replaces a square that could not be read.
 #include <gtest/gtest.h>
 
+#include "HL_BTN.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "editor_gl.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -138,4 +141,50 @@ TEST(TerrawrightTextures, AUsersTextureTheLoaderRefusesIsWhite)
         EXPECT_EQ(t[2], 255) << c.name;
         k++;
     }
+}
+
+// What the frame loop showed of the question while it was open.
+static shell_calls shell_before;
+static std::string question_shown;
+static void note_question(void)
+{
+    if (mnw.topwin == win_question) question_shown = g_cs1;
+    shell_before.OGL_sbuf();
+}
+
+// Terrawright started on a square that cannot be read, one edit, then File >
+// Save Terrain: the library's question; its Cancel leaves the file as it was.
+TEST(TerrawrightSaves, ASquareThatCouldNotBeReadIsReplacedOnlyAfterTheQuestion)
+{
+    host_test_clock(0, 50);
+    MACIBM_init();
+    const std::string root = test_scratch_folder(), shipped = std::string(PROGRAM_DIR) + "additional nav data/";
+    snprintf(app_path, path_max, "%s", root.c_str());
+    std::filesystem::create_directories(root + "additional nav data/+030-120");
+    for (const char* name : {"apt.dat", "nav.dat"})
+        write_file(root + "additional nav data/" + name, read_file(shipped + name));
+    char p[path_max];
+    square_path(33, -119, p);
+    const std::string damaged = "i" + i4(4) + f4(33) + f4(-119);
+    write_file(p, damaged);
+    host_test_push_key(VK_RETURN, 0);        // the notice's O.K.
+    terrawright_start();
+    frames(2);
+    EXPECT_NE(error_out().find("Terrawright shows an empty sea in its place."), std::string::npos);
+    ASSERT_EQ(is_water[10][10], 1) << "the sea stands in for the square";
+    planey[10][10] = 250;
+    msc.map_dirty = 1;
+
+    shell_before = shell;
+    shell.OGL_sbuf = note_question;
+    choose(menu_file, item_save_terrain);
+    host_test_push_frame_break();
+    click(250 + 230, 250 + 22);              // Cancel, in the question at (250, 250)
+    frames(6);
+    shell = shell_before;
+    EXPECT_EQ(question_shown, "Replace the file +033-119.env that could not be read?");
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(msc.map_dirty, 1);
+    EXPECT_TRUE(read_file(p) == damaged) << "the file byte for byte";
+    EXPECT_FALSE(std::filesystem::exists(std::string(p) + ".damaged"));
 }

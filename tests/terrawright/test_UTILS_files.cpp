@@ -1,7 +1,8 @@
 // Terrawright's square file and its saves: the default sea written as its
 // image, the point codes, a square with land, objects and texture names
 // written and read back, the slots a load clears, the object and coastline
-// limits, damaged squares that leave the square shown, a save that fails,
+// limits, damaged squares that leave the square shown, the question before a
+// save replaces one, the file's own name on the disk, a save that fails,
 // the save question, and the two database writers. Every fixture is written
 // here from a table.
 #include <gtest/gtest.h>
@@ -110,6 +111,15 @@ int scripted_question(const char* name)
     return scripted_answer;
 }
 
+// The replace question: its answer, and each name it was asked about.
+int replace_answer = replace_cancel;
+std::vector<std::string> replace_asked;
+int scripted_replace(const char* name)
+{
+    replace_asked.push_back(name);
+    return replace_answer;
+}
+
 class TerrawrightFiles : public ::testing::Test {
 protected:
     std::string root;
@@ -126,6 +136,9 @@ protected:
         questions = 0;
         asked_about.clear();
         utils_calls.MACIBM_nuke_alert = scripted_question;
+        replace_answer = replace_cancel;
+        replace_asked.clear();
+        utils_calls.MACIBM_replace_alert = scripted_replace;
     }
     void TearDown() override { err.close(); }
 
@@ -519,7 +532,8 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
     for (size_t cut : {(size_t)4000, (size_t)3, (size_t)0}) {
         err.close();
         err.open("Error.out", std::ios::out | std::ios::trunc);
-        write_file(place(s), s.bytes().substr(0, cut));
+        std::string p = place(s);
+        write_file(p, s.bytes().substr(0, cut));
         load(33, -119);
         EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
         EXPECT_FLOAT_EQ(planey[3][3], 0.0f);
@@ -527,7 +541,12 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
         EXPECT_EQ(planetex[3][3], tex_water) << "the sea is textured as a sea";
         EXPECT_EQ(objects_held(), 0);
         EXPECT_EQ(msc.map_coast_i, 1) << "the sea shows the square's coast";
-        EXPECT_NE(error_out().find("This scenery square is damaged:"), std::string::npos) << "cut at " << cut;
+        // No square was shown before: the notice says what is shown instead.
+        EXPECT_EQ(error_out(), path_alert_lines("This scenery square is damaged:", p,
+                                                "It ends early, or holds a position or height that is no number. "
+                                                "Terrawright shows an empty sea in its place. A save asks first, and "
+                                                "keeps this file under a name ending in .damaged."))
+            << "cut at " << cut;
     }
     // A square of another version is no square of ours: the sea, and no word.
     err.close();
@@ -537,6 +556,152 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
     load(33, -119);
     EXPECT_EQ(is_water[3][3], 1);
     EXPECT_EQ(error_out(), "");
+}
+
+// The flat sea standing in for a square's file that could not be read is
+// saved over it only on Replace, which keeps the old file beside the new one.
+TEST_F(TerrawrightFiles, ASaveOverASquareThatCouldNotBeReadAsksFirst)
+{
+    square_file s;
+    const std::string whole = s.bytes();
+    const std::string p = path_of(33, -119), kept = p + ".damaged";
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    struct unread {
+        const char* what;
+        std::string bytes;       // empty: a link to nowhere
+    };
+    const unread cases[] = {
+        {"cut inside the grid", whole.substr(0, 4000)},
+        {"cut inside the header", whole.substr(0, 3)},
+        {"a link to nowhere", ""},
+    };
+    for (const unread& c : cases) {
+        for (int answer : {replace_cancel, replace_file}) {
+            SCOPED_TRACE(std::string(c.what) + (answer == replace_file ? ", Replace" : ", Cancel"));
+            std::filesystem::remove(p);
+            std::filesystem::remove(kept);
+            if (c.bytes.empty()) std::filesystem::create_symlink(root + "nowhere.env", p);
+            else write_file(p, c.bytes);
+            load(33, -119);
+            planey[10][10] = 250;            // one edit
+            msc.map_dirty = 1;
+            replace_answer = answer;
+            replace_asked.clear();
+            int saved = writeout(mode_terrain);
+            ASSERT_EQ(replace_asked, std::vector<std::string>{"+033-119.env that could not be read"});
+            if (answer == replace_cancel) {
+                EXPECT_EQ(saved, 0);
+                EXPECT_EQ(msc.map_dirty, 1);
+                if (c.bytes.empty()) {
+                    EXPECT_TRUE(std::filesystem::is_symlink(p));
+                } else {
+                    EXPECT_TRUE(read_file(p) == c.bytes) << "the file byte for byte";
+                }
+                EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kept)));
+                EXPECT_FALSE(std::filesystem::exists(p + ".new"));
+                continue;
+            }
+            EXPECT_EQ(saved, 1);
+            EXPECT_EQ(msc.map_dirty, 0);
+            std::string b = read_file(p);
+            ASSERT_EQ(b.size(), 80809u);
+            EXPECT_FLOAT_EQ(float_at(b, header_bytes + (10 * 60 + 10) * point_bytes + 8), 250.0f);
+            if (c.bytes.empty()) {
+                EXPECT_TRUE(std::filesystem::is_symlink(kept)) << "the link is kept as it was";
+            } else {
+                EXPECT_TRUE(read_file(kept) == c.bytes) << "the old bytes kept beside";
+            }
+            // The file is the editor's now: the next save asks no more.
+            replace_asked.clear();
+            planey[10][10] = 300;
+            EXPECT_EQ(writeout(mode_terrain), 1);
+            EXPECT_TRUE(replace_asked.empty());
+        }
+    }
+}
+
+TEST_F(TerrawrightFiles, OnlyTheSeaStandingInForAnUnreadFileAsksAndAFailedSavePutsItBack)
+{
+    const std::string damaged = square_file().bytes().substr(0, 4000);
+    auto place_damaged = [&](float lat) {
+        square_file s;
+        s.lat = lat;
+        std::string p = place(s);
+        write_file(p, damaged);
+        return p;
+    };
+    const std::string a = place_damaged(33), c = place_damaged(35);
+    square_file good;
+    good.lat = 34;
+    const std::string b = place(good);
+
+    // Shown first as the sea, then a good square, then back: the good one
+    // stays and is saved without a question; the damaged file is untouched.
+    load(33, -119);
+    load(34, -119);
+    load(33, -119);
+    ASSERT_FLOAT_EQ(msc.map_latfile, 34.0f);
+    EXPECT_EQ(writeout(mode_terrain), 1);
+    EXPECT_TRUE(replace_asked.empty());
+    EXPECT_TRUE(read_file(a) == damaged);
+
+    // A good square, then a damaged one opened later: the good one stays and
+    // is saved without a question.
+    load(35, -119);
+    ASSERT_FLOAT_EQ(msc.map_latfile, 34.0f);
+    EXPECT_EQ(writeout(mode_terrain), 1);
+    EXPECT_TRUE(replace_asked.empty());
+    EXPECT_TRUE(read_file(c) == damaged);
+
+    // The sea of a damaged square, then another damaged one: the sea stays,
+    // and still stands in for its own file.
+    reset_suite_state();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    utils_calls.MACIBM_replace_alert = scripted_replace;
+    load(33, -119);
+    load(35, -119);
+    ASSERT_FLOAT_EQ(msc.map_latfile, 33.0f);
+    EXPECT_EQ(writeout(mode_terrain), 0);
+    EXPECT_EQ(replace_asked.size(), 1u);
+    EXPECT_TRUE(read_file(a) == damaged);
+
+    // Replace, but the new file cannot be written: the old one is back under
+    // its name and nothing is left beside it.
+    std::filesystem::create_directories(a + ".new");
+    replace_answer = replace_file;
+    EXPECT_EQ(writeout(mode_terrain), 0);
+    EXPECT_TRUE(read_file(a) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(a + ".damaged"));
+    std::filesystem::remove(a + ".new");
+
+    // A file kept from before is not replaced: the next one gets a name of its own.
+    write_file(a + ".damaged", "kept before");
+    EXPECT_EQ(writeout(mode_terrain), 1);
+    EXPECT_EQ(read_file(a + ".damaged"), "kept before");
+    EXPECT_TRUE(read_file(a + ".2.damaged") == damaged);
+}
+
+// A square's file keeps the name it has on the disk, in whatever case;
+// a square with none yet gets the built name.
+TEST_F(TerrawrightFiles, ASaveWritesTheFileByTheNameItHasOnTheDisk)
+{
+    const std::string p = path_of(33, -119), upper = p.substr(0, p.size() - 3) + "ENV";
+    for (const std::string& name : {upper, p, std::string()}) {
+        SCOPED_TRACE(name.empty() ? "no file" : name);
+        std::filesystem::remove(p);
+        std::filesystem::remove(upper);
+        if (!name.empty()) {
+            place(square_file());
+            std::filesystem::rename(p, name);
+        }
+        load(33, -119);
+        planey[5][5] = 77;
+        msc.map_dirty = 1;
+        ASSERT_EQ(writeout(mode_terrain), 1);
+        const std::string written = name.empty() ? p : name, twin = written == p ? upper : p;
+        EXPECT_FLOAT_EQ(float_at(read_file(written), header_bytes + (5 * 60 + 5) * point_bytes + 8), 77.0f);
+        EXPECT_FALSE(std::filesystem::exists(twin));
+    }
 }
 
 TEST_F(TerrawrightFiles, AFileEndingInItsNamesKeepsTheRestUntitled)

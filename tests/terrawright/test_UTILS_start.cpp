@@ -264,6 +264,23 @@ TEST_F(TerrawrightStart, TheShippedDatabasesSaveUnchanged)
         EXPECT_TRUE(read_file(nav_folder() + name) == read_file(shipped + name)) << name;
 }
 
+// Databases named in capitals on the disk are saved under those names: no
+// twin in small letters appears beside them.
+TEST_F(TerrawrightStart, DatabasesAreSavedByTheNamesTheyHaveOnTheDisk)
+{
+    std::filesystem::rename(nav_folder() + "apt.dat", nav_folder() + "APT.DAT");
+    std::filesystem::rename(nav_folder() + "nav.dat", nav_folder() + "NAV.DAT");
+    terrawright_start();
+    snprintf(apt_name[0], 40, "Renamed");
+    nav_type[1] = 0;
+    ASSERT_EQ(writeout(mode_airports), 1);
+    ASSERT_EQ(writeout(mode_navaids), 1);
+    EXPECT_NE(read_file(nav_folder() + "APT.DAT").find("Renamed"), std::string::npos);
+    EXPECT_EQ(read_file(nav_folder() + "NAV.DAT").find("Navaid 1\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(nav_folder() + "apt.dat"));
+    EXPECT_FALSE(std::filesystem::exists(nav_folder() + "nav.dat"));
+}
+
 // ---- Quit --------------------------------------------------------------------------------
 
 // The save question's answers in the order asked, and what it was asked.
