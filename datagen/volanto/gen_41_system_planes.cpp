@@ -37,7 +37,7 @@ static void name_plane(planestruct& a, const char* name, const char* tailnum)
 // over the inner three fifths, ailerons outboard.
 static void husky_wing_and_tail(planestruct& a)
 {
-    surface_pair(a, 4, 5, 2.5f, 5.4f, 5.15f, 5.15f, 17.75f, 0.0f, 1.5f, 1.5f, 0.5f, wing_foil);   // incidence approx
+    mirrored_pair(a, 5, 5, 0.0f, 2.5f, 5.4f, 5.15f, 5.15f, 17.75f, 0.0f, 1.5f, 1.5f, 0.5f, wing_foil);   // incidence approx
     for (int el = 0; el < 5; el++) {
         a.flap[4][el] = a.flap[5][el] = el < 3;
         a.ailn[4][el] = a.ailn[5][el] = el >= 3;
@@ -47,7 +47,7 @@ static void husky_wing_and_tail(planestruct& a)
 
     // Tail: about 29 sq ft of stabilizer and elevator, 10 ft 6 in span; fin
     // and rudder about 13 sq ft (approx).
-    surface_pair(a, 10, 3, 0.6f, 17.6f, 3.1f, 2.4f, 5.25f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
+    mirrored_pair(a, 11, 3, 0.0f, 0.6f, 17.6f, 3.1f, 2.4f, 5.25f, 5.0f, 0.0f, -2.5f, -2.5f, tail_foil);
     surface(a, 12, 3, 0.0f, 0.8f, 17.2f, 3.6f, 2.0f, 4.6f, 30.0f, 90.0f, 0.0f, 0.0f, tail_foil);
     for (int el = 0; el < 3; el++) {
         a.elev[10][el] = a.elev[11][el] = 1;
@@ -162,7 +162,7 @@ static const float b52_pod_y = -2.5f;
 static void b52_wing(planestruct& a)
 {
     const float semilen = 92.5f / cosf(b52_sweep * (float)build_pi / 180.0f);
-    surface_pair(a, 4, 8, 5.0f, b52_wing_z, 28.0f, 8.0f, semilen, b52_sweep, 0.0f, 6.0f, 3.0f, wing_foil);
+    mirrored_pair(a, 5, 8, 0.0f, 5.0f, b52_wing_z, 28.0f, 8.0f, semilen, b52_sweep, 0.0f, 6.0f, 3.0f, wing_foil);
     for (int el = 0; el < 8; el++) {
         a.flap[4][el] = a.flap[5][el] = el <= 4;
         a.splr[4][el] = a.splr[5][el] = el >= 2 && el <= 6;
@@ -182,7 +182,7 @@ static void b52_wing(planestruct& a)
 static void b52_tail(planestruct& a)
 {
     const float stab_semilen = 26.0f / cosf(b52_sweep * (float)build_pi / 180.0f);
-    surface_pair(a, 10, 4, 3.5f, 132.0f, 19.0f, 8.0f, stab_semilen, b52_sweep, 0.0f, -1.0f, -1.0f, tail_foil);
+    mirrored_pair(a, 11, 4, 0.0f, 3.5f, 132.0f, 19.0f, 8.0f, stab_semilen, b52_sweep, 0.0f, -1.0f, -1.0f, tail_foil);
     surface(a, 12, 4, 0.0f, 5.0f, 118.0f, 24.0f, 8.0f, 32.9f, 40.0f, 90.0f, 0.0f, 0.0f, tail_foil);
     for (int el = 0; el < 4; el++) {
         a.elev[10][el] = a.elev[11][el] = 1;

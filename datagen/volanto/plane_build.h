@@ -51,14 +51,6 @@ inline void surface(planestruct& a, int part, int els, float x, float y, float z
     name_foils(a, part, foil);
 }
 
-// A left and right pair from the centre line out (left is the even part).
-inline void surface_pair(planestruct& a, int left, int els, float y, float z, float croot, float ctip, float semilen,
-                         float sweep, float dihed, float inc_root, float inc_tip, const char* foil)
-{
-    for (int part : {left, left + 1})
-        surface(a, part, els, 0.0f, y, z, croot, ctip, semilen, sweep, dihed, inc_root, inc_tip, foil);
-}
-
 // A right-hand part and its left twin (part right - 1) as the editor keeps
 // them: the left the mirror image of the right, its root at -x (a root on
 // the centre line at -0, where the editor's mirror puts it).
