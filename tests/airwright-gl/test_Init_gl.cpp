@@ -79,7 +79,7 @@ TEST(AirwrightProgram, StartsOnANewDesignWithItsMenusMarksAndScreens)
     ASSERT_EQ(msc.dirty, 1);
     choose(1, item_quit);
     host_test_push_frame_break();
-    click(250 + 230, 250 + 22);                  // Cancel, in the question at (250, 250)
+    click(question_x + 230, question_y + 22);    // Cancel
     frames(6);
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(mnw.topwin, win_main);
@@ -87,7 +87,7 @@ TEST(AirwrightProgram, StartsOnANewDesignWithItsMenusMarksAndScreens)
     // Quit again, Don't Save: the loop ends and the preferences are written.
     choose(1, item_quit);
     host_test_push_frame_break();
-    click(250 + 70, 250 + 22);                   // Don't Save
+    click(question_x + 70, question_y + 22);     // Don't Save
     frames(6);
     EXPECT_EQ(gdone, 1);
     const std::string prefs = read_file(prf_path);
@@ -185,13 +185,9 @@ TEST(AirwrightProgram, ScreensClosedByEscapeLeaveBothMenusOpeningScreens)
         SCOPED_TRACE(c.what);
         // Opens item from its menu; closes it by Escape unless told not to.
         auto open = [&](int item, bool escape) {
-            const int menu = item / 100;
-            const float tx = (mnw.menux1[menu] + mnw.menux2[menu]) / 2, ty = (mnw.menuy1[menu] + mnw.menuy2[menu]) / 2;
-            const float ix = mnw.itemx1[item] + 20, iy = (mnw.itemy1[item] + mnw.itemy2[item]) / 2;
-            for (int k = 0; k < 2; k++) {
-                float x = k == 0 ? tx : ix, y = k == 0 ? ty : iy;
-                if (c.moves) host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
-                press_in_place(x, y);
+            for (const screen_point& p : {menu_title_point(item / 100), menu_item_point(item)}) {
+                if (c.moves) host_test_push_event({HE_MOUSEMOVE, 0, (int)p.x, (int)(600 - p.y), 0});
+                press_in_place(p.x, p.y);
                 if (!c.one_frame) host_test_push_frame_break();
             }
             if (!c.one_frame) frames(3);

@@ -267,8 +267,7 @@ TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZero)
         {"number.afl", 0, true}, {"good.afl", 0.15f, false},
     };
     for (const auto& c : cases) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         afl[0].trat[4][1] = 9;
         assign_foil_thickness(c.name, 4, 1);
         EXPECT_FLOAT_EQ(afl[0].trat[4][1], c.thickness) << c.name;
@@ -512,8 +511,7 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
     const planestruct kept = pln[0];
     for (const char* name : {"Foreign.acf", "Engines.acf", "Elements.acf", "Blades.acf", "Panel.acf",
                              "Short.acf", "Header.acf", "Old.acf", "Mark.acf", "Missing.acf"}) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         script.pick = at(name);
         openplane(0);
         EXPECT_EQ(memcmp(&pln[0], &kept, sizeof kept), 0) << name;
@@ -636,8 +634,7 @@ TEST_F(Airwright, TexturesForADesignWithoutAFileWriteNothing)
 {
     const std::set<std::string> before = listing();
     for (int item : {item_texture_templates, item_touch_up_textures}) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         APPLICATION_handlemenu(item);
         EXPECT_EQ(error_out(), "This aircraft has not been saved yet, so it has no folder for its texture bitmaps.\n"
                                "Save it with Save or Save As first, then choose this again.\n\n"

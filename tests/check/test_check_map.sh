@@ -91,24 +91,25 @@ run "$tree/scripts/check-map" "$tree"
 expect 1 -o "simulator/README.md:23: \`contact\` is not declared in \`Fltcalc_buildup.cpp\`"
 expect_lines 1
 
-case="refused: a name renamed in the code only, which a test still calls"
-plant renamed
-for f in simulator/Initgen.h simulator/Initgen.cpp; do
-  alter "$f" 's/\bclear_stars\b/clear_sky/g'
+# A name renamed in its header and code only, a test still calling it by
+# the old name: each row the case, the copy's name, and a sed program that
+# gives the old name again in comments and a message of the code ("": none).
+renamed=(
+  "which a test still calls" renamed ""
+  "which a comment and a message still give" renamed-in-code
+  '$a // clear_sky was clear_stars.\n/* clear_stars\n   and clear_stars */\nconst char* said = "clear_stars";'
+)
+for ((k = 0; k < ${#renamed[@]}; k += 3)); do
+  case="refused: a name renamed in the code only, ${renamed[k]}"
+  plant "${renamed[k + 1]}"
+  for f in simulator/Initgen.h simulator/Initgen.cpp; do
+    alter "$f" 's/\bclear_stars\b/clear_sky/g'
+  done
+  if [ -n "${renamed[k + 2]}" ]; then alter simulator/Initgen.cpp "${renamed[k + 2]}"; fi
+  run "$tree/scripts/check-map" "$tree"
+  expect 1 -o "simulator/README.md:11: \`clear_stars\` is no word of the suite's code"
+  expect_lines 1
 done
-run "$tree/scripts/check-map" "$tree"
-expect 1 -o "simulator/README.md:11: \`clear_stars\` is no word of the suite's code"
-expect_lines 1
-
-case="refused: a name renamed in the code only, which a comment and a message still give"
-plant renamed-in-code
-for f in simulator/Initgen.h simulator/Initgen.cpp; do
-  alter "$f" 's/\bclear_stars\b/clear_sky/g'
-done
-alter simulator/Initgen.cpp '$a // clear_sky was clear_stars.\n/* clear_stars\n   and clear_stars */\nconst char* said = "clear_stars";'
-run "$tree/scripts/check-map" "$tree"
-expect 1 -o "simulator/README.md:11: \`clear_stars\` is no word of the suite's code"
-expect_lines 1
 
 case="refused: a name on a line of its own, its file in plain words"
 plant no-such-name

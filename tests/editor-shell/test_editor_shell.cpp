@@ -418,8 +418,7 @@ TEST(EditorPictures, AMissingWindowPictureLeavesTheFrameWithoutAnAlert)
 TEST(EditorPictures, ADamagedWindowPictureIsANoticeNamingTheFile)
 {
     fresh_shell();
-    err.close();
-    err.open("Error.out", std::ios::out | std::ios::trunc);
+    fresh_error_out();
     std::string folder = std::string(test_scratch_folder()) + "cutpics/";
     std::string path = folder + "bitmaps/FoilWrt/AFL.BMP";
     write_test_bmp(path, 40, 30, [](int, int) { return 0xffffffu; });

@@ -92,7 +92,7 @@ TEST(FoilwrightProgram, EditsAFieldSavesThroughTheDialogAndQuitsThroughTheQuesti
     ASSERT_EQ(msc.part_dirty, 1);
     choose(1, item_quit);
     host_test_push_frame_break();
-    click(250 + 70, 250 + 52);              // Save, in the question at (250, 250)
+    click(question_x + 70, question_y + 52);    // Save
     frames(8);
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(msc.part_dirty, 0);
@@ -158,15 +158,6 @@ TEST(FoilwrightProgram, ASaveOverAnotherFileAsksBeforeReplacingIt)
     EXPECT_EQ(error_out(), "");
 }
 
-// The pictures shown while an alert is up, kept at each swap: its loop gives
-// the test no turn until it closes.
-static std::vector<std::vector<unsigned char>> notice_frames;
-static void keep_notice_frame(void)
-{
-    OGL_sbuf();
-    if (mnw.topwin == win_alert) notice_frames.push_back(shown_picture());
-}
-
 // An airfoil cut short in its constants, picked in the real open dialog: the
 // notice comes up over the part, Enter closes it, and the part that was open
 // is still on the screen under its own name.
@@ -183,17 +174,16 @@ TEST(FoilwrightProgram, OpeningADamagedAirfoilShowsANoticeAndKeepsThePart)
     write_file(cut, study.substr(0, study.find("constants:") + 40));
     std::vector<float> lift(cl, cl + foil_table);
 
-    notice_frames.clear();
-    void (*swap)(void) = shell.OGL_sbuf;
-    shell.OGL_sbuf = keep_notice_frame;
-    choose(1, item_open);
-    host_test_push_frame_break();
-    click(dialog_x + 100, dialog_y + 432);          // row 0: "CUT.afl" before "STUDY.afl"
-    host_test_push_frame_break();
-    host_test_push_frame_break();
-    host_test_push_key(VK_RETURN, 0);
-    frames(8);
-    shell.OGL_sbuf = swap;
+    {
+        question_frames_kept kept(win_alert);
+        choose(1, item_open);
+        host_test_push_frame_break();
+        click(dialog_x + 100, dialog_y + 432);          // row 0: "CUT.afl" before "STUDY.afl"
+        host_test_push_frame_break();
+        host_test_push_frame_break();
+        host_test_push_key(VK_RETURN, 0);
+        frames(8);
+    }
 
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(mnw.topwin, win_main);
@@ -201,10 +191,11 @@ TEST(FoilwrightProgram, OpeningADamagedAirfoilShowsANoticeAndKeepsThePart)
     EXPECT_EQ(error_out(),
               path_alert_lines("Sorry, I can't open the part!!! This airfoil file is cut short or damaged:", cut,
                                "The part you had open stays as it was."));
-    // Up: the alert (400 x 195, at 200, 203) with ink on each of its four lines.
-    ASSERT_FALSE(notice_frames.empty());
+    // Up: the alert with ink on each of its four lines.
+    ASSERT_FALSE(question_frames.empty());
     for (int line = 0; line < 4; line++)
-        EXPECT_GT(count_in(notice_frames.front(), 210, 203 + 180 - 40 * line, 370, 7, 0, 0, 0), 20) << line;
+        EXPECT_GT(count_in(question_frames.front(), alert_x + 10, alert_y + 180 - 40 * line, 370, 7, 0, 0, 0), 20)
+            << line;
     // Closed: the part as it was, its curves on the screen and its name kept.
     EXPECT_TRUE(std::vector<float>(cl, cl + foil_table) == lift);
     EXPECT_NEAR(afl[0].Lstall, 1.7f, 1e-6);

@@ -26,14 +26,6 @@ static std::string at(const std::string& name) { return std::string(test_scratch
 static float lift_at(float alpha) { return cl[(int)lroundf(alpha * 10) + 270]; }   // |alpha| <= 20
 static float drag_at(float alpha) { return cd[(int)lroundf(alpha * 10) + 270]; }
 
-static std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 // A symmetrical section: no camber, stall at +-14 degrees.
 static void symmetrical_airfoil(void)
 {

@@ -266,8 +266,7 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
         script.open_path = at(c.type == part_flap ? "BAD PART.FLP" : "BAD PART.AFL");
         script.answer = nuke_discard;
         script.dialog_ok = 1;
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         const int boxes = host_test_message_box_count();
 
         APPLICATION_handlemenu(item_open);

@@ -86,8 +86,7 @@ protected:
         reset_suite_state();
         initing = 0;
         ogl_ready = 0;
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
     }
 };
 using StartupDeathTest = Startup;
@@ -98,8 +97,7 @@ static void ends_the_start_up(void)
 {
     EXPECT_EXIT(
         {
-            err.close();
-            err.open("Error.out", std::ios::out | std::ios::trunc);
+            fresh_error_out();
             start_up();
             exit(3);
         },
@@ -373,8 +371,7 @@ TEST_F(Startup, APreferencesFileCutShortIsToldAndTheReportsAloneBrief)
     };
     for (const Case& c : cases) {
         reset_suite_state();
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         const std::string cut = prefs.substr(0, c.keep);
         make_folder({test_airports, cut.c_str(), two_reports});
         start_up();
@@ -547,8 +544,7 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
     for (int chosen = 0; chosen < 2; chosen++)
         for (const Bad& b : bads) {
             reset_suite_state();
-            err.close();
-            err.open("Error.out", std::ios::out | std::ios::trunc);
+            fresh_error_out();
             snprintf(pln[0].C_path, path_max, "%s", good_path.c_str());
             ASSERT_EQ(prep_plane(0), 1);
             std::string path = folder() + "bad.acf";

@@ -7,6 +7,7 @@
 #include "host_test.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 // Up to n frames, fewer once the loop is ending.
@@ -22,17 +23,36 @@ inline void click(float x, float y)
     host_test_push_frame_break();
 }
 
-// A click on the menu's title, from the laid-out menus.
-inline void open_menu(int menu)
+// A point of the screen, y up.
+struct screen_point {
+    float x, y;
+};
+
+// The middle of the menu's title, from the laid-out menus.
+inline screen_point menu_title_point(int menu)
 {
-    click((mnw.menux1[menu] + mnw.menux2[menu]) / 2, (mnw.menuy1[menu] + mnw.menuy2[menu]) / 2);
+    return {(mnw.menux1[menu] + mnw.menux2[menu]) / 2, (mnw.menuy1[menu] + mnw.menuy2[menu]) / 2};
 }
 
-// The menu opened, then a click on the item's middle.
+// The item's middle row in its opened menu, near its left end.
+inline screen_point menu_item_point(int item)
+{
+    return {mnw.itemx1[item] + 20, (mnw.itemy1[item] + mnw.itemy2[item]) / 2};
+}
+
+// A click on the menu's title.
+inline void open_menu(int menu)
+{
+    const screen_point p = menu_title_point(menu);
+    click(p.x, p.y);
+}
+
+// The menu opened, then a click on the item.
 inline void choose(int menu, int item)
 {
     open_menu(menu);
-    click(mnw.itemx1[item] + 20, (mnw.itemy1[item] + mnw.itemy2[item]) / 2);
+    const screen_point p = menu_item_point(item);
+    click(p.x, p.y);
 }
 
 // The pixel c is the colour within 3 a channel.
@@ -81,29 +101,38 @@ inline void save_as(int item, const char* name)
 
 // ---- the question window -----------------------------------------------------
 
-// The question (300 x 100) and the save dialog (320 x 488), centred on the screen.
+// The question (300 x 100), the alert (400 x 195) and the save dialog
+// (320 x 488), centred on the screen.
 const int question_x = 250, question_y = 250;
+const int alert_x = 200, alert_y = 203;
 const int dialog_x = 240, dialog_y = 56;
 
-// The pictures shown while the question (window 997) is up, kept at each
-// swap while a question_frames_kept lives: the question's loop gives the test
-// no turn until it closes. A question still up after 40 frames was not
-// expected, and the loops end (gdone) instead of waiting for input for ever.
+// The pictures shown while the question (window 997), or the window a
+// question_frames_kept names, is up, kept at each swap while that keeper
+// lives: the window's loop gives the test no turn until it closes. Its first
+// line of text (g_cs1) is kept as the last frame showed it. A window still up
+// after 40 frames was not expected, and the loops end (gdone) instead of
+// waiting for input for ever.
 inline std::vector<std::vector<unsigned char>> question_frames;
+inline std::string question_line;
+inline int question_window = win_question;
 
 inline void keep_question_frame(void)
 {
     OGL_sbuf();
-    if (mnw.topwin != win_question) return;
+    if (mnw.topwin != question_window) return;
     question_frames.push_back(shown_picture());
+    question_line = g_cs1;
     if (question_frames.size() > 40) gdone = 1;
 }
 
 struct question_frames_kept {
     void (*before)(void) = shell.OGL_sbuf;
-    question_frames_kept()
+    explicit question_frames_kept(int window = win_question)
     {
         question_frames.clear();
+        question_line.clear();
+        question_window = window;
         shell.OGL_sbuf = keep_question_frame;
     }
     ~question_frames_kept() { shell.OGL_sbuf = before; }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The folder this test process works in, ending in '/'.
 const char* test_scratch_folder(void);
@@ -30,6 +31,16 @@ inline std::string read_file(const std::string& path)
     return s.str();
 }
 
+// The lines of a text, each without its line end; a last line without one
+// counts too.
+inline std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // The folder a round trip's two halves share, ending in '/': ctest names it
 // in ROUNDTRIP_DIR (tests/CMakeLists.txt, roundtrip_pair); "" outside ctest.
 inline std::string roundtrip_folder(void)
@@ -40,6 +51,13 @@ inline std::string roundtrip_folder(void)
 
 // The alert log of the test's folder.
 inline std::string error_out(void) { return read_file("Error.out"); }
+
+// The alert log emptied, for what comes next alone.
+inline void fresh_error_out(void)
+{
+    err.close();
+    err.open("Error.out", std::ios::out | std::ios::trunc);
+}
 
 // The four lines Error.out holds of an alert that shows a path.
 inline std::string path_alert_lines(const std::string& before, const std::string& path, const std::string& after)
@@ -115,13 +133,15 @@ std::string portable(std::string text);
 // "" when text is the golden file's; otherwise diff's account of the difference.
 std::string golden_diff(const char* name, const std::string& text);
 
-// A 24-bit BMP of w x h whose pixel (c, r), rows from the bottom, is
-// colour(c, r) as 0xRRGGBB; its folder is made first.
+// A BMP of w x h, 24 or 32 bits a pixel, whose pixel (c, r), rows from the
+// bottom, is colour(c, r) as 0xRRGGBB, or 0xAARRGGBB at 32 bits; its folder
+// is made first.
 template <typename F>
-void write_test_bmp(const std::string& path, int w, int h, F colour)
+void write_test_bmp(const std::string& path, int w, int h, F colour, int bits = 24)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    int row = (w * 3 + 3) & ~3;
+    const int bytes = bits / 8;
+    int row = (w * bytes + 3) & ~3;
     std::string d(54, '\0');
     auto put = [&](int at, uint32_t v, int n) {
         for (int k = 0; k < n; k++) d[at + k] = (char)((v >> (8 * k)) & 255);
@@ -134,14 +154,12 @@ void write_test_bmp(const std::string& path, int w, int h, F colour)
     put(18, w, 4);
     put(22, h, 4);
     put(26, 1, 2);
-    put(28, 24, 2);
+    put(28, bits, 2);
     for (int r = 0; r < h; r++) {
         std::string line(row, '\0');
         for (int c = 0; c < w; c++) {
             uint32_t v = colour(c, r);
-            line[c * 3] = (char)(v & 255);            // B
-            line[c * 3 + 1] = (char)((v >> 8) & 255); // G
-            line[c * 3 + 2] = (char)(v >> 16);        // R
+            for (int k = 0; k < bytes; k++) line[c * bytes + k] = (char)((v >> (8 * k)) & 255);   // B G R (A)
         }
         d += line;
     }

@@ -104,8 +104,7 @@ TEST(TerrawrightTextures, AUsersTextureTheLoaderRefusesIsWhite)
     reset_suite_state();
     // The notices go to the log alone: no one is there to press O.K.
     ogl_ready = 0;
-    err.close();
-    err.open("Error.out", std::ios::out | std::ios::trunc);
+    fresh_error_out();
     const std::string root = test_scratch_folder();
     snprintf(cus_path, path_max, "%scustom terrain textures/", root.c_str());
     const std::string good = std::string(cus_path) + "good.BMP";
@@ -143,15 +142,6 @@ TEST(TerrawrightTextures, AUsersTextureTheLoaderRefusesIsWhite)
     }
 }
 
-// What the frame loop showed of the question while it was open.
-static shell_calls shell_before;
-static std::string question_shown;
-static void note_question(void)
-{
-    if (mnw.topwin == win_question) question_shown = g_cs1;
-    shell_before.OGL_sbuf();
-}
-
 // Terrawright started on a square that cannot be read, one edit, then File >
 // Save Terrain: the library's question; its Cancel leaves the file as it was.
 TEST(TerrawrightSaves, ASquareThatCouldNotBeReadIsReplacedOnlyAfterTheQuestion)
@@ -175,14 +165,14 @@ TEST(TerrawrightSaves, ASquareThatCouldNotBeReadIsReplacedOnlyAfterTheQuestion)
     planey[10][10] = 250;
     msc.map_dirty = 1;
 
-    shell_before = shell;
-    shell.OGL_sbuf = note_question;
-    choose(menu_file, item_save_terrain);
-    host_test_push_frame_break();
-    click(250 + 230, 250 + 22);              // Cancel, in the question at (250, 250)
-    frames(6);
-    shell = shell_before;
-    EXPECT_EQ(question_shown, "Replace the file +033-119.env that could not be read?");
+    {
+        question_frames_kept kept;
+        choose(menu_file, item_save_terrain);
+        host_test_push_frame_break();
+        click(question_x + 230, question_y + 22);    // Cancel
+        frames(6);
+    }
+    EXPECT_EQ(question_line, "Replace the file +033-119.env that could not be read?");
     EXPECT_EQ(mnw.topwin, win_main);
     EXPECT_EQ(msc.map_dirty, 1);
     EXPECT_TRUE(read_file(p) == damaged) << "the file byte for byte";

@@ -125,8 +125,15 @@ protected:
     std::string root;
     void SetUp() override
     {
-        reset_suite_state();
+        start_afresh();
         err.open("Error.out", std::ios::out | std::ios::trunc);
+    }
+    void TearDown() override { err.close(); }
+
+    // The suite's reset, the test's folders, and the questions answered by script.
+    void start_afresh(void)
+    {
+        reset_suite_state();
         root = test_scratch_folder();
         snprintf(app_path, path_max, "%s", root.c_str());
         snprintf(cus_path, path_max, "%sadditional nav data/custom terrain textures/", root.c_str());
@@ -140,7 +147,6 @@ protected:
         replace_asked.clear();
         utils_calls.MACIBM_replace_alert = scripted_replace;
     }
-    void TearDown() override { err.close(); }
 
     std::string path_of(float lat, float lon)
     {
@@ -429,8 +435,7 @@ TEST_F(TerrawrightFiles, CoastlinePointsInsideTheSquareAreKeptUpToTheLimit)
         for (int k = 0; k < coast_max + extra; k++) many += "33.5 " + std::to_string(-118.9 + k * 0.0002) + "\n";
         many += "35.5 -118.5\n";
         write_file(root + "additional nav data/coastlines/+030-120.cst", many);
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         load(33, -119);
         EXPECT_EQ(msc.map_coast_i, coast_max);
         // The first points of the file, in its order.
@@ -474,8 +479,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
         {"an object off every map", nan_object.bytes()},
     };
     for (const damage& d : cases) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         std::string p = path_of(34, -119);
         write_file(p, d.bytes);
         msc.map_dirty = 1;
@@ -507,8 +511,7 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
     std::filesystem::create_directories(std::filesystem::path(p).parent_path());
     for (std::string name : {p, p.substr(0, p.size() - 3) + "ENV"}) {
         SCOPED_TRACE(name);
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         std::filesystem::create_symlink(root + "nowhere.env", name);
         msc.map_dirty = 1;
         load(34, -119);
@@ -530,8 +533,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
     square_file s;
     write_file(root + "additional nav data/coastlines/+030-120.cst", "I\n1 version\n33.5 -118.5\n");
     for (size_t cut : {(size_t)4000, (size_t)3, (size_t)0}) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         std::string p = place(s);
         write_file(p, s.bytes().substr(0, cut));
         load(33, -119);
@@ -549,8 +551,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
             << "cut at " << cut;
     }
     // A square of another version is no square of ours: the sea, and no word.
-    err.close();
-    err.open("Error.out", std::ios::out | std::ios::trunc);
+    fresh_error_out();
     s.version = 7;
     place(s);
     load(33, -119);
@@ -565,7 +566,6 @@ TEST_F(TerrawrightFiles, ASaveOverASquareThatCouldNotBeReadAsksFirst)
     square_file s;
     const std::string whole = s.bytes();
     const std::string p = path_of(33, -119), kept = p + ".damaged";
-    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
     struct unread {
         const char* what;
         std::string bytes;       // empty: a link to nowhere
@@ -624,16 +624,14 @@ TEST_F(TerrawrightFiles, OnlyTheSeaStandingInForAnUnreadFileAsksAndAFailedSavePu
 {
     const std::string damaged = square_file().bytes().substr(0, 4000);
     auto place_damaged = [&](float lat) {
-        square_file s;
-        s.lat = lat;
-        std::string p = place(s);
+        std::string p = path_of(lat, -119);
         write_file(p, damaged);
         return p;
     };
     const std::string a = place_damaged(33), c = place_damaged(35);
     square_file good;
     good.lat = 34;
-    const std::string b = place(good);
+    place(good);
 
     // Shown first as the sea, then a good square, then back: the good one
     // stays and is saved without a question; the damaged file is untouched.
@@ -655,9 +653,7 @@ TEST_F(TerrawrightFiles, OnlyTheSeaStandingInForAnUnreadFileAsksAndAFailedSavePu
 
     // The sea of a damaged square, then another damaged one: the sea stays,
     // and still stands in for its own file.
-    reset_suite_state();
-    snprintf(app_path, path_max, "%s", root.c_str());
-    utils_calls.MACIBM_replace_alert = scripted_replace;
+    start_afresh();
     load(33, -119);
     load(35, -119);
     ASSERT_FLOAT_EQ(msc.map_latfile, 33.0f);
@@ -768,8 +764,7 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
         {mode_navaids, &msc.nav_dirty, nav_path, "The navaids you changed were not saved."},
     };
     for (auto& c : cases) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         *c.flag = 1;
         scripted_answer = nuke_save;
         EXPECT_EQ(writeout(c.kind), 0) << c.kind;

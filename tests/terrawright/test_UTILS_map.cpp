@@ -532,8 +532,7 @@ TEST_F(TerrainScreen, TheChooserTakesOnlyABitmapDirectlyInTheCustomFolderWithANa
     for (const choice_case& c : cases) {
         SCOPED_TRACE(c.what);
         clear_texnames();
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         script.chosen = c.chosen;
         script.name = c.name;
         script.path = c.path;

@@ -281,8 +281,7 @@ TEST_F(NavaidScreen, AddingIsRefusedWithANoticeWhenTheSimulatorCouldNotLoadTheFi
     for (const full_case& c : cases) {
         SCOPED_TRACE(c.what);
         reset_suite_state();
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         for (int n = 0; n < c.held; n++) nav_type[n] = 2;
         if (c.last_taken) put(last_slot, 4, "LAST");
         click(add_x, add_y);

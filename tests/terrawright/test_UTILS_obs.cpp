@@ -83,8 +83,7 @@ protected:
     }
     void restart_notices(void)
     {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
     }
 };
 

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -124,6 +123,17 @@ protected:
         ASSERT_EQ(mnw.topwin, win_chart);
         flt.pos_x[0] = -1e7;   // the symbol off the chart
         frame();
+    }
+
+    // KSBD's diagram opened from its slot of the charts menu; a is its airport.
+    static void open_ksbd_diagram(int* a)
+    {
+        int l = -1;
+        ASSERT_TRUE(get_index_from_id("KSBD", 1, a));
+        for (int k = 0; k <= apt_lcl_max; k++)
+            if (apt_to_index[k] == *a) l = k;
+        ASSERT_GE(l, 0) << "KSBD is an airport of the region";
+        APPLICATION_handlemenu(item_diagram_first + l);
     }
 };
 
@@ -249,12 +259,8 @@ TEST_F(ChartGl, AClickOnTheLowEnrouteChartStartsTheFlightInTheAirThere)
 
 TEST_F(ChartGl, TheKsbdDiagramShowsItsRunwayOnTheMapAndFittedBesideTheProfile)
 {
-    int a = -1, l = -1;
-    ASSERT_TRUE(get_index_from_id("KSBD", 1, &a));
-    for (int k = 0; k <= apt_lcl_max; k++)
-        if (apt_to_index[k] == a) l = k;
-    ASSERT_GE(l, 0) << "KSBD is an airport of the region";
-    APPLICATION_handlemenu(item_diagram_first + l);
+    int a = -1;
+    ASSERT_NO_FATAL_FAILURE(open_ksbd_diagram(&a));
     ASSERT_EQ(mnw.topwin, win_diagram);
     EXPECT_STREQ(C_s, "San Bernardino International (KSBD)");
     frame();
@@ -280,25 +286,20 @@ TEST_F(ChartGl, TheKsbdDiagramShowsItsRunwayOnTheMapAndFittedBesideTheProfile)
 // digits shown.
 TEST_F(ChartGl, TheProfilesLowestHeightLabelStandsWholeInsideItsBox)
 {
-    int a = -1, l = -1;
-    ASSERT_TRUE(get_index_from_id("KSBD", 1, &a));
-    for (int k = 0; k <= apt_lcl_max; k++)
-        if (apt_to_index[k] == a) l = k;
-    ASSERT_GE(l, 0);
-    APPLICATION_handlemenu(item_diagram_first + l);
+    int a = -1;
+    ASSERT_NO_FATAL_FAILURE(open_ksbd_diagram(&a));
     frame();
-    // The rows of the labels' column, from the box's bottom up, that hold ink.
+    // The rows of the labels' column from the box's bottom up, of the first
+    // 20, that hold ink before the first without.
     const win_box& p = diagram_profile_area;
-    std::vector<int> inked;
-    for (int y = (int)p.y1; y < (int)p.y1 + 20; y++) {
+    size_t run = 0;
+    for (int y = (int)p.y1; y < (int)p.y1 + 20; y++, run++) {
         int ink = 0;
         for (int x = 20; x < 38; x++) {
             rgb c = shown_at((float)x, (float)y);
             ink |= c.r + c.g + c.b < 150;
         }
-        inked.push_back(ink);
+        if (!ink) break;
     }
-    size_t run = 0;
-    while (run < inked.size() && inked[run]) run++;
     EXPECT_EQ(run, 7u) << "the lowest label's rows from the box's bottom";
 }

@@ -45,6 +45,14 @@ inline std::string plane_variant(const char* name, const std::function<void(plan
     return std::string(test_scratch_folder()) + name;
 }
 
+// The aircraft, in SI, made a helicopter: its propeller the main rotor, with
+// a tail rotor of 1 m, as the design checks want of every rotor.
+inline void make_helicopter(planestruct& a)
+{
+    a.is_heli = 1;
+    a.semilen[part_tail_rotor] = 1;
+}
+
 // The report written to trk so far.
 inline std::string plane_report(void)
 {

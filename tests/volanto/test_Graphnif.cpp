@@ -30,17 +30,6 @@
 
 namespace {
 
-// The lines of a text, each without its line end.
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-        out.push_back(text.substr(at, end - at));
-    if (at < text.size()) out.push_back(text.substr(at));
-    return out;
-}
-
 int count(const std::string& text, const std::string& what)
 {
     int n = 0;

@@ -273,8 +273,7 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
         to_array = 0;
         for (char* folder : {app_path, afl_path, obj_path}) snprintf(folder, path_max, "%s", dir.c_str());
         std::filesystem::create_directories(dir + "additional nav data");
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         if (c.fatal) EXPECT_EXIT({ c.show(); exit(3); }, ::testing::ExitedWithCode(1), "");
         else c.show();
         EXPECT_TRUE(path_then_log_line(error_out(), c.path)) << error_out();

@@ -57,8 +57,7 @@ protected:
         shell.manage_das = record_das;
         calls.clear();
         ogl_ready = 0;
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
 
         set.ctl_scale_b = set.ctl_scale_c = set.ctl_scale_d = 1;
         set.rudder_pedals = 1;
@@ -454,8 +453,7 @@ TEST_F(Joy, StartUpWithoutAStickTellsWhy)
     for (auto& c : cases) {
         host_test_joy_detach_all();
         host_test_joy_no_system(c.no_system);
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         int boxes = host_test_message_box_count();
         set.joy_device = joy_first;
         JOY_init();

@@ -27,20 +27,11 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 static std::string at(const std::string& name) { return std::string(test_scratch_folder()) + name; }
-
-static std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 static std::string joined(const std::vector<std::string>& lines)
 {

@@ -47,14 +47,6 @@ static std::string refinish(const std::function<void(planestruct&)>& change)
 
 static float deg(float rad) { return rad * 180.0f / 3.14159265f; }
 
-// The Cessna made a helicopter: its propeller the main rotor, with a tail
-// rotor of 1 m, as the design checks want of every rotor.
-static void make_helicopter(planestruct& a)
-{
-    a.is_heli = 1;
-    a.semilen[part_tail_rotor] = 1;
-}
-
 // The first derived value of a that is not finite, "" when all are.
 static std::string first_non_finite(const planestruct& a)
 {
@@ -581,8 +573,7 @@ TEST_F(QuietFinishing, DegenerateDesignsStayFinite)
          270},
     };
     for (auto& c : cases) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         int boxes = host_test_message_box_count();
         refinish(c.change);
         EXPECT_EQ(first_non_finite(pln[0]), "") << c.what;
@@ -709,8 +700,7 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
         if (!c.text.empty()) write_file(c.name, c.text);
         EXPECT_EXIT(
             {
-                err.close();
-                err.open("Error.out", std::ios::out | std::ios::trunc);
+                fresh_error_out();
                 refinish([&](planestruct& a) { name_flaps(a, c.name); });
             },
             ::testing::ExitedWithCode(1), "")

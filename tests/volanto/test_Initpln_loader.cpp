@@ -404,8 +404,7 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
         files.push_back({what, path});
     }
     for (auto& f : files) {
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         int boxes = host_test_message_box_count();
         ASSERT_EQ(load_named(0, f.second, "Damaged.acf"), 1) << f.first;
         EXPECT_EQ(error_out(), read_in_alert(f.second, falls_back)) << f.first;
@@ -445,8 +444,7 @@ TEST_F(QuietLoader, DamagedFileLeavesTheSecondSlotAsItWas)
         ASSERT_EQ(load_named(1, shipped), 1);   // plane_variant() read into slot 1
         snprintf(pln[1].C_path, sizeof pln[1].C_path, "%s", path.c_str());
         planestruct before = pln[1];
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         EXPECT_EQ(load_plane(1), 0) << path;
         EXPECT_EQ(memcmp(&pln[1], &before, sizeof before), 0) << path;
         EXPECT_EQ(error_out(), read_in_alert(path, "")) << path;
@@ -475,8 +473,7 @@ TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
         EXPECT_EXIT(
             {
                 snprintf(app_path, path_max, "%s", test_scratch_folder());
-                err.close();
-                err.open("Error.out", std::ios::out | std::ios::trunc);
+                fresh_error_out();
                 load_named(0, c.user, "User.acf");
             },
             ::testing::ExitedWithCode(1), "")

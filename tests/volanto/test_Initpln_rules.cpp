@@ -26,13 +26,6 @@
 
 static const char* const design_file = "Design.acf";
 
-
-static void fresh_error_out(void)
-{
-    err.close();
-    err.open("Error.out", std::ios::out | std::ios::trunc);
-}
-
 static float sin_deg(float deg) { return sinf(deg * 3.14159265f / 180.0f); }
 
 typedef void (*design_change)(planestruct&);
@@ -460,8 +453,7 @@ TEST_F(DesignRules, DesignsAtTheRulesEdgesPass)
     } cases[] = {
         {"helicopter with Vno and Vne 0",
          [](planestruct& a) {
-             a.is_heli = 1;
-             a.semilen[1] = 1;   // a tail rotor too
+             make_helicopter(a);
              a.Vno = a.Vne = 0;
          },
          nullptr, -1},

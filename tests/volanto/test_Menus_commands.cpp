@@ -19,6 +19,7 @@
 #include "test_support.h"
 #include "volanto_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -225,10 +226,8 @@ TEST_F(MenuCommands, TheGraphWithNothingChosenIsANotice)
 TEST_F(MenuCommands, TheFlightControlsInstructionsNameTheHardwareItem)
 {
     EXPECT_EQ(only_call(item_help_controls), "");
-    std::vector<std::string> lines;
-    std::stringstream box(host_test_last_message_box());
-    for (std::string line; std::getline(box, line);)
-        if (!line.empty()) lines.push_back(line);
+    std::vector<std::string> lines = lines_of(host_test_last_message_box());
+    lines.erase(std::remove(lines.begin(), lines.end(), ""), lines.end());   // the blank lines between
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "The joystick or yoke will operate the ailerons and elevator. Rudder pedals will operate the "
                         "rudder. (Rudder will stay centered if you don't have pedals).");

@@ -65,6 +65,9 @@ static void blade_part(int p, float R, float c, const float twist[4], float blad
     blade_foil(p);
 }
 
+// The small propeller's twist, ring by ring from the hub, in degrees.
+static const float small_twist[4] = {54, 26, 17.5f, 13.7f};
+
 // A single piston engine of 50 kW between 60 and 250 rad/s (green from
 // 150) turning a two-bladed propeller of 1 m radius on the nose, pitched
 // for about 30 m/s at 200 rad/s, clockwise; running at full throttle in
@@ -72,7 +75,6 @@ static void blade_part(int p, float R, float c, const float twist[4], float blad
 static void small_propeller(void)
 {
     planestruct& a = pln[0];
-    static const float twist[4] = {54, 26, 17.5f, 13.7f};
     a.entype = engine_injected;
     a.numen = 1;
     a.pmax = 50000;
@@ -85,7 +87,7 @@ static void small_propeller(void)
     a.minpitch[0] = -20;
     a.maxpitch[0] = 40;
     a.Zarm[0] = -2;
-    blade_part(0, 1, 0.1f, twist, 2);
+    blade_part(0, 1, 0.1f, small_twist, 2);
 
     flt.engine_running[0] = 1;
     flt.mix_factor[0] = 1;
@@ -576,7 +578,6 @@ TEST_F(Propel, AFailedTailRotorDriveLeavesItTurningAt1RadPerSecond)
 TEST_F(Propel, CollectiveRotorsShareOneSpeedAndAreGovernedByTheirCant)
 {
     planestruct& a = pln[0];
-    static const float twist[4] = {54, 26, 17.5f, 13.7f};
     a.numen = 2;
     a.collectEQ = 1;
     a.propdir[1] = -1;
@@ -585,7 +586,7 @@ TEST_F(Propel, CollectiveRotorsShareOneSpeedAndAreGovernedByTheirCant)
     a.maxpitch[1] = 40;
     a.Xarm[0] = -3;
     a.Xarm[1] = 3;
-    blade_part(1, 1, 0.1f, twist, 2);
+    blade_part(1, 1, 0.1f, small_twist, 2);
     for (float cant : {90.0f, 0.0f}) {
         SCOPED_TRACE(cant);
         a.vertcant[0] = a.vertcant[1] = cant;
@@ -609,9 +610,8 @@ TEST_F(Propel, CollectiveRotorsShareOneSpeedAndAreGovernedByTheirCant)
 // The small propeller as a disc of no radius: no ring, no blade area.
 static void bare_propeller(void)
 {
-    static const float twist[4] = {54, 26, 17.5f, 13.7f};
     small_propeller();
-    blade_part(0, 0, 0.1f, twist, 2);
+    blade_part(0, 0, 0.1f, small_twist, 2);
 }
 
 // Whatever the record, one call leaves every number finite; without

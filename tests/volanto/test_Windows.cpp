@@ -19,11 +19,11 @@
 #include "Windows.h"
 #include "records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -349,11 +349,17 @@ static void give_plane_panel_picture(const std::string& folder)
     snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s%s", folder.c_str(), default_plane_file);
 }
 
+// A panel picture of 100 x 100.
+static void write_small_panel(const std::string& path)
+{
+    write_test_bmp(path, 100, 100, [](int, int) { return 0xF0C020; });
+}
+
 // A copy of the Cessna whose own panel is 100 x 100.
 static void give_plane_small_panel(void)
 {
     std::string folder = std::string(test_scratch_folder()) + "small panel/";
-    write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
+    write_small_panel(folder + "Cessna 172 Skyhawk panl.BMP");
     give_plane_panel_picture(folder);
 }
 
@@ -361,18 +367,7 @@ static void give_plane_small_panel(void)
 // 32 bits a pixel.
 static void write_32_bit_panel(const std::string& path)
 {
-    write_test_bmp(path, 1, 1, [](int, int) { return 0u; });
-    std::string d = read_file(path);
-    d.resize(54);
-    auto put = [&](int at, uint32_t v, int n) {
-        for (int k = 0; k < n; k++) d[at + k] = (char)((v >> (8 * k)) & 255);
-    };
-    put(2, 54 + 800 * 582 * 4, 4);
-    put(18, 800, 4);
-    put(22, 582, 4);
-    put(28, 32, 2);
-    d.append((size_t)800 * 582 * 4, '\x40');
-    write_file(path, d);
+    write_test_bmp(path, 800, 582, [](int, int) { return 0x40404040u; }, 32);
 }
 
 // A panel picture the loader cannot use is refused once, with its notice
@@ -388,8 +383,7 @@ TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeOrDepthIsRefusedAsTheAircraftLoads)
         std::function<void(const std::string&)> write;
         const char* notice;
     } cases[] = {
-        {"100 x 100", "small panel/",
-         [](const std::string& p) { write_test_bmp(p, 100, 100, [](int, int) { return 0xF0C020; }); },
+        {"100 x 100", "small panel/", write_small_panel,
          "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit "
          "RGB color."},
         {"32-bit colour", "deep panel/", write_32_bit_panel,
@@ -407,8 +401,7 @@ TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeOrDepthIsRefusedAsTheAircraftLoads)
         c.write(picture);
         snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", shipped_plane.c_str());
         give_plane_panel_picture(folder);
-        err.close();
-        err.open("Error.out", std::ios::out | std::ios::trunc);
+        fresh_error_out();
         int boxes = host_test_message_box_count();
         ASSERT_TRUE(load_plane(0));
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
@@ -611,13 +604,13 @@ using WindowStartDeathTest = WindowStart;
 
 static std::vector<std::string> alert_lines_now(void) { return {g_cs1, g_cs2, g_cs3, g_cs4}; }
 
-static std::vector<unsigned char> alert_picture_with(int k, const std::string& text)
+static std::string alert_picture_with(int k, const std::string& text)
 {
     char* lines[4] = {g_cs1, g_cs2, g_cs3, g_cs4};
     for (char* l : lines) l[0] = 0;
     if (k >= 0) snprintf(lines[k], line_max, "%s", text.c_str());
     MACIBM_startwind(win_alert);
-    return std::vector<unsigned char>(rgb_array, rgb_array + rgb_array_bytes);
+    return rgb_whole();
 }
 
 TEST_F(WindowStartDeathTest, TheNoticesThatNameAStepFitTheAlert)
@@ -625,9 +618,8 @@ TEST_F(WindowStartDeathTest, TheNoticesThatNameAStepFitTheAlert)
     std::vector<std::vector<std::string>> alerts;
     snprintf(prf_path, path_max, "%sreset.prf", test_scratch_folder());
     EXPECT_EXIT(APPLICATION_handlemenu(item_reset_prefs), ::testing::ExitedWithCode(1), "");
-    std::vector<std::string> reset;
-    std::stringstream log(error_out());
-    for (std::string line; reset.size() < 4 && std::getline(log, line);) reset.push_back(line);
+    std::vector<std::string> reset = lines_of(error_out());
+    reset.resize(std::min(reset.size(), (size_t)4));   // the alert's four lines
     alerts.push_back(reset);
     for (int& g : set.graph_sel) g = -1;
     APPLICATION_handlemenu(item_graph);
@@ -642,12 +634,13 @@ TEST_F(WindowStartDeathTest, TheNoticesThatNameAStepFitTheAlert)
 
     const float line_y[4] = {180, 140, 100, 60};     // the alert's lines, from the top
     const float button_top = 30, right = 10 + 380;   // the O.K. button's outer bevel; the lines' end
-    std::vector<unsigned char> bare = alert_picture_with(-1, "");
+    const std::string bare = alert_picture_with(-1, "");
     for (const auto& lines : alerts) {
         ASSERT_EQ(lines.size(), 4u);
         for (int k = 0; k < 4; k++) {
+            if (lines[k].empty()) continue;
             SCOPED_TRACE(lines[k]);
-            std::vector<unsigned char> drawn = alert_picture_with(k, lines[k]);
+            const std::string drawn = alert_picture_with(k, lines[k]);
             float lowest = 999, rightmost = -1;
             for (int y = 0; y < 600; y++)
                 for (int x = 0; x < 800; x++) {
@@ -656,7 +649,6 @@ TEST_F(WindowStartDeathTest, TheNoticesThatNameAStepFitTheAlert)
                     lowest = fminf(lowest, (float)y - mnw.y);
                     rightmost = fmaxf(rightmost, (float)x - mnw.x);
                 }
-            if (lines[k].empty()) continue;
             EXPECT_LE(rightmost, right);
             float floor = k < 3 ? line_y[k + 1] + 7 : button_top;
             EXPECT_GT(lowest, floor) << "line " << k + 1;
