@@ -48,6 +48,50 @@ static std::ifstream& in_use(void) { return inf_use == 2 ? inf2 : inf1; }
 
 int scan_soft = 0;
 int scan_failed = 0;
+file_fault inf_fault;
+
+void set_inf_fault(int kind, const char* path)
+{
+    inf_fault = file_fault();
+    inf_fault.kind = kind;
+    snprintf(inf_fault.path, sizeof inf_fault.path, "%s", path);
+}
+
+// What a failed scan met, into inf_fault: the file's end, or the word that
+// stands where a number belongs, and in a text file the line. Only ever
+// after the failure, so it costs a reading nothing; the stream stays failed.
+static void note_scan_fault(std::ifstream& in, const char* label)
+{
+    set_inf_fault(inf_is_bin || in.eof() ? fault_cut : fault_word, label);
+    if (inf_is_bin) return;
+    in.clear();
+    const std::streamoff at = in.tellg();
+    if (at >= 0) {
+        if (inf_fault.kind == fault_word) {
+            int c = in.get();
+            while (c == ' ' || c == '\t') c = in.get();
+            int n = 0;
+            while (c != EOF && !isspace(c) && n < (int)sizeof inf_fault.word - 1) {
+                inf_fault.word[n++] = (char)c;
+                c = in.get();
+            }
+            inf_fault.word[n] = 0;
+        }
+        // A file cut at a line's end is cut after that line, not in the next.
+        in.clear();
+        in.seekg(0);
+        int line = 1, last = -1;
+        for (std::streamoff k = 0; k < at; k++) {
+            last = in.get();
+            if (last == EOF) break;
+            if (last == (unsigned char)x_eln) line++;
+        }
+        if (inf_fault.kind == fault_cut && last == (unsigned char)x_eln && line > 1) line--;
+        inf_fault.line = line;
+    }
+    in.clear();
+    in.setstate(std::ios::failbit);
+}
 
 // 1 while the stream reads; a failed read ends the program, or under
 // scan_soft is noted and gives 0 so that the scanner stops.
@@ -55,10 +99,14 @@ static int check_stream(std::ifstream& in, const char* label)
 {
     if (!in.fail() && !in.bad()) return 1;
     if (scan_soft) {
+        if (!scan_failed) note_scan_fault(in, label);
         scan_failed = 1;
         return 0;
     }
-    MACIBM_path_alert("File-scanning error! file:", label, "", alert_fatal);
+    note_scan_fault(in, label);
+    char words[line_max];
+    inf_fault_words(words, sizeof words, nullptr);
+    MACIBM_path_alert("File-scanning error! file:", label, words, alert_fatal);
     return 0;
 }
 
@@ -110,18 +158,25 @@ int inf_open(const char* path, int kind, int version, int fatal)
     inf_found = 0;
     inf_version = -1;
     // A path cut short could name another file: it cannot be opened.
+    set_inf_fault(fault_missing, path);
     if (strlen(path) >= (size_t)path_max) return 0;
     // The file as it is on the disk, for the notices below and the scanners'.
     char real[path_max];
     host_resolve_path(path, real, path_max);
     snprintf(inf_path, sizeof inf_path, "%s", real);
+    set_inf_fault(fault_missing, real);
     inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
     inf1.open(real, std::ios::in | std::ios::binary);
-    if (!inf1.good()) return 0;
+    if (!inf1.good()) {
+        if (host_path_exists(real)) inf_fault.kind = fault_unopened;
+        return 0;
+    }
     inf_found = 1;
 
     int mark = inf1.get();
+    inf_fault.kind = fault_empty;
     if (inf1.fail()) return 0;
+    inf_fault.kind = fault_foreign;
     if (inf_is_bin) {
         if (mark != 'a' && mark != 'i') return 0;
     } else {
@@ -143,20 +198,88 @@ int inf_open(const char* path, int kind, int version, int fatal)
     // A header without a readable version is no file of ours; only a caller
     // that insists hears about it.
     if (inf1.fail()) {
+        inf_fault.kind = inf1.eof() ? fault_header_cut : fault_foreign;
         if (!fatal) return 0;
         check_stream(inf1, real);
     }
     inf_version = v;
     if (v != version) {
+        inf_fault.kind = fault_version;
+        inf_fault.version_found = v;
+        inf_fault.version_read = version;
         if (!fatal) return 0;
         inf_wrong_version(real);
     }
     if (!inf_is_bin) {
+        // The version line's rest is read softly whatever the caller's
+        // mode: a file cut there is refused, never a scanning error.
+        int soft = scan_soft, failed = scan_failed;
+        scan_soft = 1;
+        scan_failed = 0;
         strscan(C_s, real, line_max);
+        int cut = scan_failed;
+        scan_soft = soft;
+        scan_failed = failed;
+        if (cut) {
+            set_inf_fault(fault_header_cut, real);
+            return 0;
+        }
         if (kind == kind_airports) snprintf(copyright_apt, sizeof copyright_apt, "%s", C_s);
         if (kind == kind_navaids) snprintf(copyright_nav, sizeof copyright_nav, "%s", C_s);
     }
-    return inf1.good() ? 1 : 0;
+    if (!inf1.good()) return 0;
+    inf_fault.kind = fault_none;
+    return 1;
+}
+
+void inf_fault_words(char* out, int len, const char* what)
+{
+    if (len <= 0) return;
+    const file_fault& f = inf_fault;
+    switch (f.kind) {
+    case fault_missing: snprintf(out, (size_t)len, "It is not there."); break;
+    case fault_unopened:
+        snprintf(out, (size_t)len, "It is there, but it does not open: check its owner and permissions.");
+        break;
+    case fault_empty: snprintf(out, (size_t)len, "It is empty."); break;
+    case fault_header_cut: snprintf(out, (size_t)len, "It is cut short inside its header."); break;
+    case fault_foreign:
+        if (what) snprintf(out, (size_t)len, "It is not %s: its header is not the header of one.", what);
+        else snprintf(out, (size_t)len, "It is another kind of file: its header is not one of %s's.", program_name);
+        break;
+    case fault_version:
+        snprintf(out, (size_t)len, "It is version %d; %s reads version %d.", f.version_found, program_name,
+                 f.version_read);
+        break;
+    case fault_cut:
+        if (f.line > 0) snprintf(out, (size_t)len, "It is cut short: it ends at line %d.", f.line);
+        else snprintf(out, (size_t)len, "It is cut short.");
+        break;
+    case fault_word:
+        if (f.line > 0)
+            snprintf(out, (size_t)len, "Line %d holds \"%s\" where a number belongs.", f.line, f.word);
+        else snprintf(out, (size_t)len, "It holds \"%s\" where a number belongs.", f.word);
+        break;
+    case fault_values: snprintf(out, (size_t)len, "It holds values no such file holds: it is damaged."); break;
+    default: out[0] = 0; break;
+    }
+}
+
+int put_file_aside(const char* path, char* kept)
+{
+    for (int n = 1; n < 100; n++) {
+        int len = n == 1 ? snprintf(kept, path_max, "%s%s", path, aside_ending)
+                         : snprintf(kept, path_max, "%s.%d%s", path, n, aside_ending);
+        if (len >= path_max) break;
+        if (host_path_exists(kept)) continue;
+        if (rename(path, kept) == 0) {
+            host_sync_folder_of(path);
+            return 1;
+        }
+        break;
+    }
+    kept[0] = 0;
+    return 0;
 }
 
 int inf_open_square(const char* path)
@@ -940,17 +1063,26 @@ static const char* const plane_damaged_lines = "An error occurred during read-in
 
 void plane_read_failed(const char* path)
 {
-    MACIBM_path_alert(plane_damaged_lines, path, "", alert_fatal);
+    char words[line_max];
+    inf_fault_words(words, sizeof words, "an aircraft file");
+    MACIBM_path_alert(plane_damaged_lines, path, words, alert_fatal);
 }
 
 void plane_read_notice(const char* path, const char* instead)
 {
-    MACIBM_path_alert(plane_damaged_lines, path, instead, alert_notice);
+    const int kind = inf_fault.kind;
+    const char* before = kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
+                         : kind == fault_missing || kind == fault_unopened ? "I could not open this aircraft file:"
+                                                                           : plane_damaged_lines;
+    char words[line_max], after[2 * line_max];
+    inf_fault_words(words, sizeof words, "an aircraft file");
+    snprintf(after, sizeof after, "%s%s%s", words, words[0] && instead[0] ? " " : "", instead);
+    MACIBM_path_alert(before, path, after, alert_notice);
 }
 
 static int is_asi_unit(int32_t v) { return v == 1 || v == 2; }
 
-// What read_plane_file gives for a damaged file.
+// What read_plane_file gives for a damaged file, whose fault is in inf_fault.
 static int plane_damaged(const char* path, int mode)
 {
     if (mode == plane_read_fatal) plane_read_failed(path);
@@ -977,24 +1109,41 @@ int read_plane_file(int p, const char* path, int mode)
     // The file as it is on the disk names it from here on, as inf_open does;
     // a path cut short could name another file: it cannot be opened.
     snprintf(inf_path, sizeof inf_path, "%s", path);
+    set_inf_fault(fault_missing, path);
     if (strlen(path) >= (size_t)path_max) return 0;
     char real[path_max];
     host_resolve_path(path, real, path_max);
     snprintf(inf_path, sizeof inf_path, "%s", real);
-    // A file cut anywhere, even inside its header, is a damaged aircraft
-    // file rather than a scanning error or a missing file.
+    set_inf_fault(fault_missing, real);
+    long size;
     {
         std::ifstream probe(real, std::ios::in | std::ios::binary | std::ios::ate);
-        if (!probe.is_open()) return 0;
-        if ((long)probe.tellg() < plane_header_bytes + (long)sizeof(planestruct)) return plane_damaged(real, mode);
+        if (!probe.is_open()) {
+            // One that is there but does not open is no missing file.
+            if (!host_path_exists(real)) return 0;
+            inf_fault.kind = fault_unopened;
+            return plane_damaged(real, mode);
+        }
+        size = (long)probe.tellg();
     }
-    int version_fatal = mode != plane_read_quiet;
-    if (!inf_open(real, kind_aircraft, plane_file_version, version_fatal))
-        return inf_found ? plane_damaged(real, mode) : 0;
+    // The header says what the file is; a file cut anywhere after it, even
+    // inside it, is a damaged aircraft file rather than a scanning error.
+    if (!inf_open(real, kind_aircraft, plane_file_version, 0)) {
+        if (mode == plane_read_fatal && inf_fault.kind == fault_version) inf_wrong_version(real);
+        return plane_damaged(real, mode);
+    }
+    if (size < plane_header_bytes + (long)sizeof(planestruct)) {
+        inf1.close();
+        set_inf_fault(fault_cut, real);
+        return plane_damaged(real, mode);
+    }
     inf1.read((char*)&pln_read, sizeof pln_read);
     int whole = inf1.gcount() == (std::streamsize)sizeof pln_read;
     inf1.close();
-    if (!whole) return plane_damaged(real, mode);
+    if (!whole) {
+        set_inf_fault(fault_cut, real);
+        return plane_damaged(real, mode);
+    }
 
     // The header's mark is not trusted: asi_units, 1 or 2, tells the order.
     // One that reads as neither in either order is no aircraft of ours.
@@ -1002,7 +1151,10 @@ int read_plane_file(int p, const char* path, int mode)
     if (foreign) {
         int32_t units = pln_read.asi_units;
         rev_byte_order4(&units);
-        if (!is_asi_unit(units)) return plane_damaged(real, mode);
+        if (!is_asi_unit(units)) {
+            set_inf_fault(fault_values, real);
+            return plane_damaged(real, mode);
+        }
     }
     end_plane_names(pln_read);
     pln[p] = pln_read;

@@ -47,6 +47,43 @@ extern int inf_version;
 extern char inf_path[path_max];
 // The fatal alert for a file of another version; inf_open gives it when fatal is set.
 void  inf_wrong_version(const char* path);
+
+// ---- why a file was refused ----------------------------------------------
+
+// What inf_open last refused, or what the first failed scan of its file met
+// (under scan_soft the scans after it fail too and change nothing here).
+// inf_open clears it; the notices that refuse a user's file say it in words.
+const int fault_none = 0;
+const int fault_missing = 1;          // no file by that name, or a path too long to open
+const int fault_unopened = 2;         // there, but it does not open
+const int fault_empty = 3;            // not a byte in it
+const int fault_header_cut = 4;       // it ends inside its header
+const int fault_foreign = 5;          // its header is no header of ours: another kind of file
+const int fault_version = 6;          // a header of ours, of another version
+const int fault_cut = 7;              // a scan met the file's end
+const int fault_word = 8;             // a scan met a word where a number belongs
+const int fault_values = 9;           // it reads, but holds values no file of its kind holds
+struct file_fault {
+    int kind;                         // one of the fault_ values
+    int version_found;                // fault_version: the file's, and the one asked for
+    int version_read;
+    int line;                         // a text file's scan: the line, from 1; 0 in a binary file
+    char word[32];                    // fault_word: what stands there, cut to 31 characters
+    char path[path_max];              // the file as found on the disk
+};
+extern file_fault inf_fault;
+// A reader that finds a fault of its own in what it read says so here.
+void  set_inf_fault(int kind, const char* path);
+// The fault in words, a sentence or two for a notice's line ("It is empty.",
+// "Line 12 holds "abc" where a number belongs.", "It is version 40; Volanto
+// reads version 46."); what names the kind expected ("an airfoil file"), for
+// a file of another kind.
+void  inf_fault_words(char* out, int len, const char* what);
+const char* const aside_ending = ".damaged";
+// Moves the file at path aside as "NAME.damaged" ("NAME.2.damaged" ... when
+// that is taken, so none kept before is replaced); kept (path_max) then
+// names it. 0, with kept empty, when no free name fits or the move fails.
+int   put_file_aside(const char* path, char* kept);
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is
 // written; 0 after the notice (nothing reaches the disk then).
@@ -56,10 +93,11 @@ int   ouf_open(const char* path, int kind, int version);
 // otherwise the notice, the old file stays as it was, and 0.
 int   ouf_close(void);
 
-// The scanners: each ends the program with "File-scanning error!" and the
-// label, the path of the file being read, when the read fails. A reader
-// that answers a damaged file itself sets scan_soft: a failed read then sets
-// scan_failed and gives 0 or an empty text, and every later read fails too.
+// The scanners: each ends the program with "File-scanning error!", the
+// label (the path of the file being read) and what the read met, when the
+// read fails. A reader that answers a damaged file itself sets scan_soft: a
+// failed read then sets scan_failed and inf_fault and gives 0 or an empty
+// text, and every later read fails too.
 extern int scan_soft;
 extern int scan_failed;
 int   intscan(const char* label);
@@ -138,17 +176,17 @@ void  fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float*
 // ---- aircraft file ---------------------------------------------------------
 
 // How read_plane_file answers a file it cannot take.
-const int plane_read_damaged = 0;     // damage comes back as -1; another version ends the program
-const int plane_read_fatal = 1;       // damage ends the program too (plane_read_failed)
-const int plane_read_quiet = 2;       // damage and another version both come back as -1
+const int plane_read_damaged = 0;     // it comes back as -1, for the caller's notice
+const int plane_read_fatal = 1;       // it ends the program (plane_read_failed, or another version's alert)
 
-// Reads the aircraft file at path into pln[p] whole: 1 when read, 0 when the
-// file cannot be opened, -1 when it is damaged (a header mark other than "i"
-// or "a", a file shorter than header and record, a record readable in
-// neither byte order) or, read quietly, of another version. pln[p] is
-// unchanged unless 1 comes back. The image comes in native byte order with
-// every name terminated; the name fields hold what the file stored. inf_path
-// then names the file as found on the disk (path itself when none is).
+// Reads the aircraft file at path into pln[p] whole: 1 when read, 0 when
+// there is no such file, -1 when it cannot be taken (there but not opening,
+// empty, a header mark other than "i" or "a", another version, shorter than
+// header and record, a record readable in neither byte order), with
+// inf_fault saying which. pln[p] is unchanged unless 1 comes back. The image
+// comes in native byte order with every name terminated; the name fields
+// hold what the file stored. inf_path then names the file as found on the
+// disk (path itself when none is).
 int read_plane_file(int p, const char* path, int mode);
 // 1 when the counts and codes of pln[p] that index the loader's arrays lie
 // within them: asi_units 1 or 2, numen 0..4, paneltype 1 or 2, instrument
@@ -164,9 +202,11 @@ void end_plane_names(planestruct& pl);
 // the whole file reached the disk, else 0 with the old file kept.
 int write_plane_file(int p, const char* path);
 
-// The fatal alert for a damaged aircraft file; the loader gives it too when
-// the default aircraft, read whole, fails its checks.
+// The fatal alert for a damaged aircraft file, with inf_fault's words; the
+// loader gives it too when the default aircraft, read whole, fails its checks.
 void plane_read_failed(const char* path);
-// The same lines as a notice, for a caller that goes on without the file;
-// instead is the fourth line, saying what it does instead.
+// The notice for an aircraft file a caller goes on without, after
+// read_plane_file's -1 (or a check of its own, with inf_fault set): the
+// Part's lines for a damaged file, or another version's, inf_fault's words,
+// then instead, saying what the program does instead.
 void plane_read_notice(const char* path, const char* instead);

@@ -111,8 +111,11 @@ void openplane(int silent)
     snprintf(file, sizeof file, "%s", pln[0].C_file);
     snprintf(path, sizeof path, "%s", pln[0].C_path);
     if (!silent && !init_calls.MACIBM_opensave(win_open, kind_aircraft, file, path)) return;
-    int got = read_plane_file(1, path, plane_read_quiet);
-    if (got == 1 && !plane_within_bounds(1)) got = -1;
+    int got = read_plane_file(1, path, plane_read_damaged);
+    if (got == 1 && !plane_within_bounds(1)) {
+        set_inf_fault(fault_values, inf_path);
+        got = -1;
+    }
     if (got != 1) {
         memset(&pln[1], 0, sizeof pln[1]);
         // The last design at start-up is only a convenience: the new design

@@ -22,9 +22,6 @@
 static const int coast_version = 1;
 static const char* const untitled = "Untitled";
 static const char* const nav_data_folder = "additional nav data";
-// What the name of a square's file that could not be read ends in once a
-// save has put it aside.
-static const char* const unread_ending = ".damaged";
 
 // The square the grid holds, which a damaged file leaves in place. Set by
 // every load and flat sea; run state, cleared with the records.
@@ -290,7 +287,7 @@ void read_terrain(void)
             snprintf(after, sizeof after,
                      "%s Terrawright shows an empty sea in its place. A save asks first, and keeps this file "
                      "under a name ending in %s.",
-                     why, unread_ending);
+                     why, aside_ending);
         MACIBM_path_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
                           after, alert_notice);
         if (stays) {
@@ -420,20 +417,6 @@ static int write_square_file(const char* path)
     return ouf_close();
 }
 
-// The first free name beside path for its file that could not be read:
-// "NAME.damaged", then "NAME.2.damaged" and on, so none kept before is
-// replaced. 0 when none is free or fits.
-static int free_unread_name(const char* path, char kept[path_max])
-{
-    for (int n = 1; n < 100; n++) {
-        int len = n == 1 ? snprintf(kept, path_max, "%s%s", path, unread_ending)
-                         : snprintf(kept, path_max, "%s.%d%s", path, n, unread_ending);
-        if (len >= path_max) return 0;
-        if (!host_path_exists(kept)) return 1;
-    }
-    return 0;
-}
-
 // Before the flat sea that stands in for a file that could not be read is
 // saved over it: the user's Replace, then that file moved aside into kept
 // ("" when there is nothing to ask about). 0 when the save must not go on,
@@ -446,8 +429,7 @@ static int put_unread_file_aside(const char* path, char kept[path_max])
     char name[path_max + 32];
     snprintf(name, sizeof name, "%s that could not be read", slash ? slash + 1 : path);
     if (utils_calls.MACIBM_replace_alert(name) != replace_file) return 0;
-    if (free_unread_name(path, kept) && rename(path, kept) == 0) return 1;
-    kept[0] = 0;
+    if (put_file_aside(path, kept)) return 1;
     MACIBM_path_alert("I could not put this scenery square aside before saving over it:", path,
                       "Nothing was saved, and the file is left as it was. Check its folder's owner and permissions.",
                       alert_notice);

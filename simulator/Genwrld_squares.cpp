@@ -25,16 +25,19 @@ static const int square_name_len = 40;   // object and texture names, fixed fiel
 static const int square_end_of_objects = 99;
 
 // The same alert the scanners give, for values they read but no square holds.
-static void square_damaged(const char* path)
+static void square_damaged(const char* path, int fault)
 {
-    MACIBM_path_alert("File-scanning error! file:", path, "", alert_fatal);
+    set_inf_fault(fault, path);
+    char words[line_max];
+    inf_fault_words(words, sizeof words, nullptr);
+    MACIBM_path_alert("File-scanning error! file:", path, words, alert_fatal);
 }
 
 // A fixed name field of the file: all 40 characters kept, terminated.
 static void scan_name(char out[square_name_len + 1], const char* path)
 {
     inf1.read(out, square_name_len);
-    if (inf1.fail()) square_damaged(path);
+    if (inf1.fail()) square_damaged(path, fault_cut);
     out[square_name_len] = 0;
 }
 
@@ -109,7 +112,7 @@ static void read_vertices(int i0, int j0, unsigned base, const char* path)
             memcpy(&lon, v + 1, 4);
             memcpy(&h, v + 2, 4);
             memcpy(&code, v + 3, 4);
-            if (!on_globe(lat, lon) || !std::isfinite(h)) square_damaged(path);
+            if (!on_globe(lat, lon) || !std::isfinite(h)) square_damaged(path, fault_values);
             int i = i0 + c, j = j0 + r;
             set_vertex(i, j, lat, lon, h);
             // The last row and column are the neighbours' first: no cell of ours.
@@ -201,13 +204,13 @@ static void read_objects(int lat, int lon, int i0, int j0, const char* path)
             value = fltscan(path) * con.fttomtrs;
             intscan(path);
             intscan(path);
-            if (!on_globe(olat, olon) || !std::isfinite(value)) square_damaged(path);
+            if (!on_globe(olat, olon) || !std::isfinite(value)) square_damaged(path, fault_values);
         } else if (type == obj_custom) {
             olat = fltscan(path);
             olon = fltscan(path);
             value = fltscan(path);   // a heading that is no number faces north
             scan_name(name, path);
-            if (!on_globe(olat, olon)) square_damaged(path);
+            if (!on_globe(olat, olon)) square_damaged(path, fault_values);
         } else {
             continue;
         }

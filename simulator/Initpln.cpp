@@ -823,6 +823,7 @@ static int read_plane_in_si(int p, const char* path)
     // checks' to tell, once it is built up.
     if (plane_within_bounds(p)) return 1;
     pln[p] = pln_before;
+    set_inf_fault(fault_values, inf_path);
     return -1;
 }
 

@@ -245,7 +245,10 @@ int read_reports(const char* path)
 // program: the caller keeps the aircraft it had.
 static int read_scratch_plane(const char* path)
 {
-    return read_plane_file(1, path, plane_read_quiet) == 1 && plane_within_bounds(1);
+    if (read_plane_file(1, path, plane_read_damaged) != 1) return 0;
+    if (plane_within_bounds(1)) return 1;
+    set_inf_fault(fault_values, inf_path);
+    return 0;
 }
 
 static float engine_factor(int entype)

@@ -443,7 +443,7 @@ TEST_F(Airwright, AFailedWriteKeepsTheOldFileAndStopsAPendingQuit)
 // A copy of the saved design with one change, written as it lies in memory.
 static void write_variant(const std::string& from, const std::string& to, void (*change)(planestruct&))
 {
-    ASSERT_EQ(read_plane_file(1, from.c_str(), plane_read_quiet), 1);
+    ASSERT_EQ(read_plane_file(1, from.c_str(), plane_read_damaged), 1);
     change(pln[1]);
     ASSERT_EQ(write_plane_file(1, to.c_str()), 1);
     memset(&pln[1], 0, sizeof pln[1]);
@@ -459,7 +459,7 @@ TEST_F(Airwright, AFileOfTheOtherByteOrderIsSwappedOnce)
         {3, 0, adf_fixed_card, turn_miniature_aircraft},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_quiet), 1);
+        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_damaged), 1);
         pln[1].ADFtype = c.adf;
         pln[1].TStype = c.ts;
         rev_pln_bytes(1);
@@ -499,7 +499,7 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
     write_file(at("Short.acf"), whole.substr(0, whole.size() - 1));
     write_file(at("Header.acf"), whole.substr(0, 3));
     std::string old = whole;
-    old.replace(1, 2, "45");
+    old[1] = 45;   // version 45, little-endian
     write_file(at("Old.acf"), old);
     std::string mark = whole;
     mark[0] = 'x';
@@ -518,12 +518,22 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
         EXPECT_EQ(msc.dirty, 1) << name;
         EXPECT_EQ(msc.has_file, 0) << name;
         EXPECT_EQ(non_zero_fields(pln[1]), "") << name;
-        // A file that is not there is named as the dialog gave it.
-        const char* what = std::filesystem::exists(at(name))
-                               ? "An error occurred during read-in of the aircraft file. "
-                                 "Either the file has been corrupted, or it is not really an aircraft file."
-                               : "I am unable to open the airplane! Sorry!!! I am trying to open:";
-        EXPECT_EQ(error_out(), path_alert_lines(what, at(name), "The design you had open stays as it was.")) << name;
+        // A file that is not there is named as the dialog gave it; each
+        // other is told for what is wrong with it.
+        const std::string n = name;
+        const char* what = !std::filesystem::exists(at(name)) ? "I am unable to open the airplane! Sorry!!! I am trying to open:"
+                           : n == "Old.acf" ? "The following file is the wrong version for this version of Volanto:"
+                                            : "An error occurred during read-in of the aircraft file. "
+                                              "Either the file has been corrupted, or it is not really an aircraft file.";
+        const char* words = n == "Short.acf"  ? "It is cut short. "
+                            : n == "Header.acf" ? "It is cut short inside its header. "
+                            : n == "Old.acf"    ? "It is version 45; Airwright reads version 46. "
+                            : n == "Mark.acf"   ? "It is not an aircraft file: its header is not the header of one. "
+                            : n == "Missing.acf" ? ""
+                                                 : "It holds values no such file holds: it is damaged. ";
+        EXPECT_EQ(error_out(),
+                  path_alert_lines(what, at(name), std::string(words) + "The design you had open stays as it was."))
+            << name;
     }
 }
 
@@ -555,7 +565,7 @@ TEST_F(Airwright, AFileOpensInOneOfTheTwoModes)
     const std::string source = saved("Source.acf");
     struct { int in_file, opened; } cases[] = {{0, 0}, {1, 1}, {2, 1}};
     for (const auto& c : cases) {
-        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_quiet), 1);
+        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_damaged), 1);
         pln[1].is_heli = c.in_file;
         ASSERT_EQ(write_plane_file(1, at("Mode.acf").c_str()), 1);
         memset(&pln[1], 0, sizeof pln[1]);

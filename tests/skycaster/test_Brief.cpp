@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -247,8 +248,10 @@ TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningErrorNamingIt)
     for (const auto& c : cases) {
         make_folder({c.apt.c_str(), nullptr, two_reports});
         ends_the_start_up();
+        size_t lines = std::count(c.apt.begin(), c.apt.end(), '\n') + (c.apt.back() == '\n' ? 0 : 1);
         EXPECT_EQ(read_file("Error.out"),
-                  path_alert_lines("File-scanning error! file:", folder() + "additional nav data/apt.dat", "") +
+                  path_alert_lines("File-scanning error! file:", folder() + "additional nav data/apt.dat",
+                                   "It is cut short: it ends at line " + std::to_string(lines) + ".") +
                       "end simulation\n")
             << c.what;
     }
@@ -511,7 +514,9 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
     struct Bad {
         const char* what;
         std::function<void(const std::string&)> write;
+        const char* words;   // what the notice says is wrong
     };
+    static const char* const values_damaged = "It holds values no such file holds: it is damaged.";
     auto bad_record = [](std::function<void(planestruct&)> spoil) {
         return [spoil](const std::string& path) {
             planestruct a;
@@ -522,24 +527,29 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
         };
     };
     const Bad bads[] = {
-        {"missing", [](const std::string&) {}},
-        {"cut short", [](const std::string& p) { write_file(p, read_file(folder() + "good.acf").substr(0, 5000)); }},
-        {"header only", [](const std::string& p) { write_file(p, read_file(folder() + "good.acf").substr(0, 5)); }},
-        {"not an aircraft", [](const std::string& p) { write_file(p, std::string(200000, 'q')); }},
-        {"another version", [](const std::string& p) {
+        {"missing", [](const std::string&) {}, "It is not there."},
+        {"cut short", [](const std::string& p) { write_file(p, read_file(folder() + "good.acf").substr(0, 5000)); },
+         "It is cut short."},
+        {"header only", [](const std::string& p) { write_file(p, read_file(folder() + "good.acf").substr(0, 5)); },
+         "It is cut short."},
+        {"not an aircraft", [](const std::string& p) { write_file(p, std::string(200000, 'q')); },
+         "It is not an aircraft file: its header is not the header of one."},
+        {"another version",
+         [](const std::string& p) {
              planestruct a;
              plain_plane(a);
              write_plane(p, a, 45);
-         }},
-        {"foreign units", bad_record([](planestruct& a) { a.asi_units = 7; })},
-        {"five engines", bad_record([](planestruct& a) { a.numen = 5; })},
-        {"panel type 3", bad_record([](planestruct& a) { a.paneltype = 3; })},
-        {"instrument kind 9", bad_record([](planestruct& a) { a.ins_of_loc[4] = 9; })},
+         },
+         "It is version 45; Skycaster reads version 46."},
+        {"foreign units", bad_record([](planestruct& a) { a.asi_units = 7; }), values_damaged},
+        {"five engines", bad_record([](planestruct& a) { a.numen = 5; }), values_damaged},
+        {"panel type 3", bad_record([](planestruct& a) { a.paneltype = 3; }), values_damaged},
+        {"instrument kind 9", bad_record([](planestruct& a) { a.ins_of_loc[4] = 9; }), values_damaged},
         {"twelve blades", bad_record([](planestruct& a) {
              a.numen = 1;
              a.els[0] = 1;
              a.numblades[0] = 12;
-         })},
+         }), values_damaged},
     };
     for (int chosen = 0; chosen < 2; chosen++)
         for (const Bad& b : bads) {
@@ -554,11 +564,15 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
             EXPECT_EQ(prep_plane(chosen), 0) << b.what;
             EXPECT_FLOAT_EQ(pln[0].Vno, 100) << b.what;
             EXPECT_FLOAT_EQ(bri.cruise_kts, 82.5f) << b.what;
-            std::string told = chosen ? path_alert_lines("An error occurred during read-in of the aircraft file. "
-                                                         "Either the file has been corrupted, or it is not really an "
-                                                         "aircraft file.",
-                                                         path, "The briefing keeps the aircraft it had.")
-                                      : "";
+            // Each is told for what it is: missing, of another version, or damaged.
+            const std::string first = b.what[0] == 'm' ? "I could not open this aircraft file:"
+                                      : b.what[0] == 'a'
+                                          ? "The following file is the wrong version for this version of Volanto:"
+                                          : "An error occurred during read-in of the aircraft file. Either the file "
+                                            "has been corrupted, or it is not really an aircraft file.";
+            std::string told =
+                chosen ? path_alert_lines(first, path, std::string(b.words) + " The briefing keeps the aircraft it had.")
+                       : "";
             EXPECT_EQ(read_file("Error.out"), told) << b.what;
         }
 }

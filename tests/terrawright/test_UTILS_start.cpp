@@ -15,6 +15,7 @@
 #include "test_support.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -239,10 +240,13 @@ TEST_F(TerrawrightStart, ADatabaseCutShortEndsTheProgramNamingItsPath)
         std::string text = read_file(shipped + c.file);
         ASSERT_GT(text.size(), 4096u) << c.file;
         write_small_world();
-        write_db(c.file, first_bytes(text, 4096, c.whole_lines));
+        std::string body = first_bytes(text, 4096, c.whole_lines);
+        write_db(c.file, body);
         EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
             << c.file;
-        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", nav_folder() + c.file, "") + "end simulation\n")
+        size_t lines = std::count(body.begin(), body.end(), '\n') + (body.back() == '\n' ? 0 : 1);
+        std::string words = "It is cut short: it ends at line " + std::to_string(lines) + ".";
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", nav_folder() + c.file, words) + "end simulation\n")
             << c.file << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
 }

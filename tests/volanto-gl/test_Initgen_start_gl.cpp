@@ -162,7 +162,9 @@ TEST(SimulatorStartGl, AMissingOrDamagedAircraftFallsBackInBothSlots)
         {"Damaged.acf", "I\n",
          path_alert_lines("An error occurred during read-in of the aircraft file. "
                           "Either the file has been corrupted, or it is not really an aircraft file.",
-                          std::string(test_scratch_folder()) + "Damaged.acf", "I will load the default Cessna 172 instead.")},
+                          std::string(test_scratch_folder()) + "Damaged.acf",
+                          "It is not an aircraft file: its header is not the header of one. "
+                          "I will load the default Cessna 172 instead.")},
     };
     for (auto& c : cases) {
         std::string path = std::string(test_scratch_folder()) + c.file;

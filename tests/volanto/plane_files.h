@@ -26,6 +26,9 @@ inline std::string read_in_alert(const std::string& path, const std::string& aft
                             path, after);
 }
 inline const char* const falls_back = "I will load the default Cessna 172 instead.";
+// What the notices say of a file that is no aircraft, and of one whose values are not an aircraft's.
+inline const char* const not_an_aircraft = "It is not an aircraft file: its header is not the header of one.";
+inline const char* const values_damaged = "It holds values no such file holds: it is damaged.";
 
 // Loads path into slot p as the program does, the caller naming the file.
 inline int load_named(int p, const std::string& path = shipped, const char* file = default_plane_file)

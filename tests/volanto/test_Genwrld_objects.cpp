@@ -465,8 +465,10 @@ TEST_F(ObjectRing, DamagedObjectFilesEndTheProgramNamingTheFile)
         {"an empty file", "", path_alert_lines(creator, path, "")},
         {"five vertices", "I\n" + element + "5 Untitled\n", path_alert_lines(vertices, path, "")},
         {"no vertices", "I\n0 1 1 1\n", path_alert_lines(vertices, path, "")},
-        {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1", path_alert_lines("File-scanning error! file:", path, "")},
-        {"no end mark", "I\n" + element, path_alert_lines("File-scanning error! file:", path, "")},
+        {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1",
+         path_alert_lines("File-scanning error! file:", path, "It is cut short: it ends at line 4.")},
+        {"no end mark", "I\n" + element,
+         path_alert_lines("File-scanning error! file:", path, "It is cut short: it ends at line 4.")},
     };
     for (const auto& c : cases) {
         write_file(path, c.body);

@@ -745,6 +745,9 @@ TEST(SquareReaderDeathTest, ACutFileOrANumberThatIsNoneEndsInTheScanningAlertWit
                 exit(0);
             },
             ::testing::ExitedWithCode(1), "");
-        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", path, "") + "end simulation\n");
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", path,
+                                                d.keep ? "It is cut short."
+                                                       : "It holds values no such file holds: it is damaged.") +
+                                   "end simulation\n");
     }
 }

@@ -52,24 +52,38 @@ struct bad_file {
     int kind;
     void (*read)(void);
     const char* label;          // the item the alert must name
+    const char* words;          // what the alert says the read met
 };
 
-TEST(ScannerDeathTest, EveryBadFileEndsInTheScanningAlertNamingTheItem)
+TEST(ScannerDeathTest, EveryBadFileEndsInTheScanningAlertNamingTheItemAndWhatItMet)
 {
     static char small[8];
     const bad_file cases[] = {
-        {"text cut before a number", "I\n7 version\n12\n", 209, [] { intscan("a"); intscan("rwy count"); }, "rwy count"},
-        {"a letter where an integer stands", "I\n7 version\nx12\n", 209, [] { intscan("apt_h"); }, "apt_h"},
-        {"a letter where a float stands", "I\n7 version\n3 north\n", 209, [] { intscan("a"); fltscan("rwy_lat"); }, "rwy_lat"},
-        {"a word for a flag", "I\n7 version\nyes\n", 209, [] { bolscan("logbook"); }, "logbook"},
-        {"a last line without its end", "I\n7 version\nKSEA Seattle", 209, [] { strscan(small, "apt name", 8); }, "apt name"},
-        {"a word at the end of the file", "I\n7 version\n   ", 209, [] { wrdscan(small, "nav ID", 5, 1); }, "nav ID"},
-        {"a line skipped past the end", "I\n7 version\n5", 209, [] { intscan("a"); rln("skip"); }, "skip"},
-        {"binary cut inside an integer", "i" + le4(7) + "\x01\x02", 202, [] { intscan("is_heli"); }, "is_heli"},
-        {"binary cut inside a float", "i" + le4(7) + le4(1) + "\x01", 202, [] { intscan("a"); fltscan("Vne"); }, "Vne"},
-        {"binary cut inside a text field", "i" + le4(7) + "abc", 202, [] { strscan(small, "tailnum", 8); }, "tailnum"},
-        {"a version that is no number", "I\nseven version\n", 209, [] {}, nullptr},
-        {"a header cut after its letter", "I", 209, [] {}, nullptr},
+        {"text cut before a number", "I\n7 version\n12\n", 209, [] { intscan("a"); intscan("rwy count"); }, "rwy count",
+         "It is cut short: it ends at line 3."},
+        {"a letter where an integer stands", "I\n7 version\nx12\n", 209, [] { intscan("apt_h"); }, "apt_h",
+         "Line 3 holds \"x12\" where a number belongs."},
+        {"a letter where a float stands", "I\n7 version\n3 north\n", 209, [] { intscan("a"); fltscan("rwy_lat"); },
+         "rwy_lat", "Line 3 holds \"north\" where a number belongs."},
+        {"a word for a flag", "I\n7 version\n\n\nyes\n", 209, [] { bolscan("logbook"); }, "logbook",
+         "Line 5 holds \"yes\" where a number belongs."},
+        {"a last line without its end", "I\n7 version\nKSEA Seattle", 209, [] { strscan(small, "apt name", 8); },
+         "apt name", "It is cut short: it ends at line 3."},
+        {"a word at the end of the file", "I\n7 version\n   ", 209, [] { wrdscan(small, "nav ID", 5, 1); }, "nav ID",
+         "It is cut short: it ends at line 3."},
+        {"a line skipped past the end", "I\n7 version\n5", 209, [] { intscan("a"); rln("skip"); }, "skip",
+         "It is cut short: it ends at line 3."},
+        {"lines ended in CR LF", "I\r\n7 version\r\n1\r\n2\r\n", 209, [] { intscan("a"); intscan("b"); intscan("c"); },
+         "c", "It is cut short: it ends at line 4."},
+        {"binary cut inside an integer", "i" + le4(7) + "\x01\x02", 202, [] { intscan("is_heli"); }, "is_heli",
+         "It is cut short."},
+        {"binary cut inside a float", "i" + le4(7) + le4(1) + "\x01", 202, [] { intscan("a"); fltscan("Vne"); }, "Vne",
+         "It is cut short."},
+        {"binary cut inside a text field", "i" + le4(7) + "abc", 202, [] { strscan(small, "tailnum", 8); }, "tailnum",
+         "It is cut short."},
+        {"a version that is no number", "I\nseven version\n", 209, [] {}, nullptr,
+         "Line 2 holds \"seven\" where a number belongs."},
+        {"a header cut after its letter", "I", 209, [] {}, nullptr, "It is cut short: it ends at line 1."},
     };
     ogl_ready = 0;
     for (const bad_file& c : cases) {
@@ -83,7 +97,8 @@ TEST(ScannerDeathTest, EveryBadFileEndsInTheScanningAlertNamingTheItem)
             ::testing::ExitedWithCode(1), "")
             << c.what;
         std::string label = c.label ? c.label : path;
-        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", label, "") + "end simulation\n") << c.what;
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", label, c.words) + "end simulation\n")
+            << c.what;
     }
 }
 
@@ -134,6 +149,70 @@ TEST(Header, ABadOrderMarkOrNoFileOpensNothingAndSaysNothing)
     char line[20] = "stale";
     strscan(line, "none", 20);
     EXPECT_STREQ(line, "");
+}
+
+// Why a header was refused, in the words the notices use, for a reader that
+// goes on without the file; the file is left as it was.
+TEST(Header, ARefusedFileIsToldForWhatIsWrongWithIt)
+{
+    const struct {
+        const char* what;
+        std::string body;       // "-": no file at all
+        int kind;
+        int fault;
+        const char* words;
+    } files[] = {
+        {"no file", "-", 209, fault_missing, "It is not there."},
+        {"empty", "", 209, fault_empty, "It is empty."},
+        {"a text mark alone", "I\n", 209, fault_header_cut, "It is cut short inside its header."},
+        {"cut before the version line ends", "I\n7", 209, fault_header_cut, "It is cut short inside its header."},
+        {"a binary header cut", "i\x07", 202, fault_header_cut, "It is cut short inside its header."},
+        {"another mark", "x" + le4(46), 202, fault_foreign, "It is not a flaps file: its header is not the header of one."},
+        {"a word for the version", "I\nseven version\n", 209, fault_foreign,
+         "It is not a flaps file: its header is not the header of one."},
+        {"another version", "I\n363 version\n", 209, fault_version, "It is version 363; Volanto reads version 7."},
+        {"another version, big-endian", "a" + be4(45), 202, fault_version, "It is version 45; Volanto reads version 7."},
+    };
+    std::string path = at("Part.FLP");
+    for (const auto& f : files) {
+        std::filesystem::remove(path);
+        if (f.body != "-") write_file(path, f.body);
+        int boxes = host_test_message_box_count();
+        EXPECT_EQ(inf_open(at("part.flp").c_str(), f.kind, 7, 0), 0) << f.what;
+        EXPECT_EQ(host_test_message_box_count(), boxes) << f.what;
+        EXPECT_EQ(inf_fault.kind, f.fault) << f.what;
+        // Named as found on the disk.
+        if (f.body != "-") {
+            EXPECT_STREQ(inf_fault.path, path.c_str()) << f.what;
+        }
+        char words[line_max];
+        inf_fault_words(words, sizeof words, "a flaps file");
+        EXPECT_STREQ(words, f.words) << f.what;
+        if (f.body != "-") {
+            EXPECT_EQ(read_file(path), f.body) << f.what;
+        }
+    }
+    // One that opens clears what the last refusal left.
+    write_file(path, "I\n7 version\n1\n");
+    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 0), 1);
+    EXPECT_EQ(inf_fault.kind, fault_none);
+}
+
+// Moved aside under the first free name, none kept before replaced.
+TEST(Header, AFilePutAsideTakesTheFirstFreeDamagedName)
+{
+    std::string path = at("apt.dat");
+    char kept[path_max];
+    for (int n = 1; n <= 3; n++) {
+        write_file(path, "round " + std::to_string(n));
+        ASSERT_EQ(put_file_aside(path.c_str(), kept), 1) << n;
+        std::string want = n == 1 ? path + ".damaged" : path + "." + std::to_string(n) + ".damaged";
+        EXPECT_EQ(std::string(kept), want);
+        EXPECT_EQ(read_file(want), "round " + std::to_string(n));
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(put_file_aside(at("none.dat").c_str(), kept), 0);
+    EXPECT_STREQ(kept, "");
 }
 
 TEST(Header, ForeignByteOrderIsReversedAndOursIsNot)

@@ -196,19 +196,20 @@ TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertNamingItsFile)
         const char* body;
         int kind;   // 1 airport, 10 runway, else navaid
         const char* field;
+        const char* word;   // what stands where a number belongs; none for a line cut short
     } cases[] = {
-        {" x 1 1 KSBD San Bernardino\n", 1, "elevation"},
-        {" 1159 one 1 KSBD San Bernardino\n", 1, "tower"},
-        {" 1159 1 1 ", 1, "airport ID"},
-        {" 1159 1 1 KSBD San Bernardino", 1, "airport name"},
-        {" north -117.2 6 x 67 10000 200 1111111\n", 10, "latitude"},
-        {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10, "runway number"},
-        {" 34.1 -117.2 6", 10, "heading"},
-        {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10, "width"},
-        {" 34.1 -117.2 6 x 67 10000 200\n", 10, "runway code"},
-        {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3, "frequency"},
-        {" 33.9 -117.5 1300 11220 0 PD", 3, "navaid ID"},
-        {" 33.9 -117.5 1300 11220 0 PDZ  Paradise", 3, "navaid name"},
+        {" x 1 1 KSBD San Bernardino\n", 1, "elevation", "x"},
+        {" 1159 one 1 KSBD San Bernardino\n", 1, "tower", "one"},
+        {" 1159 1 1 ", 1, "airport ID", nullptr},
+        {" 1159 1 1 KSBD San Bernardino", 1, "airport name", nullptr},
+        {" north -117.2 6 x 67 10000 200 1111111\n", 10, "latitude", "north"},
+        {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10, "runway number", "six"},
+        {" 34.1 -117.2 6", 10, "heading", nullptr},
+        {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10, "width", "wide"},
+        {" 34.1 -117.2 6 x 67 10000 200\n", 10, "runway code", nullptr},
+        {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3, "frequency", "VHF"},
+        {" 33.9 -117.5 1300 11220 0 PD", 3, "navaid ID", nullptr},
+        {" 33.9 -117.5 1300 11220 0 PDZ  Paradise", 3, "navaid name", nullptr},
     };
     ogl_ready = 0;
     for (const auto& c : cases) {
@@ -226,7 +227,10 @@ TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertNamingItsFile)
             },
             ::testing::ExitedWithCode(1), "")
             << c.body;
-        EXPECT_EQ(read_file("Error.out"), path_alert_lines("File-scanning error! file:", at("in.dat"), "") + "end simulation\n")
+        std::string words = c.word ? std::string("Line 3 holds \"") + c.word + "\" where a number belongs."
+                                   : std::string("It is cut short: it ends at line 3.");
+        EXPECT_EQ(read_file("Error.out"),
+                  path_alert_lines("File-scanning error! file:", at("in.dat"), words) + "end simulation\n")
             << c.field;
     }
 }

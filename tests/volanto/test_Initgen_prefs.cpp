@@ -524,8 +524,12 @@ TEST_F(PrefsDeathTest, APreferencesFileCutShortIsAScanningError)
             },
             ::testing::ExitedWithCode(1), "")
             << body.size() << " bytes";
-        EXPECT_EQ(read_file("Error.out"), path_alert_lines("File-scanning error! file:", path, "") + "end simulation\n")
-            << body.size() << " bytes";
+        // The third line says where the read stopped and what it met there.
+        std::string log = read_file("Error.out");
+        EXPECT_EQ(log.rfind("File-scanning error! file:\n" + path + "\n", 0), 0u) << body.size() << " bytes";
+        EXPECT_TRUE(log.find("It is cut short: it ends at line ") != std::string::npos ||
+                    log.find("\" where a number belongs.") != std::string::npos)
+            << log;
     }
 }
 

@@ -111,6 +111,7 @@ TEST(PlaneFile, MissingFileReadsNothing)
 struct damaged_plane_file {
     const char* what;
     std::string bytes;
+    const char* words;   // what the alert says is wrong
 };
 static std::vector<damaged_plane_file> damaged_plane_files(void)
 {
@@ -120,14 +121,15 @@ static std::vector<damaged_plane_file> damaged_plane_files(void)
     odd = original;
     odd.asi_units = 3;
     return {
-        {"empty", ""},
-        {"cut inside the header", whole.substr(0, 3)},
-        {"header only", whole.substr(0, 5)},
-        {"cut inside the record", whole.substr(0, 5 + 100000)},
-        {"one byte short", whole.substr(0, whole.size() - 1)},
-        {"marked x", header('x', false) + image(original)},
-        {"marked as a text file", header('I', false) + image(original)},
-        {"no airspeed unit in either order", header('i', false) + image(odd)},
+        {"empty", "", "It is empty."},
+        {"cut inside the header", whole.substr(0, 3), "It is cut short inside its header."},
+        {"header only", whole.substr(0, 5), "It is cut short."},
+        {"cut inside the record", whole.substr(0, 5 + 100000), "It is cut short."},
+        {"one byte short", whole.substr(0, whole.size() - 1), "It is cut short."},
+        {"marked x", header('x', false) + image(original), not_an_aircraft},
+        {"marked as a text file", header('I', false) + image(original), not_an_aircraft},
+        {"no airspeed unit in either order", header('i', false) + image(odd),
+         values_damaged},
     };
 }
 
@@ -186,22 +188,27 @@ TEST(PlaneFileDeathTest, ADamagedFileIsFatalAndLeavesTheSlotAlone)
         remove("slot.state");
         slot = 1 - slot;
         EXPECT_EXIT(read_guarded(slot, "damaged.acf"), ::testing::ExitedWithCode(1), "") << c.what;
-        EXPECT_EQ(error_out(), read_in_alert("damaged.acf", "") + "end simulation\n") << c.what;
+        EXPECT_EQ(error_out(), read_in_alert("damaged.acf", c.words) + "end simulation\n") << c.what;
         EXPECT_EQ(read_file("slot.state"), "untouched") << c.what;
     }
 }
 
-TEST(PlaneFileDeathTest, AnotherVersionIsFatal)
+TEST(PlaneFileDeathTest, AnotherVersionIsFatalOnlyToACallerThatCannotGoOn)
 {
     ogl_ready = 0;
     fill_plane(original, 91);
     std::string file = header('i', false) + image(original);
     file[1] = 45;
     write_file("old.acf", file);
-    // Not damage: the header reader's own alert, whoever asks.
-    for (int fatal : {0, 1}) {
-        EXPECT_EXIT(read_guarded(0, "old.acf", fatal), ::testing::ExitedWithCode(1), "") << fatal;
-        EXPECT_EQ(error_out().rfind("The following file is the wrong version for this version of Volanto:\nold.acf\n", 0), 0u)
-            << fatal;
-    }
+    // Not damage: the header reader's own alert, to a caller that cannot go on.
+    EXPECT_EXIT(read_guarded(0, "old.acf", 1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(error_out().rfind("The following file is the wrong version for this version of Volanto:\nold.acf\n", 0), 0u);
+    // A caller that goes on without it hears which version it is.
+    fill_plane(pln[0], 92);
+    planestruct kept = pln[0];
+    EXPECT_EQ(read_plane_file(0, "old.acf", plane_read_damaged), -1);
+    EXPECT_EQ(memcmp(&pln[0], &kept, sizeof kept), 0);
+    char words[line_max];
+    inf_fault_words(words, sizeof words, "an aircraft file");
+    EXPECT_STREQ(words, "It is version 45; Volanto reads version 46.");
 }

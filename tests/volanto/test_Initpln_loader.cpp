@@ -393,30 +393,33 @@ static std::string damaged_bytes(const char* what)
 // user out of the simulator.
 TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
 {
-    std::vector<std::pair<std::string, std::string>> files;   // what, path
+    struct damaged {
+        std::string what, path, words;
+    };
+    std::vector<damaged> files;
     for (auto& c : damaged_counts()) {
         std::string name = std::string("Damaged ") + c.first + ".acf";
-        files.push_back({c.first, plane_variant(name.c_str(), c.second)});
+        files.push_back({c.first, plane_variant(name.c_str(), c.second), values_damaged});
     }
     for (const char* what : {"cut short", "marked x"}) {
         std::string path = std::string(test_scratch_folder()) + "Damaged " + what + ".acf";
         write_file(path, damaged_bytes(what));
-        files.push_back({what, path});
+        files.push_back({what, path, what[0] == 'c' ? "It is cut short." : not_an_aircraft});
     }
     for (auto& f : files) {
         fresh_error_out();
         int boxes = host_test_message_box_count();
-        ASSERT_EQ(load_named(0, f.second, "Damaged.acf"), 1) << f.first;
-        EXPECT_EQ(error_out(), read_in_alert(f.second, falls_back)) << f.first;
-        EXPECT_EQ(host_test_message_box_count(), boxes + 1) << f.first;
-        EXPECT_STREQ(pln[0].C_file, "Cessna 172 Skyhawk.acf") << f.first;
-        EXPECT_STREQ(pln[0].C_path, shipped.c_str()) << f.first;
-        EXPECT_EQ(pln[0].numen, 1) << f.first;
-        EXPECT_NEAR(pln[0].pmax, 180 * 745.7f, 1.0f) << f.first;   // in SI once, not twice
+        ASSERT_EQ(load_named(0, f.path, "Damaged.acf"), 1) << f.what;
+        EXPECT_EQ(error_out(), read_in_alert(f.path, f.words + " " + falls_back)) << f.what;
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1) << f.what;
+        EXPECT_STREQ(pln[0].C_file, "Cessna 172 Skyhawk.acf") << f.what;
+        EXPECT_STREQ(pln[0].C_path, shipped.c_str()) << f.what;
+        EXPECT_EQ(pln[0].numen, 1) << f.what;
+        EXPECT_NEAR(pln[0].pmax, 180 * 745.7f, 1.0f) << f.what;   // in SI once, not twice
     }
     // The report is of the aircraft that flies.
     std::string log = plane_report();
-    for (auto& f : files) EXPECT_EQ(log.find("Simulating " + f.second), std::string::npos) << f.first;
+    for (auto& f : files) EXPECT_EQ(log.find("Simulating " + f.path), std::string::npos) << f.what;
 
     // Elements of a part that does not exist, and of a pylon that does
     // (always one element), are not counted against the file.
@@ -447,7 +450,7 @@ TEST_F(QuietLoader, DamagedFileLeavesTheSecondSlotAsItWas)
         fresh_error_out();
         EXPECT_EQ(load_plane(1), 0) << path;
         EXPECT_EQ(memcmp(&pln[1], &before, sizeof before), 0) << path;
-        EXPECT_EQ(error_out(), read_in_alert(path, "")) << path;
+        EXPECT_EQ(error_out(), read_in_alert(path, path == damaged ? values_damaged : "It is cut short.")) << path;
     }
     EXPECT_EQ(plane_report(), "");
 }
@@ -464,9 +467,10 @@ TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
     const struct {
         const char* what;
         std::string user, fallback;   // the user's file; the default's bytes
+        const char* words;            // what is wrong with the default
     } cases[] = {
-        {"a missing file, the default cut short", "Nowhere.acf", damaged_bytes("cut short")},
-        {"a damaged file, the default with five engines", "Marked.acf", read_file(counts)},
+        {"a missing file, the default cut short", "Nowhere.acf", damaged_bytes("cut short"), "It is cut short."},
+        {"a damaged file, the default with five engines", "Marked.acf", read_file(counts), values_damaged},
     };
     for (auto& c : cases) {
         write_file(fallback, c.fallback);
@@ -479,10 +483,12 @@ TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
             ::testing::ExitedWithCode(1), "")
             << c.what;
         // No ASSERT here: a death test's child runs the earlier rounds too.
-        std::string fatal = read_in_alert(fallback, "") + "end simulation\n";
+        std::string fatal = read_in_alert(fallback, c.words) + "end simulation\n";
         std::string log = error_out();
         EXPECT_EQ(log.size() >= fatal.size() ? log.substr(log.size() - fatal.size()) : log, fatal) << c.what;
         // A damaged file of the user's own was named first.
-        EXPECT_EQ(log.find(read_in_alert(c.user, falls_back)) == 0, c.user == "Marked.acf") << log;
+        EXPECT_EQ(log.find(read_in_alert(c.user, std::string(not_an_aircraft) + " " + falls_back)) == 0,
+                  c.user == "Marked.acf")
+            << log;
     }
 }

@@ -537,12 +537,12 @@ TEST_F(DesignRules, ABladelessPropellerMakesTheFileDamaged)
     std::string path = plane_variant("Damaged.acf", [](planestruct& a) { a.numblades[0] = 0; });
     fresh_error_out();
     ASSERT_EQ(load_named(0, path, "Damaged.acf"), 1);
-    EXPECT_EQ(error_out(), read_in_alert(path, falls_back));
+    EXPECT_EQ(error_out(), read_in_alert(path, std::string(values_damaged) + " " + falls_back));
     EXPECT_STREQ(pln[0].C_file, default_plane_file);
 
     fresh_error_out();
     EXPECT_EQ(load_named(1, path, "Damaged.acf"), 0);
-    EXPECT_EQ(error_out(), read_in_alert(path, ""));
+    EXPECT_EQ(error_out(), read_in_alert(path, values_damaged));
 }
 
 // Engines of no type would run the engine sums with no power: a glider.

@@ -324,9 +324,10 @@ TEST_F(WorldDeathTest, AMissingForeignDamagedOrUnendedFileIsFatal)
         {"another version", "I\n499 version\n99\n",
          path_alert_lines("The following file is the wrong version for this version of Volanto:", apt,
                           "Throw that file away: the next build of the suite writes a shipped file that is missing again.")},
-        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n", path_alert_lines("File-scanning error! file:", apt, "")},
+        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n",
+         path_alert_lines("File-scanning error! file:", apt, "It is cut short: it ends at line 3.")},
         {"a damaged runway", "I\n500 version\n1 10 0 0 KAAA Field\n10 34 -117 9 x 90 long 100 1111111\n99\n",
-         path_alert_lines("File-scanning error! file:", apt, "")},
+         path_alert_lines("File-scanning error! file:", apt, "Line 4 holds \"long\" where a number belongs.")},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(apt);
@@ -356,9 +357,12 @@ TEST_F(WorldDeathTest, AFileCutShortIsFatalNamingItsPath)
         // The shipped fix list is short: it is cut in half.
         size_t cut = std::min<size_t>(4096, shipped.size() / 2);
         ASSERT_GT(cut, 100u) << c.name;
-        std::string path = nav_folder() + c.name;
-        write_file(path, first_bytes(shipped, cut, c.whole_lines));
-        EXPECT_EQ(fatal_alert(c.read), path_alert_lines("File-scanning error! file:", path, "") + "end simulation\n")
+        std::string path = nav_folder() + c.name, body = first_bytes(shipped, cut, c.whole_lines);
+        write_file(path, body);
+        // The alert names the last line there is.
+        size_t lines = std::count(body.begin(), body.end(), '\n') + (body.back() == '\n' ? 0 : 1);
+        std::string words = "It is cut short: it ends at line " + std::to_string(lines) + ".";
+        EXPECT_EQ(fatal_alert(c.read), path_alert_lines("File-scanning error! file:", path, words) + "end simulation\n")
             << c.name << (c.whole_lines ? " cut at a line end" : " cut inside a line");
     }
 }
