@@ -102,8 +102,13 @@ int  writeplane(int ask);
 void openplane(int silent);
 // 1 when the current design may be replaced (saved, discarded or clean).
 int  do_new_thing(void);
-// afl[0].trat[part][tip] from the airfoil file name, 0 when it has none.
+// afl[0].trat[part][tip] from the airfoil file name, 0 when it has none or
+// it cannot be read; a file there that cannot be read gets its notice.
 void assign_foil_thickness(const char* foil_name, int part, int tip);
+// afl[0].trat of the design's surfaces, every one or only those its mode
+// uses (a helicopter's rotors and stabilisers). One notice for the design
+// names the first airfoil file that cannot be read and counts the others.
+void assign_design_thickness(int every_part);
 
 // The window of the current set (pln[0].is_heli picks it) with that number,
 // or null: a design screen's item is one its set has a window for. The

@@ -115,10 +115,7 @@ void setup_baseplane(const char* file_name, const char* path)
         snprintf(a.Tafl1[part], sizeof a.Tafl1[part], "%s", foil);
     }
     snprintf(a.flap_str, sizeof a.flap_str, "%s", default_flaps);
-    for (int part = part_prop_first; part <= part_pylon_last; part++) {
-        assign_foil_thickness(a.Rafl0[part], part, 0);
-        assign_foil_thickness(a.Tafl0[part], part, 1);
-    }
+    assign_design_thickness(1);
 
     msc.view_dx = 0;
     msc.view_dy = 0;

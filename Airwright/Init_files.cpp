@@ -89,20 +89,6 @@ int writeplane(int ask)
 
 static const char* const design_stays = "The design you had open stays as it was.";
 
-// The airfoils' thickness of every surface the design's mode uses: a
-// helicopter's rotors and stabilisers only.
-static void assign_design_thickness(void)
-{
-    planestruct& a = pln[0];
-    for (int part = part_prop_first; part <= part_pylon_last; part++) {
-        int used = !a.is_heli || part == part_main_rotor || part == part_tail_rotor ||
-                   (part >= part_hstab_left && part <= part_vstab_2);
-        if (!used) continue;
-        assign_foil_thickness(a.Rafl0[part], part, 0);
-        assign_foil_thickness(a.Tafl0[part], part, 1);
-    }
-}
-
 void openplane(int silent)
 {
     // Slot 1 is the scratch: the design in slot 0 is replaced only by a
@@ -137,7 +123,7 @@ void openplane(int silent)
     snprintf(a.C_path, sizeof a.C_path, "%s", path);
     // Any mode but the helicopter's is the airplane's: the menus mark one.
     a.is_heli = a.is_heli != 0;
-    assign_design_thickness();
+    assign_design_thickness(0);
     load_plane_geo(1, 0, 0, 0);
     clear_section_pick_state();
     msc.dirty = 0;
@@ -148,45 +134,102 @@ void openplane(int silent)
 
 // ---- airfoil thickness --------------------------------------------------------------
 
-static void not_a_foil(const char* path)
-{
-    MACIBM_path_alert("You didn't select a foil!", path, "", alert_notice);
-}
+// What reading an airfoil's thickness met.
+static const int foil_read = 1;
+static const int foil_none = 0;        // no name, or no file by it: no airfoil yet
+static const int foil_refused = -1;    // a file there that is no airfoil we read; inf_fault says why
 
-void assign_foil_thickness(const char* foil_name, int part, int tip)
+static const char* const as_airfoil = "an airfoil file";
+
+// The first constant of the airfoil named, its thickness ratio, into
+// thickness; 0 unless read.
+static int read_foil_thickness(const char* foil_name, float* thickness)
 {
-    float& thickness = afl[0].trat[part][tip];
-    thickness = 0;
-    // No name, a path that does not fit and a missing file all mean no
-    // airfoil yet: thickness 0, nothing to tell.
+    *thickness = 0;
     char path[path_max];
-    if (!foil_name[0] || snprintf(path, sizeof path, "%s%s", afl_path, foil_name) >= (int)sizeof path) return;
+    if (!foil_name[0] || snprintf(path, sizeof path, "%s%s", afl_path, foil_name) >= (int)sizeof path)
+        return foil_none;
     // Scanned softly from the header on: a file cut anywhere is not one.
     scan_soft = 1;
     scan_failed = 0;
-    if (!inf_open(path, kind_text, afl_file_version, 0) || scan_failed) {
-        if (inf_found) not_a_foil(path);
-        scan_soft = 0;
-        scan_failed = 0;
-        inf1.close();
-        inf1.clear();
-        return;
+    int result = foil_refused;
+    if (inf_open(path, kind_text, afl_file_version, 0) && !scan_failed) {
+        char found[path_max];                  // the scans name the file as found
+        snprintf(found, sizeof found, "%s", inf_path);
+        int code = intscan(found);
+        if (!scan_failed && code != afl_device_code) {
+            set_inf_fault(fault_foreign, found);
+        } else {
+            char word[40];
+            rln(found);
+            wrdscan(word, found, sizeof word, 0);
+            float value = fltscan(found);
+            if (!scan_failed && !std::isfinite(value)) set_inf_fault(fault_values, found);
+            else if (!scan_failed) {
+                *thickness = value;
+                result = foil_read;
+            }
+        }
+    } else if (inf_fault.kind == fault_missing) {
+        result = foil_none;
     }
-    int code = intscan("device code");
-    float value = 0;
-    if (!scan_failed && code == afl_device_code) {
-        char word[40];
-        rln("device code");
-        wrdscan(word, "constants", sizeof word, 0);
-        value = fltscan("thickness ratio");
-    }
-    int read = !scan_failed && code == afl_device_code && std::isfinite(value);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
-    if (read) thickness = value;
-    else not_a_foil(path);
+    return result;
+}
+
+void assign_foil_thickness(const char* foil_name, int part, int tip)
+{
+    if (read_foil_thickness(foil_name, &afl[0].trat[part][tip]) != foil_refused) return;
+    char words[line_max], after[2 * line_max];
+    inf_fault_words(words, sizeof words, as_airfoil);
+    snprintf(after, sizeof after, "%s This part is drawn flat until you choose an airfoil that reads.", words);
+    // A file of another kind is no airfoil chosen at all.
+    MACIBM_path_alert(inf_fault.kind == fault_foreign ? "You didn't select a foil!" : "This airfoil file cannot be read:",
+                      inf_fault.path, after, alert_notice);
+}
+
+void assign_design_thickness(int every_part)
+{
+    planestruct& a = pln[0];
+    // One notice for the design: a file that many parts name is one file
+    // to the user, told once.
+    const char* refused[2 * (part_pylon_last + 1)];
+    int n_refused = 0;
+    char first[path_max], words[line_max];
+    for (int part = part_prop_first; part <= part_pylon_last; part++) {
+        int used = every_part || !a.is_heli || part == part_main_rotor || part == part_tail_rotor ||
+                   (part >= part_hstab_left && part <= part_vstab_2);
+        if (!used) continue;
+        for (int tip = 0; tip <= 1; tip++) {
+            const char* name = tip ? a.Tafl0[part] : a.Rafl0[part];
+            if (read_foil_thickness(name, &afl[0].trat[part][tip]) != foil_refused) continue;
+            int told = 0;
+            for (int k = 0; k < n_refused && !told; k++) told = strcmp(refused[k], name) == 0;
+            if (told) continue;
+            if (n_refused == 0) {
+                inf_fault_words(words, sizeof words, as_airfoil);
+                snprintf(first, sizeof first, "%s", inf_fault.path);
+            }
+            refused[n_refused++] = name;
+        }
+    }
+    if (n_refused == 0) return;
+    static const char* const surfaces_them =
+        " The surfaces that use them are drawn flat until you choose other airfoils in the Expert menu.";
+    char after[2 * line_max];
+    if (n_refused == 1)
+        snprintf(after, sizeof after,
+                 "%s The surfaces that use it are drawn flat until you choose another airfoil in the Expert menu.",
+                 words);
+    else if (n_refused == 2)
+        snprintf(after, sizeof after, "%s Another of its airfoil files cannot be read either.%s", words, surfaces_them);
+    else
+        snprintf(after, sizeof after, "%s %d more of its airfoil files cannot be read either.%s", words,
+                 n_refused - 1, surfaces_them);
+    MACIBM_path_alert("An airfoil file this design names cannot be read:", first, after, alert_notice);
 }
 
 // ---- preferences --------------------------------------------------------------------

@@ -251,32 +251,135 @@ TEST_F(Airwright, ThicknessesComeFromTheShippedAirfoils)
     }
 }
 
-TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZero)
+// The four faults of an airfoil file, and the words that tell each.
+struct foil_fault {
+    const char* name;
+    std::string text;
+    const char* words;
+};
+static const foil_fault foil_faults[] = {
+    {"empty.afl", "", "It is empty."},
+    {"cut.afl", "I\n363 version\n1234 device type code\nconstants:", "It is cut short: it ends at line 4."},
+    {"header.afl", "I\n363 vers", "It is cut short inside its header."},
+    {"flaps.afl", "I\n363 version\n2345 device type code\nconstants: 0.2\n",
+     "It is not an airfoil file: its header is not the header of one."},
+    {"foreign.afl", "PK\3\4", "It is not an airfoil file: its header is not the header of one."},
+    {"old.afl", "I\n362 version\n1234 device type code\nconstants: 0.2\n", "It is version 362; Airwright reads version 363."},
+    {"word.afl", "I\n363 version\n1234 device type code\nconstants: thick\n",
+     "Line 4 holds \"thick\" where a number belongs."},
+};
+static const char* const good_foil = "I\n363 version\n1234 device type code\nconstants: 0.150000 3.0\n";
+
+// The airfoil chosen on an Expert screen: its thickness, and a notice that
+// names the file and what is wrong with it.
+TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZeroAndSaysWhy)
 {
     snprintf(afl_path, path_max, "%s", test_scratch_folder());
-    write_file(at("old.afl"), "I\n362 version\n1234 device type code\nconstants: 0.2\n");
-    write_file(at("flaps.afl"), "I\n363 version\n2345 device type code\nconstants: 0.2\n");
-    write_file(at("cut.afl"), "I\n363 version\n1234 device type code\nconstants:");
-    write_file(at("good.afl"), "I\n363 version\n1234 device type code\nconstants: 0.150000 3.0\n");
-    // Cut inside the header's version line, after its word or its number.
-    write_file(at("word.afl"), "I\n363 vers");
-    write_file(at("number.afl"), "I\n363");
-    struct { const char* name; float thickness; bool told; } cases[] = {
-        {"missing.afl", 0, false}, {"", 0, false}, {"old.afl", 0, true},
-        {"flaps.afl", 0, true}, {"cut.afl", 0, true}, {"word.afl", 0, true},
-        {"number.afl", 0, true}, {"good.afl", 0.15f, false},
-    };
-    for (const auto& c : cases) {
+    write_file(at("good.afl"), good_foil);
+    for (const foil_fault& f : foil_faults) {
+        SCOPED_TRACE(f.name);
+        write_file(at(f.name), f.text);
         fresh_error_out();
         afl[0].trat[4][1] = 9;
-        assign_foil_thickness(c.name, 4, 1);
-        EXPECT_FLOAT_EQ(afl[0].trat[4][1], c.thickness) << c.name;
-        std::string told = c.told ? path_alert_lines("You didn't select a foil!", at(c.name), "") : "";
-        EXPECT_EQ(error_out(), told) << c.name;
+        assign_foil_thickness(f.name, 4, 1);
+        EXPECT_FLOAT_EQ(afl[0].trat[4][1], 0);
+        // A file of another kind is no airfoil chosen.
+        const std::string n = f.name;
+        const char* first = n == "flaps.afl" || n == "foreign.afl" ? "You didn't select a foil!"
+                                                                   : "This airfoil file cannot be read:";
+        EXPECT_EQ(error_out(), path_alert_lines(first, at(f.name),
+                                                std::string(f.words) +
+                                                    " This part is drawn flat until you choose an airfoil that reads."));
+        EXPECT_EQ(read_file(at(f.name)), f.text) << "the file byte for byte";
+    }
+    // No name, or no file by it: no airfoil yet, nothing to tell.
+    for (const char* name : {"missing.afl", ""}) {
+        fresh_error_out();
+        afl[0].trat[4][1] = 9;
+        assign_foil_thickness(name, 4, 1);
+        EXPECT_FLOAT_EQ(afl[0].trat[4][1], 0) << name;
+        EXPECT_EQ(error_out(), "") << name;
     }
     // Nothing of a failed read is left for the next one.
     assign_foil_thickness("good.afl", 4, 0);
     EXPECT_FLOAT_EQ(afl[0].trat[4][0], 0.15f);
+    EXPECT_EQ(error_out(), "");
+}
+
+// A design whose wings name an airfoil that cannot be read opens with one
+// notice for all the parts that name it, and the design is taken as it is.
+TEST_F(Airwright, ADesignNamingAnAirfoilThatCannotBeReadOpensWithOneNotice)
+{
+    snprintf(afl_path, path_max, "%s", test_scratch_folder());
+    write_file(at("good.afl"), good_foil);
+    for (const foil_fault& f : foil_faults) write_file(at(f.name), f.text);
+    // The wings name the bad file at root and tip, every other surface the good one.
+    auto design_naming = [&](const char* wing_root, const char* wing_tip, const char* name) {
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        for (int part = part_prop_first; part <= part_pylon_last; part++) {
+            snprintf(pln[0].Rafl0[part], sizeof pln[0].Rafl0[part], "%s", is_wing(part) ? wing_root : "good.afl");
+            snprintf(pln[0].Tafl0[part], sizeof pln[0].Tafl0[part], "%s", is_wing(part) ? wing_tip : "good.afl");
+        }
+        pln[0].Vno = 111;
+        return saved(name);
+    };
+    const std::string surfaces_one = " The surfaces that use it are drawn flat until you choose another airfoil in the "
+                                     "Expert menu.";
+    for (const foil_fault& f : foil_faults) {
+        SCOPED_TRACE(f.name);
+        const std::string design = design_naming(f.name, f.name, "Design.acf");
+        const std::string bytes = read_file(design);
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        fresh_error_out();
+        script.pick = design;
+        openplane(0);
+        EXPECT_EQ(error_out(), path_alert_lines("An airfoil file this design names cannot be read:", at(f.name),
+                                                f.words + surfaces_one));
+        EXPECT_EQ(msc.has_file, 1) << "the design is taken";
+        EXPECT_EQ(pln[0].Vno, 111.0f);
+        EXPECT_STREQ(pln[0].Rafl0[part_wing_first], f.name) << "the design keeps the name it holds";
+        for (int part = part_prop_first; part <= part_pylon_last; part++)
+            for (int tip = 0; tip <= 1; tip++)
+                EXPECT_FLOAT_EQ(afl[0].trat[part][tip], is_wing(part) ? 0.0f : 0.15f) << part << " " << tip;
+        EXPECT_EQ(read_file(design), bytes);
+        EXPECT_EQ(read_file(at(f.name)), f.text);
+    }
+    // Several: the first in the parts' order is named, the others counted once each.
+    const std::string them = " The surfaces that use them are drawn flat until you choose other airfoils in the "
+                             "Expert menu.";
+    struct { const char* vstab_tip; std::string counted; } several[] = {
+        {"good.afl", " Another of its airfoil files cannot be read either."},
+        {"cut.afl", " 2 more of its airfoil files cannot be read either."},
+    };
+    for (const auto& c : several) {
+        const std::string design = design_naming("empty.afl", "old.afl", "Several.acf");
+        snprintf(pln[0].Tafl0[part_vstab_1], sizeof pln[0].Tafl0[part_vstab_1], "%s", c.vstab_tip);
+        saved("Several.acf");
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        fresh_error_out();
+        script.pick = design;
+        openplane(0);
+        EXPECT_EQ(error_out(), path_alert_lines("An airfoil file this design names cannot be read:", at("empty.afl"),
+                                                "It is empty." + c.counted + them));
+        EXPECT_EQ(msc.has_file, 1);
+    }
+}
+
+// A new design's airfoils are the shipped ones: one of them damaged is told
+// once, however many surfaces use it.
+TEST_F(Airwright, ANewDesignWithADamagedDefaultAirfoilSaysSoOnce)
+{
+    const std::string folder = at("airfoils/");
+    std::filesystem::create_directories(folder);
+    snprintf(afl_path, path_max, "%s", folder.c_str());
+    const char* wing = "NACA 2412 (popular).afl";
+    write_file(folder + wing, "");
+    fresh_error_out();
+    setup_baseplane("Untitled.acf", "Untitled.acf");
+    ASSERT_STREQ(pln[0].Rafl0[part_wing_first], wing);
+    EXPECT_EQ(error_out(), path_alert_lines("An airfoil file this design names cannot be read:", folder + wing,
+                                            "It is empty. The surfaces that use it are drawn flat until you choose "
+                                            "another airfoil in the Expert menu."));
 }
 
 // ---- saving and opening --------------------------------------------------------------
