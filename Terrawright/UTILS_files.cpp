@@ -85,7 +85,7 @@ static struct {
 
 // The grid, the object records and the texture names of the open square into
 // the image; 0 when the file ends inside the grid or the objects, or holds a
-// position or height that is no number.
+// position or height that is no number, with inf_fault saying which.
 static int read_square_image(const char* path)
 {
     for (int j = 0; j < square_rows; j++)
@@ -95,8 +95,10 @@ static int read_square_image(const char* path)
             image.y[i][j] = fltscan(path);
             image.code[i][j] = intscan(path);
             if (scan_failed) return 0;
-            if (!std::isfinite(image.lat[i][j]) || !std::isfinite(image.lon[i][j]) || !std::isfinite(image.y[i][j]))
+            if (!std::isfinite(image.lat[i][j]) || !std::isfinite(image.lon[i][j]) || !std::isfinite(image.y[i][j])) {
+                set_inf_fault(fault_values, path);
                 return 0;
+            }
         }
 
     image.objects = image.dropped = 0;
@@ -118,7 +120,10 @@ static int read_square_image(const char* path)
         }
         // Other types carry nothing but their number, as the simulator reads them.
         if (scan_failed) return 0;
-        if (!std::isfinite(lat) || !std::isfinite(lon) || !std::isfinite(value)) return 0;
+        if (!std::isfinite(lat) || !std::isfinite(lon) || !std::isfinite(value)) {
+            set_inf_fault(fault_values, path);
+            return 0;
+        }
         if (image.objects < obj_slots) {
             int n = image.objects++;
             image.type[n] = type;
@@ -257,9 +262,10 @@ void read_terrain(void)
     scan_soft = 1;
     scan_failed = 0;
     int opened = inf_open_square(path);
-    // A file there whose header does not even read (empty, cut short, not
-    // a square) is damaged; one of another version is no square of ours.
-    int damaged = !opened && inf_found && inf_version < 0;
+    // A file there that is refused (empty, cut short, not a square, of a
+    // version neither 3 nor 4, or one whose version bytes are damaged into
+    // another number) is damaged: a save must not replace it unasked.
+    int damaged = !opened && inf_found;
     if (opened && !read_square_image(path)) damaged = 1;
     // One that is there, by any case of its name, but does not open is no
     // missing square either: a save would replace it. The notices name the
@@ -267,6 +273,7 @@ void read_terrain(void)
     char found[path_max];
     int there = host_resolve_path(path, found, path_max);
     int unreadable = !inf_found && there;
+    if (unreadable) set_inf_fault(fault_unopened, found);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
@@ -278,17 +285,18 @@ void read_terrain(void)
         // a save must not replace unasked.
         int same = held_square.lat == msc.map_latfile && held_square.lon == msc.map_lonfile;
         int stays = held_square.held && !same;
-        const char* why = unreadable ? "It is there, but it does not open."
-                                     : "It ends early, or holds a position or height that is no number.";
-        char after[line_max];
+        char words[line_max], after[2 * line_max];
+        inf_fault_words(words, sizeof words, "a scenery square");
         if (stays)
-            snprintf(after, sizeof after, "%s Terrawright stays on the square it showed before.", why);
+            snprintf(after, sizeof after, "%s Terrawright stays on the square it showed before.", words);
         else
             snprintf(after, sizeof after,
                      "%s Terrawright shows an empty sea in its place. A save asks first, and keeps this file "
                      "under a name ending in %s.",
-                     why, aside_ending);
-        MACIBM_path_alert(unreadable ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
+                     words, aside_ending);
+        // One of another version, or one that does not open, may be whole.
+        int maybe_whole = inf_fault.kind == fault_version || inf_fault.kind == fault_unopened;
+        MACIBM_path_alert(maybe_whole ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
                           after, alert_notice);
         if (stays) {
             msc.map_latfile = held_square.lat;
@@ -446,8 +454,18 @@ static int write_square(void)
     char kept[path_max];
     if (!put_unread_file_aside(path, kept)) return 0;
     if (!write_square_file(path)) {
-        // The file put aside goes back: a failed save leaves things as they were.
-        if (kept[0]) rename(kept, path);
+        // The file put aside goes back: a failed save leaves things as they
+        // were. When it cannot, the user must know where it is.
+        if (kept[0] && rename(kept, path) != 0) {
+            const char* slash = strrchr(path, '/');
+            char after[2 * line_max];
+            snprintf(after, sizeof after,
+                     "Nothing stands under its own name %s now: rename the kept file back to that name to use it "
+                     "again.",
+                     slash ? slash + 1 : path);
+            MACIBM_path_alert("The square was not saved, and its old file could not be put back. It is kept here:",
+                              kept, after, alert_notice);
+        }
         return 0;
     }
     held_square.unread = 0;

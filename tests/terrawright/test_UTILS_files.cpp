@@ -459,6 +459,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
     struct damage {
         const char* what;
         std::string bytes;
+        const char* words;
     };
     square_file other;
     other.lat = 34;
@@ -471,12 +472,14 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
     no_end.objects = obstacle(2, 34.5f, -118.5f, 40);
     no_end.end_mark = false;
     no_end.names = 0;
+    const char* const cut = "It is cut short.";
+    const char* const values = "It holds values no such file holds: it is damaged.";
     const damage cases[] = {
-        {"cut inside the grid", whole.substr(0, header_bytes + 1000 * point_bytes + 6)},
-        {"cut inside an object", whole.substr(0, objects_at) + obstacle(2, 34.5f, -118.5f, 40).substr(0, 10)},
-        {"no end of the objects", no_end.bytes()},
-        {"a height that is no number", nan_height.bytes()},
-        {"an object off every map", nan_object.bytes()},
+        {"cut inside the grid", whole.substr(0, header_bytes + 1000 * point_bytes + 6), cut},
+        {"cut inside an object", whole.substr(0, objects_at) + obstacle(2, 34.5f, -118.5f, 40).substr(0, 10), cut},
+        {"no end of the objects", no_end.bytes(), cut},
+        {"a height that is no number", nan_height.bytes(), values},
+        {"an object off every map", nan_object.bytes(), values},
     };
     for (const damage& d : cases) {
         fresh_error_out();
@@ -492,8 +495,8 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
         EXPECT_EQ(msc.map_dirty, 1) << d.what << ": the edits of the square shown are still unsaved";
         EXPECT_FLOAT_EQ(msc.map_zoom, 3.0f) << d.what;
         EXPECT_EQ(error_out(), path_alert_lines("This scenery square is damaged:", p,
-                                                "It ends early, or holds a position or height that is no number. "
-                                                "Terrawright stays on the square it showed before."))
+                                                std::string(d.words) +
+                                                    " Terrawright stays on the square it showed before."))
             << d.what;
     }
 }
@@ -519,23 +522,53 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
         EXPECT_EQ(obj_type[0], 5);
         EXPECT_EQ(msc.map_dirty, 1);
         EXPECT_EQ(error_out(), path_alert_lines("This scenery square cannot be read:", name,
-                                                "It is there, but it does not open. "
+                                                "It is there, but it does not open: check its owner and permissions. "
                                                 "Terrawright stays on the square it showed before."));
         EXPECT_TRUE(std::filesystem::is_symlink(name));
         std::filesystem::remove(name);
     }
 }
 
+// A square's file with its version bytes set to version.
+static std::string with_version(std::string bytes, int version)
+{
+    bytes.replace(1, 4, i4(version));
+    return bytes;
+}
+
 TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
 {
-    // Cut in the grid, and cut inside the header: both are damage, not a
-    // missing square, which the next save would replace without a word.
+    // Cut in the grid or inside the header, empty, of another version, or
+    // with its version bytes damaged into another number: all are a file
+    // that is there, not a missing square, which the next save would
+    // replace without a word.
     square_file s;
+    const std::string whole = s.bytes();
     write_file(root + "additional nav data/coastlines/+030-120.cst", "I\n1 version\n33.5 -118.5\n");
-    for (size_t cut : {(size_t)4000, (size_t)3, (size_t)0}) {
+    struct start_case {
+        const char* what;
+        std::string bytes;
+        const char* first;
+        const char* words;
+    };
+    const char* const damaged = "This scenery square is damaged:";
+    const char* const unread = "This scenery square cannot be read:";
+    const start_case cases[] = {
+        {"cut inside the grid", whole.substr(0, 4000), damaged, "It is cut short."},
+        {"cut inside the header", whole.substr(0, 3), damaged, "It is cut short inside its header."},
+        {"empty", "", damaged, "It is empty."},
+        {"another kind", "PK\3\4" + whole.substr(4), damaged,
+         "It is not a scenery square: its header is not the header of one."},
+        {"version 7", with_version(whole, 7), unread, "It is version 7; Terrawright reads version 4."},
+        {"version bytes damaged", with_version(whole, 0x01000004), unread,
+         "It is version 16777220; Terrawright reads version 4."},
+        {"version bytes negative", with_version(whole, -4), unread, "It is version -4; Terrawright reads version 4."},
+    };
+    for (const start_case& c : cases) {
+        SCOPED_TRACE(c.what);
         fresh_error_out();
         std::string p = place(s);
-        write_file(p, s.bytes().substr(0, cut));
+        write_file(p, c.bytes);
         load(33, -119);
         EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
         EXPECT_FLOAT_EQ(planey[3][3], 0.0f);
@@ -544,16 +577,15 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
         EXPECT_EQ(objects_held(), 0);
         EXPECT_EQ(msc.map_coast_i, 1) << "the sea shows the square's coast";
         // No square was shown before: the notice says what is shown instead.
-        EXPECT_EQ(error_out(), path_alert_lines("This scenery square is damaged:", p,
-                                                "It ends early, or holds a position or height that is no number. "
-                                                "Terrawright shows an empty sea in its place. A save asks first, and "
-                                                "keeps this file under a name ending in .damaged."))
-            << "cut at " << cut;
+        EXPECT_EQ(error_out(), path_alert_lines(c.first, p,
+                                                std::string(c.words) +
+                                                    " Terrawright shows an empty sea in its place. A save asks first, "
+                                                    "and keeps this file under a name ending in .damaged."));
+        EXPECT_TRUE(read_file(p) == c.bytes) << "the file byte for byte";
     }
-    // A square of another version is no square of ours: the sea, and no word.
+    // A square with no file is the sea, and no word.
     fresh_error_out();
-    s.version = 7;
-    place(s);
+    std::filesystem::remove(path_of(33, -119));
     load(33, -119);
     EXPECT_EQ(is_water[3][3], 1);
     EXPECT_EQ(error_out(), "");
@@ -573,6 +605,8 @@ TEST_F(TerrawrightFiles, ASaveOverASquareThatCouldNotBeReadAsksFirst)
     const unread cases[] = {
         {"cut inside the grid", whole.substr(0, 4000)},
         {"cut inside the header", whole.substr(0, 3)},
+        {"another version", with_version(whole, 7)},
+        {"version bytes damaged", with_version(whole, 0x01000004)},
         {"a link to nowhere", ""},
     };
     for (const unread& c : cases) {
@@ -675,6 +709,50 @@ TEST_F(TerrawrightFiles, OnlyTheSeaStandingInForAnUnreadFileAsksAndAFailedSavePu
     EXPECT_EQ(writeout(mode_terrain), 1);
     EXPECT_EQ(read_file(a + ".damaged"), "kept before");
     EXPECT_TRUE(read_file(a + ".2.damaged") == damaged);
+}
+
+// The first notice of a save puts a folder where the square's file stood,
+// so that the file put aside cannot go back, whoever runs the test.
+std::string blocked_path;
+void block_the_put_back(int id)
+{
+    if (id == win_alert && !blocked_path.empty()) {
+        std::filesystem::create_directories(blocked_path + "/in the way");
+        blocked_path.clear();
+    }
+    mnw.topwin = id == win_alert ? win_main : id;   // the notice answered at once
+}
+
+TEST_F(TerrawrightFiles, APutBackThatFailsSaysWhereTheOldSquareIs)
+{
+    const std::string p = path_of(33, -119), kept = p + ".damaged";
+    const std::string damaged = square_file().bytes().substr(0, 4000);
+    write_file(p, damaged);
+    load(33, -119);
+    msc.map_dirty = 1;
+    // Replace, then the new file cannot be written, then the old one cannot
+    // go back.
+    std::filesystem::create_directories(p + ".new");
+    replace_answer = replace_file;
+    const shell_calls before = shell;
+    ogl_ready = 1;
+    shell.MACIBM_startwind = block_the_put_back;
+    blocked_path = p;
+    fresh_error_out();
+    const int saved = writeout(mode_terrain);
+    shell = before;
+    ogl_ready = 0;
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(p)) << "the folder stood in the way";
+    EXPECT_EQ(msc.map_dirty, 1);
+    EXPECT_TRUE(read_file(kept) == damaged) << "the old square is kept whole";
+    const std::string told = error_out();
+    const std::string put_back =
+        path_alert_lines("The square was not saved, and its old file could not be put back. It is kept here:", kept,
+                         "Nothing stands under its own name +033-119.env now: rename the kept file back to that name "
+                         "to use it again.");
+    ASSERT_GE(told.size(), put_back.size());
+    EXPECT_EQ(told.substr(told.size() - put_back.size()), put_back) << told;
 }
 
 // A square's file keeps the name it has on the disk, in whatever case;
