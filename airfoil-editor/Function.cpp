@@ -307,9 +307,13 @@ int readinpart(void)
     inf1.clear();
     if (fault) {
         char after[line_max];
+        // The open dialog of each part type lists only its own folder and
+        // extension: the file must move to be opened as what it is.
         if (other_kind)
-            snprintf(after, sizeof after, "Choose %s in the Part menu, then open it again. %s",
-                     flap ? "Airfoil" : "Flap", part_stays);
+            snprintf(after, sizeof after,
+                     "Rename it to end in %s and move it into the program's '%s' folder, then choose %s in the Part "
+                     "menu and open it. %s",
+                     flap ? ".afl" : ".flp", flap ? "airfoils" : "flaps", flap ? "Airfoil" : "Flap", part_stays);
         else snprintf(after, sizeof after, "%s", part_stays);
         return refuse_part(fault, label, after);
     }

@@ -234,7 +234,8 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
         {"another version", part_airfoil, other_version(airfoil),
          "This file is of a version that Foilwright does not read:", stays},
         {"a flaps file", part_airfoil, flap, "This is a flaps file, not an airfoil:",
-         "Choose Flap in the Part menu, then open it again. " + stays},
+         "Rename it to end in .flp and move it into the program's 'flaps' folder, then choose Flap in the Part "
+         "menu and open it. " + stays},
         {"flap: empty", part_flap, "", "This file is empty:", stays},
         {"flap: an aircraft file named .flp", part_flap, aircraft, "This is not a flaps file:", stays},
         {"flap: cut in the constants", part_flap, first_bytes(flap, flp_line + 40, 0), flp_cut, stays},
@@ -242,7 +243,8 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
         {"flap: another version", part_flap, other_version(flap),
          "This file is of a version that Foilwright does not read:", stays},
         {"flap: an airfoil file", part_flap, airfoil, "This is an airfoil file, not a flap:",
-         "Choose Airfoil in the Part menu, then open it again. " + stays},
+         "Rename it to end in .afl and move it into the program's 'airfoils' folder, then choose Airfoil in the "
+         "Part menu and open it. " + stays},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,6 +284,50 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
         // Each line fits the alert: four rows before the next line begins.
         EXPECT_LE(alert_rows(sorry + c.fault), 4);
         EXPECT_LE(alert_rows(c.after), 4);
+    }
+}
+
+// The advice for a part file of the other type holds: where it lies, under
+// its name, the other type's open dialog does not list it; renamed and moved
+// as told, it is listed there and opens as what it is.
+TEST_F(Commands, AFileOfTheOtherTypeOpensWhereTheAdviceSays)
+{
+    const std::string airfoils = at("airfoils/"), flaps = at("flaps/");
+    std::filesystem::create_directories(airfoils);
+    std::filesystem::create_directories(flaps);
+    snprintf(afl_path, path_max, "%s", airfoils.c_str());
+    snprintf(flp_path, path_max, "%s", flaps.c_str());
+    const struct {
+        int written, opened;         // the file's part type, and the one it was opened as
+        std::string lies, moved;     // where it lies, and where the advice moves it
+    } cases[] = {
+        {part_flap, part_airfoil, airfoils + "wing flap.afl", flaps + "wing flap.flp"},
+        {part_airfoil, part_flap, flaps + "tail foil.flp", airfoils + "tail foil.afl"},
+    };
+    auto listed = [](const std::string& folder, int kind, const std::string& name) {
+        snprintf(wrk_path, path_max, "%s", folder.c_str());
+        const int n = GetDirItems(kind);
+        for (int k = 0; k < n; k++)
+            if (name == g_name[k]) return true;
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lies);
+        reset_to_default(c.written);
+        snprintf(msc.part_path, sizeof msc.part_path, "%s", c.lies.c_str());
+        ASSERT_EQ(writeoutpart(), 1);
+        reset_to_default(c.opened);
+        snprintf(msc.part_path, sizeof msc.part_path, "%s", c.lies.c_str());
+        ASSERT_EQ(readinpart(), 0);
+        const std::filesystem::path lies(c.lies), moved(c.moved);
+        const std::string other_folder = moved.parent_path().string() + "/";
+        // Its type's dialog would not show it even in the folder it lies in.
+        EXPECT_FALSE(listed(lies.parent_path().string() + "/", c.written, lies.filename().string()));
+        std::filesystem::rename(lies, moved);
+        EXPECT_TRUE(listed(other_folder, c.written, moved.filename().string()));
+        reset_to_default(c.written);
+        snprintf(msc.part_path, sizeof msc.part_path, "%s", c.moved.c_str());
+        EXPECT_EQ(readinpart(), 1);
     }
 }
 
