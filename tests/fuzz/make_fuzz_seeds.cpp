@@ -292,6 +292,7 @@ int main(int argc, char** argv)
     put("fuzz_airwright_files", "prefs.prf",
         "I\n511 version\n0\n0.05\n0\n250\n-30\n1\n0\nUntitled.acf\nUntitled.acf\n");
     put("fuzz_airwright_files", "fault_header_cut.afl", "I\n363 vers");
+    put("fuzz_airwright_files", "fault_other_kind.afl", "I\n363 version\n2345 device type code\nconstants: 0.2\n");
     copy_generated("fuzz_grabafoil", "airfoils", {".afl"});
     copy_generated("fuzz_flaps_file", "flaps", {".flp"});
     copy_generated("fuzz_readinpart", "airfoils", {".afl"});
@@ -368,6 +369,8 @@ int main(int argc, char** argv)
     put("fuzz_terrawright_square", "fault_truncated.env",
         square_file(square_objects(), "").substr(0, 5 + 4800 * 16 + 30));
     put("fuzz_terrawright_square", "fault_no_end_mark.env", square_file(square_objects(), "").substr(0, 5 + 4800 * 16 + 200));
+    // Its version bytes damaged into another number.
+    put("fuzz_terrawright_square", "fault_other_version.env", square_file("", "Untitled").replace(1, 4, u32(7)));
     copy_generated("fuzz_terrawright_coast", "additional nav data/coastlines", {".cst"});
     put("fuzz_terrawright_coast", "fault_cut_pair.cst", "I\n1 version\n33.5 -118.5\n33.6\n");
     put("fuzz_terrawright_coast", "fault_text_in_numbers.cst", "I\r\n1 version\r\n33.5 -118.5 x 33.7 -118.2\r\n");
