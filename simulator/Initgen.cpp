@@ -342,6 +342,7 @@ void clear_simulator_run_state(void)
     clear_settings_windows_state();
     clear_serial_run_state();
     clear_region_arrays();
+    clear_square_run_state();
     clear_prefs_run_state();
     clear_stars_and_models();
     clear_runway_slots();
