@@ -282,6 +282,32 @@ int put_file_aside(const char* path, char* kept)
     return 0;
 }
 
+int prefs_file_disabled(void)
+{
+    return inf_fault.kind == fault_version && inf_fault.version_found == prefs_disabled_version;
+}
+
+int put_unread_prefs_aside(void)
+{
+    if (inf_fault.kind == fault_missing || prefs_file_disabled()) return 1;
+    char path[path_max], words[line_max], kept[path_max], after[line_max + path_max + 160];
+    snprintf(path, sizeof path, "%s", inf_path);
+    inf_fault_words(words, sizeof words, nullptr);
+    int moved = put_file_aside(path, kept);
+    if (moved) {
+        const char* slash = strrchr(kept, '/');
+        snprintf(after, sizeof after,
+                 "%s It is kept beside it as %s. %s starts with its factory settings, and Quit saves new ones.",
+                 words, slash ? slash + 1 : kept, program_name);
+    } else {
+        snprintf(after, sizeof after,
+                 "%s I could not put it aside, so Quit leaves it as it is. %s starts with its factory settings.",
+                 words, program_name);
+    }
+    MACIBM_path_alert("I could not read the preferences in this file:", path, after, alert_notice);
+    return moved;
+}
+
 int inf_open_square(const char* path)
 {
     return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);

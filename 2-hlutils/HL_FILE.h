@@ -30,6 +30,11 @@ int   inf_open(const char* path, int kind, int version, int fatal);
 // The simulator's preferences and situation files ("Volanto 5.prf", ".sit"),
 // which Skycaster reads too.
 const int sim_prefs_version = 511;
+// Volanto's Reset Preferences writes its file at this version on purpose:
+// no preferences, so the next start takes the factory settings unasked.
+const int prefs_disabled_version = -1;
+// 1 when inf_open refused its file as such disabled preferences.
+int   prefs_file_disabled(void);
 // A scenery square's file: written at square_version, read at either.
 const int square_version_old = 3;
 const int square_version = 4;
@@ -84,6 +89,14 @@ const char* const aside_ending = ".damaged";
 // that is taken, so none kept before is replaced); kept (path_max) then
 // names it. 0, with kept empty, when no free name fits or the move fails.
 int   put_file_aside(const char* path, char* kept);
+// After a program's preferences failed to read (inf_fault says why,
+// inf_path names the file as found): a missing file, or one disabled on
+// purpose, is silent; one that is there is told, with its fault, and kept
+// as NAME.damaged, so that Quit writes good preferences and nothing of the
+// user's is lost. The program starts with its factory settings. 0 when that
+// file could not be put aside: the notice then says Quit leaves it as it
+// is, and the caller must not save over it; 1 when Quit may save.
+int   put_unread_prefs_aside(void);
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is
 // written; 0 after the notice (nothing reaches the disk then).

@@ -128,6 +128,8 @@ const airwright_window* find_airwright_window(int id);
 void airwright_startup(void);
 // "Airwright.prf": the view, the two display flags and the design's file.
 // Read whole or not at all: 1 when read, else every value stays as it was.
+// A file there that does not read is told and kept as NAME.damaged; one
+// that cannot be put aside is left alone, and the write then leaves it.
 int  read_airwright_prefs(void);
 int  write_airwright_prefs(void);     // 1 when the whole file reached the disk
 

@@ -237,8 +237,20 @@ void assign_design_thickness(int every_part)
 // A path line as long as the field or longer was cut: it may name another file.
 static int fits_path(const char* line) { return strlen(line) < (size_t)path_max; }
 
+// Set when the preferences could be neither read nor put aside: Quit must
+// not write over what the user may still want.
+static int prefs_held_back = 0;
+
+// A file there that does not read whole is told and put aside; a missing one is silent.
+static int prefs_unread(void)
+{
+    prefs_held_back = !put_unread_prefs_aside();
+    return 0;
+}
+
 int read_airwright_prefs(void)
 {
+    prefs_held_back = 0;
     // Read whole or not at all, from the header on.
     scan_soft = 1;
     scan_failed = 0;
@@ -247,26 +259,30 @@ int read_airwright_prefs(void)
         scan_failed = 0;
         inf1.close();
         inf1.clear();
-        return 0;
+        return prefs_unread();
     }
-    float view_dx = fltscan("view_dx");
-    float view_dy = fltscan("view_dy");
-    float view_pitch = fltscan("view_pitch");
-    float view_heading = fltscan("view_heading");
-    float view_roll = fltscan("view_roll");
-    int draw_wire = bolscan("draw_wire");
-    int sky_on = bolscan("sky_on");
-    rln("sky_on");
+    float view_dx = fltscan(inf_path);
+    float view_dy = fltscan(inf_path);
+    float view_pitch = fltscan(inf_path);
+    float view_heading = fltscan(inf_path);
+    float view_roll = fltscan(inf_path);
+    int draw_wire = bolscan(inf_path);
+    int sky_on = bolscan(inf_path);
+    rln(inf_path);
     char file[path_max + 1], path[path_max + 1];
-    strscan(file, "preffed airplane", sizeof file);
-    strscan(path, "preffed airplane", sizeof path);
-    int whole = !scan_failed && fits_path(file) && fits_path(path);
+    strscan(file, inf_path, sizeof file);
+    strscan(path, inf_path, sizeof path);
+    int failed = scan_failed;
+    int whole = !failed && fits_path(file) && fits_path(path);
     for (float v : {view_dx, view_dy, view_pitch, view_heading, view_roll}) whole = whole && std::isfinite(v);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
-    if (!whole) return 0;
+    if (!whole) {
+        if (!failed) set_inf_fault(fault_values, inf_path);
+        return prefs_unread();
+    }
     msc.view_dx = view_dx;
     msc.view_dy = view_dy;
     // The view keys wrap one turn at a time: the angles start inside one.
@@ -283,6 +299,8 @@ int read_airwright_prefs(void)
 
 int write_airwright_prefs(void)
 {
+    // The start's notice said Quit leaves that file as it is.
+    if (prefs_held_back) return 0;
     if (!ouf_open(prf_path, kind_text, prefs_version)) return 0;
     ouf << msc.view_dx << '\n' << msc.view_dy << '\n';
     ouf << msc.view_pitch << '\n' << msc.view_heading << '\n' << msc.view_roll << '\n';

@@ -21,29 +21,39 @@ static const world_reading editor_reading = {0, 0, 0, "Too many navs in nav.dat 
 
 // ---- preferences -------------------------------------------------------------------
 
+// Set when the preferences could be neither read nor put aside: Quit must
+// not write over what the user may still want.
+static int prefs_held_back = 0;
+
 // Read whole or not at all, from the header on; a file that does not read
-// leaves the defaults. The values are held to what the editor can show.
+// leaves the defaults, and one that is there is told and put aside. The
+// values are held to what the editor can show.
 static void read_prefs(void)
 {
+    prefs_held_back = 0;
     scan_soft = 1;
     scan_failed = 0;
     int opened = inf_open(prf_path, kind_text, prefs_version, 0) && !scan_failed;
     float lat = 0, lon = 0;
     int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0;
     if (opened) {
-        lat = fltscan(prf_path);
-        lon = fltscan(prf_path);
-        map_mode = intscan(prf_path);
-        edit_mode = intscan(prf_path);
-        apt_index = intscan(prf_path);
-        nav_index = intscan(prf_path);
+        lat = fltscan(inf_path);
+        lon = fltscan(inf_path);
+        map_mode = intscan(inf_path);
+        edit_mode = intscan(inf_path);
+        apt_index = intscan(inf_path);
+        nav_index = intscan(inf_path);
+        if (!scan_failed && !(std::isfinite(lat) && std::isfinite(lon))) set_inf_fault(fault_values, inf_path);
     }
     int whole = opened && !scan_failed && std::isfinite(lat) && std::isfinite(lon);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
-    if (!whole) return;
+    if (!whole) {
+        prefs_held_back = !put_unread_prefs_aside();
+        return;
+    }
     // A square's corner is whole degrees, and a square lies on the globe.
     msc.map_latfile = fltlim(floorf(lat), -90, 89);
     msc.map_lonfile = fltlim(floorf(lon), -180, 179);
@@ -53,9 +63,11 @@ static void read_prefs(void)
     msc.nav_index = nav_index;
 }
 
-// Written only by a completed Quit; a failure is the writer's notice.
+// Written only by a completed Quit; a failure is the writer's notice. The
+// start's notice said Quit leaves a file it could not put aside as it is.
 static void write_prefs(void)
 {
+    if (prefs_held_back) return;
     if (!ouf_open(prf_path, kind_text, prefs_version)) return;
     // The corners in the stream's plain form: 33, not 33.000000.
     ouf.unsetf(std::ios::floatfield);

@@ -24,20 +24,19 @@ quadtexstruct quad_tex[6];
 static const int square_name_len = 40;   // object and texture names, fixed fields of the file
 static const int square_end_of_objects = 99;
 
-// The same alert the scanners give, for values they read but no square holds.
-static void square_damaged(const char* path, int fault)
+// A fault the reader finds itself, as the scanners note theirs: the first
+// one counts, and every later read fails.
+static void square_fault(const char* path, int fault)
 {
-    set_inf_fault(fault, path);
-    char words[line_max];
-    inf_fault_words(words, sizeof words, nullptr);
-    MACIBM_path_alert("File-scanning error! file:", path, words, alert_fatal);
+    if (!scan_failed) set_inf_fault(fault, path);
+    scan_failed = 1;
 }
 
 // A fixed name field of the file: all 40 characters kept, terminated.
 static void scan_name(char out[square_name_len + 1], const char* path)
 {
     inf1.read(out, square_name_len);
-    if (inf1.fail()) square_damaged(path, fault_cut);
+    if (inf1.fail()) square_fault(path, fault_cut);
     out[square_name_len] = 0;
 }
 
@@ -50,27 +49,97 @@ static int on_globe(float lat, float lon)
 
 static int floor_mod(int v, int m) { return ((v % m) + m) % m; }
 
+// ---- files told once -----------------------------------------------------------
+
+// The region reloads its squares as the aircraft flies: a file that cannot
+// be read is told at its first reading of the run only.
+static const int told_max = 64;
+struct square_run_state {
+    char told[told_max][path_max];
+    int told_count = 0;
+};
+static square_run_state square_run;
+
+void clear_square_run_state(void) { square_run = square_run_state(); }
+
+// The notice for a file left out, with the fault's words and what stands
+// in, once per file; past the table's end each is told again rather than never.
+static void square_refused(const file_fault& fault, const char* instead)
+{
+    for (int k = 0; k < square_run.told_count; k++)
+        if (strcmp(square_run.told[k], fault.path) == 0) return;
+    if (square_run.told_count < told_max) snprintf(square_run.told[square_run.told_count++], path_max, "%s", fault.path);
+    inf_fault = fault;
+    char words[line_max], after[line_max + 120];
+    inf_fault_words(words, sizeof words, "a scenery square");
+    snprintf(after, sizeof after, "%s Volanto leaves it out and %s.", words, instead);
+    MACIBM_path_alert("I could not read this scenery square:", fault.path, after, alert_notice);
+}
+
 // ---- finding the file ------------------------------------------------------
 
-// Opens the square's file on inf1; 1 when one of ours is open, with its path
-// as found on the disk (".ENV" as well as ".env"), which every alert of the
-// read names. Far above the ground no square is read: the region is sea there.
+// The square being read, held whole before any of it is taken: the vertex
+// records and the texture names. The objects are read again, once the
+// whole file has read.
+static uint32_t square_vertices[(square_cells_z + 1) * (square_cells_x + 1) * 4];
+static char square_names[square_textures][square_name_len + 1];
+
+static void scan_vertices(const char* path);
+static int read_objects(int lat, int lon, int i0, int j0, const char* path, int take);
+static void scan_texture_names(const char* path);
+
+// The open square's file read to its end under scan_soft; 1 when every part
+// reads and holds numbers a square holds, with inf1 left at the first object
+// record for the second reading. Otherwise inf_fault says what is wrong.
+static int square_reads(const char* path)
+{
+    scan_soft = 1;
+    scan_failed = 0;
+    scan_vertices(path);
+    const std::streampos objects = inf1.tellg();
+    if (!scan_failed) read_objects(0, 0, 0, 0, path, 0);
+    if (!scan_failed) scan_texture_names(path);
+    int whole = !scan_failed;
+    scan_soft = 0;
+    scan_failed = 0;
+    if (whole) {
+        inf1.clear();
+        inf1.seekg(objects);
+    }
+    return whole && inf1.good();
+}
+
+// Opens the square's file on inf1 and reads it whole; 1 when one of ours
+// is open and reads, with its path as found on the disk (".ENV" as well as
+// ".env"). One that is there but cannot be read is told and left out: the
+// next place is looked in, and with none the square is sea. Far above the
+// ground no square is read: the region is sea there.
 static int open_square(int lat, int lon, char path[path_max])
 {
     if (flt.pos_y[0] * con.mtrstoft >= 100000) return 0;
     char name[32];
     return_latlon_str_ENV(lat, lon, name);
-    snprintf(path, path_max, "%s", name);
-    ap_dir("additional nav data", path);
-    int found = inf_open_square(path) ||
-                (snprintf(path, path_max, "%sDATA/%s", cd_path, name) < path_max && inf_open_square(path));
-    if (found) {
-        snprintf(path, path_max, "%s", inf_path);
-        return 1;
+    static file_fault refused[2];
+    int refusals = 0, found = 0;
+    for (int place = 0; place < 2 && !found; place++) {
+        if (place == 0) {
+            snprintf(path, path_max, "%s", name);
+            ap_dir("additional nav data", path);
+        } else if (snprintf(path, path_max, "%sDATA/%s", cd_path, name) >= path_max) {
+            break;
+        }
+        int opened = inf_open_square(path);
+        found = opened && square_reads(inf_path);
+        if (found) snprintf(path, path_max, "%s", inf_path);
+        else if (opened || inf_fault.kind != fault_missing) refused[refusals++] = inf_fault;
     }
-    if (inf1.is_open()) inf1.close();
-    inf1.clear();
-    return 0;
+    if (!found) {
+        if (inf1.is_open()) inf1.close();
+        inf1.clear();
+    }
+    for (int k = 0; k < refusals; k++)
+        square_refused(refused[k], found ? "shows the square of its DATA folder instead" : "shows open sea in its place");
+    return found;
 }
 
 // ---- the vertex records ------------------------------------------------------
@@ -98,12 +167,28 @@ static void plain_water_cell(int i, int j)
     city_on_poly[i][j] = 0;
 }
 
-static void read_vertices(int i0, int j0, unsigned base, const char* path)
+// The records (latitude, longitude, height, code) in one read: a square is
+// a binary file. A position off the globe or a height that is no number is
+// a damaged file's.
+static void scan_vertices(const char* path)
 {
-    // The records (latitude, longitude, height, code) in one read: a square is a binary file.
-    static uint32_t run[(square_cells_z + 1) * (square_cells_x + 1) * 4];
-    scan4_run(run, (int)(sizeof run / sizeof run[0]), path);
-    const uint32_t* v = run;
+    scan4_run(square_vertices, (int)(sizeof square_vertices / sizeof square_vertices[0]), path);
+    if (scan_failed) return;
+    for (const uint32_t* v = square_vertices; v < square_vertices + sizeof square_vertices / 4; v += 4) {
+        float lat, lon, h;
+        memcpy(&lat, v, 4);
+        memcpy(&lon, v + 1, 4);
+        memcpy(&h, v + 2, 4);
+        if (!on_globe(lat, lon) || !std::isfinite(h)) {
+            square_fault(path, fault_values);
+            return;
+        }
+    }
+}
+
+static void take_vertices(int i0, int j0, unsigned base)
+{
+    const uint32_t* v = square_vertices;
     for (int r = 0; r <= square_cells_z; r++)
         for (int c = 0; c <= square_cells_x; c++, v += 4) {
             float lat, lon, h;
@@ -112,7 +197,6 @@ static void read_vertices(int i0, int j0, unsigned base, const char* path)
             memcpy(&lon, v + 1, 4);
             memcpy(&h, v + 2, 4);
             memcpy(&code, v + 3, 4);
-            if (!on_globe(lat, lon) || !std::isfinite(h)) square_damaged(path, fault_values);
             int i = i0 + c, j = j0 + r;
             set_vertex(i, j, lat, lon, h);
             // The last row and column are the neighbours' first: no cell of ours.
@@ -191,29 +275,39 @@ static void mark_city(int lat, int lon, int i0, int j0, float olat, float olon)
         for (int j = intmax2(j0, cj - 1); j <= intmin2(j0 + square_cells_z - 1, cj + 1); j++) city_on_poly[i][j] = 1;
 }
 
-static void read_objects(int lat, int lon, int i0, int j0, const char* path)
+// The object records to the end record; with take 0 only read and checked
+// (1 when they read), with take 1 built as well.
+static int read_objects(int lat, int lon, int i0, int j0, const char* path, int take)
 {
     for (;;) {
         int type = intscan(path);
-        if (type == square_end_of_objects) return;
+        if (scan_failed) return 0;
+        if (type == square_end_of_objects) return 1;
         float olat, olon, value;
         char name[square_name_len + 1] = "";
+        int reads;
         if (type >= obj_tower && type <= obj_chimney) {
             olat = fltscan(path);
             olon = fltscan(path);
             value = fltscan(path) * con.fttomtrs;
             intscan(path);
             intscan(path);
-            if (!on_globe(olat, olon) || !std::isfinite(value)) square_damaged(path, fault_values);
+            reads = on_globe(olat, olon) && std::isfinite(value);
         } else if (type == obj_custom) {
             olat = fltscan(path);
             olon = fltscan(path);
             value = fltscan(path);   // a heading that is no number faces north
             scan_name(name, path);
-            if (!on_globe(olat, olon)) square_damaged(path, fault_values);
+            reads = on_globe(olat, olon);
         } else {
             continue;
         }
+        if (scan_failed) return 0;
+        if (!reads) {
+            square_fault(path, fault_values);
+            return 0;
+        }
+        if (!take) continue;
         float x = X_with_latlon(olat, olon), z = Z_with_lat(olat);
         // Tall buildings get one of the high-rise shapes.
         if (type == obj_building && value >= 110) build_obs(x, z, value, "", intrand(obj_tall_first, obj_tall_last));
@@ -232,13 +326,17 @@ static int unused_name(const char* name)
     return untitled_name(name) || strchr(name, '/') != nullptr;
 }
 
-static void read_texture_names(int quadrant, const char* path)
+static void scan_texture_names(const char* path)
 {
-    quadtexstruct& qt = quad_tex[quadrant];
     for (int k = 0; k < square_textures; k++) {
-        scan_name(qt.name[k], path);
-        if (unused_name(qt.name[k])) qt.name[k][0] = 0;
+        scan_name(square_names[k], path);
+        if (unused_name(square_names[k])) square_names[k][0] = 0;
     }
+}
+
+static void take_texture_names(int quadrant)
+{
+    memcpy(quad_tex[quadrant].name, square_names, sizeof square_names);
     load_square_textures(quadrant);
 }
 
@@ -402,13 +500,19 @@ void read_quadrant(int lat, int lon, int quadrant)
     qt.lon = lon;
     qt.base = (int)base;
 
-    if (found) read_vertices(i0, j0, base, path);
+    if (found) take_vertices(i0, j0, base);
     else missing_vertices(lat, lon, i0, j0);
     flatten_runways(lat, lon, i0, j0);
     if (found) {
-        read_objects(lat, lon, i0, j0, path);
-        read_texture_names(quadrant, path);
+        // The second reading of the objects the whole-file check passed.
+        scan_soft = 1;
+        scan_failed = 0;
+        read_objects(lat, lon, i0, j0, path, 1);
+        scan_soft = 0;
+        scan_failed = 0;
         inf1.close();
+        inf1.clear();
+        take_texture_names(quadrant);
     }
     build_airports(lat, lon);
     build_navaid_huts(lat, lon);

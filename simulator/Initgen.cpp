@@ -342,6 +342,8 @@ void clear_simulator_run_state(void)
     clear_settings_windows_state();
     clear_serial_run_state();
     clear_region_arrays();
+    clear_square_run_state();
+    clear_prefs_run_state();
     clear_stars_and_models();
     clear_runway_slots();
     // A data output left open by an earlier flight of this process.
@@ -356,7 +358,7 @@ void start_simulator(void)
     init_gen();
     // The preferences name the start airport by its ID: the tables come first.
     load_world_databases();
-    if (!grab_prefs(prf_path, kind_text, 0)) hard_prefs();
+    take_start_prefs();
     set_dataoutput_params();
     if (set.avionics_stack) {
         nav.nav1 = nav.nav2 = 11170;

@@ -395,18 +395,27 @@ const int prefs_version = sim_prefs_version;
 const char* const situation_default_name = "Untitled.sit";   // what the File menu offers first
 
 // Reads a preferences file (kind_text) or a situation (kind_situation); 1
-// when read whole. 0 with nothing changed when the file is missing or its
-// header is not this version's; with fatal set that is told in a notice
-// naming the file, and the flight goes on as it was. A situation applies the
-// start airport and runway, weather, radios, time step, placement and
-// situation values only, and turns real weather off. A file cut short or
-// holding a value that does not read ends the program ("File-scanning error!").
+// when read whole. 0 with nothing changed when the file is missing, its
+// header is not this version's, or it is cut short or holds a value that
+// does not read (inf_fault says which); with fatal set that is told in a
+// notice naming the file, and the flight goes on as it was. A situation
+// applies the start airport and runway, weather, radios, time step,
+// placement and situation values only, and turns real weather off.
 // Values later used as indices are brought into their ranges; an airport ID
 // that no airport with a runway has picks the first airport that has one.
 int  grab_prefs(const char* path, int kind, int fatal);
+// The start's preferences from prf_path, or the factory ones (hard_prefs).
+// A file there that cannot be read is told and kept as NAME.damaged, so
+// that Quit writes good ones; one that cannot be put aside is left alone,
+// and then dump_prefs does not write over it. A missing file, or one
+// disabled by Reset Preferences, is silent.
+void take_start_prefs(void);
+// Forgets that the start left its preferences file alone.
+void clear_prefs_run_state(void);
 // Writes every value, whatever the kind, from the settings and the live
 // flight, through a whole-file save: 1 when the file reached the disk, else
-// 0 after the notice, the old file kept.
+// 0 after the notice, the old file kept (or without one, for the start's
+// preferences that take_start_prefs left in place).
 int  dump_prefs(const char* path, int kind);
 // The factory value of everything the preferences hold, starting at KSBD
 // (the world databases must be loaded). No airport with a runway is fatal.

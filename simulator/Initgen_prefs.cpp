@@ -58,18 +58,17 @@ static void start_at_airport(int a)
 // ---- reading -----------------------------------------------------------------
 
 // Told only to a caller that asked for the file, so the flight goes on: a
-// fatal alert would end the program without saving the preferences or the logbook.
+// fatal alert would end the program without saving the preferences or the
+// logbook. path names the file as found on the disk.
 static void situation_refused(const char* path)
 {
-    if (inf_version >= 0)
-        MACIBM_path_alert("The following situation file is the wrong version for this version of Volanto:", path,
-                          "I did not open it, so the flight goes on as it was. "
-                          "Only situations saved by this version of Volanto can be opened.",
-                          alert_notice);
-    else
-        MACIBM_path_alert("I could not open the following situation file:", path,
-                          "Either it is missing, or it is not really a situation file. The flight goes on as it was.",
-                          alert_notice);
+    char words[line_max], after[line_max + 64];
+    inf_fault_words(words, sizeof words, "a situation file");
+    snprintf(after, sizeof after, "%s The flight goes on as it was.", words);
+    const char* before = "I could not read the following situation file:";
+    if (inf_fault.kind == fault_version)
+        before = "The following situation file is the wrong version for this version of Volanto:";
+    MACIBM_path_alert(before, path, after, alert_notice);
 }
 
 // Item 10: below 10 one level for both; else precipitation in the hundreds
@@ -221,8 +220,8 @@ static void read_prefs(const char* label, int kind)
     inf_use = saved_use;
 }
 
-// What a situation's reading changes, kept so that a damaged file leaves
-// the flight as it was.
+// What the reading changes, kept so that a damaged file leaves the flight
+// and the settings as they were.
 struct situation_backup {
     settingstruct set;
     miscstruct msc;
@@ -230,6 +229,8 @@ struct situation_backup {
     inststruct ins;
     float lat, lon;
     int reg_lat, reg_lon;
+    int ogl_res;
+    float failure_rate;
     char plane_file[sizeof pln[0].C_file];
     char plane_path[sizeof pln[0].C_path];
 };
@@ -246,6 +247,8 @@ static void keep_situation(void)
     backup.lon = flt.lon;
     backup.reg_lat = env.reg_lat;
     backup.reg_lon = env.reg_lon;
+    backup.ogl_res = ogl_res;
+    backup.failure_rate = rel.failure_rate;
     memcpy(backup.plane_file, pln[0].C_file, sizeof backup.plane_file);
     memcpy(backup.plane_path, pln[0].C_path, sizeof backup.plane_path);
     atm_backup = atm;
@@ -261,6 +264,8 @@ static void restore_situation_backup(void)
     flt.lon = backup.lon;
     env.reg_lat = backup.reg_lat;
     env.reg_lon = backup.reg_lon;
+    ogl_res = backup.ogl_res;
+    rel.failure_rate = backup.failure_rate;
     memcpy(pln[0].C_file, backup.plane_file, sizeof backup.plane_file);
     memcpy(pln[0].C_path, backup.plane_path, sizeof backup.plane_path);
     atm = atm_backup;
@@ -268,31 +273,43 @@ static void restore_situation_backup(void)
 
 int grab_prefs(const char* path, int kind, int fatal)
 {
-    // The path may be the scratch line, which inf_open overwrites.
-    char label[path_max];
-    snprintf(label, sizeof label, "%s", path);
-    if (!inf_open(label, kind, prefs_version, 0)) {
-        if (fatal) situation_refused(label);
+    if (!inf_open(path, kind, prefs_version, 0)) {
+        if (fatal) situation_refused(inf_path);
         return 0;
     }
-    if (kind != kind_situation || !fatal) {
-        read_prefs(label, kind);
-        return 1;
-    }
-    // A situation the user asked for is read in full before it counts: one
-    // cut short or with a value that does not read is told, not fatal.
+    // The file as found, which the scanners' fault names; the path may be
+    // the scratch line, which the reading overwrites.
+    char found[path_max];
+    snprintf(found, sizeof found, "%s", inf_path);
+    // Read in full before it counts: a file cut short or with a value that
+    // does not read leaves everything as it was.
     keep_situation();
     scan_soft = 1;
     scan_failed = 0;
-    read_prefs(label, kind);
+    read_prefs(found, kind);
+    int failed = scan_failed;
     scan_soft = 0;
+    scan_failed = 0;
     if (inf1.is_open()) inf1.close();
-    if (!scan_failed) return 1;
+    inf1.clear();
+    if (!failed) return 1;
     restore_situation_backup();
-    MACIBM_path_alert("I could not read the following situation file:", label,
-                      "It is cut short, or holds a value that does not read. The flight goes on as it was.",
-                      alert_notice);
+    if (fatal) situation_refused(found);
     return 0;
+}
+
+// Set at the start when the preferences could be neither read nor put
+// aside: Quit must not write over what the user may still want.
+static int prefs_held_back = 0;
+
+void clear_prefs_run_state(void) { prefs_held_back = 0; }
+
+void take_start_prefs(void)
+{
+    prefs_held_back = 0;
+    if (grab_prefs(prf_path, kind_text, 0)) return;
+    prefs_held_back = !put_unread_prefs_aside();
+    hard_prefs();
 }
 
 // ---- writing -----------------------------------------------------------------
@@ -304,6 +321,8 @@ static void put_name(const char* s, size_t max) { ouf.write(s, (std::streamsize)
 
 int dump_prefs(const char* path, int kind)
 {
+    // The start's notice said Quit leaves that file as it is.
+    if (prefs_held_back && kind == kind_text && strcmp(path, prf_path) == 0) return 0;
     // Written on even when the open failed: its notice was shown, and nothing reaches the disk.
     ouf_open(path, kind, prefs_version);
     put_name(pln[0].C_file, sizeof pln[0].C_file);

@@ -437,12 +437,12 @@ static void quit_simulator(void)
     gdone = 1;
 }
 
-// A preferences file no start can read: the next start takes the factory
-// settings. A file that could not be written has been told of, and the
+// The preferences disabled on purpose: the next start takes the factory
+// settings without a word. A file that could not be written has been told of, and the
 // program goes on with its preferences as they were.
 static void reset_preferences(void)
 {
-    if (!ouf_open(prf_path, kind_text, -1)) return;
+    if (!ouf_open(prf_path, kind_text, prefs_disabled_version)) return;
     ouf << "z\n\n";
     if (!ouf_close()) return;
     menu_run.prefs_reset = 1;

@@ -113,7 +113,7 @@ int read_briefing_prefs(const char* path)
     scan_soft = 1;
     scan_failed = 0;
     int opened = inf_open(path, kind_text, sim_prefs_version, 0) && !scan_failed;
-    int found = inf_found;
+    int found = inf_fault.kind != fault_missing;   // there, even when it does not open
     char label[path_max];                         // the file as found on the disk
     snprintf(label, sizeof label, "%s", inf_path);
     char file[path_max + 1] = "", plane_path[path_max + 1] = "", id[line_max] = "";
@@ -146,16 +146,23 @@ int read_briefing_prefs(const char* path)
     // A path line as long as its field was cut: it may name another file.
     int whole = opened && !scan_failed && strlen(file) < sizeof pln[0].C_file &&
                 strlen(plane_path) < sizeof pln[0].C_path;
+    if (opened && !scan_failed && !whole) set_inf_fault(fault_values, label);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
     inf1.clear();
+    // Preferences disabled by Volanto's Reset Preferences are none.
     if (!whole) {
-        if (found)
-            MACIBM_path_alert("I could not read the Volanto prefs file!", label,
-                              "Its aircraft, airports and weather are not used for this briefing. "
-                              "Run Volanto once to write the file again.",
-                              alert_notice);
+        if (found && !prefs_file_disabled()) {
+            char words[line_max], after[line_max * 2];
+            inf_fault_words(words, sizeof words, "a Volanto prefs file");
+            snprintf(after, sizeof after,
+                     "%s Start Volanto and quit it: it keeps this file as %s%s and writes a new one.", words,
+                     prefs_file_name, aside_ending);
+            MACIBM_path_alert("I could not read the Volanto prefs file! This briefing does without its aircraft, "
+                              "airports and weather.",
+                              label, after, alert_notice);
+        }
         return 0;
     }
 
@@ -207,12 +214,18 @@ static int station_airport(const char* id)
 int read_reports(const char* path)
 {
     char real[path_max];
-    host_resolve_path(path, real, path_max);
+    int there = host_resolve_path(path, real, path_max);
     std::ifstream in(real, std::ios::in | std::ios::binary);
-    if (!in.is_open()) return 0;
-    wxr_apt_max = 0;
+    if (!in.is_open()) {
+        if (!there) return 0;
+        set_inf_fault(fault_unopened, real);
+        return -1;
+    }
     char id[5], report[line_max];
+    int records = 0;
     while (next_wxr_record(in, id, report)) {
+        // The first report replaces the preferences' station: a file without one leaves it.
+        if (records++ == 0) wxr_apt_max = 0;
         if (wxr_apt_max >= wxr_capacity)
             MACIBM_alert("Too many reporting stations!", "The number or reporting stations has exceeded expectations.",
                          "", "", alert_fatal);
@@ -235,7 +248,20 @@ int read_reports(const char* path)
         wxr_apt_max++;
         if (wxr_apt_max % station_progress_every == 0) MACIBM_showinit(1);
     }
-    return 1;
+    if (records > 0) return 1;
+    // Not a byte, or no line that reads as a station's report: another kind of file.
+    in.clear();
+    in.seekg(0, std::ios::end);
+    set_inf_fault(in.tellg() == 0 ? fault_empty : fault_foreign, real);
+    return -1;
+}
+
+// What is wrong with the reports read_reports refused, in words: the file
+// has no header, so another kind is told by its lines.
+static void reports_fault_words(char* out, int len)
+{
+    if (inf_fault.kind == fault_foreign) snprintf(out, (size_t)len, "None of its lines reads as a weather report.");
+    else inf_fault_words(out, len, nullptr);
 }
 
 // ---- aircraft ----------------------------------------------------------------
@@ -299,14 +325,29 @@ void load_briefing_data(void)
     }
     char path[path_max] = "";
     if (strlen(app_path) + sizeof "WORLD.RWX" <= sizeof path) C_plus_C(app_path, "WORLD.RWX", path);
-    if (read_reports(path)) weather = 1;
+    int reports = read_reports(path);
     bri.etd_zulu = hours_minutes(departure_base + 1200);
 
-    if (!weather)
+    // Without weather the briefing goes on with the flight's own paragraph:
+    // the airports and the aircraft can still be chosen.
+    static const char* const advice =
+        "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!";
+    if (reports < 0) {
+        char words[line_max], after[line_max * 2];
+        reports_fault_words(words, sizeof words);
+        if (weather) {
+            snprintf(after, sizeof after, "%s The briefing gives the weather of Volanto's prefs file instead.", words);
+            MACIBM_path_alert("I could not read this World.RWX weather file:", inf_fault.path, after, alert_notice);
+        } else {
+            snprintf(after, sizeof after, "%s %s", words, advice);
+            MACIBM_path_alert("I could not read this World.RWX weather file, nor a Volanto prefs file! In other words, "
+                              "I have no weather to give you a briefing with!",
+                              inf_fault.path, after, alert_notice);
+        }
+    } else if (!reports && !weather) {
         MACIBM_alert("I could not find an Volanto prefs file or a World.RWX weather file!",
-                     "In other words, I have no weather to give you a briefing with!",
-                     "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!", "",
-                     alert_fatal);
+                     "In other words, I have no weather to give you a briefing with!", advice, "", alert_notice);
+    }
 }
 
 void clear_skycaster_run_state(void)

@@ -61,7 +61,8 @@ extern char paragraph[paragraph_count][paragraph_size];
 // interjection number f.
 void spit_a_field(char* text, int s, int f);
 // Builds the five paragraphs from the stations, bri and pln[0] (openings by
-// i1..i4, interjections by f1..f4) and draws them.
+// i1..i4, interjections by f1..f4) and draws them; with no station only the
+// first, the flight's own, is written.
 void gen_rep(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int f4);
 // Only the building, for gen_rep and the tests.
 void build_briefing(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int f4);
@@ -85,11 +86,15 @@ void start_skycaster(void);
 // The start-up after the shell, over the state clear_skycaster_run_state
 // left: "apt.dat", the preferences at prf_path and "WORLD.RWX" from the
 // program folder into the tables, the aircraft, the departure time. No
-// weather at all is fatal.
+// weather at all, and reports that do not read, are told in a notice, and
+// the briefing goes on.
 void load_briefing_data(void);
 // Each source alone. The preferences return 1 when they were read whole; a
 // damaged file is a notice and gives 0, as a missing one does. The reports
-// return 1 when their file opened.
+// return 1 when a line of their file read as a report, which empties the
+// table first; 0 when there is no file; -1 when it is there but empty, not
+// opening or without a line that reads, with inf_fault saying which and the
+// table as it was.
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);

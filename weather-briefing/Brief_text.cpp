@@ -239,6 +239,8 @@ void build_briefing(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int 
 {
     for (int k = 0; k < paragraph_count; k++) paragraph[k][0] = 0;
     first_paragraph(paragraph[0]);
+    // No station, no weather to speak of: only the flight's own paragraph.
+    if (wxr_apt_max <= 0) return;
     int station[4];
     choose_stations(station);
     const int open[4] = {i1, i2, i3, i4}, inter[4] = {f1, f2, f3, f4};

@@ -799,33 +799,67 @@ TEST_F(Airwright, PreferencesThatCannotBeSavedAreNamedInTheNotice)
                                             "turn, pan, wireframe and background) were not saved."));
 }
 
-TEST_F(Airwright, DamagedPreferencesLeaveTheDefaults)
+// Whatever is wrong with them, the preferences are told with what is wrong,
+// kept byte for byte as "Airwright.prf.damaged", and the defaults stand;
+// Quit then writes good ones. A missing file is silent.
+TEST_F(Airwright, DamagedPreferencesAreKeptAsideAndLeaveTheDefaults)
 {
     const std::string good = "I\n511 version\n0.1\n0.2\n1\n2\n3\n0\n1\nDesign.acf\n/x/Design.acf\n";
-    const std::string cases[] = {
-        good.substr(0, good.size() - 15),                        // cut before the path
-        "I\n511 version\n0.1\n0.2\nnone\n2\n3\n0\n1\nA\nB\n",      // a value that does not read
-        "I\n510 version\n0.1\n0.2\n1\n2\n3\n0\n1\nA\nB\n",         // another version
-        "I\n511 vers",                                            // cut inside the header
-        "I\n511",
-        "",
+    const struct {
+        std::string text;
+        std::string words;
+    } cases[] = {
+        {good.substr(0, good.size() - 15), "It is cut short: it ends at line 10."},
+        {"I\n511 version\n0.1\n0.2\nnone\n2\n3\n0\n1\nA\nB\n", "Line 5 holds \"none\" where a number belongs."},
+        {"I\n510 version\n0.1\n0.2\n1\n2\n3\n0\n1\nA\nB\n", "It is version 510; Airwright reads version 511."},
+        {"I\n511 vers", "It is cut short inside its header."},
+        {"I\n511", "It is cut short inside its header."},
+        {"", "It is empty."},
+        {"My notes on the Cessna\n", "It is another kind of file: its header is not one of Airwright's."},
     };
-    for (const std::string& text : cases) {
-        write_file(prf_path, text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        std::filesystem::remove(prf_path + std::string(".damaged"));
+        write_file(prf_path, c.text);
+        fresh_error_out();
         msc.view_dx = 7;
         msc.sky_on = 0;
         mnw.draw_wire = 1;
         snprintf(pln[0].C_file, sizeof pln[0].C_file, "Untitled.acf");
-        EXPECT_EQ(read_airwright_prefs(), 0) << text;
-        EXPECT_EQ(msc.view_dx, 7.0f) << text;
-        EXPECT_EQ(mnw.draw_wire, 1) << text;
-        EXPECT_STREQ(pln[0].C_file, "Untitled.acf") << text;
+        EXPECT_EQ(read_airwright_prefs(), 0);
+        EXPECT_EQ(msc.view_dx, 7.0f);
+        EXPECT_EQ(mnw.draw_wire, 1);
+        EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
+        EXPECT_EQ(error_out(), path_alert_lines(prefs_unread_line, prf_path,
+                                                prefs_kept_aside(c.words, "Airwright.prf.damaged", "Airwright")));
+        EXPECT_EQ(read_file(prf_path + std::string(".damaged")), c.text);
+        EXPECT_FALSE(std::filesystem::exists(prf_path));
+        EXPECT_EQ(write_airwright_prefs(), 1);
+        EXPECT_EQ(read_airwright_prefs(), 1);
+        EXPECT_EQ(msc.view_dx, 7.0f);
     }
+    fresh_error_out();
+    std::filesystem::remove(prf_path);
+    EXPECT_EQ(read_airwright_prefs(), 0);
     write_file(prf_path, good);
     EXPECT_EQ(read_airwright_prefs(), 1);
     EXPECT_EQ(msc.view_roll, 3.0f);
     EXPECT_STREQ(pln[0].C_path, "/x/Design.acf");
     EXPECT_EQ(error_out(), "");
+}
+
+// With no free name to keep them under, damaged preferences stay where
+// they are, and Quit leaves them, as the notice says.
+TEST_F(Airwright, PreferencesThatCannotBePutAsideAreLeftAsTheyAre)
+{
+    write_file(prf_path, "I\n511 version\n0.1\n");
+    take_every_aside_name(prf_path);
+    EXPECT_EQ(read_airwright_prefs(), 0);
+    EXPECT_EQ(error_out(), path_alert_lines(prefs_unread_line, prf_path,
+                                            prefs_left_in_place("It is cut short: it ends at line 3.", "Airwright")));
+    APPLICATION_handlemenu(item_quit);
+    EXPECT_EQ(gdone, 1);
+    EXPECT_EQ(read_file(prf_path), "I\n511 version\n0.1\n");
 }
 
 // The preferences as Quit writes them, with these angles and names.
@@ -836,20 +870,21 @@ static std::string prefs_with(const std::string& heading, const std::string& rol
 }
 
 // A name line as long as its field was cut and may name another file; an
-// angle is a number, and starts inside one turn.
+// angle is a number, and starts inside one turn. A file refused is told and kept aside.
 TEST_F(Airwright, PreferencesTakeOnlyNamesThatFitAndAnglesThatAreNumbers)
 {
     const std::string fits(path_max - 1, 'a'), full(path_max, 'a'), longer(path_max + 50, 'a');
-    struct { std::string heading, roll, file, path; bool taken; float heading_read, roll_read; } cases[] = {
-        {"250", "-30", "A.acf", "/x/A.acf", true, 250, 330},
-        {"725", "-390", "A.acf", "/x/A.acf", true, 5, 330},
-        {"0", "0", fits, "/" + fits.substr(1), true, 0, 0},
-        {"0", "0", full, "/x/A.acf", false, 0, 0},
-        {"0", "0", "A.acf", "/" + full.substr(1), false, 0, 0},
-        {"0", "0", "A.acf", "/" + longer, false, 0, 0},
-        {"nan", "0", "A.acf", "/x/A.acf", false, 0, 0},
-        {"0", "inf", "A.acf", "/x/A.acf", false, 0, 0},
-        {"0", "-inf", "A.acf", "/x/A.acf", false, 0, 0},
+    const std::string values = "It holds values no such file holds: it is damaged.";
+    struct { std::string heading, roll, file, path; bool taken; float heading_read, roll_read; std::string words; } cases[] = {
+        {"250", "-30", "A.acf", "/x/A.acf", true, 250, 330, ""},
+        {"725", "-390", "A.acf", "/x/A.acf", true, 5, 330, ""},
+        {"0", "0", fits, "/" + fits.substr(1), true, 0, 0, ""},
+        {"0", "0", full, "/x/A.acf", false, 0, 0, values},
+        {"0", "0", "A.acf", "/" + full.substr(1), false, 0, 0, values},
+        {"0", "0", "A.acf", "/" + longer, false, 0, 0, values},
+        {"nan", "0", "A.acf", "/x/A.acf", false, 0, 0, "Line 6 holds \"nan\" where a number belongs."},
+        {"0", "inf", "A.acf", "/x/A.acf", false, 0, 0, "Line 7 holds \"inf\" where a number belongs."},
+        {"0", "-inf", "A.acf", "/x/A.acf", false, 0, 0, "Line 7 holds \"inf\" where a number belongs."},
     };
     for (const auto& c : cases) {
         const std::string row = c.heading + " " + c.roll + " " + std::to_string(c.file.size()) + " " +
@@ -860,14 +895,19 @@ TEST_F(Airwright, PreferencesTakeOnlyNamesThatFitAndAnglesThatAreNumbers)
         msc.view_roll = -30;
         snprintf(pln[0].C_file, sizeof pln[0].C_file, "Untitled.acf");
         snprintf(pln[0].C_path, sizeof pln[0].C_path, "Untitled.acf");
+        fresh_error_out();
         EXPECT_EQ(read_airwright_prefs(), c.taken ? 1 : 0) << row;
+        // One that is refused is told, and kept aside for the next to be written.
+        const std::string told =
+            path_alert_lines(prefs_unread_line, prf_path, prefs_kept_aside(c.words, "Airwright.prf.damaged", "Airwright"));
+        EXPECT_EQ(error_out(), c.taken ? "" : told) << row;
+        std::filesystem::remove(prf_path + std::string(".damaged"));
         EXPECT_EQ(msc.view_dx, c.taken ? 0.1f : 7.0f) << row;
         EXPECT_EQ(msc.view_heading, c.taken ? c.heading_read : 250.0f) << row;
         EXPECT_EQ(msc.view_roll, c.taken ? c.roll_read : -30.0f) << row;
         EXPECT_EQ(std::string(pln[0].C_file), c.taken ? c.file : "Untitled.acf") << row;
         EXPECT_EQ(std::string(pln[0].C_path), c.taken ? c.path : "Untitled.acf") << row;
     }
-    EXPECT_EQ(error_out(), "");
 }
 
 // ---- keys and views -------------------------------------------------------------------

@@ -43,8 +43,13 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     shell.APPLICATION_update = no_update;
     fuzz_write(input_path.c_str(), data, size);
 
-    snprintf(prf_path, path_max, "%s", input_path.c_str());
+    // The preferences read a copy: one they cannot read is put aside, and
+    // the readers below read the input itself.
+    const std::string prefs = folder + "Airwright.prf";
+    fuzz_write(prefs.c_str(), data, size);
+    snprintf(prf_path, path_max, "%s", prefs.c_str());
     never_fatal([] { read_airwright_prefs(); });
+    remove((prefs + aside_ending).c_str());
 
     snprintf(afl_path, path_max, "%s", folder.c_str());
     never_fatal([] { assign_foil_thickness("fuzz.acf", part_wing_first, 1); });

@@ -4,8 +4,8 @@
 // slot, navaid huts, and a custom object "post" that type-8 records may
 // name. The grids keep what the previous input left, as a scroll does.
 // Texture bitmaps are missing and with no GL context the texture calls do
-// nothing. After every input the square's stream must be closed, or the
-// reading must have ended in the fatal alert.
+// nothing. A square that cannot be read is a notice; after every input the
+// square's stream must be closed, and no reading may end in a fatal alert.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "Funct.h"
@@ -80,7 +80,9 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_write(square_path.c_str(), data, size);
     inf_use = 1;
+    // Each input's square is told as the first reading of a run tells it.
+    clear_square_run_state();
     int returned = survives([] { read_quadrant(34, -118, 4); });
-    if (returned && inf1.is_open()) abort();
+    if (!returned || inf1.is_open() || scan_soft) abort();
     return 0;
 }

@@ -65,7 +65,9 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     write_file(apt_file, sound_apt);
     write_file(nav_file, sound_nav);
+    // Preferences that do not read are put aside: each input starts without.
     remove(prf_path);
+    remove((std::string(prf_path) + aside_ending).c_str());
     fuzz_write(input_path.c_str(), data, size);
     int returned = survives([] { terrawright_start(); });
     if (!returned) {

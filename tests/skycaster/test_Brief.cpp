@@ -1,6 +1,6 @@
 // Skycaster's start-up over a small program folder of its own: which
 // weather it takes from the preferences, the reports, both or neither, and
-// from a preferences file cut short; the departure time and the preferences
+// from preferences or reports that do not read; the departure time and the preferences
 // station's hour across midnight; the airport table's runway ranges; report
 // lines blank, short, long and garbled; and
 // the aircraft read, its engine factors, its byte order and the files it
@@ -159,15 +159,30 @@ TEST_F(Startup, TheReportsAloneOrWithThePreferencesGiveTheStations)
     EXPECT_EQ(read_file("Error.out"), "");
 }
 
-TEST_F(StartupDeathTest, NoWeatherAtAllIsFatal)
+static const std::string no_weather_notice =
+    "I could not find an Volanto prefs file or a World.RWX weather file!\n"
+    "In other words, I have no weather to give you a briefing with!\n"
+    "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!\n\n";
+
+// The briefing without weather: the flight's own paragraph, and no station
+// spoken of.
+static void expect_briefing_without_weather(void)
+{
+    EXPECT_EQ(wxr_apt_max, 0);
+    build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
+    EXPECT_NE(std::string(paragraph[0]).find("planning a flight from San Bernardino International"), std::string::npos);
+    for (int k = 1; k < paragraph_count; k++) EXPECT_STREQ(paragraph[k], "") << k;
+}
+
+// No weather at all is told, and Skycaster goes on: the airports and the
+// aircraft can still be chosen.
+TEST_F(Startup, NoWeatherAtAllIsToldAndTheBriefingGoesOn)
 {
     make_folder({test_airports, nullptr, nullptr});
-    ends_the_start_up();
-    EXPECT_EQ(read_file("Error.out"),
-              "I could not find an Volanto prefs file or a World.RWX weather file!\n"
-              "In other words, I have no weather to give you a briefing with!\n"
-              "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!\n\n"
-              "end simulation\n");
+    start_up();
+    EXPECT_EQ(read_file("Error.out"), no_weather_notice);
+    EXPECT_EQ(apt_wrl_max, 3);
+    expect_briefing_without_weather();
 }
 
 // ---- times across midnight -------------------------------------------------------
@@ -350,57 +365,113 @@ TEST_F(StartupDeathTest, MoreThan2000StationsIsFatal)
               "end simulation\n");
 }
 
-// The notice of a preferences file that does not read whole.
-static std::string prefs_notice(void)
+// The notice of a preferences file that does not read whole, with what is
+// wrong; its advice is Volanto's start and Quit, which keeps the file aside.
+static std::string prefs_notice(const std::string& words)
 {
-    return path_alert_lines("I could not read the Volanto prefs file!", prefs_path(),
-                            "Its aircraft, airports and weather are not used for this briefing. "
-                            "Run Volanto once to write the file again.");
+    return path_alert_lines("I could not read the Volanto prefs file! This briefing does without its aircraft, "
+                            "airports and weather.",
+                            prefs_path(),
+                            words + " Start Volanto and quit it: it keeps this file as Volanto 5.prf.damaged and "
+                                    "writes a new one.");
 }
 
-// Cut anywhere, the preferences are told and left out whole: the reports
-// alone brief, and the airports are not the preferences' KREI.
-TEST_F(Startup, APreferencesFileCutShortIsToldAndTheReportsAloneBrief)
+// Whatever is wrong with them, the preferences are told and left out whole,
+// and left on the disk as they are: the reports alone brief, and the
+// airports are not the preferences' KREI. Preferences that Volanto's Reset
+// Preferences disabled are none, and nothing is said.
+TEST_F(Startup, PreferencesThatDoNotReadAreToldAndTheReportsAloneBrief)
 {
     const std::string prefs = prefs_text();
     struct Case {
-        const char* where;
-        size_t keep;
+        std::string text;
+        std::string words;   // "": nothing told
     };
     const Case cases[] = {
-        {"in the version line", 4},
-        {"after the airport", prefs.find("KREI\n") + 5},
-        {"in the wind", prefs.size() - 12},
+        {"", "It is empty."},
+        {prefs.substr(0, 8), "It is cut short inside its header."},
+        {prefs.substr(0, prefs.find("KREI\n") + 5), "It is cut short: it ends at line 5."},
+        {prefs.substr(0, prefs.size() - 12), "It is cut short: it ends at line 21."},
+        {"These are my notes\n", "It is not a Volanto prefs file: its header is not the header of one."},
+        {"I\n510 version\n" + prefs.substr(14), "It is version 510; Skycaster reads version 511."},
+        {prefs.substr(0, prefs.find("70\n")) + "warm\n" + prefs.substr(prefs.find("70\n") + 3),
+         "Line 9 holds \"warm\" where a number belongs."},
+        {"I\n-1 version\nz\n\n", ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
         reset_suite_state();
         fresh_error_out();
-        const std::string cut = prefs.substr(0, c.keep);
-        make_folder({test_airports, cut.c_str(), two_reports});
+        make_folder({test_airports, c.text.c_str(), two_reports});
         start_up();
-        ASSERT_EQ(wxr_apt_max, 2) << c.where;
-        EXPECT_STREQ(wxr_id[0], "KSBD") << c.where;
-        EXPECT_STREQ(wxr_id[1], "KREI") << c.where;
-        EXPECT_EQ(bri.dep_apt, 0) << c.where;
-        EXPECT_EQ(bri.dst_apt, 0) << c.where;
-        EXPECT_FLOAT_EQ(bri.etd_zulu, 1210) << c.where;
-        EXPECT_EQ(read_file("Error.out"), prefs_notice()) << c.where;
+        ASSERT_EQ(wxr_apt_max, 2);
+        EXPECT_STREQ(wxr_id[0], "KSBD");
+        EXPECT_STREQ(wxr_id[1], "KREI");
+        EXPECT_EQ(bri.dep_apt, 0);
+        EXPECT_EQ(bri.dst_apt, 0);
+        EXPECT_FLOAT_EQ(bri.etd_zulu, 1210);
+        EXPECT_EQ(read_file("Error.out"), c.words.empty() ? "" : prefs_notice(c.words));
+        EXPECT_EQ(read_file(prefs_path()), c.text);
     }
 }
 
-// Without the reports too there is no weather: the notice, then the end.
-TEST_F(StartupDeathTest, APreferencesFileCutShortWithoutReportsIsToldThenFatal)
+// Without the reports too there is no weather: the notice, then the other,
+// and the briefing goes on.
+TEST_F(Startup, APreferencesFileCutShortWithoutReportsIsToldAndTheBriefingGoesOn)
 {
     std::string prefs = prefs_text();
     prefs = prefs.substr(0, prefs.size() - 12);
     make_folder({test_airports, prefs.c_str(), nullptr});
-    ends_the_start_up();
-    EXPECT_EQ(read_file("Error.out"),
-              prefs_notice() +
-                  "I could not find an Volanto prefs file or a World.RWX weather file!\n"
-                  "In other words, I have no weather to give you a briefing with!\n"
-                  "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!\n\n"
-                  "end simulation\n");
+    start_up();
+    EXPECT_EQ(read_file("Error.out"), prefs_notice("It is cut short: it ends at line 21.") + no_weather_notice);
+    expect_briefing_without_weather();
+}
+
+// A "WORLD.RWX" that is empty or holds no line that reads as a report is
+// told, by its path and what is wrong, and left as it is. With the
+// preferences their weather briefs; without them there is none, and the
+// briefing goes on without.
+TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
+{
+    const std::string prefs = prefs_text();
+    std::string binary(3000, '\0');
+    for (size_t k = 0; k < binary.size(); k++) binary[k] = (char)(k * 7 % 256);
+    struct Case {
+        std::string reports;
+        const char* words;
+    } cases[] = {
+        {"", "It is empty."},
+        {binary, "None of its lines reads as a weather report."},
+        {"Weather for today\nsunny, light winds\n", "None of its lines reads as a weather report."},
+    };
+    const std::string path = folder() + "WORLD.RWX";
+    for (const Case& c : cases)
+        for (int with_prefs = 0; with_prefs < 2; with_prefs++) {
+            SCOPED_TRACE(std::string(c.words) + (with_prefs ? ", with the preferences" : ""));
+            reset_suite_state();
+            fresh_error_out();
+            make_folder({test_airports, with_prefs ? prefs.c_str() : nullptr, nullptr});
+            write_file(path, c.reports);
+            start_up();
+            if (with_prefs) {
+                EXPECT_EQ(read_file("Error.out"),
+                          path_alert_lines("I could not read this World.RWX weather file:", path,
+                                           std::string(c.words) +
+                                               " The briefing gives the weather of Volanto's prefs file instead."));
+                ASSERT_EQ(wxr_apt_max, 1);
+                EXPECT_FLOAT_EQ(wxr_temp[0], 70);
+            } else {
+                EXPECT_EQ(read_file("Error.out"),
+                          path_alert_lines("I could not read this World.RWX weather file, nor a Volanto prefs file! In "
+                                           "other words, I have no weather to give you a briefing with!",
+                                           path,
+                                           std::string(c.words) +
+                                               " Build the suite again, which writes World.RWX, or at least run "
+                                               "Volanto once before you request a briefing!"));
+                expect_briefing_without_weather();
+            }
+            EXPECT_EQ(read_file(path), c.reports);
+        }
 }
 
 // Values no simulator writes are held where the text needs them.

@@ -1,7 +1,7 @@
 // The briefing's words: one station's spoken report for a table of weathers
 // and whole briefings for given phrase numbers, both against golden texts;
-// the station cascade; the first paragraph's estimate and its file names,
-// held to 399 characters.
+// the station cascade, and no station at all; the first paragraph's
+// estimate and its file names, held to 399 characters.
 //
 // Regenerating the golden files: run with VOLANTO_REGOLD=1 set, e.g.
 //   VOLANTO_REGOLD=1 ctest --test-dir build-test -R BriefingText
@@ -192,6 +192,19 @@ TEST(BriefingStations, AnAirportWithoutARunwayGetsNoStationAndNoEstimate)
     EXPECT_EQ(station[1], 0);
     build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
     EXPECT_NE(strstr(paragraph[0], " zulu, at 0 feet"), nullptr) << paragraph[0];
+}
+
+// Without a station there is no weather to speak of: no paragraph names a
+// station that is not there; the flight's own paragraph stands.
+TEST(BriefingStations, NoStationLeavesOnlyTheFlightsParagraph)
+{
+    reset_suite_state();
+    bri.dep_apt = add_airport("KAAA", "A", 34, -117);
+    bri.dst_apt = add_airport("KBBB", "B", 36, -117);
+    snprintf(paragraph[2], paragraph_size, "left from before");
+    build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
+    EXPECT_NE(strstr(paragraph[0], "planning a flight from A to B."), nullptr) << paragraph[0];
+    for (int k = 1; k < paragraph_count; k++) EXPECT_STREQ(paragraph[k], "") << k;
 }
 
 // ---- first paragraph -------------------------------------------------------------

@@ -70,6 +70,20 @@ inline std::string path_alert_box(const std::string& before, const std::string& 
     return before + "\n\n" + path + "\n\n" + after + "\n\n" + alert_path_in_log;
 }
 
+// The line after the path of the notice for preferences that do not read
+// (put_unread_prefs_aside): the fault's words, then where the file is kept,
+// or, when it could not be put aside, that Quit leaves it.
+inline std::string prefs_kept_aside(const std::string& words, const std::string& kept_name, const std::string& program)
+{
+    return words + " It is kept beside it as " + kept_name + ". " + program +
+           " starts with its factory settings, and Quit saves new ones.";
+}
+inline std::string prefs_left_in_place(const std::string& words, const std::string& program)
+{
+    return words + " I could not put it aside, so Quit leaves it as it is. " + program +
+           " starts with its factory settings.";
+}
+static const char* const prefs_unread_line = "I could not read the preferences in this file:";
 // n of the reports' row marks: the yen sign in UTF-8.
 inline std::string yen_row(int n)
 {
@@ -113,6 +127,19 @@ inline void write_file(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+// Every name put_file_aside could keep path under taken, so that it fails;
+// untake_aside_names frees them again.
+inline void take_every_aside_name(const std::string& path)
+{
+    write_file(path + ".damaged", "");
+    for (int n = 2; n < 100; n++) write_file(path + "." + std::to_string(n) + ".damaged", "");
+}
+inline void untake_aside_names(const std::string& path)
+{
+    std::filesystem::remove(path + ".damaged");
+    for (int n = 2; n < 100; n++) std::filesystem::remove(path + "." + std::to_string(n) + ".damaged");
 }
 
 // The first bytes of text, as a copy cut short leaves it; with whole_lines

@@ -87,32 +87,47 @@ protected:
 
 // ---- start-up ---------------------------------------------------------------------------
 
+// A file that does not read leaves the defaults, is told with what is
+// wrong and kept byte for byte as "Terrawright.prf.damaged"; no file is silent.
 TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
 {
     struct Case {
         const char* what;
-        const char* prefs;            // nullptr: no file
+        const char* file;             // nullptr: no file
         float lat, lon;
         int map_mode, edit_mode, apt_index, nav_index;
+        const char* words;            // nullptr: nothing told
     };
     const Case cases[] = {
-        {"no preferences", nullptr, 33, -119, map_mode_move, mode_terrain, 0, 0},
-        {"sound", "40\n-120\n3\n202\n1\n2\n", 40, -120, map_mode_turn, mode_airports, 1, 2},
-        {"beyond every limit", "95\n-200\n7\n5\n99999\n99999\n", 89, -180, map_mode_paint, mode_terrain, 2, 3},
-        {"below every limit", "-95\n200\n-1\n999\n-4\n-4\n", -90, 179, map_mode_move, mode_navaids, 0, 0},
-        {"a corner off whole degrees", "34.5\n-118.25\n1\n201\n0\n0\n", 34, -119, map_mode_pick, mode_obstacles, 0, 0},
-        {"cut after the third value", "40\n-120\n3\n", 33, -119, map_mode_move, mode_terrain, 0, 0},
-        {"text for the edit mode", "40\n-120\n3\nterrain\n1\n2\n", 33, -119, map_mode_move, mode_terrain, 0, 0},
-        {"no number for the latitude", "nan\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move, mode_terrain, 0, 0},
-        {"another version", "", 33, -119, map_mode_move, mode_terrain, 0, 0},
+        {"no preferences", nullptr, 33, -119, map_mode_move, mode_terrain, 0, 0, nullptr},
+        {"sound", "I\n511 version\n40\n-120\n3\n202\n1\n2\n", 40, -120, map_mode_turn, mode_airports, 1, 2, nullptr},
+        {"beyond every limit", "I\n511 version\n95\n-200\n7\n5\n99999\n99999\n", 89, -180, map_mode_paint, mode_terrain,
+         2, 3, nullptr},
+        {"below every limit", "I\n511 version\n-95\n200\n-1\n999\n-4\n-4\n", -90, 179, map_mode_move, mode_navaids, 0,
+         0, nullptr},
+        {"a corner off whole degrees", "I\n511 version\n34.5\n-118.25\n1\n201\n0\n0\n", 34, -119, map_mode_pick,
+         mode_obstacles, 0, 0, nullptr},
+        {"empty", "", 33, -119, map_mode_move, mode_terrain, 0, 0, "It is empty."},
+        {"cut after the third value", "I\n511 version\n40\n-120\n3\n", 33, -119, map_mode_move, mode_terrain, 0, 0,
+         "It is cut short: it ends at line 5."},
+        {"another kind", "40\n-120\n", 33, -119, map_mode_move, mode_terrain, 0, 0,
+         "It is another kind of file: its header is not one of Terrawright's."},
+        {"text for the edit mode", "I\n511 version\n40\n-120\n3\nterrain\n1\n2\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 6 holds \"terrain\" where a number belongs."},
+        {"no number for the latitude", "I\n511 version\nnan\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 3 holds \"nan\" where a number belongs."},
+        {"another version", "I\n510 version\n40\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move, mode_terrain, 0,
+         0, "It is version 510; Terrawright reads version 511."},
     };
     for (const Case& c : cases) {
         reset_suite_state();
         snprintf(app_path, path_max, "%s", test_scratch_folder());
         snprintf(prf_path, path_max, "%s", at("config/Terrawright.prf").c_str());
+        const std::string kept = prf_path + std::string(".damaged");
         remove(prf_path);
-        if (c.prefs && !c.prefs[0]) write_file(prf_path, "I\n510 version\n40\n-120\n3\n202\n1\n2\n");
-        else if (c.prefs) write_prefs(c.prefs);
+        remove(kept.c_str());
+        if (c.file) write_file(prf_path, c.file);
+        int boxes = host_test_message_box_count();
         terrawright_start();
         EXPECT_EQ(msc.map_latfile, c.lat) << c.what;
         EXPECT_EQ(msc.map_lonfile, c.lon) << c.what;
@@ -127,8 +142,30 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
         EXPECT_EQ(msc.map_j_elev, 39) << c.what;
         EXPECT_FLOAT_EQ(planelat[0][0], c.lat) << c.what;
         EXPECT_FLOAT_EQ(planelon[59][79], c.lon + 1) << c.what;
-        EXPECT_EQ(host_test_message_box_count(), 0) << c.what;
+        EXPECT_EQ(host_test_message_box_count(), boxes + (c.words ? 1 : 0)) << c.what;
+        if (!c.words) continue;
+        EXPECT_EQ(std::string(host_test_last_message_box()),
+                  path_alert_box(prefs_unread_line, prf_path,
+                                 prefs_kept_aside(c.words, "Terrawright.prf.damaged", "Terrawright")))
+            << c.what;
+        EXPECT_EQ(read_file(kept), c.file) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(prf_path)) << c.what;
     }
+}
+
+// With no free name to keep them under, damaged preferences stay where
+// they are, and Quit leaves them, as the notice says.
+TEST_F(TerrawrightStart, PreferencesThatCannotBePutAsideAreLeftAsTheyAre)
+{
+    write_prefs("40\n-120\n3\n");
+    take_every_aside_name(prf_path);
+    terrawright_start();
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              path_alert_box(prefs_unread_line, prf_path,
+                             prefs_left_in_place("It is cut short: it ends at line 5.", "Terrawright")));
+    APPLICATION_handlemenu(item_quit);
+    EXPECT_EQ(gdone, 1);
+    EXPECT_EQ(read_file(prf_path), "I\n511 version\n40\n-120\n3\n");
 }
 
 TEST_F(TerrawrightStart, TheNavaidScreenStartsOnTheNdbs)

@@ -1,8 +1,8 @@
 // The simulator's start-up in a real window on the shipped data, each test
 // in a fresh configuration folder: the factory start, preferences that name
 // another airport, reset the radios or name an aircraft that is missing or
-// damaged, the joystick notice, and Quit saving the preferences that the
-// next start reads.
+// damaged, the joystick notice, Quit saving the preferences that the next
+// start reads, and preferences cut short kept aside for the factory start.
 #include <gtest/gtest.h>
 
 #include "Funct.h"
@@ -184,6 +184,22 @@ TEST(SimulatorStartGl, AMissingOrDamagedAircraftFallsBackInBothSlots)
     }
 }
 
+// Closes the window, which quits as the Quit item does: the preferences
+// saved name the airport id, and a new start reads them whole.
+static void close_and_start_again(const char* id)
+{
+    host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
+    MACIBM_event_proc();
+    EXPECT_EQ(gdone, 1);
+    EXPECT_NE(read_file(prefs_path()).find(std::string("\n") + id + "\n"), std::string::npos);
+    MACIBM_finishup();
+
+    reset_suite_state();
+    gdone = 0;
+    start_answering_notices();
+    EXPECT_EQ(error_out(), joystick_notice) << "the saved file reads whole";
+}
+
 // Closing the window quits as the Quit item does: the preferences are saved
 // with the airport flown from, and the next start reads them and starts there.
 TEST(SimulatorStartGl, AClosedWindowSavesThePreferencesTheNextStartReads)
@@ -192,15 +208,28 @@ TEST(SimulatorStartGl, AClosedWindowSavesThePreferencesTheNextStartReads)
     start_answering_notices();
     start_at("KONT");
     set_fltvars(place_runway, 7);
-    host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
-    MACIBM_event_proc();
-    EXPECT_EQ(gdone, 1);
-    EXPECT_NE(read_file(prefs_path()).find("\nKONT\n"), std::string::npos);
-    MACIBM_finishup();
-
-    reset_suite_state();
-    gdone = 0;
-    start_answering_notices();
+    close_and_start_again("KONT");
     EXPECT_EQ(msc.apt_sel, airport("KONT"));
-    EXPECT_EQ(error_out(), joystick_notice) << "the saved file reads whole";
+}
+
+// Preferences cut short (as a full disk leaves them) no longer end every
+// start: the start tells of them and keeps them aside, flies the factory
+// start, and closing the window writes good preferences the next start reads.
+TEST(SimulatorStartGl, PreferencesCutShortAreKeptAsideAndTheFactoryStartFlies)
+{
+    write_prefs([] { start_at("KRAL"); });
+    const std::string cut = read_file(prefs_path()).substr(0, 100);
+    write_file(prefs_path(), cut);
+    start_answering_notices();
+    EXPECT_EQ(error_out(), path_alert_lines(prefs_unread_line, prefs_path(),
+                                            prefs_kept_aside("It is cut short: it ends at line 4.",
+                                                             "Volanto 5.prf.damaged", "Volanto")) +
+                               joystick_notice);
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(msc.apt_sel, airport("KSBD"));
+    EXPECT_STREQ(pln[0].C_file, default_plane_file);
+    EXPECT_EQ(read_file(prefs_path() + ".damaged"), cut);
+
+    close_and_start_again("KSBD");
+    EXPECT_EQ(read_file(prefs_path() + ".damaged"), cut);
 }

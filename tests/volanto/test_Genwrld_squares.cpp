@@ -3,7 +3,8 @@
 // 34 N 118 W) with its vertices, cells, custom textures, objects, flattened
 // runway ground, airport buildings, navaid huts, city and tree points and
 // platforms; a missing square over what a scroll left; texture bases unique
-// in any region; damaged files. Every fixture is written here from a table.
+// in any region; damaged files told once and left out whole. Every fixture
+// is written here from a table.
 #include <gtest/gtest.h>
 
 #include "Funct.h"
@@ -11,6 +12,7 @@
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Initnav.h"
+#include "host_test.h"
 #include "records.h"
 #include "test_support.h"
 #include "volanto_support.h"
@@ -686,68 +688,111 @@ TEST_F(SquareReader, PlatformsStandOffTheCoastAtLeast15CellsApart)
 
 // ---- damaged files -------------------------------------------------------------------------------
 
-// The alert names the file as it is on the disk, in the folder it was found in.
-TEST(SquareReaderDeathTest, ACutFileOrANumberThatIsNoneEndsInTheScanningAlertWithThePath)
+// Whatever is wrong with the file, it is told with the path as found and
+// what is wrong, nothing of it is taken (the square is the sea a missing
+// one gives, no object of it stands), the file stays byte for byte, and the
+// flight goes on.
+TEST_F(SquareReader, AFileThatCannotBeReadIsToldAndLeftOutWhole)
 {
     struct damage {
         const char* what;
         std::function<void(square&)> make;
         size_t keep;   // bytes kept, 0 all
+        const char* words;
         const char* file = "additional nav data/+030-120/+034-118.env";
     };
     const size_t vertices_end = 5 + 4800 * 16;
+    const char* const cut = "It is cut short.";
+    const char* const values = "It holds values no such file holds: it is damaged.";
+    auto one_object = [](square& s) { s.objects = object(3, 34.5f, -117.5f, 100); };
     const damage cases[] = {
-        {"cut inside the vertices", [](square&) {}, 5 + 1000 * 16 + 6},
-        {"cut inside an object", [](square& s) { s.objects = object(3, 34.5f, -117.5f, 100); }, vertices_end + 10},
-        {"cut before the end record", [](square& s) { s.objects = object(3, 34.5f, -117.5f, 100); },
-         vertices_end + 24},
-        {"cut inside the names", [](square&) {}, vertices_end + 4 + 99 * 40},
-        {"an elevation that is no number", [](square& s) { s.elevation = [](int r, int c) { return r == 40 && c == 7 ? NAN : 0.0f; }; }, 0},
-        {"an infinite latitude of an object",
-         [](square& s) { s.objects = object(2, INFINITY, -117.5f, 100); }, 0},
-        {"an object height that is no number", [](square& s) { s.objects = object(4, 34.5f, -117.5f, NAN); }, 0},
+        {"empty", [](square&) {}, 0, "It is empty."},
+        {"another kind", [](square& s) { s.mark = 'x'; }, 0,
+         "It is not a scenery square: its header is not the header of one."},
+        {"another version", [](square& s) { s.version = 9; }, 0, "It is version 9; Volanto reads version 4."},
+        {"cut inside the header", [](square&) {}, 3, "It is cut short inside its header."},
+        {"cut inside the vertices", [](square&) {}, 5 + 1000 * 16 + 6, cut},
+        {"cut inside an object", one_object, vertices_end + 10, cut},
+        {"cut before the end record", one_object, vertices_end + 24, cut},
+        {"an object read, cut inside the names", one_object, vertices_end + 24 + 4 + 99 * 40, cut},
+        {"an elevation that is no number",
+         [](square& s) { s.elevation = [](int r, int c) { return r == 40 && c == 7 ? NAN : 0.0f; }; }, 0, values},
+        {"an infinite latitude of an object", [](square& s) { s.objects = object(2, INFINITY, -117.5f, 100); }, 0,
+         values},
+        {"an object height that is no number", [](square& s) { s.objects = object(4, 34.5f, -117.5f, NAN); }, 0,
+         values},
         {"a custom object's longitude that is no number",
-         [](square& s) { s.objects = custom_object(34.5f, NAN, 0, "post"); }, 0},
+         [](square& s) { s.objects = custom_object(34.5f, NAN, 0, "post"); }, 0, values},
         // Off the globe: no local metres to turn them into.
-        {"vertices past the pole", [](square& s) { s.lat = 91; }, 0},
-        {"an object's longitude past 180", [](square& s) { s.objects = object(5, 34.5f, 180.5f, 100); }, 0},
-        {"a custom object at a huge latitude", [](square& s) { s.objects = custom_object(1e30f, -117.5f, 0, "post"); }, 0},
-        {"written in capitals, cut inside the vertices", [](square&) {}, 5 + 1000 * 16 + 6,
+        {"vertices past the pole", [](square& s) { s.lat = 91; }, 0, values},
+        {"an object's longitude past 180", [](square& s) { s.objects = object(5, 34.5f, 180.5f, 100); }, 0, values},
+        {"written in capitals, cut inside the vertices", [](square&) {}, 5 + 1000 * 16 + 6, cut,
          "additional nav data/+030-120/+034-118.ENV"},
         {"in capitals in DATA, an elevation that is no number",
-         [](square& s) { s.elevation = [](int r, int c) { return r == 2 && c == 3 ? NAN : 0.0f; }; }, 0,
+         [](square& s) { s.elevation = [](int r, int c) { return r == 2 && c == 3 ? NAN : 0.0f; }; }, 0, values,
          "DATA/+030-120/+034-118.ENV"},
     };
-    std::string root = test_scratch_folder();
     for (const damage& d : cases) {
         SCOPED_TRACE(d.what);
         square s;
+        s.elevation = [](int, int) { return 300.0f; };
         d.make(s);
-        std::string bytes = s.bytes();
+        std::string bytes = std::string(d.what) == "empty" ? "" : s.bytes();
         if (d.keep) bytes.resize(d.keep);
         std::filesystem::remove_all(root + "additional nav data");
         std::filesystem::remove_all(root + "DATA");
         std::string path = root + d.file;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         write_file(path, bytes);
-        EXPECT_EXIT(
-            {
-                reset_suite_state();
-                MACIBM_set_constants();
-                ogl_ready = 0;
-                initing = 0;
-                snprintf(app_path, path_max, "%s", root.c_str());
-                snprintf(cd_path, path_max, "%s", root.c_str());
-                env.reg_lat = 33;
-                env.reg_lon = -119;
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                read_quadrant(34, -118, 4);
-                exit(0);
-            },
-            ::testing::ExitedWithCode(1), "");
-        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", path,
-                                                d.keep ? "It is cut short."
-                                                       : "It holds values no such file holds: it is damaged.") +
-                                   "end simulation\n");
+        clear_square_run_state();
+        memset(obj_type, 0, sizeof obj_type);
+        obr.cursor = -1;
+        int boxes = host_test_message_box_count();
+        read4();
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(std::string(host_test_last_message_box()),
+                  path_alert_box("I could not read this scenery square:", path,
+                                 std::string(d.words) + " Volanto leaves it out and shows open sea in its place."));
+        EXPECT_FLOAT_EQ(planexyz[q4_i0 + 10][q4_j0 + 10][1], 0);
+        EXPECT_EQ(is_water[q4_i0 + 10][q4_j0 + 10], 1);
+        EXPECT_EQ(obr.cursor, -1);
+        EXPECT_FALSE(inf1.is_open());
+        EXPECT_EQ(scan_soft, 0);
+        EXPECT_EQ(read_file(path), bytes);
     }
+}
+
+// The region reads its squares again as the aircraft flies on: a file is
+// told the first time only, until a new run.
+TEST_F(SquareReader, ADamagedFileIsToldOnceInARun)
+{
+    square s;
+    s.version = 9;
+    place(s);
+    int boxes = host_test_message_box_count();
+    for (int k = 0; k < 3; k++) read4();
+    read_quadrant(34, -118, 1);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    clear_square_run_state();
+    read4();
+    EXPECT_EQ(host_test_message_box_count(), boxes + 2);
+}
+
+// A damaged square in "additional nav data" is left out as a missing one is:
+// the program's own in DATA stands in, and the notice says so.
+TEST_F(SquareReader, ADamagedSquareInNavDataGivesWayToTheOneInData)
+{
+    square bad, good;
+    bad.version = 9;
+    good.elevation = [](int, int) { return 200.0f; };
+    std::string path = place(bad);
+    place("DATA", good);
+    int boxes = host_test_message_box_count();
+    read4();
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              path_alert_box("I could not read this scenery square:", path,
+                             "It is version 9; Volanto reads version 4. Volanto leaves it out and shows the square of "
+                             "its DATA folder instead."));
+    EXPECT_FLOAT_EQ(planexyz[q4_i0 + 10][q4_j0 + 10][1], 200);
 }

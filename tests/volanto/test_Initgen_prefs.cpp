@@ -2,8 +2,9 @@
 // against the golden "Volanto 5.prf"; the joystick's actions by their
 // numbers, read from and written back to a second golden file; every value
 // written and read back; a situation keeping the preferences-only settings;
-// the packed and clamped values one line at a time; headers refused and
-// files cut short; and the start airport and runway taken only from
+// the packed and clamped values one line at a time; situations refused with
+// what is wrong; the start's preferences that do not read kept aside while
+// the factory ones stand; and the start airport and runway taken only from
 // airports that have a runway.
 //
 // Regenerating the golden files: run with VOLANTO_REGOLD=1 set, e.g.
@@ -456,9 +457,9 @@ TEST_F(Prefs, ARunwayPlaceOutsideTheAirportGivesItsFirstRunway)
 
 // ---- headers and damage ------------------------------------------------------------
 
-// A file it cannot take changes nothing. The preferences say nothing (the
-// factory values follow); a situation the user picked is told in a notice
-// naming it, and the flight goes on.
+// A file it cannot open changes nothing. Read as preferences nothing is said
+// (the start says it); a situation the user picked is told in a notice
+// naming it and what is wrong, and the flight goes on.
 TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
 {
     std::string base = factory();
@@ -475,11 +476,13 @@ TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
         {at("missing.prf"), kind_text, 0, ""},
         {at("old.sit"), kind_situation, 1,
          path_alert_box("The following situation file is the wrong version for this version of Volanto:", at("old.sit"),
-                        "I did not open it, so the flight goes on as it was. "
-                        "Only situations saved by this version of Volanto can be opened.")},
+                        "It is version 510; Volanto reads version 511. The flight goes on as it was.")},
         {at("foreign.sit"), kind_situation, 1,
-         path_alert_box("I could not open the following situation file:", at("foreign.sit"),
-                        "Either it is missing, or it is not really a situation file. The flight goes on as it was.")},
+         path_alert_box("I could not read the following situation file:", at("foreign.sit"),
+                        "It is not a situation file: its header is not the header of one. The flight goes on as it was.")},
+        {at("missing.sit"), kind_situation, 1,
+         path_alert_box("I could not read the following situation file:", at("missing.sit"),
+                        "It is not there. The flight goes on as it was.")},
     };
     change_every_value(find_airport("KLAX"));
     std::string before = dumped("before.prf");
@@ -496,65 +499,152 @@ TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
     }
 }
 
-// Files cut short or holding a word for a number: the cases each reader meets.
-static std::vector<std::string> damaged_files(const std::vector<std::string>& lines)
+// Files cut short or holding a word for a number, with what a notice says of each.
+struct damaged_file {
+    std::string text;
+    std::string words;
+};
+static std::vector<damaged_file> damaged_files(const std::vector<std::string>& lines)
 {
     return {
-        "I\n511 version\n",
-        joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)),
-        joined(std::vector<std::string>(lines.begin(), lines.begin() + 100)),
-        joined(std::vector<std::string>(lines.begin(), lines.end() - 1)),
-        with_values(joined(lines), {{6, "noon"}}),
-        with_values(joined(lines), {{48 + 3, "0 1 x"}}),
+        {"I\n511 version\n", "It is cut short: it ends at line 2."},
+        {joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)), "It is cut short: it ends at line 4."},
+        {joined(std::vector<std::string>(lines.begin(), lines.begin() + 100)), "It is cut short: it ends at line 100."},
+        {joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), "It is cut short: it ends at line 216."},
+        {with_values(joined(lines), {{6, "noon"}}), "Line 8 holds \"noon\" where a number belongs."},
+        {with_values(joined(lines), {{48 + 3, "0 1 x"}}), "Line 53 holds \"x\" where a number belongs."},
     };
 }
 
-// The preferences at start-up end the program with the scanners' alert,
-// labelled with the path, whichever value the file is cut at.
-TEST_F(PrefsDeathTest, APreferencesFileCutShortIsAScanningError)
-{
-    std::string path = at("cut.prf");
-    for (const std::string& body : damaged_files(lines_of(factory()))) {
-        write_file(path, body);
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                grab_prefs(path.c_str(), kind_text, 0);
-                exit(3);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << body.size() << " bytes";
-        // The third line says where the read stopped and what it met there.
-        std::string log = read_file("Error.out");
-        EXPECT_EQ(log.rfind("File-scanning error! file:\n" + path + "\n", 0), 0u) << body.size() << " bytes";
-        EXPECT_TRUE(log.find("It is cut short: it ends at line ") != std::string::npos ||
-                    log.find("\" where a number belongs.") != std::string::npos)
-            << log;
-    }
-}
-
-// A situation the user opens is told of, and the flight goes on as it was:
-// nothing the reading had already taken stays.
+// A situation the user opens is told of, with what is wrong, and the flight
+// goes on as it was: nothing the reading had already taken stays.
 TEST_F(Prefs, ASituationCutShortIsANoticeAndChangesNothing)
 {
     std::string path = at("cut.sit");
     std::vector<std::string> lines = lines_of(factory());
     change_every_value(find_airport("KLAX"));
     std::string before = dumped("before.prf");
-    for (const std::string& body : damaged_files(lines)) {
-        write_file(path, body);
+    for (const damaged_file& d : damaged_files(lines)) {
+        write_file(path, d.text);
         int boxes = host_test_message_box_count();
-        EXPECT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 0) << body.size() << " bytes";
-        EXPECT_EQ(dumped("after.prf"), before) << body.size() << " bytes";
+        EXPECT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 0) << d.words;
+        EXPECT_EQ(dumped("after.prf"), before) << d.words;
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_EQ(std::string(host_test_last_message_box()),
                   path_alert_box("I could not read the following situation file:", path,
-                                 "It is cut short, or holds a value that does not read. The flight goes on as it was."));
+                                 d.words + " The flight goes on as it was."));
         // The next file reads as ever.
         EXPECT_EQ(scan_soft, 0);
+        EXPECT_EQ(read_file(path), d.text);
     }
     write_file(path, joined(lines));
     EXPECT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1);
+}
+
+// ---- the start's preferences -------------------------------------------------------
+
+// The start over the preferences file at prf_path, in a fresh run; what
+// Quit would then write, compared with the factory file.
+class StartPrefs : public Prefs {
+protected:
+    std::string path, factory_file;
+    void SetUp() override
+    {
+        Prefs::SetUp();
+        factory_file = factory();
+        path = at("Volanto 5.prf");
+        std::filesystem::remove(path);
+        untake_aside_names(path);
+    }
+    void start(void)
+    {
+        reset_suite_state();
+        MACIBM_set_constants();
+        snprintf(prf_path, path_max, "%s", path.c_str());
+        take_start_prefs();
+    }
+    // What Quit writes; "" when it writes nothing.
+    std::string quit(void)
+    {
+        if (dump_prefs(prf_path, kind_text) != 1) return "";
+        return read_file(prf_path);
+    }
+};
+
+// Whatever is wrong with it, the file is told, kept byte for byte as
+// "Volanto 5.prf.damaged", and the factory settings stand; Quit writes good
+// preferences, which the next start reads without a word.
+TEST_F(StartPrefs, PreferencesThatDoNotReadAreKeptAsideAndTheFactoryOnesStand)
+{
+    std::vector<std::string> lines = lines_of(factory_file);
+    std::vector<damaged_file> faults = {
+        {"", "It is empty."},
+        {"I\n511", "It is cut short inside its header."},
+        {"Hello, these are my notes.\n", "It is another kind of file: its header is not one of Volanto's."},
+        {"I\n510 version\n" + joined(std::vector<std::string>(lines.begin() + 2, lines.end())),
+         "It is version 510; Volanto reads version 511."},
+    };
+    for (const damaged_file& d : damaged_files(lines)) faults.push_back(d);
+    for (const damaged_file& d : faults) {
+        SCOPED_TRACE(d.words);
+        std::filesystem::remove(path + ".damaged");
+        write_file(path, d.text);
+        int boxes = host_test_message_box_count();
+        start();
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(std::string(host_test_last_message_box()),
+                  path_alert_box(prefs_unread_line, path, prefs_kept_aside(d.words, "Volanto 5.prf.damaged", "Volanto")));
+        EXPECT_EQ(read_file(path + ".damaged"), d.text);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(scan_soft, 0);
+        EXPECT_EQ(quit(), factory_file);
+
+        // The next start reads them whole: nothing is told or put aside.
+        boxes = host_test_message_box_count();
+        start();
+        EXPECT_EQ(host_test_message_box_count(), boxes);
+        EXPECT_FALSE(std::filesystem::exists(path + ".2.damaged"));
+        EXPECT_EQ(read_file(path + ".damaged"), d.text);
+    }
+}
+
+// No file is a first start, and one that Reset Preferences disabled asks
+// for the factory settings: neither is a fault, and Quit writes over it.
+TEST_F(StartPrefs, NoPreferencesOrDisabledOnesGiveTheFactorySettingsSilently)
+{
+    for (int disabled : {0, 1}) {
+        std::filesystem::remove(path);
+        if (disabled) {
+            // As Reset Preferences writes it.
+            ASSERT_EQ(ouf_open(path.c_str(), kind_text, prefs_disabled_version), 1);
+            ouf << "z\n\n";
+            ASSERT_EQ(ouf_close(), 1);
+        }
+        int boxes = host_test_message_box_count();
+        start();
+        EXPECT_EQ(host_test_message_box_count(), boxes) << disabled;
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << disabled;
+        EXPECT_EQ(quit(), factory_file) << disabled;
+    }
+}
+
+// When no name is free to keep it under, the file stays where it is and
+// Quit leaves it alone, as the notice says; situations still save.
+TEST_F(StartPrefs, PreferencesThatCannotBePutAsideAreLeftAsTheyAre)
+{
+    const std::string cut = factory_file.substr(0, 100);
+    write_file(path, cut);
+    take_every_aside_name(path);
+    int boxes = host_test_message_box_count();
+    start();
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              path_alert_box(prefs_unread_line, path,
+                             prefs_left_in_place("It is cut short: it ends at line 4.", "Volanto")));
+    EXPECT_EQ(quit(), "");
+    EXPECT_EQ(read_file(path), cut);
+    EXPECT_EQ(dump_prefs(at("trip.sit").c_str(), kind_situation), 1);
+    untake_aside_names(path);
 }
 
 // ---- the start airport -------------------------------------------------------------
