@@ -87,9 +87,11 @@ void start_skycaster(void);
 // program folder into the tables, the aircraft, the departure time. No
 // weather at all is fatal.
 void load_briefing_data(void);
-// Each source alone. The preferences return 1 when they were read whole; a
-// damaged file is a notice and gives 0, as a missing one does. The reports
-// return 1 when their file opened.
+// Each source alone. An airport file that cannot be opened or read ends the
+// start; its lines that do not read are left out, after a notice. The
+// preferences return 1 when they were read whole; a damaged file is a
+// notice and gives 0, as a missing one does. The reports return 1 when
+// their file opened.
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);
