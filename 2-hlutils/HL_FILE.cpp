@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <iomanip>
+#include <sstream>
 #include <cstdio>
 #include <cstring>
 
@@ -57,6 +58,23 @@ void set_inf_fault(int kind, const char* path)
     snprintf(inf_fault.path, sizeof inf_fault.path, "%s", path);
 }
 
+// The line, from 1, of the text file at the offset at, counted from its
+// start; *last is the character before it (-1 at the start). The stream's
+// position is left anywhere before at.
+static int line_at(std::ifstream& in, std::streamoff at, int* last)
+{
+    in.clear();
+    in.seekg(0);
+    int line = 1;
+    *last = -1;
+    for (std::streamoff k = 0; k < at; k++) {
+        *last = in.get();
+        if (*last == EOF) break;
+        if (*last == (unsigned char)x_eln) line++;
+    }
+    return line;
+}
+
 // What a failed scan met, into inf_fault: the file's end, or the word that
 // stands where a number belongs, and in a text file the line. Only ever
 // after the failure, so it costs a reading nothing; the stream stays failed.
@@ -78,14 +96,8 @@ static void note_scan_fault(std::ifstream& in, const char* label)
             inf_fault.word[n] = 0;
         }
         // A file cut at a line's end is cut after that line, not in the next.
-        in.clear();
-        in.seekg(0);
-        int line = 1, last = -1;
-        for (std::streamoff k = 0; k < at; k++) {
-            last = in.get();
-            if (last == EOF) break;
-            if (last == (unsigned char)x_eln) line++;
-        }
+        int last;
+        int line = line_at(in, at, &last);
         if (inf_fault.kind == fault_cut && last == (unsigned char)x_eln && line > 1) line--;
         inf_fault.line = line;
     }
@@ -144,8 +156,14 @@ static int raw_int(std::ifstream& in)
 
 void inf_wrong_version(const char* path)
 {
-    MACIBM_path_alert("The following file is the wrong version for this version of Volanto:", path,
-                      "Throw that file away: the next build of the suite writes a shipped file that is missing again.",
+    // A file of another version may hold the user's own work: it is kept.
+    char words[line_max], after[2 * line_max];
+    inf_fault_words(words, sizeof words, nullptr);
+    snprintf(after, sizeof after,
+             "%s Move it out of its folder to keep it; if it came with the suite, the next build of the suite writes "
+             "it there again.",
+             words);
+    MACIBM_path_alert("The following file is the wrong version for this version of Volanto:", path, after,
                       alert_fatal);
 }
 
@@ -256,9 +274,14 @@ void inf_fault_words(char* out, int len, const char* what)
         else snprintf(out, (size_t)len, "It is cut short.");
         break;
     case fault_word:
-        if (f.line > 0)
+        if (f.line > 0 && f.field)
+            snprintf(out, (size_t)len, "Line %d holds \"%s\" where a number belongs (%s).", f.line, f.word, f.field);
+        else if (f.line > 0)
             snprintf(out, (size_t)len, "Line %d holds \"%s\" where a number belongs.", f.line, f.word);
         else snprintf(out, (size_t)len, "It holds \"%s\" where a number belongs.", f.word);
+        break;
+    case fault_line_cut:
+        snprintf(out, (size_t)len, "Line %d ends before %s.", f.line, f.field ? f.field : "its end");
         break;
     case fault_values: snprintf(out, (size_t)len, "It holds values no such file holds: it is damaged."); break;
     default: out[0] = 0; break;
@@ -576,6 +599,24 @@ void rln(const char* label)
 }
 
 void scancheck(const char* label) { check_stream(in_use(), label); }
+
+int scan_line(void)
+{
+    std::ifstream& in = in_use();
+    const std::ios::iostate state = in.rdstate();
+    in.clear();
+    const std::streamoff at = in.tellg();
+    if (at < 0) {
+        in.setstate(state);
+        return 0;
+    }
+    int last;
+    int line = line_at(in, at, &last);
+    in.clear();
+    in.seekg(at);
+    in.setstate(state);
+    return line;
+}
 
 // ---- dialog listing ------------------------------------------------------
 
@@ -972,6 +1013,132 @@ void OPENSAVE_update(void)
 
 // ---- airport, runway and navaid record lines -------------------------------
 
+record_line_state record_line;
+// The record line's fields, read as the scanners read a stream.
+static std::istringstream record_in;
+
+// The header's lines: the creator mark and the version.
+static const int header_lines = 2;
+
+void begin_record_lines(void)
+{
+    record_line = record_line_state();
+    record_line.number = header_lines;
+    record_in.clear();
+    record_in.str("");
+}
+
+int read_record_line(void)
+{
+    if (!eln_known) return 0;
+    int n = 0, any = 0;
+    for (;;) {
+        int c = next_char(inf1);
+        if (inf1.fail()) break;
+        any = 1;
+        if (c == (unsigned char)x_eln) break;
+        // A line longer than any record keeps its start, where the fields are.
+        if (n < line_max - 1) record_line.text[n++] = (char)c;
+    }
+    if (!any) return 0;
+    record_line.text[n] = 0;
+    record_line.ended = !inf1.fail();
+    if (record_line.ended && extra_char_eoln) next_char(inf1);
+    record_line.number++;
+    record_in.clear();
+    record_in.str(record_line.text);
+    return 1;
+}
+
+// Skips the blanks before the next field; 1 when there is one.
+static int next_field(void)
+{
+    int c = record_in.peek();
+    while (c != EOF && isspace(c)) {
+        record_in.get();
+        c = record_in.peek();
+    }
+    return c != EOF;
+}
+
+int record_line_done(void) { return !next_field(); }
+
+// The field's fault into inf_fault, for the record line; at is where a word
+// that stands in a number's place begins. Always 0.
+static int record_fault(int kind, const char* field, std::streamoff at)
+{
+    set_inf_fault(kind, inf_path);
+    inf_fault.line = record_line.number;
+    inf_fault.field = field;
+    if (kind == fault_word) {
+        const char* w = record_line.text + at;
+        int n = 0;
+        while (w[n] && !isspace((unsigned char)w[n]) && n < (int)sizeof inf_fault.word - 1) n++;
+        memcpy(inf_fault.word, w, (size_t)n);
+        inf_fault.word[n] = 0;
+    }
+    return 0;
+}
+
+template <class T> static int rec_number(T* v, const char* field)
+{
+    if (!next_field()) return record_fault(fault_line_cut, field, 0);
+    const std::streamoff at = record_in.tellg();
+    record_in >> *v;
+    if (record_in.fail()) return record_fault(fault_word, field, at);
+    return 1;
+}
+
+int rec_int(int* v, const char* field) { return rec_number(v, field); }
+
+int rec_flt(float* v, const char* field) { return rec_number(v, field); }
+
+int rec_fixed(char* dst, int max, const char* field)
+{
+    if (max <= 0) return 0;
+    dst[0] = 0;
+    int c = record_in.peek();
+    while (c == ' ' || c == '\t') {
+        record_in.get();
+        c = record_in.peek();
+    }
+    if (c == EOF) return record_fault(fault_line_cut, field, 0);
+    int i = 0;
+    while (i < max - 1 && (c = record_in.get()) != EOF) dst[i++] = (char)c;
+    dst[i] = 0;
+    if (i == max - 1 && record_in.peek() != EOF) record_in.get();
+    return 1;
+}
+
+void rec_rest(char* dst, int max)
+{
+    if (max <= 0) return;
+    // The simulator keeps max - 2 characters of a long name, as strscan does.
+#ifdef PROG_VOLANTO
+    int last = max - 2 < 0 ? 0 : max - 2;
+#else
+    int last = max - 1;
+#endif
+    int i = 0, c = record_in.peek();
+    while (c == ' ') {
+        record_in.get();
+        c = record_in.peek();
+    }
+    while ((c = record_in.get()) != EOF) {
+        dst[i] = (char)c;
+        if (i < last) i++;
+    }
+    dst[i] = 0;
+}
+
+// The side letter: one character after the blanks, whatever follows it.
+static int rec_side(char* side, const char* field)
+{
+    if (!next_field()) return record_fault(fault_line_cut, field, 0);
+    *side = (char)record_in.get();
+    return 1;
+}
+
 // One field of a record line: width and decimals set just before it.
 static void put_flt(float v, int width, int decimals)
 {
@@ -991,15 +1158,17 @@ static void put_id_and_name(const char* id, const char* name)
     ouf << ' ' << field << ' ' << name << '\n';
 }
 
-void fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read)
+int fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read)
 {
     if (read) {
-        *h = fltscan(inf_path);
-        *twr = bolscan(inf_path);
-        *bld = bolscan(inf_path);
-        wrdscan(id, inf_path, 5, 1);
-        strscan(name, inf_path, 40);
-        return;
+        if (!rec_flt(h, "the airport's elevation") || !rec_int(twr, "the airport's tower flag") ||
+            !rec_int(bld, "the airport's building flag") || !rec_fixed(id, 5, "the airport's ID"))
+            return 0;
+        // Any value other than 1 is no.
+        *twr = *twr == 1 ? 1 : 0;
+        *bld = *bld == 1 ? 1 : 0;
+        rec_rest(name, 40);
+        return 1;
     }
     ouf << "1 ";
     put_flt(*h, 6, 0);
@@ -1008,25 +1177,20 @@ void fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read)
     ouf << ' ';
     put_int(*bld == 1 ? 1 : 0, 1);
     put_id_and_name(id, name);
+    return 1;
 }
 
-void fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, float* len,
-                  float* width, int* code, int read)
+int fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, float* len,
+                 float* width, int* code, int read)
 {
     if (read) {
-        *lat = fltscan(inf_path);
-        *lon = fltscan(inf_path);
-        *num = intscan(inf_path);
-        // The side letter is one character after the blanks; a line cut here
-        // fails the heading's scan that follows.
-        char c = 'x';
-        inf1 >> c;
-        *lcr = c;
-        *hdng = fltwrap(fltscan(inf_path), 0, 360);
-        *len = fltscan(inf_path);
-        *width = fltscan(inf_path);
-        *code = intscan(inf_path);
-        return;
+        if (!rec_flt(lat, "the runway's latitude") || !rec_flt(lon, "the runway's longitude") ||
+            !rec_int(num, "the runway's number") || !rec_side(lcr, "the runway's side letter") ||
+            !rec_flt(hdng, "the runway's heading") || !rec_flt(len, "the runway's length") ||
+            !rec_flt(width, "the runway's width") || !rec_int(code, "the runway's code"))
+            return 0;
+        *hdng = fltwrap(*hdng, 0, 360);
+        return 1;
     }
     // A blank side would read back as the heading's first digit: a runway
     // without a side letter is written with the marker 'x'.
@@ -1047,20 +1211,19 @@ void fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, floa
     ouf << ' ';
     put_int(*code, 7);
     ouf << '\n';
+    return 1;
 }
 
-void fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float* hdng,
-                  char* id, char* name, int read)
+int fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float* hdng,
+                 char* id, char* name, int read)
 {
     if (read) {
-        *lat = fltscan(inf_path);
-        *lon = fltscan(inf_path);
-        *h = fltscan(inf_path);
-        *frq = intscan(inf_path);
-        *hdng = fltscan(inf_path);
-        wrdscan(id, inf_path, 5, 1);
-        strscan(name, inf_path, 40);
-        return;
+        if (!rec_flt(lat, "the navaid's latitude") || !rec_flt(lon, "the navaid's longitude") ||
+            !rec_flt(h, "the navaid's elevation") || !rec_int(frq, "the navaid's frequency") ||
+            !rec_flt(hdng, "the navaid's heading") || !rec_fixed(id, 5, "the navaid's ID"))
+            return 0;
+        rec_rest(name, 40);
+        return 1;
     }
     put_int(*type, 1);
     ouf << ' ';
@@ -1074,6 +1237,7 @@ void fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float* 
     ouf << ' ';
     put_flt(*hdng, 6, 2);
     put_id_and_name(id, name);
+    return 1;
 }
 
 // ---- aircraft file ---------------------------------------------------------

@@ -50,7 +50,8 @@ extern int inf_version;
 // name when a line is damaged. read_plane_file sets it too: the file it read
 // or refused, as found on the disk, for the caller's notice.
 extern char inf_path[path_max];
-// The fatal alert for a file of another version; inf_open gives it when fatal is set.
+// The fatal alert for a file of another version, with inf_fault's words;
+// inf_open gives it when fatal is set.
 void  inf_wrong_version(const char* path);
 
 // ---- why a file was refused ----------------------------------------------
@@ -68,12 +69,14 @@ const int fault_version = 6;          // a header of ours, of another version
 const int fault_cut = 7;              // a scan met the file's end
 const int fault_word = 8;             // a scan met a word where a number belongs
 const int fault_values = 9;           // it reads, but holds values no file of its kind holds
+const int fault_line_cut = 10;        // a record line ends before one of its fields
 struct file_fault {
     int kind;                         // one of the fault_ values
     int version_found;                // fault_version: the file's, and the one asked for
     int version_read;
     int line;                         // a text file's scan: the line, from 1; 0 in a binary file
     char word[32];                    // fault_word: what stands there, cut to 31 characters
+    const char* field;                // a record line's field met there ("the runway's heading"), or null
     char path[path_max];              // the file as found on the disk
 };
 extern file_fault inf_fault;
@@ -127,6 +130,9 @@ void  wrdscan(char* dst, const char* label, int max, int fixed);
 void  strscan(char* dst, const char* label, int max);
 void  rln(const char* label);         // skips the rest of the line
 void  scancheck(const char* label);
+// The line of the text file in use at its read position, from 1; the
+// position stays. For a reader's notice about a value it will not take.
+int   scan_line(void);
 
 // ---- the open and save dialog --------------------------------------------
 
@@ -172,19 +178,45 @@ void  ap_dir(const char* folder, char* name);
 
 // ---- airport, runway and navaid record lines -------------------------------
 
-// One line of "apt.dat" or "nav.dat" each, after its record code: with read 1
-// the fields are scanned from inf1 into the pointers (a bad number or a line
-// cut short ends the program with "File-scanning error!" and the file's
-// path); with read 0 the whole line, code first, is written to ouf. Values
-// pass unconverted (feet stay feet). IDs are four character positions, names
-// at most 38 characters on reading. Built only into the programs that read
-// these databases.
-void  fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read);
-void  fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, float* len,
+// One line of "apt.dat" or "nav.dat" each, after its record code: with read 0
+// the whole line, code first, is written to ouf; with read 1 the fields are
+// read from the record line into the pointers, and 1 comes back when all of
+// them read, 0 (inf_fault saying why) when the line ends before one of them
+// or holds a word where a number belongs. Values pass unconverted (feet stay
+// feet). IDs are four character positions, names at most 38 characters on
+// reading. Built only into the programs that read these databases.
+int   fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read);
+int   fio_rwy_line(float* lat, float* lon, int* num, char* lcr, float* hdng, float* len,
                    float* width, int* code, int read);
 // The type is the record code: written first, never touched when reading.
-void  fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float* hdng,
+int   fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float* hdng,
                    char* id, char* name, int read);
+
+// The databases are read a line at a time, so that a line that does not
+// read is left out alone and the next one is read as its own.
+struct record_line_state {
+    char text[line_max];      // the line without its end, cut to line_max - 1 characters
+    int number;               // its line in the file, from 1
+    int ended;                // 0 for a last line without its line end
+};
+extern record_line_state record_line;
+// The file inf_open just opened on inf1: its lines are counted from the header's.
+void  begin_record_lines(void);
+// The next line of inf1 into record_line, its fields to be read from its
+// start; 0 at the file's end.
+int   read_record_line(void);
+// 1 when nothing but blanks is left on the record line.
+int   record_line_done(void);
+// The record line's next field; 1 when it reads, 0 with inf_fault naming
+// the line and field (what the field is, "the runway's heading") when the
+// line ends before it or holds a word where a number belongs.
+int   rec_int(int* v, const char* field);
+int   rec_flt(float* v, const char* field);
+// A fixed field of max - 1 character positions after the blanks, which
+// swallows the character after them; dst holds max.
+int   rec_fixed(char* dst, int max, const char* field);
+// The rest of the line after its blanks, as strscan keeps a name; never fails.
+void  rec_rest(char* dst, int max);
 
 // ---- aircraft file ---------------------------------------------------------
 

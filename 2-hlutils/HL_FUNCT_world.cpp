@@ -32,6 +32,8 @@ float nav_hdng[world_nav_max];
 char nav_id[world_nav_max][5], nav_name[world_nav_max][40];
 int nav_wrl_max = -1;
 
+int apt_file_unread = 0, nav_file_unread = 0;
+
 void clear_airport_navaid_tables(void)
 {
     memset(apt_h, 0, sizeof apt_h);
@@ -60,6 +62,7 @@ void clear_airport_navaid_tables(void)
     memset(nav_id, 0, sizeof nav_id);
     memset(nav_name, 0, sizeof nav_name);
     nav_wrl_max = -1;
+    apt_file_unread = nav_file_unread = 0;
 }
 
 int airport_in_table(int a) { return a >= 0 && a <= apt_wrl_max && a < world_apt_max; }
@@ -86,51 +89,155 @@ static void progress(int index)
     if (index % world_progress_every == 0) MACIBM_showinit(1);
 }
 
-// The stream is good after the end mark; cleared anyway, so that the next
-// inf_open starts from a clean stream in every program.
-static void close_world_file(void)
+// What the reading of one file left out, for its notice.
+static struct {
+    int lines;                  // lines left out
+    int cut_told;               // one of them was a last line without its end
+    char first[line_max];       // the first of them, in words
+} left_out;
+
+void world_file_begun(void)
+{
+    begin_record_lines();
+    left_out.lines = 0;
+    left_out.cut_told = 0;
+    left_out.first[0] = 0;
+}
+
+int world_line_taken(int read)
+{
+    if (read && record_line.ended) return 1;
+    // A last line without its end is where the file was cut, whatever of it reads.
+    if (!record_line.ended) {
+        set_inf_fault(fault_cut, inf_path);
+        inf_fault.line = record_line.number;
+        left_out.cut_told = 1;
+    }
+    char words[line_max];
+    inf_fault_words(words, sizeof words, nullptr);
+    if (left_out.lines++ == 0) snprintf(left_out.first, sizeof left_out.first, "%s", words);
+    err << inf_path << ": " << words << '\n';
+    return 0;
+}
+
+static const char* const unread_one =
+    "I could not read one line of this file and left it out; the other lines are read:";
+static const char* const unread_some =
+    "I could not read %d lines of this file and left them out; the other lines are read:";
+static const char* const unended = "This file ends before its end mark, 99; every line it holds is read:";
+static const char* const unread_listed = "\"Error.out\" lists every line left out.";
+
+int world_file_done(int ended)
 {
     inf1.close();
     inf1.clear();
+    char cut[line_max] = "";
+    if (!ended && !left_out.cut_told) {
+        set_inf_fault(fault_cut, inf_path);
+        inf_fault.line = record_line.number;
+        inf_fault_words(cut, sizeof cut, nullptr);
+    }
+    const int lines = left_out.lines;
+    if (!lines && !cut[0]) return 0;
+    char before[line_max], after[3 * line_max];
+    if (!lines) snprintf(before, sizeof before, "%s", unended);
+    else if (lines == 1) snprintf(before, sizeof before, "%s", unread_one);
+    else snprintf(before, sizeof before, unread_some, lines);
+    snprintf(after, sizeof after, "%s%s%s%s%s", left_out.first, lines && cut[0] ? " " : "", cut,
+             lines > 1 ? " " : "", lines > 1 ? unread_listed : "");
+    MACIBM_path_alert(before, inf_path, after, alert_notice);
+    return 1;
+}
+
+void world_file_refused(const char* before, const char* path, int level)
+{
+    char words[line_max], after[2 * line_max];
+    inf_fault_words(words, sizeof words, nullptr);
+    // The shipped file is written again only where none is; a file that does
+    // not open is mended where it is.
+    const char* advice = inf_fault.kind == fault_unopened
+                             ? ""
+                             : " Move it out of \"additional nav data\" to keep it: the next build of the suite "
+                               "writes the shipped file there again.";
+    snprintf(after, sizeof after, "%s%s", words, advice);
+    MACIBM_path_alert(before, path, after, level);
+}
+
+// The next record line that is not blank, its first field, the record code,
+// read into *code (*read 0 when it is no number). 0 at the file's end, and
+// at the end mark, which sets *ended.
+static int next_record(const char* field, int* code, int* read, int* ended)
+{
+    while (read_record_line()) {
+        if (record_line_done()) continue;
+        *code = 0;
+        *read = rec_int(code, field);
+        if (!*read || *code != code_end) return 1;
+        *ended = 1;
+        return 0;
+    }
+    return 0;
 }
 
 void read_apt_records(const world_reading& how)
 {
     apt_wrl_max = -1;
     rwy_wrl_max = -1;
-    for (int code = intscan(inf_path); code != code_end; code = intscan(inf_path)) {
-        if (code == code_airport) {
+    world_file_begun();
+    // The airport the runway lines belong to: none before the first, and
+    // none after an airport line left out, whose runways they would be.
+    int owner = -1, ended = 0, code, read;
+    while (next_record("the record code", &code, &read, &ended)) {
+        if (!read) {
+            // It may have been an airport's line.
+            owner = -1;
+            world_line_taken(0);
+        } else if (code == code_airport) {
+            float h;
+            int twr, bld;
+            char id[5], name[40];
+            owner = -1;
+            if (!world_line_taken(fio_apt_line(&h, &twr, &bld, id, name, 1))) continue;
             int a = apt_wrl_max + 1;
             if (a >= world_apt_max) MACIBM_alert("Too many airports in apt.dat file!", "", "", &a, alert_fatal_number);
             apt_wrl_max = a;
             progress(a);
-            fio_apt_line(&apt_h[a], &apt_twr[a], &apt_bld[a], apt_id[a], apt_name[a], 1);
+            apt_h[a] = how.metres ? h * con.fttomtrs : h;
+            apt_twr[a] = twr;
+            apt_bld[a] = bld;
+            memcpy(apt_id[a], id, sizeof id);
+            memcpy(apt_name[a], name, sizeof name);
+            if (how.blank_dashes)
+                for (char* c = apt_name[a]; *c; c++)
+                    if (*c == '-') *c = ' ';
             // Each airport starts an empty range, which its runway lines
             // fill: one without them, the first airport too, owns none.
             apt_lo_ind[a] = rwy_wrl_max + 1;
             apt_hi_ind[a] = apt_lo_ind[a] - 1;
-            if (how.blank_dashes)
-                for (char* c = apt_name[a]; *c; c++)
-                    if (*c == '-') *c = ' ';
-            if (how.metres) apt_h[a] *= con.fttomtrs;
+            owner = a;
         } else if (code == code_runway) {
+            float lat, lon, hdng, len, width;
+            int num, rcode;
+            char lcr;
+            if (!world_line_taken(fio_rwy_line(&lat, &lon, &num, &lcr, &hdng, &len, &width, &rcode, 1))) continue;
             int r = rwy_wrl_max + 1;
             if (r >= world_rwy_max) MACIBM_alert("Too many runways in apt.dat file!", "", "", &r, alert_fatal_number);
             rwy_wrl_max = r;
             progress(r);
-            fio_rwy_line(&rwy_lat[r], &rwy_lon[r], &rwy_num[r], &rwy_lcr[r], &rwy_hdng[r], &rwy_len[r],
-                         &rwy_width[r], &rwy_code[r], 1);
-            // A runway before the first airport is read but belongs to none.
-            if (apt_wrl_max >= 0) apt_hi_ind[apt_wrl_max] = r;
-            if (how.metres) {
-                rwy_len[r] *= con.fttomtrs;
-                rwy_width[r] *= con.fttomtrs;
-            }
+            rwy_lat[r] = lat;
+            rwy_lon[r] = lon;
+            rwy_num[r] = num;
+            rwy_lcr[r] = lcr;
+            rwy_hdng[r] = hdng;
+            rwy_len[r] = how.metres ? len * con.fttomtrs : len;
+            rwy_width[r] = how.metres ? width * con.fttomtrs : width;
+            rwy_code[r] = rcode;
+            // A runway that belongs to no airport is read but owned by none.
+            if (owner >= 0) apt_hi_ind[owner] = r;
         }
-        // Any other code is taken as a lone number; what follows it on its
-        // line is read as further codes.
+        // A line of any other code is no record of ours: skipped.
     }
-    close_world_file();
+    apt_file_unread = world_file_done(ended);
 }
 
 // Every code but the end mark is a navaid of that type.
@@ -138,15 +245,25 @@ void read_nav_records(const world_reading& how)
 {
     nav_wrl_max = how.nav_first - 1;
     const int full = intmin2(how.nav_first + world_nav_file_max, world_nav_max);
-    for (int code = intscan(inf_path); code != code_end; code = intscan(inf_path)) {
+    world_file_begun();
+    int ended = 0, type, read;
+    while (next_record("the navaid's type", &type, &read, &ended)) {
+        float lat, lon, h, hdng;
+        int frq;
+        char id[5], name[40];
+        if (!world_line_taken(read && fio_nav_line(&type, &lat, &lon, &h, &frq, &hdng, id, name, 1))) continue;
         int n = nav_wrl_max + 1;
         if (n >= full) MACIBM_alert(how.navs_full, "", "", &n, alert_fatal_number);
         nav_wrl_max = n;
         progress(n);
-        nav_type[n] = code;
-        fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n], nav_id[n],
-                     nav_name[n], 1);
-        if (how.metres) nav_h[n] *= con.fttomtrs;
+        nav_type[n] = type;
+        nav_lat[n] = lat;
+        nav_lon[n] = lon;
+        nav_h[n] = how.metres ? h * con.fttomtrs : h;
+        nav_frq[n] = frq;
+        nav_hdng[n] = hdng;
+        memcpy(nav_id[n], id, sizeof id);
+        memcpy(nav_name[n], name, sizeof name);
     }
-    close_world_file();
+    nav_file_unread = world_file_done(ended);
 }

@@ -63,7 +63,33 @@ struct world_reading {
 // the emptied tables up to its end mark 99, and closes inf1. The start-up's
 // progress bar steps once per world_progress_every records of each table.
 // A full table ends the program with its alert and the index that did not
-// fit; a damaged file with the scanning alert naming the file.
+// fit. A line that does not read is left out and the next one read; a
+// runway line after an airport line left out belongs to no airport, as one
+// before the first airport. Lines left out, or a file that ends before its
+// end mark, are told in one notice at the end (world_file_done).
 const int world_progress_every = 1100;
 void read_apt_records(const world_reading& how);
 void read_nav_records(const world_reading& how);
+
+// 1 when the last reading of the file left something out of it: a line, or
+// the end mark it ends before. A save must ask before it replaces that file.
+// The tables' clear sets both to 0.
+extern int apt_file_unread, nav_file_unread;
+
+// Reading a database a line at a time (record lines, HL_FILE.h), for each
+// reader of these files: world_file_begun after inf_open; world_line_taken
+// with 1 when the record line's fields read, 0 when they did not (inf_fault
+// saying why), which gives 1 when the line is taken whole, and 0 when it is
+// left out (a last line without its end too), "Error.out" listing it; and
+// world_file_done at the end, ended 0 when the file ended before its end
+// mark. world_file_done closes inf1, gives the file's one notice when
+// anything was left out, and then returns 1.
+void world_file_begun(void);
+int  world_line_taken(int read);
+int  world_file_done(int ended);
+
+// The alert for a database that inf_open refused though it is there
+// (inf_fault says why): before, which says what the program does without
+// it, the file, what is wrong and how to have the shipped file back while
+// keeping this one. At alert_fatal it ends the program.
+void world_file_refused(const char* before, const char* path, int level);

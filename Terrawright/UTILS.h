@@ -135,10 +135,12 @@ void read_terrain(void);
 // Saves the square (mode_terrain), the airports (mode_airports) or the
 // navaids (mode_navaids) to the file by the name it has on the disk; 1 when
 // the whole file reached the disk, which clears that dirty flag. The flat
-// sea standing in for a square's file that could not be read replaces it
-// only on the replace question's Replace, which keeps the old file beside
-// it as NAME.damaged (NAME.2.damaged ... when that is taken); a Cancel
-// writes nothing and gives 0. Any other kind writes nothing and gives 0.
+// sea standing in for a square's file that could not be read, and a
+// database the start left lines of out, replace that file only on the
+// replace question's Replace, which keeps the old file beside it as
+// NAME.damaged (NAME.2.damaged ... when that is taken), put back when the
+// save then fails; a Cancel writes nothing and gives 0. Any other kind
+// writes nothing and gives 0.
 int  writeout(int kind);
 // Before a change would lose unsaved work of that kind (dirty is its flag):
 // asks whether to save; 1 when the caller may go on (nothing to save, saved,

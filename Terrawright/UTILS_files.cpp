@@ -425,20 +425,22 @@ static int write_square_file(const char* path)
     return ouf_close();
 }
 
-// Before the flat sea that stands in for a file that could not be read is
-// saved over it: the user's Replace, then that file moved aside into kept
-// ("" when there is nothing to ask about). 0 when the save must not go on,
-// after a Cancel or a notice.
-static int put_unread_file_aside(const char* path, char kept[path_max])
+// Before what stands in for a file that could not be read (whole) is saved
+// over it, when unread: the user's Replace, then that file moved aside into
+// kept ("" when there is nothing to ask about); what names it in the notice.
+// 0 when the save must not go on, after a Cancel or a notice.
+static int put_unread_file_aside(const char* path, int unread, const char* what, char kept[path_max])
 {
     kept[0] = 0;
-    if (!held_square.unread || !host_path_exists(path)) return 1;
+    if (!unread || !host_path_exists(path)) return 1;
     const char* slash = strrchr(path, '/');
     char name[path_max + 32];
     snprintf(name, sizeof name, "%s that could not be read", slash ? slash + 1 : path);
     if (utils_calls.MACIBM_replace_alert(name) != replace_file) return 0;
     if (put_file_aside(path, kept)) return 1;
-    MACIBM_path_alert("I could not put this scenery square aside before saving over it:", path,
+    char line[line_max];
+    snprintf(line, sizeof line, "I could not put this %s aside before saving over it:", what);
+    MACIBM_path_alert(line, path,
                       "Nothing was saved, and the file is left as it was. Check its folder's owner and permissions.",
                       alert_notice);
     return 0;
@@ -452,7 +454,7 @@ static int write_square(void)
     // twin beside it. A square with no file yet takes the built name.
     host_resolve_path(built, path, path_max);
     char kept[path_max];
-    if (!put_unread_file_aside(path, kept)) return 0;
+    if (!put_unread_file_aside(path, held_square.unread, "scenery square", kept)) return 0;
     if (!write_square_file(path)) {
         // The file put aside goes back: a failed save leaves things as they
         // were. When it cannot, the user must know where it is.
@@ -475,9 +477,26 @@ static int write_square(void)
 
 // ---- writing the databases -------------------------------------------------------------
 
+// A database save that failed puts back the file set aside for it; where
+// that fails too, the notice says where the old file is.
+static void put_database_back(const char* kept, const char* path)
+{
+    if (!kept[0] || rename(kept, path) == 0) return;
+    char after[path_max + 32];
+    const char* slash = strrchr(path, '/');
+    snprintf(after, sizeof after, "Rename it to \"%s\" to use it again.", slash ? slash + 1 : path);
+    MACIBM_path_alert("I could not put the old file back after the save failed. It is kept as:", kept, after,
+                      alert_notice);
+}
+
 static int write_airports(void)
 {
-    if (!ouf_open(apt_path, kind_airports, world_db_version)) return 0;
+    char kept[path_max];
+    if (!put_unread_file_aside(apt_path, apt_file_unread, "airport file", kept)) return 0;
+    if (!ouf_open(apt_path, kind_airports, world_db_version)) {
+        put_database_back(kept, apt_path);
+        return 0;
+    }
     int last = intlim(apt_wrl_max, -1, world_apt_max - 1);
     for (int a = 0; a <= last; a++) {
         ouf << '\n';
@@ -488,21 +507,34 @@ static int write_airports(void)
                          &rwy_width[r], &rwy_code[r], 0);
     }
     ouf << "99\n";
-    if (!ouf_close()) return 0;
+    if (!ouf_close()) {
+        put_database_back(kept, apt_path);
+        return 0;
+    }
+    apt_file_unread = 0;
     msc.apt_dirty = 0;
     return 1;
 }
 
 static int write_navaids(void)
 {
-    if (!ouf_open(nav_path, kind_navaids, world_db_version)) return 0;
+    char kept[path_max];
+    if (!put_unread_file_aside(nav_path, nav_file_unread, "navaid file", kept)) return 0;
+    if (!ouf_open(nav_path, kind_navaids, world_db_version)) {
+        put_database_back(kept, nav_path);
+        return 0;
+    }
     // Deleted navaids (type 0) are left out wherever they lie.
     for (int n = 0; n < world_nav_max; n++)
         if (nav_type[n] >= 2 && nav_type[n] <= 9)
             fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n], nav_id[n],
                          nav_name[n], 0);
     ouf << "99\n";
-    if (!ouf_close()) return 0;
+    if (!ouf_close()) {
+        put_database_back(kept, nav_path);
+        return 0;
+    }
+    nav_file_unread = 0;
     msc.nav_dirty = 0;
     return 1;
 }

@@ -80,13 +80,18 @@ static void write_prefs(void)
 // ---- the databases --------------------------------------------------------------------
 
 // The database file name in "additional nav data", its path kept in path
-// as the file is named on the disk, where its save goes; a file that cannot
-// be opened ends the program with the unable line.
-static void open_database(const char* name, char* path, int kind, const char* unable)
+// as the file is named on the disk, where its save goes. Terrawright edits
+// both databases or none: a file that cannot be opened ends the program
+// with the unable line, one that cannot be read with refused and what is
+// wrong with it.
+static void open_database(const char* name, char* path, int kind, const char* unable, const char* refused)
 {
     C_to_C(name, path);
     ap_dir(nav_data_folder, path);
-    if (!inf_open(path, kind, world_db_version, 1)) {
+    if (!inf_open(path, kind, world_db_version, 0)) {
+        inf1.close();
+        inf1.clear();
+        if (inf_fault.kind != fault_missing) world_file_refused(refused, inf_path, alert_fatal);
         char line[line_max];
         snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
         MACIBM_path_alert(line, path, "", alert_fatal);
@@ -96,13 +101,15 @@ static void open_database(const char* name, char* path, int kind, const char* un
 
 static void read_airports(void)
 {
-    open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!");
+    open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!",
+                  "Terrawright cannot read this airport file, and cannot start without it:");
     read_apt_records(editor_reading);
 }
 
 static void read_navaids(void)
 {
-    open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!");
+    open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!",
+                  "Terrawright cannot read this navaid file, and cannot start without it:");
     read_nav_records(editor_reading);
 }
 

@@ -143,7 +143,8 @@ const int obj_list_base = 100;   // an element list of n elements is stored as t
 // height at (x, z). A custom object file is read on inf2 while the scenery
 // square stays open on inf1: afterwards the scanners read inf1 in binary with
 // the line end they had. Its texture word may end its line: the rest of the
-// line after it is skipped, never the next line.
+// line after it is skipped, never the next line. A custom object file that
+// does not read is left out whole, told once a run by its name.
 void build_obs(float x, float z, float value, const char* name, int type);
 // Appends a line of the packed colour (r x 10000 + g x 100 + b, tenths) to
 // the slot; *element is the slot's last element (-1 before the first).

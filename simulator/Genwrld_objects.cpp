@@ -22,11 +22,21 @@
 
 objectringstruct obr;
 
+// The custom object files told about this run, by name: the region pages
+// its objects in again and again, and a file that does not read is told
+// once. Past the last entry nothing more is told.
+static const int told_max = 100;
+static struct {
+    int count;
+    char name[told_max][40];
+} told_objects;
+
 void clear_object_ring_run(void)
 {
     obr.cursor = -1;
     obr.tex_count = 0;
     for (int k = 0; k < obj_textures; k++) obr.tex_name[k][0] = 0;
+    told_objects.count = 0;
 }
 
 // ---- elements ---------------------------------------------------------------
@@ -357,22 +367,121 @@ static void element_normal(int s, int e, int count)
     find_normal_vects(u, v, obj_nrml[s][e]);
 }
 
+// A custom object file as read, whole before a slot takes it, so that
+// nothing of a file that does not read is drawn.
+static struct {
+    int count;                                        // elements
+    int poltyp[obj_elements];
+    int colour[obj_elements];                         // points and lines: packed
+    char texture[obj_elements][obj_texname_max + 1];  // faces: the texture word
+    float xyz[obj_elements][4][3];                    // as in the file, not turned
+} object_image;
+
+static const char* const object_unread = "I could not read this custom object file:";
+static const char* const object_creator =
+    "Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!";
+static const char* const object_vertices = "Must have 1, 2, 3, or 4 vertices in each element of the object!";
+static const char* const object_polys = "Too many polys in the custom object!";
+
+// The open file on inf2 into object_image: 1 when it reads to its end mark;
+// 0 with *before and words (len characters) saying why.
+static int read_object_image(const char* path, const char** before, char* words, int len)
+{
+    *before = object_unread;
+    words[0] = 0;
+    // The creator mark, then the line end: "A" or "I" alone on the first line.
+    int mark = inf2.get();
+    if (mark == EOF) {
+        set_inf_fault(fault_empty, path);
+        inf_fault_words(words, len, nullptr);
+        return 0;
+    }
+    if (mark != 'A' && mark != 'I') {
+        *before = object_creator;
+        return 0;
+    }
+    int eln = inf2.get();
+    if (eln == '\r' && inf2.peek() == '\n') eln = inf2.get();
+    scancheck(path);
+    x_eln = (char)eln;
+    extra_char_eoln = 0;
+
+    for (int n = 0; !scan_failed; n++) {
+        // Read apart from the element: the count after the 51st has no place.
+        int count = intscan(path);
+        if (scan_failed) break;
+        if (count == 99) {
+            object_image.count = n;
+            return 1;
+        }
+        if (count < 1 || count > 4) {
+            *before = object_vertices;
+            snprintf(words, (size_t)len, "Line %d gives an element %d vertices.", scan_line(), count);
+            return 0;
+        }
+        if (n >= obj_elements) {
+            *before = object_polys;
+            snprintf(words, (size_t)len, "Line %d begins element %d; an object holds %d at most.", scan_line(), n + 1,
+                     obj_elements);
+            return 0;
+        }
+        object_image.poltyp[n] = count;
+        if (count >= 3) {
+            wrdscan(object_image.texture[n], path, obj_texname_max + 1, 0);
+            // The word's separator goes back, so that skipping the rest of
+            // the line ends on this line when the word ends it.
+            if (!scan_failed) inf2.unget();
+        } else {
+            int r = intscan(path), g = intscan(path), b = intscan(path);
+            object_image.colour[n] = packed_colour(r, g, b);
+        }
+        rln(path);
+        for (int v = 0; v < count; v++) {
+            float* p = object_image.xyz[n][v];
+            p[0] = fltscan(path);
+            p[1] = fltscan(path);
+            p[2] = fltscan(path);
+            rln(path);
+        }
+    }
+    inf_fault_words(words, len, nullptr);
+    return 0;
+}
+
+// A file that does not read is told once a run, by its name; its object is left out.
+static void tell_object_once(const char* name, const char* before, const char* path, const char* words)
+{
+    for (int k = 0; k < told_objects.count; k++)
+        if (strcmp(told_objects.name[k], name) == 0) return;
+    if (told_objects.count >= told_max) return;
+    snprintf(told_objects.name[told_objects.count++], sizeof told_objects.name[0], "%s", name);
+    char after[2 * line_max];
+    snprintf(after, sizeof after, "%s%sThe object is left out.", words, words[0] ? " " : "");
+    MACIBM_path_alert(before, path, after, alert_notice);
+}
+
 // Reads the custom object file name (".OBJ" in obj_path) into slot s, its
 // points turned by heading degrees about the reference point. The number of
-// elements read, or -1 when the file cannot be opened (no message then).
+// elements read, or -1 when the file cannot be opened (no message then) or
+// does not read (told once a run).
 static int read_custom_object(int s, const char* name, float heading)
 {
     // The file is read as text on inf2 while the scenery square that placed
-    // the object stays open on inf1: the scanners go back to inf1, binary,
-    // with the line end they had, however the reading ends (in the fuzz
-    // build a fatal alert throws), and inf2 is closed.
+    // the object stays open on inf1, maybe under its own soft reading: the
+    // scanners go back to inf1, binary, with the line end, mode and fault
+    // they had, however the reading ends (in the fuzz build a fatal alert
+    // throws), and inf2 is closed.
     struct object_scan {
         char eln = x_eln;
         int extra = extra_char_eoln;
+        int soft = scan_soft, failed = scan_failed;
+        file_fault fault = inf_fault;
         object_scan()
         {
             inf_use = 2;
             inf_is_bin = 0;
+            scan_soft = 1;
+            scan_failed = 0;
         }
         ~object_scan()
         {
@@ -382,6 +491,9 @@ static int read_custom_object(int s, const char* name, float heading)
             inf_is_bin = 1;
             x_eln = eln;
             extra_char_eoln = extra;
+            scan_soft = soft;
+            scan_failed = failed;
+            inf_fault = fault;
         }
     } scan;
 
@@ -396,52 +508,29 @@ static int read_custom_object(int s, const char* name, float heading)
     inf2.open(path, std::ios::in | std::ios::binary);
     if (!inf2.good()) return -1;
 
-    // The creator mark, then the line end: "A" or "I" alone on the first line.
-    int mark = inf2.get();
-    if (mark != 'A' && mark != 'I')
-        MACIBM_path_alert("Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!",
-                          path, "", alert_fatal);
-    int eln = inf2.get();
-    if (eln == '\r' && inf2.peek() == '\n') eln = inf2.get();
-    scancheck(path);
-    x_eln = (char)eln;
-    extra_char_eoln = 0;
-
+    const char* before;
+    char words[line_max];
+    if (!read_object_image(path, &before, words, sizeof words)) {
+        tell_object_once(name, before, path, words);
+        return -1;
+    }
     // A heading that is no number faces north, as the huts do.
     float a = std::isfinite(heading) ? heading * con.degtorad : 0.0f, c = cosf(a), sn = sinf(a);
-    int n = 0;
-    for (;;) {
-        // Read apart from the element: the count after the 51st has no place.
-        int count = intscan(path);
-        if (count == 99) {
-            if (n < obj_elements) obj_poltyp[s][n] = 99;
-            break;
-        }
-        if (count < 1 || count > 4)
-            MACIBM_path_alert("Must have 1, 2, 3, or 4 vertices in each element of the object!", path, "", alert_fatal);
-        if (n >= obj_elements) MACIBM_path_alert("Too many polys in the custom object!", path, "", alert_fatal);
-        obj_poltyp[s][n] = count;
-        if (count >= 3) {
-            char word[obj_texname_max + 1];
-            wrdscan(word, path, obj_texname_max + 1, 0);
-            // The word's separator goes back, so that skipping the rest of
-            // the line ends on this line when the word ends it.
-            inf2.unget();
-            // "Untitled", or any beginning of it: drawn untextured.
-            obj_texrgb[s][n] = untitled_name(word) ? 0 : custom_texture(word);
-        } else {
-            int r = intscan(path), g = intscan(path), b = intscan(path);
-            obj_texrgb[s][n] = packed_colour(r, g, b);
-        }
-        rln(path);
+    const int n = object_image.count;
+    for (int e = 0; e < n; e++) {
+        const int count = object_image.poltyp[e];
+        const char* word = object_image.texture[e];
+        obj_poltyp[s][e] = count;
+        // "Untitled", or any beginning of it: drawn untextured.
+        if (count >= 3) obj_texrgb[s][e] = untitled_name(word) ? 0 : custom_texture(word);
+        else obj_texrgb[s][e] = object_image.colour[e];
         for (int v = 0; v < count; v++) {
-            float x = fltscan(path), y = fltscan(path), z = fltscan(path);
-            rln(path);
-            set_point(obj_xyz[s][n][v], x * c - z * sn, y, x * sn + z * c);
+            const float* p = object_image.xyz[e][v];
+            set_point(obj_xyz[s][e][v], p[0] * c - p[2] * sn, p[1], p[0] * sn + p[2] * c);
         }
-        element_normal(s, n, count);
-        n++;
+        element_normal(s, e, count);
     }
+    if (n < obj_elements) obj_poltyp[s][n] = 99;
     return n;
 }
 

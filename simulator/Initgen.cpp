@@ -212,26 +212,20 @@ int get_index_from_id(const char* id, int kind, int* index)
     return 0;
 }
 
-void open_aptnavfix_dat(const char* name)
+int open_aptnavfix_dat(const char* name, const char* refused, int level)
 {
     char path[path_max];
     snprintf(path, sizeof path, "%s", name);
     ap_dir("additional nav data", path);
-    if (!inf_open(path, kind_text, world_db_version, 0)) {
-        // Another version is told as such; any other header that was found
-        // is damaged: saying it is missing would send the user looking for it.
-        if (inf_found && inf_version >= 0) inf_wrong_version(inf_path);
-        if (inf_found)
-            MACIBM_path_alert("The following nav, airport, or fix data file is damaged:", inf_path,
-                              "Its header is not the header of a world data file. "
-                              "Replace it with the file that came with the program.",
-                              alert_fatal);
+    if (inf_open(path, kind_text, world_db_version, 0)) return 1;
+    inf1.close();
+    inf1.clear();
+    if (inf_fault.kind == fault_missing)
         MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
                           "The path I am looking at is as follows:",
-                          path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
-    }
-    if (inf1.fail() || inf1.bad())
-        MACIBM_alert("Error reading in global data file after version-scan!", "", "", "", alert_fatal);
+                          path, "Make sure the file listed above is available in the path listed above!", level);
+    else world_file_refused(refused, inf_path, level);
+    return 0;
 }
 
 // The simulator flies in metres and shows airport names with blanks.
@@ -239,34 +233,58 @@ static const world_reading simulator_reading = {1, 1, world_nav_first, "Too many
 
 void read_apt_dat(void)
 {
-    open_aptnavfix_dat("apt.dat");
+    // No start can be chosen without the airports.
+    open_aptnavfix_dat("apt.dat", "Volanto cannot read this airport file, and cannot choose a start without it:",
+                       alert_fatal);
     read_apt_records(simulator_reading);
 }
 
 void read_nav_dat(void)
 {
-    open_aptnavfix_dat("nav.dat");
-    read_nav_records(simulator_reading);
+    if (open_aptnavfix_dat("nav.dat", "Volanto cannot read this navaid file, and flies without navaids:",
+                           alert_notice))
+        read_nav_records(simulator_reading);
+    else nav_wrl_max = world_nav_first - 1;
 }
 
+// The end mark closes the table however the file ends: the fixes are drawn up to it.
 void read_fix_dat(void)
 {
     for (int i = 0; i < world_fix_max; i++) {
         fix_lat[i] = -999.0f;
         fix_lon[i] = -999.0f;
     }
-    open_aptnavfix_dat("fix.dat");
-    for (int i = 0;; i++) {
-        fix_lat[i] = fltscan(inf_path);
+    const float end_mark = 99.0f;
+    if (!open_aptnavfix_dat("fix.dat", "Volanto cannot read this fix file, and flies without fixes:", alert_notice)) {
+        fix_lat[0] = end_mark;
+        return;
+    }
+    world_file_begun();
+    int i = 0, ended = 0;
+    float mark = end_mark;
+    while (read_record_line()) {
+        if (record_line_done()) continue;
+        float lat = 0, lon = 0;
+        char name[6];
+        int read = rec_flt(&lat, "the fix's latitude");
         // The end mark is a latitude that rounds to 99; compared as a range,
         // so that no latitude from the file is converted to an integer.
-        if (fix_lat[i] >= 98.5f && fix_lat[i] < 99.5f) break;
+        if (read && lat >= 98.5f && lat < 99.5f) {
+            mark = lat;
+            ended = 1;
+            break;
+        }
+        if (!world_line_taken(read && rec_flt(&lon, "the fix's longitude") && rec_fixed(name, 6, "the fix's name")))
+            continue;
         if (i >= world_fix_max - 1) MACIBM_alert("Too many fixes in world database!", "", "", &i, alert_fatal_number);
-        fix_lon[i] = fltscan(inf_path);
-        wrdscan(fix_name[i], inf_path, 6, 1);
+        fix_lat[i] = lat;
+        fix_lon[i] = lon;
+        memcpy(fix_name[i], name, sizeof name);
         if (i % world_progress_every == 0) MACIBM_showinit(1);
+        i++;
     }
-    inf1.close();
+    fix_lat[i] = mark;
+    world_file_done(ended);
 }
 
 void load_world_databases(void)

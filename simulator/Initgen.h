@@ -376,11 +376,15 @@ extern float fix_lat[world_fix_max], fix_lon[world_fix_max];
 extern char fix_name[world_fix_max][6];
 
 // Opens name in the program folder's "additional nav data" on inf1, after
-// its header; a file that cannot be opened or read is fatal, and one whose
-// header is not a world file's is fatal as damaged, not as missing.
-void open_aptnavfix_dat(const char* name);
+// its header: 1 when it is open. Otherwise 0 after the alert at level: the
+// unable lines for a file that is not there, else refused (what the flight
+// does without it) with the file and what is wrong with it.
+int  open_aptnavfix_dat(const char* name, const char* refused, int level);
 // The start-up's loading of the three databases, in this order; the
-// progress bar steps at the library's rhythm. A full table is fatal.
+// progress bar steps at the library's rhythm. A full table is fatal, and so
+// is an airport file that cannot be read; without the navaid or fix file the
+// flight goes on with that table empty, after a notice. Lines that do not
+// read are left out, with the notice of the library's reader.
 void load_world_databases(void);
 void read_apt_dat(void);
 void read_nav_dat(void);

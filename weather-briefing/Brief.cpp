@@ -72,16 +72,22 @@ static float hours_minutes(float t)
 // Skycaster keeps feet and the names as written; it reads no navaids.
 static const world_reading briefing_reading = {0, 0, 0, ""};
 
-// A missing file is only told: the first scan then fails on the stream
-// that did not open, which ends the start with the scanning alert.
+// The briefing is from one airport to another, and the reports are placed
+// by their airports: a file that cannot be opened or read ends the start.
 void read_airports(void)
 {
     char path[path_max];
     snprintf(path, sizeof path, "%s", "apt.dat");
     ap_dir("additional nav data", path);
-    if (!inf_open(path, kind_text, world_db_version, 1))
+    if (!inf_open(path, kind_text, world_db_version, 0)) {
+        inf1.close();
+        inf1.clear();
+        if (inf_fault.kind != fault_missing)
+            world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", inf_path,
+                               alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
-                          path, "Make sure the file listed above is available in the path listed above!", alert_notice);
+                          path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
+    }
     read_apt_records(briefing_reading);
 }
 

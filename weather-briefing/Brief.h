@@ -89,12 +89,14 @@ void start_skycaster(void);
 // weather at all, and reports that do not read, are told in a notice, and
 // the briefing goes on.
 void load_briefing_data(void);
-// Each source alone. The preferences return 1 when they were read whole; a
-// damaged file is a notice and gives 0, as a missing one does. The reports
-// return 1 when a line of their file read as a report, which empties the
-// table first; 0 when there is no file; -1 when it is there but empty, not
-// opening or without a line that reads, with inf_fault saying which and the
-// table as it was.
+// Each source alone. An airport file that cannot be opened or read ends the
+// start; its lines that do not read are left out, after a notice. The
+// preferences return 1 when they were read whole; a damaged file is a
+// notice and gives 0, as a missing one does. The reports return 1 when a
+// line of their file read as a report, which empties the table first; 0
+// when there is no file; -1 when it is there but empty, not opening or
+// without a line that reads, with inf_fault saying which and the table as
+// it was.
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);

@@ -4,7 +4,8 @@
 // bitmaps are missing, so each is a plain white texture, and with no GL
 // context the texture calls do nothing. After every input, however the
 // reading ended, the scanners must be back on inf1 in binary with the line
-// end they had, and inf2 closed.
+// end they had, and inf2 closed. No object file ends the flight: one that
+// does not read is told (each input afresh) and left out.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "Genwrld.h"
@@ -45,7 +46,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     inf_is_bin = 1;
     x_eln = '\n';
     extra_char_eoln = 0;
-    survives([&] { build_obs(5000, -5000, heading, "fuzz", obj_custom); });
+    clear_object_ring_run();
+    if (!survives([&] { build_obs(5000, -5000, heading, "fuzz", obj_custom); })) abort();
     if (inf_use != 1 || inf_is_bin != 1 || x_eln != '\n' || extra_char_eoln != 0 || inf2.is_open()) abort();
     return 0;
 }

@@ -1,18 +1,23 @@
 // Terrawright's start-up reading one fuzzed file, the others sound: built
 // once per file, TW_FUZZ_FILE 0 its preferences, 1 "apt.dat", 2 "nav.dat".
-// Damaged preferences leave the defaults and never end the start; a damaged
-// database may end it with its alert. A start that returns must hold what its
+// Damaged preferences leave the defaults and never end the start; a
+// database ends it only when its header is refused or a table is full (more
+// lines than an input short of 12,000 holds): a line that does not read is
+// left out. A start that returns must hold what its
 // screens index by: the square and modes in range, each airport's runways
 // inside the runway table, the selections inside their tables. Then the
 // airport and navaid screens run one frame each and both databases are
-// saved, as a user would right after the start.
+// saved, as a user would right after the start, the replace question
+// answered by the input's first byte.
 #include "fuzz_support.h"
 #include "test_support.h"
+#include "HL_BTN.h"
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -72,6 +77,10 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int returned = survives([] { terrawright_start(); });
     if (!returned) {
         if (TW_FUZZ_FILE == 0) abort();   // preferences never end the start
+        int line_ends = 0;
+        for (size_t k = 0; k < size; k++) line_ends += data[k] == '\n' || data[k] == '\r';
+        if (line_ends < 12000 && inf_open(input_path.c_str(), kind_text, world_db_version, 0)) abort();
+        inf1.close();
         return 0;
     }
     if (inf1.is_open()) abort();
@@ -88,7 +97,14 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     idle_frame(handle_apt);
     idle_frame(handle_nav);
+    // A database with lines left out asks before it is saved over: the
+    // input's first byte answers, and what Replace keeps goes.
+    static int answer;
+    answer = size && data[0] % 2 ? replace_file : replace_cancel;
+    utils_calls.MACIBM_replace_alert = [](const char*) { return answer; };
     writeout(mode_airports);
     writeout(mode_navaids);
+    remove((apt_file + aside_ending).c_str());
+    remove((nav_file + aside_ending).c_str());
     return 0;
 }

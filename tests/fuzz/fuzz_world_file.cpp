@@ -2,14 +2,20 @@
 // nav data" folder of a program folder in the scratch folder. Built once per
 // file and program: WORLD_FILE names it ("apt.dat", "nav.dat", "fix.dat")
 // and WORLD_READER the program's reader (the simulator's read_apt_dat,
-// read_nav_dat, read_fix_dat, Skycaster's read_airports).
+// read_nav_dat, read_fix_dat, Skycaster's read_airports). A line that does
+// not read never ends the program: only an airport file whose header is
+// refused, or a full table (more lines than any input of a few hundred
+// kilobytes holds short of 12,000), may.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "HL_FILE.h"
+#include "HL_FUNCT_world.h"
 #include "HL_MNW.h"
 #include "records.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -24,10 +30,21 @@ void fuzz_setup(void)
     file_path = std::string(app_path) + "additional nav data/" + WORLD_FILE;
 }
 
+// The smallest table's capacity in lines.
+static const int table_lines = 12000;
+
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     inf_use = 1;
     fuzz_write(file_path.c_str(), data, size);
-    survives([] { WORLD_READER(); });
+    int returned = survives([] { WORLD_READER(); });
+    if (inf1.is_open()) abort();
+    int line_ends = 0;
+    for (size_t k = 0; k < size; k++) line_ends += data[k] == '\n' || data[k] == '\r';
+    if (!returned && line_ends < table_lines) {
+        if (strcmp(WORLD_FILE, "apt.dat") != 0) abort();
+        if (inf_open(file_path.c_str(), kind_text, world_db_version, 0)) abort();
+        inf1.close();
+    }
     return 0;
 }

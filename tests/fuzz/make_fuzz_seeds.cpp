@@ -169,11 +169,24 @@ static std::string world_wrong_header(const char* name)
     return "I\n363 version\n" + body.substr(third + 1);
 }
 
-// A world file cut off halfway, where the scanning alert must name the file.
+// A world file cut off halfway, where the notice must name the file.
 static std::string world_cut_short(const char* name)
 {
     std::string body = read_whole(program / "additional nav data" / name);
     return body.substr(0, body.size() / 2);
+}
+
+// A small world file with lines that do not read among sound ones: a word
+// where a number belongs, a line cut short, an airport's runways after it.
+static std::string world_lines_left_out(const char* name)
+{
+    if (strcmp(name, "apt.dat") == 0)
+        return "I\n500 airports\n1 1159 1 1 KSBD San Bernardino\n10 34.1 -117.2 06 x abc 10000 200 2335321\n"
+               "1 1571 0\n10 34.0 -117.1 08 x 78 4514 75 1111111\n1 600 0 0 KNOR\n99\n";
+    if (strcmp(name, "nav.dat") == 0)
+        return "I\n500 navaids\n3 33.9 -117.5 1300 11220 0 PDZ  Paradise\n2 34.1 -118.0 300\n"
+               "2 34.1 -118.0 300 NDB 0 EMT  El Monte\r\n99\n";
+    return "I\n500 version\n 34.1 -118.9 SADDE\n 34.0 -118.8\n 34.0 west FUELR\n 33.9 -118.1 SUZ";
 }
 
 // ---- custom objects ------------------------------------------------------------
@@ -305,10 +318,12 @@ int main(int argc, char** argv)
         copy_generated(target.c_str(), "additional nav data", {file.c_str()});
         put(target.c_str(), "fault_wrong_header.dat", world_wrong_header(file.c_str()));
         put(target.c_str(), "fault_cut_short.dat", world_cut_short(file.c_str()));
+        put(target.c_str(), "fault_lines_left_out.dat", world_lines_left_out(file.c_str()));
     }
     copy_generated("fuzz_skycaster_apt", "additional nav data", {"apt.dat"});
     put("fuzz_skycaster_apt", "fault_wrong_header.dat", world_wrong_header("apt.dat"));
     put("fuzz_skycaster_apt", "fault_cut_short.dat", world_cut_short("apt.dat"));
+    put("fuzz_skycaster_apt", "fault_lines_left_out.dat", world_lines_left_out("apt.dat"));
 
     copy_generated("fuzz_fill_buffer", "sounds", {".wav"});
     copy_generated("fuzz_fill_buffer", "planes", {".wav"});
@@ -355,6 +370,7 @@ int main(int argc, char** argv)
     put("fuzz_custom_object", "fault_crlf.OBJ", object_of_lines(3, "\r\n"));
     put("fuzz_custom_object", "fault_each_kind.OBJ", object_of_each_kind());
     put("fuzz_custom_object", "fault_no_elements.OBJ", "I\n99\n");
+    put("fuzz_custom_object", "fault_word_after_a_face.OBJ", "I\n3 brick\n0 0 0\n1 0 0\n0 0 1\n2 1 1 1\n0 0 zero\n");
 
     copy_generated("fuzz_scenery_square", "additional nav data", {".env"});
     put("fuzz_scenery_square", "small.env", square_file("", "Untitled"));
@@ -382,8 +398,10 @@ int main(int argc, char** argv)
     put("fuzz_terrawright_apt", "fault_runway_first.dat",
         "I\n500 airports\n10  34.1 -117.2 06 x  57.00 10000  200 2335321\n1   1159 1 1 KSBD San Bernardino\n99\n");
     put("fuzz_terrawright_apt", "fault_cut_short.dat", world_cut_short("apt.dat"));
+    put("fuzz_terrawright_apt", "fault_lines_left_out.dat", world_lines_left_out("apt.dat"));
     copy_generated("fuzz_terrawright_nav", "additional nav data", {"nav.dat"});
     put("fuzz_terrawright_nav", "fault_cut_short.dat", world_cut_short("nav.dat"));
+    put("fuzz_terrawright_nav", "fault_lines_left_out.dat", world_lines_left_out("nav.dat"));
 
     prefs_seeds("fuzz_grab_prefs");
     prefs_seeds("fuzz_grab_situation");

@@ -1,7 +1,9 @@
 // Skycaster's start-up over a small program folder of its own: which
 // weather it takes from the preferences, the reports, both or neither, and
-// from preferences or reports that do not read; the departure time and the preferences
-// station's hour across midnight; the airport table's runway ranges; report
+// from preferences or reports that do not read; the departure time and the
+// preferences station's hour across midnight; the airport table's runway
+// ranges, its lines that do not read and the files that cannot be read at
+// all; report
 // lines blank, short, long and garbled; and
 // the aircraft read, its engine factors, its byte order and the files it
 // refuses. Also the read-back of the simulator's own preferences (the
@@ -247,33 +249,80 @@ TEST_F(Startup, RunwayRangesBelongToTheirAirportsOnly)
     EXPECT_TRUE(apt_has_runway(1));
 }
 
-// Cut inside a line or at a line's end, the file is named by its path.
-TEST_F(StartupDeathTest, AnAirportFileCutShortIsAScanningErrorNamingIt)
+// A line that does not read is left out with one notice, and the briefing
+// goes on with the others: an airport whose runway line is left out has no
+// place, so its report is no station. The file stays as it was.
+TEST_F(Startup, AnAirportLineThatDoesNotReadIsLeftOutAndTheBriefingGoesOn)
 {
     std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/apt.dat");
     ASSERT_GT(shipped.size(), 4096u);
+    auto cut_at = [](const std::string& body) {
+        return "It is cut short: it ends at line " +
+               std::to_string(std::count(body.begin(), body.end(), '\n') + (body.back() == '\n' ? 0 : 1)) + ".";
+    };
+    const std::string short_of_40 = std::string(test_airports).substr(0, strlen(test_airports) - 40);
+    const std::string inside = first_bytes(shipped, 4096, 0), whole = first_bytes(shipped, 4096, 1);
     const struct {
         const char* what;
         std::string apt;
+        std::vector<std::string> left_out;
+        std::string cut;
+        int stations;
     } cases[] = {
-        {"the test airports 40 characters short", std::string(test_airports).substr(0, strlen(test_airports) - 40)},
-        {"the shipped file cut inside a line", first_bytes(shipped, 4096, 0)},
-        {"the shipped file cut at a line end", first_bytes(shipped, 4096, 1)},
+        {"a word in KREI's runway",
+         "I\n500 test airports\n"
+         "1 1159 1 1 KSBD San Bernardino International\n"
+         "10 34.0954 -117.2350 6 x 67.00 10000 200 2335321\n"
+         "1 1571 0 1 KREI Redlands Municipal\n"
+         "10 34.0853 -117.1465 8 x 92.00 4505 75 paved\n"
+         "99\n",
+         {"Line 6 holds \"paved\" where a number belongs (the runway's code)."}, "", 1},
+        {"the test airports 40 characters short", short_of_40, {cut_at(short_of_40)}, "", 2},
+        {"the shipped file cut inside a line", inside, {cut_at(inside)}, "", 2},
+        {"the shipped file cut at a line end", whole, {}, cut_at(whole), 2},
     };
     for (const auto& c : cases) {
         make_folder({c.apt.c_str(), nullptr, two_reports});
-        ends_the_start_up();
-        size_t lines = std::count(c.apt.begin(), c.apt.end(), '\n') + (c.apt.back() == '\n' ? 0 : 1);
-        EXPECT_EQ(read_file("Error.out"),
-                  path_alert_lines("File-scanning error! file:", folder() + "additional nav data/apt.dat",
-                                   "It is cut short: it ends at line " + std::to_string(lines) + ".") +
-                      "end simulation\n")
-            << c.what;
+        start_up();
+        err.close();
+        const std::string path = folder() + "additional nav data/apt.dat";
+        EXPECT_EQ(read_file("Error.out"), lines_left_out_log(path, c.left_out, c.cut)) << c.what;
+        EXPECT_EQ(wxr_apt_max, c.stations) << c.what;
+        EXPECT_STREQ(wxr_id[0], "KSBD") << c.what;
+        EXPECT_TRUE(read_file(path) == c.apt) << c.what;
+        fresh_error_out();
     }
 }
 
-// A missing airport file is told, with its path and where its case is kept,
-// before the first scan ends the start.
+// The briefing is between airports: an airport file that is there but
+// cannot be read ends the start, saying what is wrong and how to keep it.
+TEST_F(StartupDeathTest, AnAirportFileThatCannotBeReadEndsTheStartSayingWhy)
+{
+    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+                         "shipped file there again.";
+    const struct {
+        const char* apt;
+        std::string words;
+    } cases[] = {
+        {"", "It is empty."},
+        {"I\n499 test airports\n" AIRPORT_LINES, "It is version 499; Skycaster reads version 500."},
+        {"KSBD KSBD 1150 30 SCT 8 R- 59/40/2710/992\n", "It is another kind of file: its header is not one of Skycaster's."},
+    };
+    for (const auto& c : cases) {
+        make_folder({c.apt, nullptr, two_reports});
+        ends_the_start_up();
+        const std::string path = folder() + "additional nav data/apt.dat";
+        EXPECT_EQ(read_file("Error.out"),
+                  path_alert_lines("Skycaster cannot read this airport file, and cannot brief without it:", path,
+                                   c.words + advice) +
+                      "end simulation\n")
+            << c.words;
+        EXPECT_EQ(read_file(path), c.apt) << c.words;
+    }
+}
+
+// A missing airport file ends the start, told with its path and where its
+// case is kept.
 TEST_F(StartupDeathTest, AMissingAirportFileIsToldByItsPath)
 {
     make_folder({test_airports, nullptr, two_reports});

@@ -64,6 +64,24 @@ inline std::string path_alert_lines(const std::string& before, const std::string
 {
     return before + "\n" + path + "\n" + after + "\n" + alert_path_in_log + "\n";
 }
+// What Error.out holds after a database was read with the lines in words
+// left out, and cut (when not "") the words of its missing end mark: each
+// line left out listed with the file, then the file's one notice.
+inline std::string lines_left_out_log(const std::string& path, const std::vector<std::string>& words,
+                                      const std::string& cut)
+{
+    std::string listed;
+    for (const std::string& w : words) listed += path + ": " + w + "\n";
+    size_t n = words.size();
+    std::string before = n == 0   ? "This file ends before its end mark, 99; every line it holds is read:"
+                         : n == 1 ? "I could not read one line of this file and left it out; the other lines are read:"
+                                  : "I could not read " + std::to_string(n) +
+                                        " lines of this file and left them out; the other lines are read:";
+    std::string after = n == 0 ? cut : words[0];
+    if (n && !cut.empty()) after += " " + cut;
+    if (n > 1) after += " \"Error.out\" lists every line left out.";
+    return listed + path_alert_lines(before, path, after);
+}
 // The same alert's text in the system message box (no window yet).
 inline std::string path_alert_box(const std::string& before, const std::string& path, const std::string& after)
 {

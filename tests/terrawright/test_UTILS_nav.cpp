@@ -127,9 +127,11 @@ TEST_F(NavaidScreen, ANewNavaidSavedUneditedReadsBackWithItsIdAndName)
     int type = 0, frq = 0;
     float lat, lon, h, hdng;
     char id[5], name[40];
+    begin_record_lines();
     for (int k = 0; k < 2; k++) {
-        type = intscan(nav_path);
-        fio_nav_line(&type, &lat, &lon, &h, &frq, &hdng, id, name, 1);
+        ASSERT_EQ(read_record_line(), 1);
+        ASSERT_EQ(rec_int(&type, "the navaid's type"), 1);
+        ASSERT_EQ(fio_nav_line(&type, &lat, &lon, &h, &frq, &hdng, id, name, 1), 1);
     }
     inf1.close();
     EXPECT_EQ(type, 3);

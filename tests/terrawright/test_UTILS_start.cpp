@@ -1,8 +1,9 @@
 // Terrawright's start-up over its preferences and databases (missing,
 // damaged, cut short, out of range, at and past the tables' limits, runways without an
-// airport), the menus and keys in every edit mode, name entry in the
-// database screens, Quit's three questions, the shipped databases saved
-// unchanged, and a user's texture that is no 24-bit bitmap.
+// airport, lines that do not read), the question before a database with
+// lines left out is saved over, the menus and keys in every edit mode, name
+// entry in the database screens, Quit's three questions, the shipped
+// databases saved unchanged, and a user's texture that is no 24-bit bitmap.
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
@@ -264,28 +265,173 @@ TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
     }
 }
 
-// A shipped database cut to its first kilobytes, inside a line or at a
-// line's end, ends the program naming its path.
-TEST_F(TerrawrightStart, ADatabaseCutShortEndsTheProgramNamingItsPath)
+// A database that is there but cannot be read ends the start, saying what
+// is wrong and how to keep the file; the file stays as it was.
+TEST_F(TerrawrightStart, ADatabaseThatCannotBeReadEndsTheProgramSayingWhy)
 {
-    const std::string shipped = std::string(PROGRAM_DIR) + "additional nav data/";
+    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+                         "shipped file there again.";
     const struct {
         const char* file;
-        int whole_lines;
-    } cases[] = {{"apt.dat", 0}, {"apt.dat", 1}, {"nav.dat", 0}, {"nav.dat", 1}};
+        const char* body;
+        const char* before;
+        std::string words;
+    } cases[] = {
+        {"apt.dat", "", "Terrawright cannot read this airport file, and cannot start without it:", "It is empty."},
+        {"apt.dat", "I\n400 test airports\n99\n", "Terrawright cannot read this airport file, and cannot start without it:",
+         "It is version 400; Terrawright reads version 500."},
+        {"nav.dat", "PK\x03\x04", "Terrawright cannot read this navaid file, and cannot start without it:",
+         "It is another kind of file: its header is not one of Terrawright's."},
+        {"nav.dat", "I\n", "Terrawright cannot read this navaid file, and cannot start without it:",
+         "It is cut short inside its header."},
+    };
     for (const auto& c : cases) {
-        std::string text = read_file(shipped + c.file);
-        ASSERT_GT(text.size(), 4096u) << c.file;
         write_small_world();
-        std::string body = first_bytes(text, 4096, c.whole_lines);
-        write_db(c.file, body);
-        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
-            << c.file;
-        size_t lines = std::count(body.begin(), body.end(), '\n') + (body.back() == '\n' ? 0 : 1);
-        std::string words = "It is cut short: it ends at line " + std::to_string(lines) + ".";
-        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", nav_folder() + c.file, words) + "end simulation\n")
-            << c.file << (c.whole_lines ? " cut at a line end" : " cut inside a line");
+        write_db(c.file, c.body);
+        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "") << c.file << ": " << c.words;
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, nav_folder() + c.file, c.words + advice) + "end simulation\n")
+            << c.file << ": " << c.words;
+        EXPECT_EQ(read_file(nav_folder() + c.file), c.body) << c.file << ": " << c.words;
     }
+}
+
+// A line that does not read is left out with one notice a file, and the
+// editor starts with the other lines; a runway after an airport line left
+// out belongs to no airport. The file stays as it was.
+TEST_F(TerrawrightStart, ADatabaseLineThatDoesNotReadIsLeftOutAndTheEditorStarts)
+{
+    const std::string shipped = std::string(PROGRAM_DIR) + "additional nav data/";
+    const std::string apt_text = read_file(shipped + "apt.dat"), nav_text = read_file(shipped + "nav.dat");
+    ASSERT_GT(apt_text.size(), 4096u);
+    ASSERT_GT(nav_text.size(), 4096u);
+    auto lines_of = [](const std::string& body) {
+        return "It is cut short: it ends at line " +
+               std::to_string(std::count(body.begin(), body.end(), '\n') + (body.back() == '\n' ? 0 : 1)) + ".";
+    };
+    const std::string apt_inside = first_bytes(apt_text, 4096, 0), apt_whole = first_bytes(apt_text, 4096, 1);
+    const std::string nav_inside = first_bytes(nav_text, 4096, 0), nav_whole = first_bytes(nav_text, 4096, 1);
+    const struct {
+        const char* what;
+        const char* file;
+        std::string body;
+        std::vector<std::string> left_out;
+        std::string cut;
+        int airports, runways, navaids;
+    } cases[] = {
+        {"a word in a runway's length", "apt.dat",
+         std::string(apt_header) + airport_line(0) + runway_line(0) +
+             "10  34.000001 -117.235001  2 x  67.00 long  200 2335321\n" + airport_line(1) + "99\n",
+         {"Line 5 holds \"long\" where a number belongs (the runway's length)."}, "", 2, 1, 4},
+        {"an airport line cut short: its runway is nobody's", "apt.dat",
+         std::string(apt_header) + airport_line(0) + runway_line(0) + "1   1159 1 0\n" + runway_line(1) +
+             airport_line(2) + runway_line(2) + "99\n",
+         {"Line 5 ends before the airport's ID."}, "", 2, 3, 4},
+        {"a navaid cut inside its line", "nav.dat",
+         std::string(nav_header) + navaid_line(0) + "3  33.918800 -117.529404   1300.0\n" + navaid_line(2) + "99\n",
+         {"Line 4 ends before the navaid's frequency."}, "", 3, 3, 2},
+        {"the shipped airports cut inside a line", "apt.dat", apt_inside, {lines_of(apt_inside)}, "", -1, -1, 4},
+        {"the shipped airports cut at a line end", "apt.dat", apt_whole, {}, lines_of(apt_whole), -1, -1, 4},
+        {"the shipped navaids cut inside a line", "nav.dat", nav_inside, {lines_of(nav_inside)}, "", 3, 3, -1},
+        {"the shipped navaids cut at a line end", "nav.dat", nav_whole, {}, lines_of(nav_whole), 3, 3, -1},
+    };
+    for (const auto& c : cases) {
+        write_small_world();
+        write_db(c.file, c.body);
+        fresh_error_out();
+        terrawright_start();
+        err.close();
+        EXPECT_EQ(error_out(), lines_left_out_log(nav_folder() + c.file, c.left_out, c.cut)) << c.what;
+        // -1: the shipped file's count, whatever it is.
+        EXPECT_TRUE(c.airports < 0 || apt_wrl_max + 1 == c.airports) << c.what;
+        EXPECT_TRUE(c.runways < 0 || rwy_wrl_max + 1 == c.runways) << c.what;
+        EXPECT_TRUE(c.navaids < 0 || nav_wrl_max + 1 == c.navaids) << c.what;
+        EXPECT_TRUE(read_file(nav_folder() + c.file) == c.body) << c.what;
+        // Each airport's runways lie inside the table and after its own line.
+        for (int a = 0; a <= apt_wrl_max; a++)
+            EXPECT_TRUE(apt_lo_ind[a] >= 0 && apt_hi_ind[a] >= apt_lo_ind[a] - 1 && apt_hi_ind[a] <= rwy_wrl_max)
+                << c.what << ": airport " << a;
+    }
+    // The runway after the airport line left out is read but nobody's.
+    write_db("apt.dat", std::string(apt_header) + airport_line(0) + runway_line(0) + "1   1159 1 0\n" +
+                            runway_line(1) + airport_line(2) + runway_line(2) + "99\n");
+    terrawright_start();
+    EXPECT_EQ(apt_hi_ind[0], 0);
+    EXPECT_EQ(apt_lo_ind[1], 2);
+    EXPECT_EQ(apt_hi_ind[1], 2);
+}
+
+// The question the save asks before it replaces a file, and each name it
+// was asked about.
+static int replace_answer = replace_cancel;
+static std::vector<std::string> replace_asked;
+
+// A database the start left a line out of is saved over only on Replace,
+// which keeps the old file beside the new one as NAME.damaged; Cancel
+// writes nothing. Replace with a save that fails puts the file back.
+TEST_F(TerrawrightStart, SavingADatabaseWithLinesLeftOutAsksFirst)
+{
+    const struct {
+        const char* file;
+        int kind;
+        std::string body;
+    } cases[] = {
+        {"apt.dat", mode_airports,
+         std::string(apt_header) + airport_line(0) + "10  34.000001 -117.235001  2 x  67.00 long  200 2335321\n" +
+             airport_line(1) + "99\n"},
+        {"nav.dat", mode_navaids, std::string(nav_header) + navaid_line(0) + "3  33.9\n" + navaid_line(1) + "99\n"},
+    };
+    for (const auto& c : cases)
+        for (int answer : {replace_cancel, replace_file}) {
+            SCOPED_TRACE(std::string(c.file) + (answer == replace_file ? ", Replace" : ", Cancel"));
+            const std::string path = nav_folder() + c.file, kept = path + ".damaged";
+            write_small_world();
+            write_db(c.file, c.body);
+            std::filesystem::remove(kept);
+            terrawright_start();
+            // One edit of each table.
+            C_to_C("Edited", apt_name[0]);
+            C_to_C("Edited", nav_name[0]);
+            msc.apt_dirty = msc.nav_dirty = 1;
+            utils_calls.MACIBM_replace_alert = [](const char* name) {
+                replace_asked.push_back(name);
+                return replace_answer;
+            };
+            replace_answer = answer;
+            replace_asked.clear();
+            int saved = writeout(c.kind);
+            EXPECT_EQ(replace_asked, std::vector<std::string>{std::string(c.file) + " that could not be read"});
+            if (answer == replace_cancel) {
+                EXPECT_EQ(saved, 0);
+                EXPECT_EQ(c.kind == mode_airports ? msc.apt_dirty : msc.nav_dirty, 1);
+                EXPECT_TRUE(read_file(path) == c.body) << "the file byte for byte";
+                EXPECT_FALSE(std::filesystem::exists(kept));
+                EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+                continue;
+            }
+            EXPECT_EQ(saved, 1);
+            EXPECT_EQ(c.kind == mode_airports ? msc.apt_dirty : msc.nav_dirty, 0);
+            EXPECT_TRUE(read_file(kept) == c.body) << "the old bytes kept beside";
+            EXPECT_NE(read_file(path).find("Edited"), std::string::npos);
+            // The file is the editor's now: the next save asks no more.
+            replace_asked.clear();
+            EXPECT_EQ(writeout(c.kind), 1);
+            EXPECT_TRUE(replace_asked.empty());
+
+            // Replace, but the new file cannot be written: the old one is
+            // back under its name and nothing is left beside it.
+            std::filesystem::remove(kept);
+            write_db(c.file, c.body);
+            terrawright_start();
+            utils_calls.MACIBM_replace_alert = [](const char* name) {
+                replace_asked.push_back(name);
+                return replace_answer;
+            };
+            std::filesystem::create_directories(path + ".new");
+            EXPECT_EQ(writeout(c.kind), 0);
+            std::filesystem::remove(path + ".new");
+            EXPECT_TRUE(read_file(path) == c.body);
+            EXPECT_FALSE(std::filesystem::exists(kept));
+        }
 }
 
 // A shipped database read and saved again is the same file, byte for byte.

@@ -1,8 +1,8 @@
 // The object ring: the cursor wrapping over a slot that held another object,
 // the level objects and navaid huts as built, custom object files read (their
-// layouts, their alerts, a missing file), the scanners handed back to the
-// scenery square, and every object stood on the terrain at its reference
-// point. Custom object textures need a window: the files here use none
+// layouts, the notice of one that does not read, a missing file), the
+// scanners handed back to the scenery square, and every object stood on the
+// terrain at its reference point. Custom object textures need a window: the files here use none
 // (see volanto-gl/test_Genwrld_objects_gl.cpp).
 #include <gtest/gtest.h>
 
@@ -447,40 +447,79 @@ TEST_F(ObjectRing, FiftyOneElementsLoadAndTheEndMarkStaysInTheirSlot)
     EXPECT_EQ(obj_poltyp[1][0], 7);
 }
 
-TEST_F(ObjectRing, DamagedObjectFilesEndTheProgramNamingTheFile)
+// A custom object file that does not read is told once a run, naming the
+// file as found and what is wrong, and its object is left out whole: nothing
+// of it is drawn, the flight goes on, and the file stays as it was.
+TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
 {
     std::string element = "2 1 1 1\n0 0 0\n1 0 0\n", full = "I\n";
     for (int e = 0; e < obj_elements; e++) full += element;
-    // Named on the disk in small letters: the alert names it so, not as the
+    // Named on the disk in small letters: the notice names it so, not as the
     // loader builds the name.
     const std::string path = folder + "bad.obj";
+    const char* unread = "I could not read this custom object file:";
     const char* creator = "Object files must start with an A or an I (Apple or IBM creator) and then a carriage return!";
     const char* vertices = "Must have 1, 2, 3, or 4 vertices in each element of the object!";
     const struct {
         const char* what;
-        std::string body, alert;
+        std::string body;
+        const char* before;
+        std::string words;
     } cases[] = {
-        {"a 52nd element", full + element + "99\n", path_alert_lines("Too many polys in the custom object!", path, "")},
-        {"another creator mark", "X\n99\n", path_alert_lines(creator, path, "")},
-        {"an empty file", "", path_alert_lines(creator, path, "")},
-        {"five vertices", "I\n" + element + "5 Untitled\n", path_alert_lines(vertices, path, "")},
-        {"no vertices", "I\n0 1 1 1\n", path_alert_lines(vertices, path, "")},
-        {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1",
-         path_alert_lines("File-scanning error! file:", path, "It is cut short: it ends at line 4.")},
-        {"no end mark", "I\n" + element,
-         path_alert_lines("File-scanning error! file:", path, "It is cut short: it ends at line 4.")},
+        {"a 52nd element", full + element + "99\n", "Too many polys in the custom object!",
+         "Line 155 begins element 52; an object holds 51 at most."},
+        {"another creator mark", "X\n99\n", creator, ""},
+        {"an empty file", "", unread, "It is empty."},
+        {"five vertices after a textured face", "I\n3 brick\n0 0 0\n1 0 0\n0 0 1\n5 Untitled\n", vertices,
+         "Line 6 gives an element 5 vertices."},
+        {"no vertices", "I\n0 1 1 1\n", vertices, "Line 2 gives an element 0 vertices."},
+        {"a word where a number belongs", "I\n2 1 1 1\n0 0 zero\n1 0 0\n99\n", unread,
+         "Line 3 holds \"zero\" where a number belongs."},
+        {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1", unread, "It is cut short: it ends at line 4."},
+        {"no end mark", "I\n" + element, unread, "It is cut short: it ends at line 4."},
     };
+    static const float no_points[obj_elements][4][3] = {};
+    static const int no_elements[obj_elements] = {};
     for (const auto& c : cases) {
         write_file(path, c.body);
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                build_obs(1000, -1000, 0, "bad", obj_custom);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
-        EXPECT_EQ(error_out(), c.alert + "end simulation\n") << c.what;
+        clear_object_ring_run();
+        // The scenery square's reading, soft, with nothing failed yet.
+        scan_soft = 1;
+        scan_failed = 0;
+        set_inf_fault(fault_none, "square");
+        fresh_error_out();
+        // The slot held a VOR: none of it, and nothing of the file, stays.
+        build(1000, -1000, 0, "", obj_vor);
+        obr.cursor = -1;
+        int s = build(1000, -1000, 0, "bad", obj_custom);
+        ASSERT_EQ(s, 0) << c.what;
+        EXPECT_EQ(obj_type[0], 0) << c.what;
+        EXPECT_EQ(memcmp(obj_xyz[0], no_points, sizeof no_points), 0) << c.what;
+        EXPECT_EQ(memcmp(obj_poltyp[0], no_elements, sizeof no_elements), 0) << c.what;
+        EXPECT_EQ(memcmp(obj_texrgb[0], no_elements, sizeof no_elements), 0) << c.what;
+        EXPECT_EQ(obr.tex_count, 0) << c.what << ": no texture named";
+        EXPECT_EQ(inf_use, 1) << c.what;
+        EXPECT_FALSE(inf2.is_open()) << c.what;
+        EXPECT_EQ(scan_soft, 1) << c.what;
+        EXPECT_EQ(scan_failed, 0) << c.what;
+        EXPECT_STREQ(inf_fault.path, "square") << c.what;
+        // The region pages the object in again: left out, and not told again.
+        build(1000, -1000, 0, "bad", obj_custom);
+        EXPECT_EQ(obj_type[obr.cursor], 0) << c.what;
+        err.close();
+        std::string words = c.words.empty() ? "" : c.words + " ";
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, path, words + "The object is left out.")) << c.what;
+        EXPECT_TRUE(read_file(path) == c.body) << c.what;
+        scan_soft = 0;
     }
+    // Another file that does not read is told in its turn; a sound one is built.
+    fresh_error_out();
+    write_file(folder + "worse.OBJ", "");
+    write_object("good", "I\n" + element + "99\n");
+    EXPECT_EQ(obj_type[build(1000, -1000, 0, "worse", obj_custom)], 0);
+    EXPECT_EQ(obj_type[build(1000, -1000, 0, "good", obj_custom)], obj_list_base + 1);
+    err.close();
+    EXPECT_EQ(error_out(), path_alert_lines(unread, folder + "worse.OBJ", "It is empty. The object is left out."));
 }
 
 TEST_F(ObjectRing, EmptyAndMissingObjectFiles)

@@ -126,7 +126,10 @@ TEST(ScannerDeathTest, AWrongVersionIsSilentWithoutFatalAndTheAlertWithIt)
             ::testing::ExitedWithCode(1), "");
         EXPECT_EQ(error_out(),
                   "The following file is the wrong version for this version of Volanto:\n" + path +
-                      "\nThrow that file away: the next build of the suite writes a shipped file that is missing again.\n"
+                      (f.kind == 202 ? "\nIt is version 45; Volanto reads version 46."
+                                     : "\nIt is version 510; Volanto reads version 511.") +
+                      " Move it out of its folder to keep it; if it came with the suite, the next build of the suite "
+                      "writes it there again.\n"
                       "Error.out holds that path as written, in its own small letters and capitals.\nend simulation\n");
     }
 }

@@ -1,7 +1,8 @@
 // Record lines of the airport and navaid databases: the exact text each
-// writer produces, every record read back through the scanners (IDs of one
-// to four characters, long names, the runway code's digits), the readers'
-// rules for headings and flags, and the scanning alert for a damaged line.
+// writer produces, every record read back a line at a time (IDs of one to
+// four characters, long names, the runway code's digits), the readers'
+// rules for headings and flags, and what a line that does not read says:
+// its line and the field met there.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -27,12 +28,24 @@ static std::string written(const std::function<void(void)>& write)
     return all.substr(all.find('\n', 2) + 1);
 }
 
-// Opens a text file holding body after the header, ready for the readers.
+// Opens a text file holding body after the header, its first line the
+// record line for the readers.
 static void open_body(const std::string& body)
 {
     std::string path = at("in.dat");
     write_file(path, "I\n500 version\n" + body);
     ASSERT_EQ(inf_open(path.c_str(), kind_text, 500, 1), 1);
+    begin_record_lines();
+    ASSERT_EQ(read_record_line(), 1);
+}
+
+// The next line's record code, as the databases' readers take it.
+static int next_code(void)
+{
+    int code = -1;
+    EXPECT_EQ(read_record_line(), 1);
+    EXPECT_EQ(rec_int(&code, "the record code"), 1);
+    return code;
 }
 
 struct apt_rec {
@@ -115,8 +128,9 @@ TEST(RecordLines, WhatIsWrittenReadsBackWithIdsOfEveryWidth)
     rwy_io(r, 0);
     ASSERT_EQ(ouf_close(), 1);
     ASSERT_EQ(inf_open(path.c_str(), kind_text, 500, 1), 1);
+    begin_record_lines();
     for (const char* id : ids) {
-        EXPECT_EQ(intscan("code"), 1);
+        EXPECT_EQ(next_code(), 1);
         apt_rec a = {};
         apt_io(a, 1);
         char want[5];
@@ -126,7 +140,7 @@ TEST(RecordLines, WhatIsWrittenReadsBackWithIdsOfEveryWidth)
         EXPECT_FLOAT_EQ(a.h, 1159);
         EXPECT_EQ(a.twr, 1);
         EXPECT_EQ(a.bld, 0);
-        EXPECT_EQ(intscan("code"), 2);
+        EXPECT_EQ(next_code(), 2);
         nav_rec n = {};
         n.type = -1;
         nav_io(n, 1);
@@ -136,7 +150,7 @@ TEST(RecordLines, WhatIsWrittenReadsBackWithIdsOfEveryWidth)
         EXPECT_EQ(n.frq, 359);
         EXPECT_FLOAT_EQ(n.lat, 34.0866f);
     }
-    EXPECT_EQ(intscan("code"), 10);
+    EXPECT_EQ(next_code(), 10);
     rwy_rec back = {};
     rwy_io(back, 1);
     EXPECT_FLOAT_EQ(back.lat, 34.095402f);
@@ -188,50 +202,46 @@ TEST(RecordLines, ReadingWrapsTheHeadingOnceAndTakesOnlyOneAsAFlag)
     }
 }
 
-// A damaged line ends the program with the scanning alert naming the file,
-// whichever field fails.
-TEST(RecordLinesDeathTest, ADamagedLineGivesTheScanningAlertNamingItsFile)
+// A line that does not read gives 0, and its words name the line and the
+// field met there: a word where a number belongs, or the line's end.
+TEST(RecordLines, ALineThatDoesNotReadNamesItsLineAndTheFieldMetThere)
 {
     const struct {
         const char* body;
         int kind;   // 1 airport, 10 runway, else navaid
-        const char* field;
-        const char* word;   // what stands where a number belongs; none for a line cut short
+        const char* words;
     } cases[] = {
-        {" x 1 1 KSBD San Bernardino\n", 1, "elevation", "x"},
-        {" 1159 one 1 KSBD San Bernardino\n", 1, "tower", "one"},
-        {" 1159 1 1 ", 1, "airport ID", nullptr},
-        {" 1159 1 1 KSBD San Bernardino", 1, "airport name", nullptr},
-        {" north -117.2 6 x 67 10000 200 1111111\n", 10, "latitude", "north"},
-        {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10, "runway number", "six"},
-        {" 34.1 -117.2 6", 10, "heading", nullptr},
-        {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10, "width", "wide"},
-        {" 34.1 -117.2 6 x 67 10000 200\n", 10, "runway code", nullptr},
-        {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3, "frequency", "VHF"},
-        {" 33.9 -117.5 1300 11220 0 PD", 3, "navaid ID", nullptr},
-        {" 33.9 -117.5 1300 11220 0 PDZ  Paradise", 3, "navaid name", nullptr},
+        {" x 1 1 KSBD San Bernardino\n", 1, "Line 3 holds \"x\" where a number belongs (the airport's elevation)."},
+        {" 1159 one 1 KSBD San Bernardino\n", 1,
+         "Line 3 holds \"one\" where a number belongs (the airport's tower flag)."},
+        {" 1159 1 1 \n", 1, "Line 3 ends before the airport's ID."},
+        {" 1159 1\n 1 KSBD San Bernardino\n", 1, "Line 3 ends before the airport's building flag."},
+        {" north -117.2 6 x 67 10000 200 1111111\n", 10,
+         "Line 3 holds \"north\" where a number belongs (the runway's latitude)."},
+        {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10,
+         "Line 3 holds \"six\" where a number belongs (the runway's number)."},
+        {" 34.1 -117.2 6", 10, "Line 3 ends before the runway's side letter."},
+        {" 34.1 -117.2 6 x\n67 10000 200 1111111\n", 10, "Line 3 ends before the runway's heading."},
+        {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10,
+         "Line 3 holds \"wide\" where a number belongs (the runway's width)."},
+        {" 34.1 -117.2 6 x 67 10000 200\r\n", 10, "Line 3 ends before the runway's code."},
+        {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3,
+         "Line 3 holds \"VHF\" where a number belongs (the navaid's frequency)."},
+        {" 33.9 -117.5 1300 11220 0\n", 3, "Line 3 ends before the navaid's ID."},
     };
-    ogl_ready = 0;
     for (const auto& c : cases) {
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                open_body(c.body);
-                apt_rec a;
-                rwy_rec r;
-                nav_rec n;
-                if (c.kind == 1) apt_io(a, 1);
-                else if (c.kind == 10) rwy_io(r, 1);
-                else nav_io(n, 1);
-                exit(3);   // the line was taken whole: the test fails
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.body;
-        std::string words = c.word ? std::string("Line 3 holds \"") + c.word + "\" where a number belongs."
-                                   : std::string("It is cut short: it ends at line 3.");
-        EXPECT_EQ(read_file("Error.out"),
-                  path_alert_lines("File-scanning error! file:", at("in.dat"), words) + "end simulation\n")
-            << c.field;
+        open_body(c.body);
+        apt_rec a;
+        rwy_rec r;
+        nav_rec n;
+        int read = c.kind == 1 ? fio_apt_line(&a.h, &a.twr, &a.bld, a.id, a.name, 1)
+                   : c.kind == 10 ? fio_rwy_line(&r.lat, &r.lon, &r.num, &r.lcr, &r.hdng, &r.len, &r.width, &r.code, 1)
+                                  : fio_nav_line(&n.type, &n.lat, &n.lon, &n.h, &n.frq, &n.hdng, n.id, n.name, 1);
+        EXPECT_EQ(read, 0) << c.body;
+        char words[line_max];
+        inf_fault_words(words, sizeof words, nullptr);
+        EXPECT_STREQ(words, c.words) << c.body;
+        EXPECT_EQ(inf_fault.path, at("in.dat")) << c.body;
     }
 }
 

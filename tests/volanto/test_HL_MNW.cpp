@@ -230,20 +230,20 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
              load_plane(0);
              close_loader_surroundings();
          }},
-        {"a missing nav, airport or fix file", 1, dir + "additional nav data/fix.dat",
-         [&] { open_aptnavfix_dat("fix.dat"); }},
-        {"a damaged nav, airport or fix file", 1, dir + "additional nav data/nav.dat",
+        {"a missing nav, airport or fix file", 0, dir + "additional nav data/fix.dat", [&] { read_fix_dat(); }},
+        {"a damaged nav, airport or fix file", 0, dir + "additional nav data/nav.dat",
          [&] {
              write_file(dir + "additional nav data/nav.dat", "X\n500 version\n99\n");
-             open_aptnavfix_dat("nav.dat");
+             read_nav_dat();
          }},
+        {"an airport file that is not there", 1, dir + "additional nav data/apt.dat", [&] { read_apt_dat(); }},
         {"a missing airfoil", 1, dir + "none.afl", [&] { grabafoil("none.afl", 0, 0, 0, &almax, 0); }},
         {"a corrupted airfoil", 1, dir + "flaps.afl",
          [&] {
              write_file(dir + "flaps.afl", "I\n" + std::to_string(afl_file_version) + " version\n2345 device type code\n");
              grabafoil("flaps.afl", 0, 0, 0, &almax, 0);
          }},
-        {"a custom object's fault", 1, dir + "bad.obj",
+        {"a custom object's fault", 0, dir + "bad.obj",
          [&] {
              write_file(dir + "bad.obj", "X\n99\n");
              build_obs(1000, -1000, 0, "bad", obj_custom);

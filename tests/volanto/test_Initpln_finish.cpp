@@ -692,7 +692,8 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
         {"another version", "Version.flp", flaps_text("I", "\n", 362, 2345, 51),
          path_alert_lines("The following file is the wrong version for this version of Volanto:",
                           std::string(test_scratch_folder()) + "Version.flp",
-                          "Throw that file away: the next build of the suite writes a shipped file that is missing again.")},
+                          "It is version 362; Volanto reads version 363. Move it out of its folder to keep it; if it "
+                          "came with the suite, the next build of the suite writes it there again.")},
         {"cut short after 30 rows", "Short.flp", flaps_text("I", "\n", 363, 2345, 30),
          "File-scanning error! file:\n"},
     };

@@ -1,8 +1,10 @@
 // The world databases: the shipped files load whole and quietly, with their
 // runways and landing systems fitting together; the loader converts to
 // metres and keeps each airport's runway range, every table is full at its
-// capacity and fatal one past it, and missing, foreign, damaged, unended or
-// cut files end in their alerts, a file with another header named as damaged.
+// capacity and fatal one past it; a line that does not read is left out with
+// one notice a file, and the flight goes on; an airport file that cannot be
+// read ends the program saying why, a navaid or fix file leaves its table
+// empty after a notice.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -310,86 +312,257 @@ TEST_F(WorldDeathTest, EveryTableLoadsFullAndOneMoreIsFatal)
     }
 }
 
-TEST_F(WorldDeathTest, AMissingForeignDamagedOrUnendedFileIsFatal)
+static std::string folder_path(const char* name) { return nav_folder() + name; }
+
+// Each airport's runway numbers, and how many runways were read.
+static std::string airports_and_runways(void)
 {
-    std::string apt = nav_folder() + "apt.dat";
+    std::string t;
+    for (int a = 0; a <= apt_wrl_max; a++) {
+        t += std::string(apt_id[a]) + ":";
+        for (int r = apt_lo_ind[a]; r <= apt_hi_ind[a]; r++) t += " " + std::to_string(rwy_num[r]);
+        t += "; ";
+    }
+    return t + std::to_string(rwy_wrl_max + 1) + " runways";
+}
+
+// The notice's words as Error.out holds them after a reading that went on.
+static std::string log_after(void (*read)(void))
+{
+    fresh_error_out();
+    read();
+    err.close();
+    return error_out();
+}
+
+// Lines that do not read are left out, each file with one notice that names
+// the first and how many, "Error.out" listing them all; the other lines are
+// read, the runways after an airport line left out belong to no airport,
+// and the file stays as it was.
+TEST_F(World, ALineThatDoesNotReadIsLeftOutAndTheOthersAreRead)
+{
     const struct {
         const char* what;
-        std::string body;   // empty: no file at all
-        std::string alert;
+        const char* file;
+        void (*read)(void);
+        std::string body;
+        std::vector<std::string> left_out;
+        std::string cut;
+        std::string (*tables)(void);   // what the tables hold, in short
+        std::string want;
     } cases[] = {
-        {"no file", "",
-         path_alert_lines("I am unable to access a nav, airport, or fix data file! The path I am looking at is as follows:",
-                          apt, "Make sure the file listed above is available in the path listed above!")},
-        {"another version", "I\n499 version\n99\n",
-         path_alert_lines("The following file is the wrong version for this version of Volanto:", apt,
-                          "Throw that file away: the next build of the suite writes a shipped file that is missing again.")},
-        {"no end line", "I\n500 version\n1 10 0 0 KAAA Field\n",
-         path_alert_lines("File-scanning error! file:", apt, "It is cut short: it ends at line 3.")},
-        {"a damaged runway", "I\n500 version\n1 10 0 0 KAAA Field\n10 34 -117 9 x 90 long 100 1111111\n99\n",
-         path_alert_lines("File-scanning error! file:", apt, "Line 4 holds \"long\" where a number belongs.")},
+        {"a word in a runway's heading", "apt.dat", read_apt_dat,
+         "1 100 1 0 KAAA First\n"
+         "10 33.5 -118.5 9 x abc 5000 100 1111111\n"
+         "10 33.6 -118.5 27 x 270 5000 100 1111111\n"
+         "\n"
+         "1 200 0 0 KBBB Second\n"
+         "10 34.0 -117.0 6 x 60 3000 75 1111111\n"
+         "99\n",
+         {"Line 4 holds \"abc\" where a number belongs (the runway's heading)."}, "",
+         airports_and_runways,
+         "KAAA: 27; KBBB: 6; 2 runways"},
+        {"an airport line cut short: its runways are nobody's", "apt.dat", read_apt_dat,
+         "1 100 1 0 KAAA First\n"
+         "10 33.5 -118.5 9 x 90 5000 100 1111111\n"
+         "1 200 0\n"
+         "10 34.0 -117.0 6 x 60 3000 75 1111111\n"
+         "10 34.1 -117.0 24 x 240 3000 75 1111111\n"
+         "1 300 0 0 KCCC Third\n"
+         "10 34.2 -117.0 18 x 180 3000 75 1111111\n"
+         "99\n",
+         {"Line 5 ends before the airport's building flag."}, "",
+         airports_and_runways,
+         "KAAA: 9; KCCC: 18; 4 runways"},
+        {"a word for a record code, and no end mark", "apt.dat", read_apt_dat,
+         "1 100 1 0 KAAA First\n"
+         "ten 33.5 -118.5 9 x 90 5000 100 1111111\n"
+         "1 200 0 0 KBBB Second\n"
+         "10 34.0 -117.0 6 x 60 3000 75 1111111\n"
+         "1 three 0 0 KCCC Third\n",
+         {"Line 4 holds \"ten\" where a number belongs (the record code).",
+          "Line 7 holds \"three\" where a number belongs (the airport's elevation)."},
+         "It is cut short: it ends at line 7.",
+         airports_and_runways,
+         "KAAA:; KBBB: 6; 1 runways"},
+        {"a last line without its end", "apt.dat", read_apt_dat,
+         "1 100 1 0 KAAA First\n"
+         "1 200 0 0 KBBB Sec",
+         {"It is cut short: it ends at line 4."}, "",
+         [] { return std::to_string(apt_wrl_max + 1) + " airports, the last " + apt_id[apt_wrl_max]; },
+         "1 airports, the last KAAA"},
+        {"no end mark after whole lines", "apt.dat", read_apt_dat,
+         "1 100 1 0 KAAA First\n"
+         "1 200 0 0 KBBB Second\n",
+         {}, "It is cut short: it ends at line 4.",
+         [] { return std::to_string(apt_wrl_max + 1) + " airports, the last " + apt_id[apt_wrl_max]; },
+         "2 airports, the last KBBB"},
+        {"a navaid cut inside its line, one with a word", "nav.dat", read_nav_dat,
+         "3 33.9 -117.5 1300 11220 0 PDZ  Paradise\n"
+         "2 34.1 -118.0 300 359\n"
+         "2 34.1 -118.0 300 NDB 0 EMT  El Monte\n"
+         "2 34.0 -117.9 250 338 0 BNG  Banning\r\n"
+         "99\n",
+         {"Line 4 ends before the navaid's heading.",
+          "Line 5 holds \"NDB\" where a number belongs (the navaid's frequency)."},
+         "",
+         [] {
+             std::string t;
+             for (int n = world_nav_first; n <= nav_wrl_max; n++) t += std::string(nav_id[n]) + nav_name[n] + "; ";
+             return t;
+         },
+         "PDZ Paradise; BNG Banning; "},
+        {"a fix without its name, one with a word", "fix.dat", read_fix_dat,
+         " 34.1 -118.9 SADDE\n"
+         " 34.0 -118.8\n"
+         " 34.0 west FUELR\n"
+         " 33.9 -118.1 SUZZI\n"
+         "99\n",
+         {"Line 4 ends before the fix's name.", "Line 5 holds \"west\" where a number belongs (the fix's longitude)."},
+         "",
+         [] {
+             std::string t;
+             for (int k = 0; fix_lat[k] < 98.5f; k++) t += std::string(fix_name[k]) + "; ";
+             return t + std::to_string(fix_lat[2]);
+         },
+         "SADDE; SUZZI; 99.000000"},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(apt);
-        if (!c.body.empty()) write_file(apt, c.body);
-        EXPECT_EQ(fatal_alert(read_apt_dat), c.alert + "end simulation\n") << c.what;
+        put("apt.dat", "1 100 1 0 KAAA First\n99\n");
+        put("nav.dat", "99\n");
+        put("fix.dat", "99\n");
+        load_world_databases();
+        put(c.file, c.body);
+        std::string before = read_file(folder_path(c.file));
+        EXPECT_EQ(log_after(c.read), lines_left_out_log(folder_path(c.file), c.left_out, c.cut)) << c.what;
+        EXPECT_EQ(c.tables(), c.want) << c.what;
+        EXPECT_TRUE(read_file(folder_path(c.file)) == before) << c.what;
     }
 }
 
 // A shipped file cut to its first kilobytes, inside a line or at a line's
-// end, ends the program naming the file, whichever scan the cut stops.
-TEST_F(WorldDeathTest, AFileCutShortIsFatalNamingItsPath)
+// end, reads up to its cut: the last line left out when it has no end.
+TEST_F(World, AShippedFileCutShortIsReadUpToItsCut)
 {
     const struct {
         const char* name;
         void (*read)(void);
-        int whole_lines;
+        int (*records)(void);
+    } files[] = {
+        {"apt.dat", read_apt_dat, [] { return apt_wrl_max + 1 + rwy_wrl_max + 1; }},
+        {"nav.dat", read_nav_dat, [] { return nav_wrl_max + 1 - world_nav_first; }},
+        {"fix.dat", read_fix_dat,
+         [] {
+             int n = 0;
+             while (fix_lat[n] < 98.5f) n++;
+             return n;
+         }},
+    };
+    for (const auto& f : files)
+        for (int whole_lines = 0; whole_lines <= 1; whole_lines++) {
+            std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/" + f.name);
+            // The shipped fix list is short: it is cut in half.
+            size_t cut = std::min<size_t>(4096, shipped.size() / 2);
+            ASSERT_GT(cut, 100u) << f.name;
+            std::string path = folder_path(f.name), body = first_bytes(shipped, cut, whole_lines);
+            ASSERT_EQ(body.back() == '\n', whole_lines == 1) << f.name;
+            write_file(path, body);
+            size_t lines = std::count(body.begin(), body.end(), '\n') + (whole_lines ? 0 : 1);
+            std::string words = "It is cut short: it ends at line " + std::to_string(lines) + ".";
+            std::string log = log_after(f.read);
+            EXPECT_EQ(log, whole_lines ? lines_left_out_log(path, {}, words) : lines_left_out_log(path, {words}, ""))
+                << f.name << (whole_lines ? " cut at a line end" : " cut inside a line");
+            // Every whole record line before the cut is taken: the header and
+            // the blank lines between airports are none.
+            int blank = 0;
+            for (size_t k = 1; k < body.size(); k++) blank += body[k] == '\n' && body[k - 1] == '\n';
+            EXPECT_EQ(f.records(), (int)std::count(body.begin(), body.end(), '\n') - 2 - blank) << f.name;
+        }
+}
+
+// Without airports no start can be chosen: a file that is there but cannot
+// be read ends the program, saying what is wrong and how to keep it.
+TEST_F(WorldDeathTest, AnAirportFileThatCannotBeReadEndsTheProgramSayingWhy)
+{
+    std::string apt = folder_path("apt.dat");
+    const char* refused = "Volanto cannot read this airport file, and cannot choose a start without it:";
+    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+                         "shipped file there again.";
+    const struct {
+        const char* what;
+        const char* body;   // nullptr: no file at all
+        std::string alert;
     } cases[] = {
-        {"apt.dat", read_apt_dat, 0},
-        {"apt.dat", read_apt_dat, 1},
-        {"nav.dat", read_nav_dat, 0},
-        {"nav.dat", read_nav_dat, 1},
-        {"fix.dat", read_fix_dat, 0},
-        {"fix.dat", read_fix_dat, 1},
+        {"no file", nullptr,
+         path_alert_lines("I am unable to access a nav, airport, or fix data file! The path I am looking at is as follows:",
+                          apt, "Make sure the file listed above is available in the path listed above!")},
+        {"an empty file", "", path_alert_lines(refused, apt, std::string("It is empty.") + advice)},
+        {"another version", "I\n499 version\n99\n",
+         path_alert_lines(refused, apt, std::string("It is version 499; Volanto reads version 500.") + advice)},
+        {"another kind", "X\n500 version\n99\n",
+         path_alert_lines(refused, apt,
+                          std::string("It is another kind of file: its header is not one of Volanto's.") + advice)},
+        {"the right mark and no version", "I\nxyz version\n99\n",
+         path_alert_lines(refused, apt,
+                          std::string("It is another kind of file: its header is not one of Volanto's.") + advice)},
+        {"cut inside its header", "I\n500",
+         path_alert_lines(refused, apt, std::string("It is cut short inside its header.") + advice)},
     };
     for (const auto& c : cases) {
-        std::string shipped = read_file(std::string(PROGRAM_DIR) + "additional nav data/" + c.name);
-        // The shipped fix list is short: it is cut in half.
-        size_t cut = std::min<size_t>(4096, shipped.size() / 2);
-        ASSERT_GT(cut, 100u) << c.name;
-        std::string path = nav_folder() + c.name, body = first_bytes(shipped, cut, c.whole_lines);
-        write_file(path, body);
-        // The alert names the last line there is.
-        size_t lines = std::count(body.begin(), body.end(), '\n') + (body.back() == '\n' ? 0 : 1);
-        std::string words = "It is cut short: it ends at line " + std::to_string(lines) + ".";
-        EXPECT_EQ(fatal_alert(c.read), path_alert_lines("File-scanning error! file:", path, words) + "end simulation\n")
-            << c.name << (c.whole_lines ? " cut at a line end" : " cut inside a line");
+        std::filesystem::remove(apt);
+        if (c.body) write_file(apt, c.body);
+        std::string before = read_file(apt);
+        EXPECT_EQ(fatal_alert(read_apt_dat), c.alert + "end simulation\n") << c.what;
+        EXPECT_TRUE(read_file(apt) == before) << c.what;
     }
 }
 
-// A file that is there but has no world file's header is named as damaged,
-// not as missing, whichever of the three it is.
-TEST_F(WorldDeathTest, AFileWithAnotherHeaderIsNamedAsDamaged)
+// The flight goes on without navaids or fixes: a file that cannot be read
+// is told, and its table is empty.
+TEST_F(World, WithoutANavaidOrFixFileTheFlightGoesOnWithThatTableEmpty)
 {
+    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+                         "shipped file there again.";
     const struct {
         const char* name;
         void (*read)(void);
-        std::string body;
-    } cases[] = {
-        {"apt.dat", read_apt_dat, "X\n500 version\n99\n"},
-        {"nav.dat", read_nav_dat, "i\n500 version\n99\n"},
-        {"fix.dat", read_fix_dat, ""},
-        {"apt.dat", read_apt_dat, "I\nxyz version\n99\n"},   // the right mark, no version
-        {"nav.dat", read_nav_dat, "I\n"},                       // cut after the mark
-        {"fix.dat", read_fix_dat, "I"},
+        const char* refused;
+    } files[] = {
+        {"nav.dat", read_nav_dat, "Volanto cannot read this navaid file, and flies without navaids:"},
+        {"fix.dat", read_fix_dat, "Volanto cannot read this fix file, and flies without fixes:"},
     };
-    for (const auto& c : cases) {
-        std::string path = nav_folder() + c.name;
-        write_file(path, c.body);
-        EXPECT_EQ(fatal_alert(c.read), path_alert_lines("The following nav, airport, or fix data file is damaged:", path,
-                                                        "Its header is not the header of a world data file. "
-                                                        "Replace it with the file that came with the program.") +
-                                           "end simulation\n")
-            << c.name;
-    }
+    const struct {
+        const char* what;
+        const char* body;   // nullptr: no file
+        std::string words;
+    } faults[] = {
+        {"no file", nullptr, ""},
+        {"an empty file", "", std::string("It is empty.") + advice},
+        {"another version", "I\n400 version\n99\n", std::string("It is version 400; Volanto reads version 500.") + advice},
+        {"another kind", "<html>\n", std::string("It is another kind of file: its header is not one of Volanto's.") + advice},
+    };
+    for (const auto& f : files)
+        for (const auto& fault : faults) {
+            put("apt.dat", "1 100 1 0 KAAA First\n99\n");
+            put("nav.dat", "2 34.0866 -118.0295 300 359 0 EMT  El Monte\n99\n");
+            put("fix.dat", " 34.1 -118.9 SADDE\n99\n");
+            load_world_databases();
+            std::string path = folder_path(f.name);
+            std::filesystem::remove(path);
+            if (fault.body) write_file(path, fault.body);
+            std::string alert =
+                fault.body ? path_alert_lines(f.refused, path, fault.words)
+                           : path_alert_lines("I am unable to access a nav, airport, or fix data file! The path I am "
+                                              "looking at is as follows:",
+                                              path, "Make sure the file listed above is available in the path listed "
+                                                    "above!");
+            EXPECT_EQ(log_after(f.read), alert) << f.name << ", " << fault.what;
+            EXPECT_FALSE(inf1.is_open()) << f.name << ", " << fault.what;
+            if (f.read == read_nav_dat) {
+                EXPECT_EQ(nav_wrl_max, world_nav_first - 1) << fault.what;
+            } else {
+                EXPECT_FLOAT_EQ(fix_lat[0], 99.0f) << fault.what;
+                EXPECT_FLOAT_EQ(fix_lat[1], -999.0f) << fault.what;
+            }
+        }
 }
