@@ -648,8 +648,8 @@ static const char* stand_in_words(int kind, int id)
     if (kind == bmp_cockpit) return "You fly the default panel.";
     if (id == tex_hand && kind == bmp_by_path) return "The cockpit's levers show the shared hand.";
     if (id == tex_letters)
-        return "Every word is drawn as a white block without it: throw it away, and the next build of the suite "
-               "writes the shipped one again.";
+        return "Without it the words and figures that change are drawn as blocks: throw it away, and the next "
+               "build of the suite writes the shipped one again.";
     if (id < tex_terrain_first) return "That part of the aircraft is drawn without this paint.";
     if (id >= tex_custom_first) return "The ground that uses it is drawn plain white.";
     if (id >= tex_object_first) return "The objects that use it are drawn plain white.";
@@ -674,16 +674,12 @@ static int refused_before(const char* path)
 // a run, and 0 for the caller's stand-in. A custom cockpit waits while a
 // window's picture is composed, for the notice's own window would compose
 // the main view again, and the panel with it: the aircraft's loader gives
-// it instead. The font's notice cannot be written in the font: the host's
-// message box says it.
-static int refuse_picture(int kind, int id, const char* before, const char* path, const char* after)
+// it instead.
+static int refuse_picture(int kind, const char* before, const char* path, const char* after)
 {
     if (kind == bmp_cockpit && to_array) return 0;
     if (refused_before(path)) return 0;
-    int drawn = ogl_ready;
-    if (kind == bmp_shared && id == tex_letters) ogl_ready = 0;
     MACIBM_path_alert(before, path, after, alert_notice);
-    ogl_ready = drawn;
     return 0;
 }
 
@@ -715,7 +711,7 @@ static int refuse_bmp(int kind, int id, const char* before, const char* path, co
         return 0;
     }
 #endif
-    return refuse_picture(kind, id, before, path, after);
+    return refuse_picture(kind, before, path, after);
 }
 
 // A bitmap refused for a fault the file reader's words say: it is empty, cut
@@ -741,11 +737,11 @@ static int refuse_cockpit(const char* path, unsigned bits)
         char after[line_max];
         snprintf(after, sizeof after, "This one has %u-bit color. Save it again with 24-bit color; you fly the default panel.",
                  bits);
-        return refuse_picture(bmp_cockpit, 0,
+        return refuse_picture(bmp_cockpit,
                               "Custom cockpit bitmap is not 24-bit color! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
                               path, after);
     }
-    return refuse_picture(bmp_cockpit, 0,
+    return refuse_picture(bmp_cockpit,
                           "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
                           path,
                           "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size. "

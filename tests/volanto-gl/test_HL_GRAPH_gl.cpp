@@ -378,8 +378,9 @@ TEST_F(TextureLoader, MissingTextureIsWhiteAndNeverShrinksToNothing)
 
 // A texture a user brings that cannot be read is told once and left out as
 // a missing one is: plain white where a picture was before. The aircraft's
-// own hand is not loaded, so the shared one stays; the font's notice comes
-// in the host's message box, for it cannot be written in the font.
+// own hand is not loaded, so the shared one stays. The font's notice is
+// written as every notice is, in the font the program draws its pictures
+// with, so it needs no font texture.
 TEST_F(TextureLoader, ARefusedTextureIsWhiteAsAMissingOne)
 {
     snprintf(otx_path, path_max, "%sobject textures/", dir.c_str());
@@ -416,10 +417,12 @@ TEST_F(TextureLoader, ARefusedTextureIsWhiteAsAMissingOne)
 
     const std::string letters = tex_path + std::string("cockpit/letters.BMP");
     write_test_bmp(letters, 8, 8, [](int, int) { return rgb(0, 0, 0); }, 32);
-    int boxes = host_test_message_box_count();
-    EXPECT_EQ(answering_notices([&] { EXPECT_EQ(OGL_texbmp(-100, tex_letters, -105, "letters", &w, &h), 0); }), 0);
-    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-    EXPECT_EQ(ogl_ready, 1);
+    EXPECT_EQ(answering_notices([&] { EXPECT_EQ(OGL_texbmp(-100, tex_letters, -105, "letters", &w, &h), 0); }), 1);
+    EXPECT_NE(read_file("Error.out").find(path_alert_lines(
+                  "Wrong bitmap color depth for texture!", letters,
+                  "It has 32-bit color. We need 24-bit color. Without it the words and figures that change are drawn "
+                  "as blocks: throw it away, and the next build of the suite writes the shipped one again.")),
+              std::string::npos);
     t = texture_level(tex_letters, 0, GL_RGBA, &w, &h);
     EXPECT_EQ(w, 4);
     EXPECT_EQ(t[3], 255);
