@@ -882,7 +882,8 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
                  program_name);
     } else if ((long)w * h * comps > rgb_array_bytes) {
         fault = "Bitmap too big! (at most 1,440,000 bytes of pixels)";
-        snprintf(words, sizeof words, "It is %d x %d pixels; %s holds at most 800 x 600 at once.", w, h, program_name);
+        snprintf(words, sizeof words, "It is %d x %d pixels, more than %s holds at once: save it smaller.", w, h,
+                 program_name);
     }
     if (fault) return refuse_bmp(kind, id, fault, path, words);
 

@@ -600,7 +600,7 @@ TEST_F(BmpLoader, EveryFaultOfAUsersPictureIsANoticeThatSaysWhatIsWrong)
         {"tall", [] { bmp_picture b; b.w = 1; b.h = 1025; return b; }(), "Bitmap too tall! (max is 1024)",
          "It is 1025 pixels tall; Volanto reads at most 1024 x 1024 pixels."},
         {"huge", [] { bmp_picture b; b.w = 1024; b.h = 1024; return b; }(), "Bitmap too big! (at most 1,440,000 bytes of pixels)",
-         "It is 1024 x 1024 pixels; Volanto holds at most 800 x 600 at once."},
+         "It is 1024 x 1024 pixels, more than Volanto holds at once: save it smaller."},
         {"topdown", [] { bmp_picture b; b.h = -2; return b; }(), no_size,
          "Its rows run from the top down; Volanto reads them from the bottom up, as most programs save them."},
         {"nowidth", [] { bmp_picture b; b.w = 0; return b; }(), no_size, damaged},
