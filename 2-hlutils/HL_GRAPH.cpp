@@ -4,6 +4,7 @@
 // Sections: state caches, colours, primitives, font tables, text and
 // numbers, BMP loader, window background.
 #include "HL_GRAPH.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "program.h"
@@ -21,8 +22,11 @@ int to_array = 0;
 
 // ---- state caches --------------------------------------------------------
 
+const int refused_kept = 32;            // pictures refused lately, each told once
+
 // What GL was last told, for the whole run: a call that changes nothing
-// reaches no GL function. Also whether a window picture's notice is up.
+// reaches no GL function. Also whether a window picture's notice is up, and
+// which pictures were refused.
 struct graph_run_state {
     int state_known = 0;                // the four switches below were read from GL
     int fog_on = 0, tex_on = 0, light_on = 0, depth_on = 0;
@@ -30,6 +34,8 @@ struct graph_run_state {
     int picture_notice_up = 0;          // an editor's window picture was refused: its notice is up
     // An uploaded background tile with no opaque texel, which draws nothing.
     int tile_clear[tex_tiles_down][tex_tiles_across] = {};
+    char refused[refused_kept][path_max] = {};   // as found on the disk; the oldest goes first
+    int refused_next = 0;
 };
 static graph_run_state graph_run;
 
@@ -631,12 +637,69 @@ static unsigned read_u32(const unsigned char* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | ((unsigned)p[3] << 24);
 }
 
-// A bitmap that cannot be taken: fatal, but where the work in hand could be
-// lost it costs only a notice and read_bmp gives 0: an editor's window picture
-// (the window keeps its frame) and, in the world editor, a user's own texture
-// (ids from tex_object_first on), which stays white.
-static int refuse_bmp(int kind, int id, const char* before, const char* path, const char* after)
+// ---- refusing a picture ----------------------------------------------------
+
+// What the user sees instead of a picture the loader refused, as the
+// notice's last words: the loader leaves a texture white, as it does for a
+// missing file, and the callers put the default in.
+static const char* stand_in_words(int kind, int id)
 {
+    if (kind == bmp_window) return "The window is drawn without it.";
+    if (kind == bmp_cockpit) return "You fly the default panel.";
+    if (id == tex_hand && kind == bmp_by_path) return "The cockpit's levers show the shared hand.";
+    if (id == tex_letters)
+        return "Without it the words and figures that change are drawn as blocks: throw it away, and the next "
+               "build of the suite writes the shipped one again.";
+    if (id < tex_terrain_first) return "That part of the aircraft is drawn without this paint.";
+    if (id >= tex_custom_first) return "The ground that uses it is drawn plain white.";
+    if (id >= tex_object_first) return "The objects that use it are drawn plain white.";
+    return "What uses it is drawn plain white.";
+}
+
+// 1 when the picture at path was refused before in this run, which it then
+// is quietly: the scene loads its textures again whenever the season or the
+// resolution changes, and the panel is composed again after every window.
+// The last refused_kept are remembered; one older than that is told again.
+static int refused_before(const char* path)
+{
+    graph_run_state& g = graph_run;
+    for (int k = 0; k < refused_kept; k++)
+        if (strncmp(g.refused[k], path, sizeof g.refused[k]) == 0) return 1;
+    snprintf(g.refused[g.refused_next], sizeof g.refused[0], "%s", path);
+    g.refused_next = (g.refused_next + 1) % refused_kept;
+    return 0;
+}
+
+// A picture a user can add or replace that cannot be read: the notice, once
+// a run, and 0 for the caller's stand-in. A custom cockpit waits while a
+// window's picture is composed, for the notice's own window would compose
+// the main view again, and the panel with it: the aircraft's loader gives
+// it instead.
+static int refuse_picture(int kind, const char* before, const char* path, const char* after)
+{
+    if (kind == bmp_cockpit && to_array) return 0;
+    if (refused_before(path)) return 0;
+    MACIBM_path_alert(before, path, after, alert_notice);
+    return 0;
+}
+
+// A bitmap that cannot be taken, with before the first line and words what
+// is wrong with it. Every picture is refused with a notice, but the
+// simulator's own window pictures, without which it cannot go on: that
+// alert is fatal and says how to get the picture back. An editor's window
+// picture costs only its notice (the window keeps its frame).
+static int refuse_bmp(int kind, int id, const char* before, const char* path, const char* words)
+{
+    char after[line_max];
+#ifdef PROG_VOLANTO
+    if (kind == bmp_window) {
+        snprintf(after, sizeof after, "%s Throw it away: the next build of the suite writes the shipped picture again.",
+                 words);
+        MACIBM_path_alert(before, path, after, alert_fatal);
+        return 0;
+    }
+#endif
+    snprintf(after, sizeof after, "%s %s", words, stand_in_words(kind, id));
 #ifndef PROG_VOLANTO
     if (kind == bmp_window) {
         // The notice's window closes by opening this window again, which
@@ -647,47 +710,42 @@ static int refuse_bmp(int kind, int id, const char* before, const char* path, co
         graph_run.picture_notice_up = 0;
         return 0;
     }
-#else
-    (void)kind;
 #endif
-#ifdef PROG_TERRAWRIGHT
-    if (id >= tex_object_first) {
-        MACIBM_path_alert(before, path, after, alert_notice);
-        return 0;
-    }
-#else
-    (void)id;
-#endif
-    MACIBM_path_alert(before, path, after, alert_fatal);
-    return 0;
+    return refuse_picture(kind, before, path, after);
 }
 
-static int read_failure(int kind, int id, const char* path)
+// A bitmap refused for a fault the file reader's words say: it is empty, cut
+// short, not a bitmap at all, or holds values no bitmap holds.
+static int refuse_for(int kind, int id, int fault, const char* before, const char* path)
 {
-    return refuse_bmp(kind, id, "File-scanning error! grf_inf.fail, file:", path, "");
+    set_inf_fault(fault, path);
+    char words[line_max];
+    inf_fault_words(words, sizeof words, "a BMP picture");
+    return refuse_bmp(kind, id, before, path, words);
+}
+
+static int read_failure(int kind, int id, int fault, const char* path)
+{
+    return refuse_for(kind, id, fault, "File-scanning error! file:", path);
 }
 
 // A custom cockpit of the wrong size or depth: its notice, and 0 for the
-// default panel. Never while a window's picture is being composed: the
-// notice's own window would compose the main view again, and the panel with
-// it. The aircraft's loader gives it once instead.
+// default panel.
 static int refuse_cockpit(const char* path, unsigned bits)
 {
-    if (to_array) return 0;
     if (bits != 24) {
         char after[line_max];
         snprintf(after, sizeof after, "This one has %u-bit color. Save it again with 24-bit color; you fly the default panel.",
                  bits);
-        MACIBM_path_alert("Custom cockpit bitmap is not 24-bit color! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
-                          path, after, alert_notice);
-        return 0;
+        return refuse_picture(bmp_cockpit,
+                              "Custom cockpit bitmap is not 24-bit color! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
+                              path, after);
     }
-    MACIBM_path_alert("Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
-                      path,
-                      "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size. "
-                      "Throw this obsolete panel away; you fly the default panel.",
-                      alert_notice);
-    return 0;
+    return refuse_picture(bmp_cockpit,
+                          "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit RGB color.",
+                          path,
+                          "You are probably trying to use a custom cockpit from an older version of Volanto that is not the right size. "
+                          "Throw this obsolete panel away; you fly the default panel.");
 }
 
 // Builds the mipmap chain of the RGB picture in rgb_array in place, each
@@ -776,16 +834,25 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     int ox = paste ? (int)((float)id_or_x + mnw.x) : 0;
     int oy = paste ? (int)((float)mode_or_y + mnw.y) : 0;
 
-    // The info header's size comes first: the fields below sit where they do
-    // only in a header of 40 bytes or more, never in the old 12-byte one.
+    // The mark first, so that a short file of another kind is told as one;
+    // then the info header's size: the fields below sit where they do only
+    // in a header of 40 bytes or more, never in the old 12-byte one.
     unsigned char head[54];
-    if (fread(head, 1, 18, in) != 18) return read_failure(kind, id, path);
+    size_t got = fread(head, 1, 18, in);
+    if (got == 0) return read_failure(kind, id, fault_empty, path);
+    if (got >= 2 && (head[0] != 'B' || head[1] != 'M'))
+        return refuse_for(kind, id, fault_foreign, "Trying to read a texture bitmap that is not a bitmap", path);
+    if (got != 18) return read_failure(kind, id, fault_header_cut, path);
     unsigned long long header_size = read_u32(head + 14);
-    if (head[0] != 'B' || head[1] != 'M')
-        return refuse_bmp(kind, id, "Trying to read a texture bitmap that is not a bitmap", path, "");
-    if (header_size < 40)
-        return refuse_bmp(kind, id, "Bitmap is not a Windows bitmap! (its header is too short)", path, "");
-    if (fread(head + 18, 1, sizeof head - 18, in) != sizeof head - 18) return read_failure(kind, id, path);
+    char words[line_max];
+    if (header_size < 40) {
+        snprintf(words, sizeof words,
+                 "Its header is the old short one; %s reads the header of 40 bytes or more that programs write now.",
+                 program_name);
+        return refuse_bmp(kind, id, "Bitmap is not a Windows bitmap! (its header is too short)", path, words);
+    }
+    if (fread(head + 18, 1, sizeof head - 18, in) != sizeof head - 18)
+        return read_failure(kind, id, fault_header_cut, path);
 
     int w = (int)read_u32(head + 18), h = (int)read_u32(head + 22);
     unsigned bits = read_u16(head + 28), compression = read_u32(head + 30);
@@ -793,33 +860,50 @@ int read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, i
     // or colour depth leaves the default panel, it never ends the flight.
     if (kind == bmp_cockpit && (bits != 24 || w != 800 || h != 582)) return refuse_cockpit(path, bits);
     const char* fault = nullptr;
-    if (w > 1024) fault = "Bitmap too wide! (max is 1024)";
-    else if (h > 1024) fault = "Bitmap too tall! (max is 1024)";
-    else if (bits != 24)
-        return refuse_bmp(kind, id, "Wrong bitmap color depth for texture!", path, "We need 24-bit color.");
-    else if (compression != 0) fault = "Bitmap is compressed!";
-    // rgb_array bounds every picture; a top-down or empty one has no rows to read.
-    else if (w <= 0 || h <= 0) fault = "Bitmap has no size! (rows must run bottom-up)";
-    else if ((long)w * h * comps > rgb_array_bytes) fault = "Bitmap too big! (at most 1,440,000 bytes of pixels)";
-    if (fault) return refuse_bmp(kind, id, fault, path, "");
+    if (w > 1024) {
+        fault = "Bitmap too wide! (max is 1024)";
+        snprintf(words, sizeof words, "It is %d pixels wide; %s reads at most 1024 x 1024 pixels.", w, program_name);
+    } else if (h > 1024) {
+        fault = "Bitmap too tall! (max is 1024)";
+        snprintf(words, sizeof words, "It is %d pixels tall; %s reads at most 1024 x 1024 pixels.", h, program_name);
+    } else if (bits != 24) {
+        fault = "Wrong bitmap color depth for texture!";
+        snprintf(words, sizeof words, "It has %u-bit color. We need 24-bit color.", bits);
+    } else if (compression != 0) {
+        fault = "Bitmap is compressed!";
+        snprintf(words, sizeof words, "Its pixels are stored compressed; %s reads them uncompressed: save it again without compression.",
+                 program_name);
+    } else if (w <= 0 || h == 0) {
+        // rgb_array bounds every picture; a top-down or empty one has no rows to read.
+        return refuse_for(kind, id, fault_values, "Bitmap has no size! (rows must run bottom-up)", path);
+    } else if (h < 0) {
+        fault = "Bitmap has no size! (rows must run bottom-up)";
+        snprintf(words, sizeof words, "Its rows run from the top down; %s reads them from the bottom up, as most programs save them.",
+                 program_name);
+    } else if ((long)w * h * comps > rgb_array_bytes) {
+        fault = "Bitmap too big! (at most 1,440,000 bytes of pixels)";
+        snprintf(words, sizeof words, "It is %d x %d pixels, more than %s holds at once: save it smaller.", w, h,
+                 program_name);
+    }
+    if (fault) return refuse_bmp(kind, id, fault, path, words);
 
     // The pixels start where the header says: past a larger header, masks or
     // a palette, never inside the headers. All of them lie in the file, or it
-    // is a read failure, never a picture of stale pixels.
+    // is cut short, never a picture of stale pixels.
     int row_bytes = (w * 3 + 3) & ~3;
     unsigned long long offset = read_u32(head + 10);
     if (offset < 14 + header_size)
-        return refuse_bmp(kind, id, "Bitmap data offset points into its header!", path, "");
+        return refuse_for(kind, id, fault_values, "Bitmap data offset points into its header!", path);
     long end = fseek(in, 0, SEEK_END) == 0 ? ftell(in) : -1;
     if (end < 0 || offset + (unsigned long long)row_bytes * h > (unsigned long long)end ||
         fseek(in, (long)offset, SEEK_SET) != 0)
-        return read_failure(kind, id, path);
+        return read_failure(kind, id, fault_cut, path);
 
     // Rows bottom-up, B G R, each padded to 4 bytes.
     int stride = paste ? 800 : w;
     static unsigned char row[1024 * 3 + 3];       // scratch of one call, static for its size
     for (int r = 0; r < h; r++) {
-        if (fread(row, 1, (size_t)row_bytes, in) != (size_t)row_bytes) return read_failure(kind, id, path);
+        if (fread(row, 1, (size_t)row_bytes, in) != (size_t)row_bytes) return read_failure(kind, id, fault_cut, path);
         int py = r + oy;
         if (paste && (py < 0 || py >= 600)) continue;
         for (int c = 0; c < w; c++) {
@@ -904,7 +988,9 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
     if (fits && host_resolve_path(path, found, path_max)) in = fopen(found, "rb");
     if (!in) {
 #ifdef PROG_VOLANTO
-        if (kind == bmp_window) MACIBM_path_alert("Can't open bitmap!", found, "", alert_fatal);
+        if (kind == bmp_window)
+            MACIBM_path_alert("Can't open bitmap!", found, "The next build of the suite writes the shipped picture again.",
+                              alert_fatal);
 #else
         // An editor may hold unsaved work: a missing picture leaves the window its frame.
         if (kind == bmp_window) return 0;
@@ -916,8 +1002,9 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
 
     bmp_closer file = {in};
     if (!read_bmp(file.f, found, kind, id_or_x, mode_or_y, width, height)) {
-        // A texture read_bmp refused with a notice is white, as a missing one.
-        if (!paste) white_texture(id, mode, comps, width, height, found);
+        // A texture read_bmp refused is white, as a missing one; the
+        // aircraft's own hand is not loaded, for the shared one to stand in.
+        if (!paste && !(kind == bmp_by_path && id == tex_hand)) white_texture(id, mode, comps, width, height, found);
         return 0;
     }
     if (!paste) make_texture(id, mode, comps, width, height, found);

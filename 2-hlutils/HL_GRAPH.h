@@ -187,17 +187,22 @@ const int bmp_keyed = -105;            // magenta transparent
 const int bmp_glow = -106;             // brightness as alpha
 
 // Loads a BMP as texture id (kinds -100, -102) or pastes it into rgb_array
-// (kinds -101, -103). 1 when the file was opened.
+// (kinds -101, -103). 1 when the picture was read. A texture missing or
+// refused is plain white, but a missing hand (id 161) and the aircraft's
+// own hand refused, which leave it as it was for the shared one to stand
+// in; a custom cockpit missing or refused is not pasted, for the default
+// panel.
 int  OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* width, int* height);
 // Texture id as OGL_texbmp leaves it for a file that is missing: plain white.
 void OGL_white_texture(int id, int mode);
 // OGL_texbmp's reading, without GL: the BMP open on in (path names it in the
-// alerts) into rgb_array as the kind and mode ask. Every fault of the file is
-// fatal, but an editor's window picture and the world editor's own textures
-// give 0 after a notice, and a custom cockpit of another size than 800 x 582
-// or another depth than 24-bit gives 0 with its notice (none while a
-// window's picture is being composed); else 1 with width and height set. The
-// caller closes in.
+// alerts) into rgb_array as the kind and mode ask; 1 with width and height
+// set. A file it cannot take (empty, cut short, not a bitmap, compressed, of
+// another depth than 24-bit or a size it does not hold; a custom cockpit of
+// another size than 800 x 582) gives 0 after a notice that says what is
+// wrong and what stands in, once a run for each file (a custom cockpit's
+// waits while a window's picture is being composed). Only the simulator's
+// own window pictures are fatal. The caller closes in.
 int  read_bmp(FILE* in, const char* path, int kind, int id_or_x, int mode_or_y, int* width, int* height);
 int  read_bmp_file(const char* path, int kind, int id, int mode, int* width, int* height);  // 0: no such file
 

@@ -4,6 +4,7 @@
 // Sections: slots and files, reading a WAV file, play/stop/tune, the loops
 // tuned each frame, shutdown.
 #include "Hl_sound.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "records.h"
@@ -67,10 +68,41 @@ static int open_sound(std::ifstream& in, char* path)
 
 // ---- reading a WAV file --------------------------------------------------
 
-// Every fault of the file ends the program, with the file's path below the message.
-static void sound_fault(const char* message, const char* path)
+// Why a slot's file was refused: the first line of its notice, the file as
+// found on the disk, and what is wrong with it in words, short enough for
+// the notice's line to say what follows too.
+const int sound_words_max = line_max / 2;
+struct sound_refusal {
+    char before[line_max];
+    char path[path_max];
+    char words[sound_words_max];
+};
+
+// What one fill of the slots refused: the first file is shown, the others
+// are counted and go to "Error.out" as they are met.
+struct sound_fill_state {
+    int refused = 0;
+    sound_refusal first;
+    sound_refusal other;
+};
+static sound_fill_state sound_fill;
+
+static int refuse(sound_refusal* why, const char* before, const char* path, const char* words)
 {
-    MACIBM_path_alert(message, path, "", alert_fatal);
+    snprintf(why->before, sizeof why->before, "%s", before);
+    snprintf(why->path, sizeof why->path, "%s", path);
+    snprintf(why->words, sizeof why->words, "%s", words);
+    return 0;
+}
+
+// A fault the file reader's words say: missing, empty, cut short, not a
+// WAVE file, or values no such file holds.
+static int refuse_for(sound_refusal* why, int fault, const char* before, const char* path)
+{
+    set_inf_fault(fault, path);
+    char words[sound_words_max];
+    inf_fault_words(words, sizeof words, "a WAVE sound file");
+    return refuse(why, before, path, words);
 }
 
 static int read_u32(std::ifstream& in, uint32_t* v)
@@ -84,30 +116,46 @@ static int read_u32(std::ifstream& in, uint32_t* v)
 static unsigned u16_at(const unsigned char* p) { return (unsigned)p[0] | (unsigned)p[1] << 8; }
 static uint32_t u32_at(const unsigned char* p) { return (uint32_t)u16_at(p) | (uint32_t)u16_at(p + 2) << 16; }
 
+// find_chunk's answers.
+const int chunk_found = 1;
+const int chunk_none = 0;         // the file ends where a chunk would begin
+const int chunk_cut = -1;         // it ends inside a chunk
+
 // Walks the chunks from here to the next one named id, skipping the others
 // whole with the pad byte of an odd size: a search of the bytes would stop at
 // the same four letters inside a comment. Leaves the stream at the found
-// chunk's size; 0 when the file ends first, or a chunk passed over runs past it.
+// chunk's size. A last chunk without its pad byte is whole.
 static int find_chunk(std::ifstream& in, const char* id)
 {
     char got[4];
     uint32_t size = 0;
-    while (in.read(got, 4)) {
-        if (memcmp(got, id, 4) == 0) return 1;
-        if (!read_u32(in, &size)) return 0;
+    for (;;) {
+        in.read(got, 4);
+        if (in.gcount() == 0) return chunk_none;
+        if (in.gcount() != 4) return chunk_cut;
+        if (memcmp(got, id, 4) == 0) return chunk_found;
+        if (!read_u32(in, &size)) return chunk_cut;
         std::streamsize skip = (std::streamsize)size + (size & 1);
         in.ignore(skip);
-        if (in.gcount() != skip) return 0;
+        if (in.gcount() != skip) return in.gcount() == (std::streamsize)size ? chunk_none : chunk_cut;
     }
-    return 0;
 }
 
-void fill_buffer(int slot)
+// A chunk find_chunk did not find: the file is cut short, or holds none.
+static int refuse_missing_chunk(sound_refusal* why, int found, const char* before, const char* path,
+                                const char* none)
 {
-    if (slot < 0 || slot >= sound_slots) MACIBM_alert("Requested sound out of range!", "", "", &slot, alert_fatal_number);
-    if (!device_open) return;
+    if (found == chunk_cut) return refuse_for(why, fault_cut, before, path);
+    return refuse(why, before, path, none);
+}
 
-    // Beside the aircraft first: its path without ".acf", a blank, the slot's name.
+static const char* const depths_played = "Volanto plays 8- or 16-bit PCM sound, mono or stereo";
+
+// Loads the slot's file into its voice: 1 when it plays, else 0 with why
+// filled. The file is looked for beside the aircraft first (its path without
+// ".acf", a blank, the slot's name), then in "sounds".
+static int load_slot(int slot, sound_refusal* why)
+{
     char path[path_max];
     std::ifstream in;
     size_t len = strnlen(pln[0].C_path, sizeof pln[0].C_path);
@@ -117,28 +165,40 @@ void fill_buffer(int slot)
     if (!in.is_open()) {
         const char* name = slot == snd_engine ? engine_fallback() : slot_file[slot];
         int fits = snprintf(path, sizeof path, "%ssounds/%s", app_path, name) < (int)sizeof path;
-        if (!fits || !open_sound(in, path)) sound_fault("Cannot open sound file!", path);
+        if (!fits || !open_sound(in, path)) return refuse_for(why, fault_missing, "Cannot open sound file!", path);
     }
 
     // A RIFF form of kind WAVE, its chunks from byte 12 on; the form's own
     // size is not needed, the chunks are walked to the file's end.
     char form[4];
-    if (!in.read(form, 4) || memcmp(form, "RIFF", 4) != 0) sound_fault("This is not a RIFF file.", path);
+    in.read(form, 4);
+    if (in.gcount() == 0) return refuse_for(why, fault_empty, "This is not a RIFF file.", path);
+    if (in.gcount() != 4 && memcmp(form, "RIFF", (size_t)in.gcount()) == 0)
+        return refuse_for(why, fault_header_cut, "This is not a RIFF file.", path);
+    if (in.gcount() != 4 || memcmp(form, "RIFF", 4) != 0)
+        return refuse_for(why, fault_foreign, "This is not a RIFF file.", path);
     in.ignore(4);
-    if (!in.read(form, 4) || memcmp(form, "WAVE", 4) != 0) sound_fault("This is not a WAVE file.", path);
-    if (!find_chunk(in, "fmt ")) sound_fault("WAVE file has no fmt chunk.", path);
+    in.read(form, 4);
+    if (in.gcount() != 4) return refuse_for(why, fault_header_cut, "This is not a WAVE file.", path);
+    if (memcmp(form, "WAVE", 4) != 0) return refuse_for(why, fault_foreign, "This is not a WAVE file.", path);
+    int found = find_chunk(in, "fmt ");
+    if (found != chunk_found)
+        return refuse_missing_chunk(why, found, "WAVE file has no fmt chunk.", path,
+                                    "It holds no format chunk, which says how its sound is stored.");
 
     // The format record: its size comes from the file, so take at most the
     // extensible record's 40 bytes, skip the rest, and refuse one too short
     // to hold channels, rate and block alignment.
+    const char* bad_format = "Failed to read format chunk opening sound.";
     uint32_t fmt_size = 0;
-    if (!read_u32(in, &fmt_size)) sound_fault("Failed to read format size.", path);
+    if (!read_u32(in, &fmt_size)) return refuse_for(why, fault_cut, "Failed to read format size.", path);
+    if (fmt_size < 16) return refuse_for(why, fault_values, bad_format, path);
     unsigned char record[40] = {0};
     uint32_t take = fmt_size < sizeof record ? fmt_size : (uint32_t)sizeof record;
-    if (fmt_size < 16 || !in.read((char*)record, take)) sound_fault("Failed to read format chunk opening sound.", path);
+    if (!in.read((char*)record, take)) return refuse_for(why, fault_cut, bad_format, path);
     if (fmt_size > take) {
         in.ignore((std::streamsize)(fmt_size - take));
-        if (in.gcount() != (std::streamsize)(fmt_size - take)) sound_fault("Failed to read format chunk opening sound.", path);
+        if (in.gcount() != (std::streamsize)(fmt_size - take)) return refuse_for(why, fault_cut, bad_format, path);
     }
     if (fmt_size & 1) in.ignore(1);
     host_wave_format fmt;
@@ -148,49 +208,120 @@ void fill_buffer(int slot)
     fmt.rate = rate > 0x7fffffffu ? 0 : (int)rate;
     fmt.block_align = (int)u16_at(record + 12);
     fmt.bits = (int)u16_at(record + 14);
-    // The extensible record names its kind of samples by a sub-format; PCM
-    // under it reads as plain PCM (tools write stereo files this way).
-    static const unsigned char pcm_sub_format[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
-                                                     0x80, 0x00, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71};
-    if (fmt.tag == 0xfffe && take >= 40 && memcmp(record + 24, pcm_sub_format, 16) == 0) fmt.tag = 1;
+    // The extensible record names its kind of samples by a sub-format, whose
+    // first two bytes are the plain record's tag of that kind: PCM under it
+    // reads as plain PCM (tools write stereo files this way).
+    static const unsigned char sub_format_rest[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                      0x00, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71};
+    if (fmt.tag == 0xfffe && take < 40) return refuse_for(why, fault_values, bad_format, path);
+    if (fmt.tag == 0xfffe && memcmp(record + 26, sub_format_rest, 14) == 0) fmt.tag = (int)u16_at(record + 24);
     // Only what the mixer plays gets past here, so a refusal names the file.
-    if (fmt.tag != 1 || (fmt.bits != 8 && fmt.bits != 16) || fmt.channels < 1 || fmt.channels > 2)
-        MACIBM_path_alert("The sound file is not a PCM file.", path, "We need 8- or 16-bit sound, mono or stereo.",
-                          alert_fatal);
+    char words[sound_words_max], line[line_max];
+    if (fmt.tag != 1) {
+        if (fmt.tag == 3) snprintf(words, sizeof words, "Its samples are floating-point numbers; %s.", depths_played);
+        else snprintf(words, sizeof words, "Its samples are stored another way (format %d); %s.", fmt.tag, depths_played);
+        return refuse(why, "The sound file is not a PCM file.", path, words);
+    }
+    if (fmt.bits != 8 && fmt.bits != 16) {
+        snprintf(line, sizeof line, "The sound file is %d-bit PCM sound.", fmt.bits);
+        snprintf(words, sizeof words, "%s: save it again as 16-bit sound.", depths_played);
+        return refuse(why, line, path, words);
+    }
+    if (fmt.channels > 2) {
+        snprintf(line, sizeof line, "The sound file has %d channels.", fmt.channels);
+        snprintf(words, sizeof words, "%s: save it again as mono or stereo sound.", depths_played);
+        return refuse(why, line, path, words);
+    }
     // A frame is one sample of each channel; a header that says otherwise
     // contradicts itself, and the mixer would refuse it without a name.
-    if (fmt.rate == 0 || fmt.block_align != fmt.channels * fmt.bits / 8)
-        sound_fault("Failed to read format chunk opening sound.", path);
+    if (fmt.channels < 1 || fmt.rate == 0 || fmt.block_align != fmt.channels * fmt.bits / 8)
+        return refuse_for(why, fault_values, bad_format, path);
 
-    if (!find_chunk(in, "data")) sound_fault("WAVE file has no data chunk.", path);
+    found = find_chunk(in, "data");
+    if (found != chunk_found)
+        return refuse_missing_chunk(why, found, "WAVE file has no data chunk.", path,
+                                    "It holds no data chunk, the sound itself.");
     uint32_t data_size = 0;
-    if (!read_u32(in, &data_size)) sound_fault("Failed to read data size.", path);
-    if (data_size == 0) sound_fault("The sound-file data chunk has no data.", path);
+    if (!read_u32(in, &data_size)) return refuse_for(why, fault_cut, "Failed to read data size.", path);
+    if (data_size == 0) return refuse(why, "The sound-file data chunk has no data.", path, "It holds not one sample.");
 
     // A size beyond the end of the file cannot be read whole: say so before
     // asking for memory it would never fill.
+    const char* bad_data = "Failed to read data chunk opening sound.";
     std::streampos here = in.tellg();
     in.seekg(0, std::ios::end);
     std::streamoff left = in.tellg() - here;
     in.seekg(here);
-    if (left < (std::streamoff)data_size) sound_fault("Failed to read data chunk opening sound.", path);
+    if (left < (std::streamoff)data_size) return refuse_for(why, fault_cut, bad_data, path);
     char* samples = (char*)malloc(data_size);
-    if (!samples) sound_fault("Out of memory opening sound.", path);
+    if (!samples) return refuse(why, "Out of memory opening sound.", path, "");
     if (!in.read(samples, data_size)) {
         free(samples);
-        sound_fault("Failed to read data chunk opening sound.", path);
+        return refuse_for(why, fault_cut, bad_data, path);
     }
     in.close();
 
     int taken = host_voice_load(slot, &fmt, samples, data_size);
     free(samples);
-    if (!taken) {
-        char which[40];
-        snprintf(which, sizeof which, "Sound slot %d.", slot);
-        MACIBM_path_alert("The sound output could not take this sound!", path, which, alert_fatal);
+    if (taken) return 1;
+    if (data_size < (uint32_t)fmt.block_align) snprintf(words, sizeof words, "It holds less than one sample.");
+    else snprintf(words, sizeof words, "Sound slot %d.", slot);
+    return refuse(why, "The sound output could not take this sound!", path, words);
+}
+
+// A refused slot holds one frame of silence: the sound it held before,
+// another aircraft's, is not heard instead.
+static void silence_slot(int slot)
+{
+    static const short silence = 0;
+    host_wave_format f = {1, 1, 22050, 2, 16};
+    host_voice_load(slot, &f, &silence, sizeof silence);
+}
+
+// A refusal past the first: its lines go to "Error.out" without a window.
+static void log_refusal(const sound_refusal& r)
+{
+    if (!err.is_open()) return;
+    for (const char* text : {r.before, r.path, r.words, "That sound stays silent."}) {
+        write_utf8(err, text);
+        err << '\n';
+    }
+    err.flush();
+}
+
+// One notice for every file the fill refused: the first, and how many more.
+static void tell_refusals(void)
+{
+    const int more = sound_fill.refused - 1;
+    if (more < 0) return;
+    const sound_refusal& first = sound_fill.first;
+    const char* gap = first.words[0] ? " " : "";
+    char after[line_max];
+    if (more == 0) snprintf(after, sizeof after, "%s%sThat sound stays silent.", first.words, gap);
+    else
+        snprintf(after, sizeof after, "%s%sThat sound stays silent, and so do %d more that cannot be played: Error.out names them.",
+                 first.words, gap, more);
+    MACIBM_path_alert(first.before, first.path, after, alert_notice);
+}
+
+void fill_buffers(const int* slots, int count)
+{
+    for (int k = 0; k < count; k++)
+        if (slots[k] < 0 || slots[k] >= sound_slots)
+            MACIBM_alert("Requested sound out of range!", "", "", &slots[k], alert_fatal_number);
+    if (!device_open) return;
+    sound_fill.refused = 0;
+    for (int k = 0; k < count; k++) {
+        sound_refusal& why = sound_fill.refused == 0 ? sound_fill.first : sound_fill.other;
+        if (load_slot(slots[k], &why)) continue;
+        silence_slot(slots[k]);
+        if (sound_fill.refused++ > 0) log_refusal(why);
     }
     buffers_filled = 1;
+    tell_refusals();
 }
+
+void fill_buffer(int slot) { fill_buffers(&slot, 1); }
 
 // ---- play, stop, tune ----------------------------------------------------
 

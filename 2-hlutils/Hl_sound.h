@@ -32,7 +32,13 @@ const int snd_morse_dash = 22;     // "mdas.WAV"
 extern int buffers_filled;                 // 1 after the first fill; play, stop and tune wait for it
 
 int  init_sound(void);                     // 1 when the device (or its silent stand-in) opened
-void fill_buffer(int slot);                // loads a slot's WAV file; every fault is fatal
+// Loads each slot's WAV file in turn. A file that cannot be played
+// (missing, empty, cut short, not a WAVE file, a format the mixer does not
+// play) leaves its slot silent; the first is told in a notice that says how
+// many more there were, and each of the others goes to "Error.out". A slot
+// outside the table is fatal.
+void fill_buffers(const int* slots, int count);
+void fill_buffer(int slot);                // fill_buffers of the one slot
 void play_buffer(int slot, int loop);      // from the slot's current position
 void stop_buffer(int slot);
 // Frequency pitch x 22050 Hz (100 to 100000), volume from loudness

@@ -5,6 +5,7 @@
 int buffers_filled = 0;
 
 int init_sound(void) { return 0; }
+void fill_buffers(const int*, int) {}
 void fill_buffer(int) {}
 void play_buffer(int, int) {}
 void stop_buffer(int) {}

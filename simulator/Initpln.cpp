@@ -892,7 +892,7 @@ int load_plane(int p)
 
     stop_engine_and_windrain();
     if (p == 0)
-        for (int slot : sound_fill_order) fill_buffer(slot);
+        fill_buffers(sound_fill_order, sound_slots);
     // Its own panel picture is checked once, here: one of the wrong size
     // gets its notice now, and the panel is composed with the default.
     if (p == 0) load_custom_panel();

@@ -78,7 +78,7 @@ TEST(AirwrightPictures, ADamagedPictureIsANoticeAndItsScreenComesBackInItsFrame)
     frames(8);
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(msc.dirty, 1);
-    EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! grf_inf.fail, file:", cut, ""));
+    EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", cut, "It is cut short. The window is drawn without it."));
     ASSERT_EQ(mnw.topwin, win_wing_1);
     EXPECT_EQ(mnw.dx, 472.0f);
     EXPECT_EQ(mnw.dy, 326.0f);

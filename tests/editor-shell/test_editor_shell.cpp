@@ -428,7 +428,7 @@ TEST(EditorPictures, ADamagedWindowPictureIsANoticeNamingTheFile)
     memset(rgb_array, 7, sizeof rgb_array);
     int w = 0, h = 0;
     EXPECT_EQ(OGL_texbmp(bmp_window, 0, 0, "AFL", &w, &h), 0);
-    EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! grf_inf.fail, file:", path, ""));
+    EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", path, "It is cut short. The window is drawn without it."));
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(rgb_array[1000], 7);
 }

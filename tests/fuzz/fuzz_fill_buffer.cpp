@@ -1,6 +1,8 @@
 // A WAV file through fill_buffer as the wind loop's file beside the user's
-// aircraft, then mixed by the host's mixer into the silent sink: looped at
-// its own pitch, fast and quiet, then once through slowly.
+// aircraft, which refuses a file it cannot play with a notice, never the end
+// of the program; then mixed by the host's mixer into the silent sink (a
+// refused file as the silence that stands in): looped at its own pitch, fast
+// and quiet, then once through slowly.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "HL_MNW.h"
@@ -9,6 +11,7 @@
 #include "records.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 static std::string wav_path;
@@ -35,7 +38,7 @@ static void render(int frames)
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_write(wav_path.c_str(), data, size);
-    if (!survives([] { fill_buffer(snd_wind); })) return 0;
+    if (!survives([] { fill_buffer(snd_wind); })) abort();
     play_buffer(snd_wind, 1);
     render(1024);
     set_frq_vol(4.5f, 0.3f, snd_wind);

@@ -128,19 +128,28 @@ std::string flight_start(void)
 }
 
 static shell_calls shell_before_start;
+static int notices_answered;
+// An alert drawn again (a repaint) is no new notice.
 static void answer_each_notice(int window)
 {
+    int opens = window == win_alert && mnw.topwin != win_alert;
     shell_before_start.MACIBM_startwind(window);
-    if (window == win_alert) host_test_push_key(VK_RETURN, 0);
+    if (!opens) return;
+    notices_answered++;
+    host_test_push_key(VK_RETURN, 0);
 }
 
-void start_answering_notices(void)
+int answering_notices(const std::function<void()>& call)
 {
     shell_before_start = shell;
     shell.MACIBM_startwind = answer_each_notice;
-    start_simulator();
+    notices_answered = 0;
+    call();
     shell = shell_before_start;
+    return notices_answered;
 }
+
+void start_answering_notices(void) { answering_notices(start_simulator); }
 
 int start_shipped_on_display(int frames)
 {

@@ -39,6 +39,9 @@ int  stand_cessna_at_ksbd(void);
 // its Enter as it opens. One queued before the start-up could be taken by
 // whatever reads the messages first, and the notice would wait for good.
 void start_answering_notices(void);
+// Runs call in the window with each notice answered by its Enter as it
+// opens; how many opened.
+int  answering_notices(const std::function<void()>& call);
 
 // The program started on the shipped data in its window as a user starts it,
 // with a virtual stick attached (no joystick notice), under a virtual clock

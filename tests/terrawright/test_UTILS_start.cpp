@@ -783,20 +783,26 @@ TEST_F(TerrawrightStart, TheMapCommandsActOnlyInTheMapScreens)
 
 // ---- a user's texture -------------------------------------------------------------------
 
-// Not a 24-bit uncompressed bitmap: the library's own textures end the
-// program, a user's texture gives a notice and stays white.
-TEST_F(TerrawrightStart, AUsersTextureThatIsNoTrueColourBitmapIsANotice)
+// Not a 24-bit uncompressed bitmap: a user's texture, and one of the shared
+// textures a user may replace, gives a notice and stays white.
+TEST_F(TerrawrightStart, ATextureThatIsNoTrueColourBitmapIsANotice)
 {
-    std::string path = at("eight.bmp");
+    std::string path = at("eight.bmp"), shared = at("eight shared.bmp");
     write_test_bmp(path, 4, 4, [](int, int) { return 0u; });
     std::string bytes = read_file(path);
     bytes[28] = 8;
     write_file(path, bytes);
+    write_file(shared, bytes);
     int w = 0, h = 0;
     EXPECT_EQ(read_bmp_file(path.c_str(), bmp_shared, 2000, bmp_terrain, &w, &h), 0);
     EXPECT_EQ(host_test_message_box_count(), 1);
-    EXPECT_NE(std::string(host_test_last_message_box()).find("Wrong bitmap color depth for texture!"),
-              std::string::npos);
-    EXPECT_EXIT(read_bmp_file(path.c_str(), bmp_shared, 50, bmp_terrain, &w, &h), ::testing::ExitedWithCode(1),
-                "");
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              path_alert_box("Wrong bitmap color depth for texture!", path,
+                             "It has 8-bit color. We need 24-bit color. The ground that uses it is drawn plain white."));
+    EXPECT_EQ(read_bmp_file(shared.c_str(), bmp_shared, 50, bmp_terrain, &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), 2);
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              path_alert_box("Wrong bitmap color depth for texture!", shared,
+                             "It has 8-bit color. We need 24-bit color. What uses it is drawn plain white."));
+    EXPECT_EQ(read_file(path), bytes);
 }

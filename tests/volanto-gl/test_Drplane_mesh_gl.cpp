@@ -10,6 +10,7 @@
 #include "HL_MNW.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <GL/gl.h>
 #include <cstdint>
@@ -95,6 +96,50 @@ TEST_F(MeshPaint, HandComesFromTheAircraftElseTheSharedFolder)
     EXPECT_EQ(texture_corner(tex_hand)[0], 8);
     load_plane_geo(1, 0, 0, 0);
     EXPECT_EQ(texture_corner(tex_hand), (std::vector<int>{16, 4, 0, 0, 0, 0}));
+}
+
+// A paint file that cannot be read is told once and left out: the part is
+// drawn white, a right face shows its left face's paint, the aircraft's own
+// hand gives way to the shared one. Loading again tells nothing more, and
+// every file stays as it was.
+TEST_F(MeshPaint, APaintFileThatCannotBeReadIsANoticeAndItsStandInShows)
+{
+    write_test_bmp(tex_path + std::string("cockpit/hand.BMP"), 8, 8, [](int, int) { return rgb(90, 90, 90); });
+    paint(" vst1", 8, 4, rgb(30, 0, 0));
+    paint(" fuse", 16, 8, rgb(40, 0, 0));
+    paint(" prop", 8, 2, rgb(10, 0, 0));
+    const std::string whole = read_file(base + " prop.bmp");   // cut and bent below
+    struct {
+        const char* suffix;
+        std::string bytes;
+        std::string notice;
+    } files[] = {
+        {" prop", whole.substr(0, whole.size() - 5), "File-scanning error! file:"},
+        {" strt", "Not a picture\n", "Trying to read a texture bitmap that is not a bitmap"},
+        {" vst1R", "", "File-scanning error! file:"},
+        {" fuseR", whole.substr(0, 28) + std::string(1, 32) + whole.substr(29), "Wrong bitmap color depth for texture!"},
+        {" hand", whole.substr(0, 30) + std::string(1, 1) + whole.substr(31), "Bitmap is compressed!"},
+    };
+    for (auto& f : files) write_file(base + f.suffix + ".bmp", f.bytes);
+
+    int notices = answering_notices([] {
+        load_plane_geo(1, 0, 0, 1);
+        load_plane_geo(1, 0, 0, 0);
+        load_plane_geo(1, 0, 0, 1);
+    });
+    EXPECT_EQ(notices, 5);
+    EXPECT_EQ(gdone, 0);
+    const std::string log = error_out();
+    for (auto& f : files) {
+        SCOPED_TRACE(f.suffix);
+        EXPECT_NE(log.find(f.notice + "\n" + base + f.suffix + ".bmp\n"), std::string::npos) << log;
+        EXPECT_EQ(read_file(base + f.suffix + ".bmp"), f.bytes);
+    }
+    EXPECT_EQ(texture_corner(paint_tex(1, paint_prop)), (std::vector<int>{4, 4, 255, 255, 255, 255}));
+    EXPECT_EQ(texture_corner(paint_tex(1, paint_strt)), (std::vector<int>{4, 4, 255, 255, 255, 255}));
+    EXPECT_EQ(texture_corner(paint_tex(1, paint_vst1R)), (std::vector<int>{8, 4, 30, 0, 0, 255}));
+    EXPECT_EQ(texture_corner(paint_tex(1, paint_fuseR)), (std::vector<int>{16, 8, 40, 0, 0, 255}));
+    EXPECT_EQ(texture_corner(tex_hand), (std::vector<int>{8, 8, 90, 90, 90, 255}));
 }
 
 // Past the redline the right wings are gone, and a stabiliser may have its

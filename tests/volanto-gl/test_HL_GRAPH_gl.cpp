@@ -13,6 +13,7 @@
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -373,6 +374,58 @@ TEST_F(TextureLoader, MissingTextureIsWhiteAndNeverShrinksToNothing)
     EXPECT_EQ(OGL_texbmp(-100, 161, 0, "none", &w, &h), 0);   // the hand: nothing loaded
     EXPECT_EQ(w, 4);
     EXPECT_EQ(read_file("Error.out"), "");
+}
+
+// A texture a user brings that cannot be read is told once and left out as
+// a missing one is: plain white where a picture was before. The aircraft's
+// own hand is not loaded, so the shared one stays. The font's notice is
+// written as every notice is, in the font the program draws its pictures
+// with, so it needs no font texture.
+TEST_F(TextureLoader, ARefusedTextureIsWhiteAsAMissingOne)
+{
+    snprintf(otx_path, path_max, "%sobject textures/", dir.c_str());
+    const std::string roof = otx_path + std::string("roof.BMP");
+    write_test_bmp(roof, 8, 8, [](int, int) { return rgb(200, 10, 10); });
+    write_test_bmp(tex_path + std::string("cockpit/hand.BMP"), 8, 8, [](int, int) { return rgb(90, 90, 90); });
+    int w, h;
+    ASSERT_EQ(OGL_texbmp(-100, 1000, 0, "roof", &w, &h), 1);
+    ASSERT_EQ(OGL_texbmp(-100, tex_hand, -105, "hand", &w, &h), 1);
+    std::string cut = read_file(roof).substr(0, 100);
+    write_file(roof, cut);
+    write_file(dir + "Kite hand.bmp", "");
+
+    int notices = answering_notices([&] {
+        for (int k = 0; k < 2; k++) {
+            EXPECT_EQ(OGL_texbmp(-100, 1000, 0, "roof", &w, &h), 0);
+            EXPECT_EQ(OGL_texbmp(-102, tex_hand, -105, (dir + "Kite hand").c_str(), &w, &h), 0);
+        }
+    });
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(gdone, 0);
+    std::vector<unsigned char> t = texture_level(1000, 0, GL_RGB, &w, &h);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(std::vector<unsigned char>(t.begin(), t.begin() + 3), (std::vector<unsigned char>{255, 255, 255}));
+    t = texture_level(tex_hand, 0, GL_RGBA, &w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(t[0], 90);
+    EXPECT_EQ(read_file(roof), cut);
+    EXPECT_EQ(read_file("Error.out"),
+              path_alert_lines("File-scanning error! file:", roof,
+                               "It is cut short. The objects that use it are drawn plain white.") +
+                  path_alert_lines("File-scanning error! file:", dir + "Kite hand.bmp",
+                                   "It is empty. The cockpit's levers show the shared hand."));
+
+    const std::string letters = tex_path + std::string("cockpit/letters.BMP");
+    write_test_bmp(letters, 8, 8, [](int, int) { return rgb(0, 0, 0); }, 32);
+    EXPECT_EQ(answering_notices([&] { EXPECT_EQ(OGL_texbmp(-100, tex_letters, -105, "letters", &w, &h), 0); }), 1);
+    EXPECT_NE(read_file("Error.out").find(path_alert_lines(
+                  "Wrong bitmap color depth for texture!", letters,
+                  "It has 32-bit color. We need 24-bit color. Without it the words and figures that change are drawn "
+                  "as blocks: throw it away, and the next build of the suite writes the shipped one again.")),
+              std::string::npos);
+    t = texture_level(tex_letters, 0, GL_RGBA, &w, &h);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(t[3], 255);
 }
 
 TEST_F(TextureLoader, SeasonAndLatitudePickTheTerrainNames)

@@ -182,57 +182,78 @@ TEST_F(CockpitGl, TheCessnasDialsOnTheRunway)
     EXPECT_LT(angle_apart(needle_direction(vvi_x(), vvi_y(), 30), 270), 2.0f);
 }
 
-// An aircraft opened beside a panel picture of its own of the wrong size:
+// An aircraft opened beside a panel picture of its own that cannot be used:
 // one notice as it loads, then the shipped panel on the screen. Each alert's
 // window is counted; a second one ends the frames of the notice that would
 // otherwise come back each time the panel is composed, for ever.
-TEST_F(CockpitGl, AnOwnPanelOfTheWrongSizeGivesOneNoticeThenTheShippedPanel)
+TEST_F(CockpitGl, AnOwnPanelThatCannotBeUsedGivesOneNoticeThenTheShippedPanel)
 {
-    std::string folder = std::string(test_scratch_folder()) + "small panel/";
-    write_test_bmp(folder + "Cessna 172 Skyhawk panl.BMP", 100, 100, [](int, int) { return 0xF0C020; });
-    std::filesystem::copy_file(pln[0].C_path, folder + default_plane_file,
-                               std::filesystem::copy_options::overwrite_existing);
-    static std::string chosen;
-    chosen = folder + default_plane_file;
-    static int alerts;
-    alerts = 0;
-    // The open dialog answers with the copy; Enter answers the notice.
-    menu_call.MACIBM_opensave = [](int, int, char* name, char* path) {
-        snprintf(name, sizeof pln[0].C_file, "%s", default_plane_file);
-        snprintf(path, sizeof pln[0].C_path, "%s", chosen.c_str());
-        return 1;
+    const struct {
+        const char* folder;
+        int w, h;
+        long keep;           // bytes kept of the file, -1 all
+        int compression;
+        const char* notice;
+    } cases[] = {
+        {"small panel/", 100, 100, -1, 0, "Custom cockpit bitmap is not 800 x 582 pixels!"},
+        {"cut panel/", 800, 582, 700000, 0, "File-scanning error! file:\n"},
+        {"packed panel/", 800, 582, -1, 1, "Bitmap is compressed!\n"},
     };
-    shell.MACIBM_startwind = [](int id) {
-        if (id == win_alert && ++alerts > 1) gdone = 1;
-        MACIBM_startwind(id);
-    };
-    host_test_push_key(VK_RETURN, 0);
-    APPLICATION_handlemenu(item_open_aircraft);
-    menu_call.MACIBM_opensave = MACIBM_opensave;
-    shell.MACIBM_startwind = MACIBM_startwind;
-    for (int f = 0; f < 3; f++) MACIBM_event_proc();
+    const std::string shipped_plane = pln[0].C_path;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::string folder = std::string(test_scratch_folder()) + c.folder;
+        std::string picture = folder + "Cessna 172 Skyhawk panl.BMP";
+        write_test_bmp(picture, c.w, c.h, [](int, int) { return 0xF0C020; });
+        std::string bytes = read_file(picture);
+        if (c.keep >= 0) bytes.resize((size_t)c.keep);
+        bytes[30] = (char)c.compression;
+        write_file(picture, bytes);
+        std::filesystem::copy_file(shipped_plane, folder + default_plane_file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        static std::string chosen;
+        chosen = folder + default_plane_file;
+        static int alerts;
+        alerts = 0;
+        fresh_error_out();
+        // The open dialog answers with the copy; Enter answers the notice.
+        menu_call.MACIBM_opensave = [](int, int, char* name, char* path) {
+            snprintf(name, sizeof pln[0].C_file, "%s", default_plane_file);
+            snprintf(path, sizeof pln[0].C_path, "%s", chosen.c_str());
+            return 1;
+        };
+        shell.MACIBM_startwind = [](int id) {
+            if (id == win_alert && ++alerts > 1) gdone = 1;
+            MACIBM_startwind(id);
+        };
+        host_test_push_key(VK_RETURN, 0);
+        APPLICATION_handlemenu(item_open_aircraft);
+        menu_call.MACIBM_opensave = MACIBM_opensave;
+        shell.MACIBM_startwind = MACIBM_startwind;
+        for (int f = 0; f < 3; f++) MACIBM_event_proc();
 
-    EXPECT_EQ(alerts, 1);
-    EXPECT_EQ(gdone, 0);
-    EXPECT_EQ(mnw.topwin, win_main);
-    EXPECT_EQ(std::string(pln[0].C_path), chosen);
-    EXPECT_EQ(pln[0].cp, 0);
-    std::string log = error_out();
-    const std::string notice = "Custom cockpit bitmap is not 800 x 582 pixels!";
-    size_t first = log.find(notice);
-    EXPECT_NE(first, std::string::npos);
-    EXPECT_EQ(log.find(notice, first + 1), std::string::npos) << log;
+        EXPECT_EQ(alerts, 1);
+        EXPECT_EQ(gdone, 0);
+        EXPECT_EQ(mnw.topwin, win_main);
+        EXPECT_EQ(std::string(pln[0].C_path), chosen);
+        EXPECT_EQ(pln[0].cp, 0);
+        std::string log = error_out();
+        size_t first = log.find(c.notice);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(c.notice, first + 1), std::string::npos) << log;
+        EXPECT_EQ(read_file(picture), bytes);
 
-    // The shipped panel's own pixels, in the panel's light, where no
-    // instrument draws over them.
-    int w = 0, h = 0;
-    std::string panel = std::string(PROGRAM_DIR) + "bitmaps/VolSim/PANL_P.BMP";
-    ASSERT_EQ(read_bmp_file(panel.c_str(), bmp_window, 0, 0, &w, &h), 1);
-    for (auto [x, y] : {std::pair{415, 330}, {20, 320}, {780, 320}, {300, 20}, {120, 170}}) {
-        unsigned char got[3];
-        host_test_read_front(x, y, 1, 1, got);
-        const unsigned char* want = rgb_array + (y * 800 + x) * 3;
-        for (int k = 0; k < 3; k++)
-            EXPECT_NEAR(got[k], want[k] * ins.lite_rgb[k], 1.5) << "(" << x << ", " << y << ") component " << k;
+        // The shipped panel's own pixels, in the panel's light, where no
+        // instrument draws over them.
+        int w = 0, h = 0;
+        std::string panel = std::string(PROGRAM_DIR) + "bitmaps/VolSim/PANL_P.BMP";
+        ASSERT_EQ(read_bmp_file(panel.c_str(), bmp_window, 0, 0, &w, &h), 1);
+        for (auto [x, y] : {std::pair{415, 330}, {20, 320}, {780, 320}, {300, 20}, {120, 170}}) {
+            unsigned char got[3];
+            host_test_read_front(x, y, 1, 1, got);
+            const unsigned char* want = rgb_array + (y * 800 + x) * 3;
+            for (int k = 0; k < 3; k++)
+                EXPECT_NEAR(got[k], want[k] * ins.lite_rgb[k], 1.5) << "(" << x << ", " << y << ") component " << k;
+        }
     }
 }

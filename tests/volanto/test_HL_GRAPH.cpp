@@ -501,7 +501,9 @@ TEST_F(BmpLoader, StartUpPictureComesFromTheBitmapsFolderItself)
     EXPECT_EQ(OGL_texbmp(-101, 0, 0, "VSYS", &w, &h), 1);
     EXPECT_EQ(at(2, 1)[0], 21);
     EXPECT_EXIT(OGL_texbmp(-101, 0, 0, "other", &w, &h), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(log(), path_alert_lines("Can't open bitmap!", dir + "bitmaps/VolSim/other.BMP", "") + "end simulation\n");
+    EXPECT_EQ(log(), path_alert_lines("Can't open bitmap!", dir + "bitmaps/VolSim/other.BMP",
+                                      "The next build of the suite writes the shipped picture again.") +
+                         "end simulation\n");
 }
 
 TEST_F(BmpLoader, PasteIsClippedToThePicture)
@@ -557,50 +559,146 @@ TEST_F(BmpLoader, CustomCockpitOfTheRightSizePastes)
     EXPECT_EQ(at(799, 599)[0], 200);
 }
 
-// Every malformed header stops the program with its own first line and the
-// path of the file as it is on the disk, in small letters here where the
-// loader asks for ".BMP".
-TEST_F(BmpLoader, MalformedFilesAreFatalWithTheirAlert)
+// Every fault of a picture a user brings is a notice: the fault's first
+// line, the file as found on the disk (in small letters here where the
+// loader asks for ".BMP"), what is wrong in words and what stands in. The
+// reader gives 0, the program goes on, and the file stays as it was.
+TEST_F(BmpLoader, EveryFaultOfAUsersPictureIsANoticeThatSaysWhatIsWrong)
 {
+    const char* scan = "File-scanning error! file:";
+    const char* no_size = "Bitmap has no size! (rows must run bottom-up)";
+    const char* cut = "It is cut short.";
+    const char* damaged = "It holds values no such file holds: it is damaged.";
+    const char* foreign = "It is not a BMP picture: its header is not the header of one.";
     struct {
         const char* what;
         bmp_picture picture;
         const char* before;
-        const char* after;
+        const char* words;
+        const char* raw = nullptr;       // bytes of another kind instead of the picture
     } cases[] = {
-        {"signature", [] { bmp_picture b; b.type = "MB"; return b; }(), "Trying to read a texture bitmap that is not a bitmap", ""},
-        {"wide", [] { bmp_picture b; b.w = 1025; b.h = 1; return b; }(), "Bitmap too wide! (max is 1024)", ""},
-        {"tall", [] { bmp_picture b; b.w = 1; b.h = 1025; return b; }(), "Bitmap too tall! (max is 1024)", ""},
-        {"depth", [] { bmp_picture b; b.bits = 32; return b; }(), "Wrong bitmap color depth for texture!", "We need 24-bit color."},
-        {"compressed", [] { bmp_picture b; b.compression = 1; return b; }(), "Bitmap is compressed!", ""},
-        {"topdown", [] { bmp_picture b; b.h = -2; return b; }(), "Bitmap has no size! (rows must run bottom-up)", ""},
-        {"huge", [] { bmp_picture b; b.w = 1024; b.h = 1024; return b; }(), "Bitmap too big! (at most 1,440,000 bytes of pixels)", ""},
-        {"cutrows", [] { bmp_picture b; b.cut = 54 + 12 + 5; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
-        {"cuthead", [] { bmp_picture b; b.cut = 30; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
-        {"cutpad", [] { bmp_picture b; b.cut = 54 + 12 + 11; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
+        {"empty", [] { bmp_picture b; b.cut = 0; return b; }(), scan, "It is empty."},
+        {"cutmark", [] { bmp_picture b; b.cut = 10; return b; }(), scan, "It is cut short inside its header."},
+        {"cuthead", [] { bmp_picture b; b.cut = 30; return b; }(), scan, "It is cut short inside its header."},
+        {"cutrows", [] { bmp_picture b; b.cut = 54 + 12 + 5; return b; }(), scan, cut},
+        {"cutpad", [] { bmp_picture b; b.cut = 54 + 12 + 11; return b; }(), scan, cut},
+        {"offsetpastend", [] { bmp_picture b; b.offset = 0xfffffff0; return b; }(), scan, cut},
+        {"pixelspastend", [] { bmp_picture b; b.offset = 56; return b; }(), scan, cut},
+        {"signature", [] { bmp_picture b; b.type = "MB"; return b; }(), "Trying to read a texture bitmap that is not a bitmap", foreign},
+        {"text", {}, "Trying to read a texture bitmap that is not a bitmap", foreign, "Not a picture at all\n"},
+        {"depth", [] { bmp_picture b; b.bits = 32; return b; }(), "Wrong bitmap color depth for texture!",
+         "It has 32-bit color. We need 24-bit color."},
+        {"palette", [] { bmp_picture b; b.bits = 8; return b; }(), "Wrong bitmap color depth for texture!",
+         "It has 8-bit color. We need 24-bit color."},
+        {"compressed", [] { bmp_picture b; b.compression = 1; return b; }(), "Bitmap is compressed!",
+         "Its pixels are stored compressed; Volanto reads them uncompressed: save it again without compression."},
         // The old 12-byte header holds 16-bit sides where the wide one has its width.
-        {"oldheader", [] { bmp_picture b; b.header = 12; return b; }(), "Bitmap is not a Windows bitmap! (its header is too short)", ""},
-        {"oldheader1x1", [] { bmp_picture b; b.header = 12; b.w = b.h = 1; return b; }(), "Bitmap is not a Windows bitmap! (its header is too short)", ""},
-        {"offsetlow", [] { bmp_picture b; b.offset = 50; return b; }(), "Bitmap data offset points into its header!", ""},
-        {"offsetinheader", [] { bmp_picture b; b.header = 124; b.offset = 54; return b; }(), "Bitmap data offset points into its header!", ""},
-        {"offsetpastend", [] { bmp_picture b; b.offset = 0xfffffff0; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
-        {"pixelspastend", [] { bmp_picture b; b.offset = 56; return b; }(), "File-scanning error! grf_inf.fail, file:", ""},
+        {"oldheader", [] { bmp_picture b; b.header = 12; return b; }(), "Bitmap is not a Windows bitmap! (its header is too short)",
+         "Its header is the old short one; Volanto reads the header of 40 bytes or more that programs write now."},
+        {"wide", [] { bmp_picture b; b.w = 1025; b.h = 1; return b; }(), "Bitmap too wide! (max is 1024)",
+         "It is 1025 pixels wide; Volanto reads at most 1024 x 1024 pixels."},
+        {"tall", [] { bmp_picture b; b.w = 1; b.h = 1025; return b; }(), "Bitmap too tall! (max is 1024)",
+         "It is 1025 pixels tall; Volanto reads at most 1024 x 1024 pixels."},
+        {"huge", [] { bmp_picture b; b.w = 1024; b.h = 1024; return b; }(), "Bitmap too big! (at most 1,440,000 bytes of pixels)",
+         "It is 1024 x 1024 pixels, more than Volanto holds at once: save it smaller."},
+        {"topdown", [] { bmp_picture b; b.h = -2; return b; }(), no_size,
+         "Its rows run from the top down; Volanto reads them from the bottom up, as most programs save them."},
+        {"nowidth", [] { bmp_picture b; b.w = 0; return b; }(), no_size, damaged},
+        {"offsetlow", [] { bmp_picture b; b.offset = 50; return b; }(), "Bitmap data offset points into its header!", damaged},
+        {"offsetinheader", [] { bmp_picture b; b.header = 124; b.offset = 54; return b; }(), "Bitmap data offset points into its header!", damaged},
     };
     for (auto& c : cases) {
-        std::string name = dir + c.what;
-        write_bmp(name + ".bmp", c.picture);
-        int w, h;
-        EXPECT_EXIT(OGL_texbmp(-102, 70, 0, name.c_str(), &w, &h), ::testing::ExitedWithCode(1), "") << c.what;
-        EXPECT_EQ(log(), path_alert_lines(c.before, name + ".bmp", c.after) + "end simulation\n") << c.what;
+        SCOPED_TRACE(c.what);
+        std::string name = dir + "planes/Kite " + c.what;
+        if (c.raw) write_file(name + ".bmp", c.raw);
+        else write_bmp(name + ".bmp", c.picture);
+        const std::string bytes = read_file(name + ".bmp");
+        fresh_error_out();
+        int boxes = host_test_message_box_count();
+        int w = 0, h = 0;
+        EXPECT_EQ(read_bmp_file((name + ".bmp").c_str(), bmp_by_path, 8, bmp_opaque, &w, &h), 0);
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, name + ".bmp",
+                                                std::string(c.words) + " That part of the aircraft is drawn without this paint."));
+        EXPECT_EQ(read_file(name + ".bmp"), bytes);
+    }
+    EXPECT_EQ(gdone, 0);
+}
+
+// What stands in, by the kind of picture, said after the fault.
+TEST_F(BmpLoader, EachKindOfPictureSaysWhatStandsIn)
+{
+    struct {
+        const char* name;
+        int kind, id, mode;
+        const char* stand_in;
+    } cases[] = {
+        {"Kite fuse", bmp_by_path, 8, bmp_opaque, "That part of the aircraft is drawn without this paint."},
+        {"Kite fuseR", bmp_by_path, 16 + 15, bmp_opaque, "That part of the aircraft is drawn without this paint."},
+        {"Kite hand", bmp_by_path, tex_hand, bmp_keyed, "The cockpit's levers show the shared hand."},
+        {"Kite panl", bmp_cockpit, 0, 18, "You fly the default panel."},
+        {"rway_pave", bmp_shared, 70, bmp_opaque, "What uses it is drawn plain white."},
+        {"hand", bmp_shared, tex_hand, bmp_keyed, "What uses it is drawn plain white."},
+        {"sbd_roof", bmp_shared, tex_object_first + 3, bmp_opaque, "The objects that use it are drawn plain white."},
+        {"beach", bmp_shared, tex_custom_first + 7, bmp_terrain, "The ground that uses it is drawn plain white."},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir + "kinds/" + c.name + ".bmp";
+        bmp_picture cut;
+        cut.cut = 30;
+        write_bmp(path, cut);
+        fresh_error_out();
+        int w = 0, h = 0;
+        EXPECT_EQ(read_bmp_file(path.c_str(), c.kind, c.id, c.mode, &w, &h), 0);
+        EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", path,
+                                                std::string("It is cut short inside its header. ") + c.stand_in));
     }
 }
 
-TEST_F(BmpLoader, PastesCheckTheirHeadersToo)
+// A picture refused once is refused quietly for the rest of the run: the
+// scene loads its textures again with the season, the panel is composed
+// again after each window. A custom cockpit is not told while a window's
+// picture is composed (its notice would compose it again), and so is told
+// when the aircraft's loader meets it after.
+TEST_F(BmpLoader, APictureRefusedOnceIsRefusedQuietlyForTheRun)
+{
+    bmp_picture deep;
+    deep.bits = 32;
+    write_bmp(dir + "once.bmp", deep);
+    write_bmp(dir + "other.bmp", deep);
+    int w, h, boxes = host_test_message_box_count();
+    for (int k = 0; k < 3; k++) EXPECT_EQ(read_bmp_file((dir + "once.bmp").c_str(), bmp_shared, 1000, 0, &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(read_bmp_file((dir + "other.bmp").c_str(), bmp_shared, 1001, 0, &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 2);
+
+    write_bmp(dir + "Kite panl.bmp", deep);
+    to_array = 1;
+    EXPECT_EQ(OGL_texbmp(bmp_cockpit, 0, 0, (dir + "Kite panl").c_str(), &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 2);
+    to_array = 0;
+    EXPECT_EQ(OGL_texbmp(bmp_cockpit, 0, 0, (dir + "Kite panl").c_str(), &w, &h), 0);
+    EXPECT_EQ(OGL_texbmp(bmp_cockpit, 0, 0, (dir + "Kite panl").c_str(), &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 3);
+
+    // A new run tells it again.
+    reset_suite_state();
+    EXPECT_EQ(read_bmp_file((dir + "once.bmp").c_str(), bmp_shared, 1000, 0, &w, &h), 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 4);
+}
+
+// The simulator cannot go on without a window's own picture: one that cannot
+// be read ends it, and the alert says how to get the shipped one back.
+TEST_F(BmpLoader, AWindowsOwnPictureThatCannotBeReadIsFatalWithHowToRestoreIt)
 {
     bmp_picture b;
     b.bits = 8;
     write_bmp(dir + "bitmaps/VolSim/grey.BMP", b);
     int w, h;
     EXPECT_EXIT(OGL_texbmp(-101, 0, 0, "grey", &w, &h), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(log().rfind("Wrong bitmap color depth for texture!\n", 0), 0u);
+    EXPECT_EQ(log(), path_alert_lines("Wrong bitmap color depth for texture!", dir + "bitmaps/VolSim/grey.BMP",
+                                      "It has 8-bit color. We need 24-bit color. Throw it away: the next build of the "
+                                      "suite writes the shipped picture again.") +
+                         "end simulation\n");
 }

@@ -9,6 +9,8 @@
 #include "records.h"
 #include "host_test.h"
 #include "test_support.h"
+#include "volanto_support.h"
+#include "Initpln.h"
 
 #include <cmath>
 #include <cstdint>
@@ -390,79 +392,158 @@ TEST_F(SoundDeathTest, SlotOutsideTheTableEndsTheProgramWithItsNumber)
     }
 }
 
-// Each file is cut or bent in one way; each gives its own alert with the
-// file's path as it is on the disk (the slot's name is in capitals), and
-// none is read past its end.
-TEST_F(SoundDeathTest, EveryFaultOfTheFileHasItsAlert)
+// Each file is cut or bent in one way; each is refused with a notice that
+// names the file as it is on the disk (the slot's name is in capitals) and
+// says what is wrong. None is read past its end, the file stays as it was,
+// and the slot goes silent: the sound it held before is not heard instead.
+TEST_F(Sound, EveryFaultOfTheFileIsANoticeAndTheSlotGoesSilent)
 {
     std::string fmt = chunk("fmt ", fmt_record(1, 1, 22050, 16));
     std::string data = chunk("data", pcm16({1, 2, 3, 4}));
     std::string whole = riff(fmt + data);
-    const char* need = "We need 8- or 16-bit sound, mono or stereo.";
-    struct { const char* what; std::string bytes; const char* alert; const char* after = ""; } cases[] = {
-        {"not RIFF", "RIFX" + whole.substr(4), "This is not a RIFF file."},
-        {"empty", "", "This is not a RIFF file."},
-        {"not WAVE", "RIFF" + u32le(40) + "AVI " + fmt + data, "This is not a WAVE file."},
-        {"no format chunk", "RIFF" + u32le(20) + "WAVE" + data, "WAVE file has no fmt chunk."},
-        {"cut in the format size", "RIFF" + u32le(20) + "WAVEfmt " + "\x10\x00", "Failed to read format size."},
-        {"format too short", riff(chunk("fmt ", fmt_record(1, 1, 22050, 16).substr(0, 14)) + data),
-         "Failed to read format chunk opening sound."},
+    const char* not_pcm = "The sound file is not a PCM file.";
+    const char* bad_format = "Failed to read format chunk opening sound.";
+    const char* cut = "It is cut short.";
+    const char* damaged = "It holds values no such file holds: it is damaged.";
+    const char* foreign = "It is not a WAVE sound file: its header is not the header of one.";
+    const char* as_16 = "Volanto plays 8- or 16-bit PCM sound, mono or stereo: save it again as 16-bit sound.";
+    struct { const char* what; std::string bytes; const char* alert; const char* words; } cases[] = {
+        {"empty", "", "This is not a RIFF file.", "It is empty."},
+        {"cut in the mark", "RIF", "This is not a RIFF file.", "It is cut short inside its header."},
+        {"not RIFF", "RIFX" + whole.substr(4), "This is not a RIFF file.", foreign},
+        {"a text", "Just words, not a sound.\n", "This is not a RIFF file.", foreign},
+        {"cut before the form", "RIFF" + u32le(40) + "WA", "This is not a WAVE file.", "It is cut short inside its header."},
+        {"not WAVE", "RIFF" + u32le(40) + "AVI " + fmt + data, "This is not a WAVE file.", foreign},
+        {"no format chunk", "RIFF" + u32le(20) + "WAVE" + data, "WAVE file has no fmt chunk.",
+         "It holds no format chunk, which says how its sound is stored."},
+        {"cut in the format size", "RIFF" + u32le(20) + "WAVEfmt " + "\x10\x00", "Failed to read format size.", cut},
+        {"format too short", riff(chunk("fmt ", fmt_record(1, 1, 22050, 16).substr(0, 14)) + data), bad_format, damaged},
         {"format size beyond the file", "RIFF" + u32le(40) + "WAVEfmt " + u32le(1000) + fmt_record(1, 1, 22050, 16),
-         "Failed to read format chunk opening sound."},
+         bad_format, cut},
         {"extended format cut", "RIFF" + u32le(40) + "WAVEfmt " + u32le(40) + fmt_record(1, 1, 22050, 16) + "ab",
-         "Failed to read format chunk opening sound."},
-        {"float samples", riff(chunk("fmt ", fmt_record(3, 1, 22050, 32)) + data), "The sound file is not a PCM file.", need},
-        {"24-bit samples", riff(chunk("fmt ", fmt_record(1, 1, 22050, 24)) + data), "The sound file is not a PCM file.", need},
-        {"three channels", riff(chunk("fmt ", fmt_record(1, 3, 22050, 16)) + data), "The sound file is not a PCM file.", need},
-        {"extensible floats", riff(chunk("fmt ", extensible_record(3, 2, 22050, 32)) + data),
-         "The sound file is not a PCM file.", need},
+         bad_format, cut},
+        {"float samples", riff(chunk("fmt ", fmt_record(3, 1, 22050, 32)) + data), not_pcm,
+         "Its samples are floating-point numbers; Volanto plays 8- or 16-bit PCM sound, mono or stereo."},
+        {"compressed samples", riff(chunk("fmt ", fmt_record(2, 1, 22050, 4)) + data), not_pcm,
+         "Its samples are stored another way (format 2); Volanto plays 8- or 16-bit PCM sound, mono or stereo."},
+        {"24-bit samples", riff(chunk("fmt ", fmt_record(1, 1, 22050, 24)) + data), "The sound file is 24-bit PCM sound.", as_16},
+        {"32-bit samples", riff(chunk("fmt ", fmt_record(1, 2, 44100, 32)) + data), "The sound file is 32-bit PCM sound.", as_16},
+        {"three channels", riff(chunk("fmt ", fmt_record(1, 3, 22050, 16)) + data), "The sound file has 3 channels.",
+         "Volanto plays 8- or 16-bit PCM sound, mono or stereo: save it again as mono or stereo sound."},
+        {"extensible floats", riff(chunk("fmt ", extensible_record(3, 2, 22050, 32)) + data), not_pcm,
+         "Its samples are floating-point numbers; Volanto plays 8- or 16-bit PCM sound, mono or stereo."},
         {"extensible 24-bit", riff(chunk("fmt ", extensible_record(1, 2, 22050, 24)) + data),
-         "The sound file is not a PCM file.", need},
+         "The sound file is 24-bit PCM sound.", as_16},
         {"extensible without its sub-format", riff(chunk("fmt ", fmt_record(0xfffe, 2, 22050, 16) + u16le(0)) + data),
-         "The sound file is not a PCM file.", need},
-        {"no channels", riff(chunk("fmt ", fmt_record(1, 0, 22050, 16)) + data), "The sound file is not a PCM file.", need},
-        {"no rate", riff(chunk("fmt ", fmt_record(1, 1, 0, 16)) + data), "Failed to read format chunk opening sound."},
+         bad_format, damaged},
+        {"no channels", riff(chunk("fmt ", fmt_record(1, 0, 22050, 16)) + data), bad_format, damaged},
+        {"no rate", riff(chunk("fmt ", fmt_record(1, 1, 0, 16)) + data), bad_format, damaged},
         // A block alignment that is not channels x bytes per sample: the
         // mixer would refuse the voice and name no file.
-        {"block alignment 4 for 16-bit mono", whole.substr(0, 32) + u16le(4) + whole.substr(34),
-         "Failed to read format chunk opening sound."},
+        {"block alignment 4 for 16-bit mono", whole.substr(0, 32) + u16le(4) + whole.substr(34), bad_format, damaged},
         {"block alignment 2 for 16-bit stereo",
          riff(chunk("fmt ", u16le(1) + u16le(2) + u32le(22050) + u32le(88200) + u16le(2) + u16le(16)) + data),
-         "Failed to read format chunk opening sound."},
-        {"no data chunk", riff(fmt + chunk("LIST", "abcd")), "WAVE file has no data chunk."},
-        {"chunk past the file before the format", riff("LIST" + u32le(1000) + fmt + data), "WAVE file has no fmt chunk."},
-        {"chunk past the file before the data", riff(fmt + "LIST" + u32le(100) + data), "WAVE file has no data chunk."},
-        {"cut in the data size", riff(fmt) + "data\x08", "Failed to read data size."},
-        {"empty data", riff(fmt + chunk("data", "")), "The sound-file data chunk has no data."},
+         bad_format, damaged},
+        {"no data chunk", riff(fmt + chunk("LIST", "abcd")), "WAVE file has no data chunk.",
+         "It holds no data chunk, the sound itself."},
+        {"a last odd chunk without its pad", riff(fmt + chunk("LIST", "abc")), "WAVE file has no data chunk.",
+         "It holds no data chunk, the sound itself."},
+        {"chunk past the file before the format", riff("LIST" + u32le(1000) + fmt + data), "WAVE file has no fmt chunk.", cut},
+        {"chunk past the file before the data", riff(fmt + "LIST" + u32le(100) + data), "WAVE file has no data chunk.", cut},
+        {"cut in the data's name", riff(fmt) + "da", "WAVE file has no data chunk.", cut},
+        {"cut in the data size", riff(fmt) + "data\x08", "Failed to read data size.", cut},
+        {"empty data", riff(fmt + chunk("data", "")), "The sound-file data chunk has no data.", "It holds not one sample."},
         {"data size beyond the file", riff(fmt) + "data" + u32le(0xfffffff0u) + pcm16({1, 2}),
-         "Failed to read data chunk opening sound."},
-        {"cut inside the data", whole.substr(0, whole.size() - 3), "Failed to read data chunk opening sound."},
-        // Less than one frame: the output refuses it, and says which file and slot.
-        {"data shorter than a frame", riff(fmt + chunk("data", "\x01")), "The sound output could not take this sound!", "Sound slot 1."},
+         "Failed to read data chunk opening sound.", cut},
+        {"cut inside the data", whole.substr(0, whole.size() - 3), "Failed to read data chunk opening sound.", cut},
+        // Less than one frame: the output refuses it.
+        {"data shorter than a frame", riff(fmt + chunk("data", "\x01")), "The sound output could not take this sound!",
+         "It holds less than one sample."},
     };
     std::string path = dir + "sounds/wind.wav";
     for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("WIND.WAV", wav16(40));
+        fill_buffer(1);
+        ASSERT_EQ(slot(1).frames, 40);
+        remove((dir + "sounds/WIND.WAV").c_str());
         put("wind.wav", c.bytes);
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                fill_buffer(1);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
-        EXPECT_EQ(error_out(), path_alert_lines(c.alert, path, c.after) + "end simulation\n") << c.what;
+        fresh_error_out();
+        int boxes = host_test_message_box_count();
+        fill_buffer(1);
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(error_out(), path_alert_lines(c.alert, path, std::string(c.words) + " That sound stays silent."));
+        EXPECT_EQ(read_file(path), c.bytes);
+        EXPECT_EQ(slot(1).frames, 1);
+        host_voice_play(1, 1);
+        std::vector<short> heard(8, 99);
+        host_audio_render(heard.data(), 8);
+        EXPECT_EQ(heard, std::vector<short>(8, 0));
+        stop_buffer(1);
+        remove(path.c_str());
     }
+    EXPECT_EQ(gdone, 0);
 }
 
-TEST_F(SoundDeathTest, AMissingFileIsFatalWithItsPath)
+TEST_F(Sound, AMissingFileIsANoticeWithItsPath)
 {
-    EXPECT_EXIT(
-        {
-            err.open("Error.out", std::ios::out | std::ios::trunc);
-            fill_buffer(5);
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(error_out(), path_alert_lines("Cannot open sound file!", dir + "sounds/thun.WAV", "") + "end simulation\n");
+    fresh_error_out();
+    fill_buffer(5);
+    EXPECT_EQ(error_out(), path_alert_lines("Cannot open sound file!", dir + "sounds/thun.WAV",
+                                            "It is not there. That sound stays silent."));
+    EXPECT_EQ(slot(5).loaded, 1);
+    EXPECT_EQ(slot(5).frames, 1);
+    EXPECT_EQ(buffers_filled, 1);
+}
+
+// Many bad files at once are one notice, for the first, that says how many
+// more there are; each of those goes to "Error.out" as it is met.
+TEST_F(Sound, ManyBadFilesAreOneNoticeAndErrorOutNamesEach)
+{
+    std::string fmt = chunk("fmt ", fmt_record(1, 1, 22050, 16));
+    write_file(dir + "Trainer engn.WAV", riff(fmt) + "data" + u32le(100) + pcm16({1, 2}));
+    put("WIND.WAV", wav16(40));
+    put("RAIN.WAV", riff(chunk("fmt ", fmt_record(1, 1, 22050, 24)) + chunk("data", "abcdef")));
+    put("THUN.WAV", "");
+    fresh_error_out();
+    int boxes = host_test_message_box_count();
+    const int order[] = {snd_engine, snd_wind, snd_rain, snd_thunder};
+    fill_buffers(order, 4);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    std::string silent = "That sound stays silent.\n";
+    EXPECT_EQ(error_out(),
+              "The sound file is 24-bit PCM sound.\n" + dir + "sounds/RAIN.WAV\n" +
+                  "Volanto plays 8- or 16-bit PCM sound, mono or stereo: save it again as 16-bit sound.\n" + silent +
+                  "This is not a RIFF file.\n" + dir + "sounds/THUN.WAV\nIt is empty.\n" + silent +
+                  path_alert_lines("Failed to read data chunk opening sound.", dir + "Trainer engn.WAV",
+                                   "It is cut short. That sound stays silent, and so do 2 more that cannot be played: "
+                                   "Error.out names them."));
+    EXPECT_EQ(slot(snd_wind).frames, 40);
+    for (int s : {snd_engine, snd_rain, snd_thunder}) EXPECT_EQ(slot(s).frames, 1) << s;
+}
+// Opening an aircraft whose own engine sound is cut short: the aircraft
+// flies, its engine silent, every other slot filled from "sounds".
+TEST(AircraftSounds, AnAircraftWithACutEngineSoundOpensWithThatSoundSilent)
+{
+    ASSERT_TRUE(stand_cessna_at_ksbd());
+    const std::string folder = std::string(test_scratch_folder()) + "cut engine/";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(pln[0].C_path, folder + default_plane_file,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string engine = folder + "Cessna 172 Skyhawk engn.WAV";
+    const std::string bytes = read_file(std::string(PROGRAM_DIR) + "sounds/eng1.WAV").substr(0, 3000);
+    write_file(engine, bytes);
+    snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s%s", folder.c_str(), default_plane_file);
+    fresh_error_out();
+    int boxes = host_test_message_box_count();
+    ASSERT_TRUE(load_plane(0));
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(error_out(), path_alert_lines("Failed to read data chunk opening sound.", engine,
+                                            "It is cut short. That sound stays silent."));
+    EXPECT_EQ(read_file(engine), bytes);
+    EXPECT_EQ(host_test_voice_state(snd_engine).frames, 1);
+    for (int s = 1; s < sound_slots; s++) EXPECT_GT(host_test_voice_state(s).frames, 1) << s;
 }
 
 // ---- tuning --------------------------------------------------------------

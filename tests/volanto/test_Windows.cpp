@@ -370,11 +370,23 @@ static void write_32_bit_panel(const std::string& path)
     write_test_bmp(path, 800, 582, [](int, int) { return 0x40404040u; }, 32);
 }
 
+// A panel picture of the right size, bent by edit(bytes).
+static std::function<void(const std::string&)> bent_panel(std::function<void(std::string&)> edit)
+{
+    return [edit](const std::string& path) {
+        write_test_bmp(path, 800, 582, [](int, int) { return 0x203040; });
+        std::string bytes = read_file(path);
+        edit(bytes);
+        write_file(path, bytes);
+    };
+}
+
 // A panel picture the loader cannot use is refused once, with its notice
 // naming the file, as the aircraft loads: the aircraft flies with the
 // shipped panel, which composing then pastes without a word (a notice's
-// window would compose the panel again, and so on for ever).
-TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeOrDepthIsRefusedAsTheAircraftLoads)
+// window would compose the panel again, and so on for ever). The file stays
+// as it was.
+TEST_F(Cockpit, AnOwnPanelThatCannotBeUsedIsRefusedAsTheAircraftLoads)
 {
     const std::string shipped_plane = pln[0].C_path;
     const struct {
@@ -393,12 +405,20 @@ TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeOrDepthIsRefusedAsTheAircraftLoads)
          [](const std::string& p) { write_test_bmp(p, 1600, 1164, [](int, int) { return 0x203040; }); },
          "Custom cockpit bitmap is not 800 x 582 pixels! The cockpit bitmap must be 800 x 582 pixels, with 24 bit "
          "RGB color."},
+        {"cut short", "cut panel/", bent_panel([](std::string& b) { b.resize(b.size() / 2); }),
+         "File-scanning error! file:"},
+        {"empty", "empty panel/", [](const std::string& p) { write_file(p, ""); }, "File-scanning error! file:"},
+        {"another kind", "text panel/", [](const std::string& p) { write_file(p, "panel: my own\n"); },
+         "Trying to read a texture bitmap that is not a bitmap"},
+        {"compressed", "packed panel/", bent_panel([](std::string& b) { b[30] = 1; }), "Bitmap is compressed!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string folder = std::string(test_scratch_folder()) + c.folder;
         std::string picture = folder + "Cessna 172 Skyhawk panl.bmp";
+        std::filesystem::create_directories(folder);
         c.write(picture);
+        const std::string bytes = read_file(picture);
         snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", shipped_plane.c_str());
         give_plane_panel_picture(folder);
         fresh_error_out();
@@ -411,6 +431,7 @@ TEST_F(Cockpit, AnOwnPanelOfTheWrongSizeOrDepthIsRefusedAsTheAircraftLoads)
         EXPECT_EQ(pln[0].cp, 0);
         EXPECT_TRUE(pasted_at("PANL_P", 0, 0, 8, panel_clear_x, panel_clear_y));
         EXPECT_TRUE(pasted_at("pict_asi", asi_x() - 64, asi_y() - 64));
+        EXPECT_EQ(read_file(picture), bytes);
     }
 }
 
