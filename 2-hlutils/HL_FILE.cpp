@@ -1258,7 +1258,7 @@ void plane_read_failed(const char* path)
     MACIBM_path_alert(plane_damaged_lines, path, words, alert_fatal);
 }
 
-void plane_read_notice(const char* path, const char* instead)
+void plane_read_alert(const char* path, const char* instead, int level)
 {
     const int kind = inf_fault.kind;
     const char* before = kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
@@ -1267,8 +1267,10 @@ void plane_read_notice(const char* path, const char* instead)
     char words[line_max], after[2 * line_max];
     inf_fault_words(words, sizeof words, "an aircraft file");
     snprintf(after, sizeof after, "%s%s%s", words, words[0] && instead[0] ? " " : "", instead);
-    MACIBM_path_alert(before, path, after, alert_notice);
+    MACIBM_path_alert(before, path, after, level);
 }
+
+void plane_read_notice(const char* path, const char* instead) { plane_read_alert(path, instead, alert_notice); }
 
 static int is_asi_unit(int32_t v) { return v == 1 || v == 2; }
 

@@ -255,3 +255,6 @@ void plane_read_failed(const char* path);
 // Part's lines for a damaged file, or another version's, inf_fault's words,
 // then instead, saying what the program does instead.
 void plane_read_notice(const char* path, const char* instead);
+// The same at any level: alert_fatal for a file that nothing stands in for,
+// instead then saying how to restore it.
+void plane_read_alert(const char* path, const char* instead, int level);

@@ -351,6 +351,7 @@ void clear_simulator_run_state(void)
     clear_periodic_run_state();
     clear_panel_run_state();
     clear_menu_run_state();
+    clear_loader_run_state();
     clear_map_run_state();
     clear_atc_dialogue_state();
     clear_atc_window_state();

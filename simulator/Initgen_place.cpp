@@ -390,7 +390,7 @@ static void place_user(float x, float y, float z, float psi, float speed)
 }
 
 // Codes 1501, 1502: the tow or drop aircraft into slot 1. 0 after the notice
-// when its file is missing, slot 1 then as it was.
+// when its file is missing or refused, slot 1 then as it was.
 static int load_system_plane(int code)
 {
     const char* folder = code == place_glider_tow ? "Husky" : "B-52H Stratofortress";
@@ -411,6 +411,7 @@ static int load_system_plane(int code)
 
     memcpy(pln[1].C_path, kept_path, sizeof kept_path);
     memcpy(pln[1].C_file, kept_file, sizeof kept_file);
+    if (fits && load_refusal_told()) return 0;   // there, and the loader said why it cannot fly
     MACIBM_path_alert("I can't find one of the planes in the 'System Planes (don't move)' folder. "
                       "Make sure the following path exists:",
                       path, "A shipped aircraft that is missing is written again by the next build of the suite.",

@@ -5,9 +5,13 @@
 //   airfoil files    grabafoil: one airfoil file into its slot of afl
 //   panel layout     set_panel_layout: instrument places, scales, levers, gauges,
 //                    attitude rows
-//   aircraft loader  load_plane: read, check, SI units, centre of gravity, flags,
+//   aircraft loader  read, check, SI units, centre of gravity, flags,
 //                    airfoils, elements, joined wings, finite-wing factors,
-//                    propeller discs, the build-up report and the sounds
+//                    propeller discs, the build-up report
+//   refusals         the notices that refuse an aircraft, and the slot kept
+//                    to be put back
+//   building an aircraft  build_plane and load_plane: the file, its airfoils
+//                    and second stage, the default standing in, the sounds
 // The second stage, the derived tables and the design checks, is in
 // Initpln_finish.cpp.
 #include "Initpln.h"
@@ -132,38 +136,43 @@ float findspecwash(float a, float b, float c, float d)
 
 // ---- airfoil files -----------------------------------------------------------
 
-static void foil_unusable(const char* path, const char* why)
+// The notice for an airfoil that cannot be flown: the file, the part that
+// uses it, what is wrong (why: the fault in words, or the values' own
+// sentence), then what flies instead. 0, for grabafoil to give.
+static int foil_refused(const char* before, const char* path, const char* why, int part, int p)
 {
-    char after[line_max];
-    snprintf(after, sizeof after, "Correct it in 'Foilwright'. %s", why);
-    MACIBM_path_alert("The following airfoil is unusable:", path, after, alert_fatal);
+    char after[2 * line_max];
+    snprintf(after, sizeof after, "The file is used by the: %s.%s%s", part_name(part, p), why[0] ? " " : "", why);
+    refuse_plane_file(before, path, after, p);
+    return 0;
 }
 
-// Every number goes through the scanners, so a file cut short or holding a
-// word where a number stands ends in "File-scanning error!" at that number,
-// and the table positions alone bound what is stored.
-void grabafoil(const char* name, int part, int tip, int high_re, float* almax_out, int p)
+// The file opened but reads as no airfoil of this version, or not at all.
+static int foil_unreadable(const char* path, int part, int p)
 {
-    if (part < 0 || part >= plane_parts || tip < 0 || tip > 1 || high_re < 0 || high_re > 1 || p < 0 || p > 1)
-        return;
-    airfoilstruct& a = afl[p];
+    const int kind = inf_fault.kind;
+    const char* before = kind == fault_missing ? "An airfoil file could not be found! The name of the airfoil is:"
+                         : kind == fault_unopened ? "I could not open this airfoil file:"
+                         : kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
+                                                 : "An airfoil file is corrupted! The name of the airfoil is:";
+    char words[line_max] = "";
+    if (kind != fault_missing) inf_fault_words(words, sizeof words, "an airfoil file");
+    return foil_refused(before, path, words, part, p);
+}
 
-    // Built here, not in C_s: the header reader leaves the version line's
-    // rest there, and the alerts must show the path.
-    char path[path_max];
-    int fits = snprintf(path, sizeof path, "%s%s", afl_path, name) < (int)sizeof path;
-    int saved_use = inf_use;
-    inf_use = 1;
-    char used_by[line_max];
-    snprintf(used_by, sizeof used_by, "The file is used by the: %s", part_name(part, p));
-    if (!fits || !inf_open(path, kind_text, afl_file_version, 1))
-        MACIBM_path_alert("An airfoil file could not be found! The name of the airfoil is:", path, used_by,
-                          alert_fatal);
-    snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
-    if (intscan(path) != afl_device_code)
-        MACIBM_path_alert("An airfoil file is corrupted! The name of the airfoil is:", path, used_by, alert_fatal);
-    rln(path);
+static int foil_unusable(const char* path, const char* why, int part, int p)
+{
+    set_inf_fault(fault_values, path);
+    char words[line_max];
+    snprintf(words, sizeof words, "Correct it in 'Foilwright'. %s", why);
+    return foil_refused("The following airfoil is unusable:", path, words, part, p);
+}
 
+// The numbers are read softly: a file cut short or holding a word where a
+// number stands is refused at the first such number, and the table
+// positions alone bound what is stored.
+static void scan_foil_tables(airfoilstruct& a, int part, int tip, int high_re, float* almax_out, const char* path)
+{
     // The constants line: a label word, then thickness, Reynolds number,
     // minimum and maximum angle; the editor's further parameters are not ours.
     char label[32];
@@ -207,23 +216,57 @@ void grabafoil(const char* name, int part, int tip, int high_re, float* almax_ou
         a.clpos[part][tip][high_re][i - 100] = fltscan(path);
         a.cdpos[part][tip][high_re][i] = fltscan(path);
     }
+}
+
+int grabafoil(const char* name, int part, int tip, int high_re, float* almax_out, int p)
+{
+    if (part < 0 || part >= plane_parts || tip < 0 || tip > 1 || high_re < 0 || high_re > 1 || p < 0 || p > 1)
+        return 0;
+    airfoilstruct& a = afl[p];
+
+    // Built here, not in C_s: the header reader leaves the version line's
+    // rest there, and the notices must show the path.
+    char path[path_max];
+    int fits = snprintf(path, sizeof path, "%s%s", afl_path, name) < (int)sizeof path;
+    if (!fits) set_inf_fault(fault_missing, path);
+    if (!fits || !inf_open(path, kind_text, afl_file_version, 0)) return foil_unreadable(fits ? inf_path : path, part, p);
+    snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
+
+    int saved_use = inf_use, saved_soft = scan_soft, saved_failed = scan_failed;
+    inf_use = 1;
+    scan_soft = 1;
+    scan_failed = 0;
+    // A flaps file shares the header: its device code tells it apart.
+    int code = intscan(path);
+    int foreign = !scan_failed && code != afl_device_code;
+    if (!foreign) {
+        rln(path);
+        scan_foil_tables(a, part, tip, high_re, almax_out, path);
+    }
+    int cut = scan_failed;
     inf1.close();
     inf_use = saved_use;
+    scan_soft = saved_soft;
+    scan_failed = saved_failed;
+    if (foreign) set_inf_fault(fault_foreign, path);
+    if (foreign || cut) return foil_unreadable(path, part, p);
 
     // Written so that a value that is no number is refused too.
     for (int j = 0; j < afl_lift_rows; j++) {
         float pos = a.clpos[part][tip][high_re][j], neg = a.clneg[part][tip][high_re][j];
         if (!(pos >= -2.0f && pos <= 2.0f) || !(neg >= -2.0f && neg <= 2.0f))
-            foil_unusable(path, "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!");
+            return foil_unusable(path, "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!",
+                                 part, p);
     }
     for (int i = 0; i < afl_drag_rows; i++)
         if (!(a.cdpos[part][tip][high_re][i] >= 0.0f) || !(a.cdneg[part][tip][high_re][i] >= 0.0f))
-            foil_unusable(path, "This foil has drag less than zero!");
+            return foil_unusable(path, "This foil has drag less than zero!", part, p);
     // The zero-lift angle divides by the lift slope.
     float slope = a.clM[part][tip][high_re];
     if (slope == 0.0f || !std::isfinite(slope))
-        foil_unusable(path, "This foil has no lift slope in its linear range!");
+        return foil_unusable(path, "This foil has no lift slope in its linear range!", part, p);
     a.al_zl[part][tip][high_re] = -a.clB[part][tip][high_re] / slope;
+    return 1;
 }
 
 // ---- panel layout --------------------------------------------------------------
@@ -233,23 +276,23 @@ static const int upper_row_y = 222, lower_row_y = 84;
 // Kinds 1, 2, 3, 5, 6 and 7 are the wide ones, the standard six.
 static int kind_is_wide(int kind) { return kind >= ins_asi && kind <= ins_vvi && kind != ins_supp; }
 
-// Counts the wide instruments of each row and finds, for each kind 1-8, the
-// last slot that shows it (0 for none). More than three wide in a row is fatal.
-static void check_wide_instruments(int last_slot[9])
+// For each kind 1-8, the last slot of the panel that shows it (0 for none).
+static void find_last_slots(int last_slot[9])
 {
-    const planestruct& a = pln[0];
-    int upper = 0, lower = 0;
     for (int k = 0; k < 9; k++) last_slot[k] = 0;
     for (int slot = 1; slot <= 8; slot++) {
-        int kind = a.ins_of_loc[slot];
-        if (kind_is_wide(kind)) (slot <= 4 ? upper : lower)++;
+        int kind = pln[0].ins_of_loc[slot];
         if (kind >= ins_asi && kind <= ins_adf) last_slot[kind] = slot;
-        if (upper > 3 || lower > 3)
-            MACIBM_alert("Invalid panel specification!",
-                         "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
-                         "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed",
-                         "Go into Airwright and select only 3 WIDE instruments for each row of instruments.", alert_fatal);
     }
+}
+
+int panel_rows_fit(int p)
+{
+    if (p < 0 || p > 1) return 0;
+    int upper = 0, lower = 0;
+    for (int slot = 1; slot <= 8; slot++)
+        if (kind_is_wide(pln[p].ins_of_loc[slot])) (slot <= 4 ? upper : lower)++;
+    return upper <= 3 && lower <= 3;
 }
 
 // Centres of the slots of the first panel, each row from its first slot on.
@@ -391,7 +434,7 @@ void set_panel_layout(void)
     int panel = a.paneltype == panel_glass ? panel_glass : panel_dials;
 
     int last_slot[9];
-    check_wide_instruments(last_slot);
+    find_last_slots(last_slot);
     if (panel == panel_dials) place_slots(last_slot);
     else place_fixed();
 
@@ -489,13 +532,6 @@ static void report_head(const char* path)
            "roll  cyclic prop pitch      positive request nose right      \n\n";
 }
 
-static void missing_default_plane(const char* path)
-{
-    MACIBM_path_alert("I could not find the plane you last flew, and I could also not find the following:", path,
-                      "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
-                      "The next build of the suite writes it again if it is missing.",
-                      alert_fatal);
-}
 
 static void convert_units(planestruct& a)
 {
@@ -604,13 +640,15 @@ static void derive_flags(int p)
 }
 
 // Airfoils of one part, the Reynolds-number rule and the stall angle.
-static void load_part_airfoils(int part, int p)
+// 0 when an airfoil is refused (after its notice).
+static int load_part_airfoils(int part, int p)
 {
     planestruct& a = pln[p];
     airfoilstruct& f = afl[p];
     const char* files[4] = {a.Rafl0[part], a.Rafl1[part], a.Tafl0[part], a.Tafl1[part]};
     float almax[4];
-    for (int k = 0; k < 4; k++) grabafoil(files[k], part, k / 2, k % 2, &almax[k], p);
+    for (int k = 0; k < 4; k++)
+        if (!grabafoil(files[k], part, k / 2, k % 2, &almax[k], p)) return 0;
     // Interpolation between the two files of a section needs a span.
     for (int tip = 0; tip < 2; tip++)
         if (fabsf(f.Re[part][tip][1] - f.Re[part][tip][0]) < 0.01f) {
@@ -618,7 +656,7 @@ static void load_part_airfoils(int part, int p)
             f.Re[part][tip][1] = 99.9f;
         }
     a.alpha_max[part] = (almax[0] + almax[1] + almax[2] + almax[3]) / 4.0f;
-    if (p != 0) return;
+    if (p != 0) return 1;
     static const char* const labels[4] = {"   root lo Re: alphamax=", "   root hi Re: alphamax=",
                                           "   tip  lo Re: alphamax=", "   tip  hi Re: alphamax="};
     for (int k = 0; k < 4; k++) {
@@ -629,6 +667,7 @@ static void load_part_airfoils(int part, int p)
         write_utf8(trk, files[k]);
         trk << ".\n";
     }
+    return 1;
 }
 
 // Element areas and mean chords along the straight taper, and the devices
@@ -804,15 +843,112 @@ static const int sound_fill_order[sound_slots] = {
     snd_gear_warning, snd_glide_slope, snd_minimums, snd_wind_shear, snd_caution, snd_stall,
     snd_50_feet, snd_25_feet, snd_10_feet, snd_morse_dot, snd_morse_dash};
 
-// The slot's aircraft before a read, put back when the new file proves damaged.
-static planestruct pln_before;
+// ---- refusals ------------------------------------------------------------------
+//
+// An aircraft the loader cannot fly is refused with a notice, and the slot is
+// put back as it was: the flight goes on with the aircraft it had. At the
+// start, before slot 0 has flown anything, the default aircraft flies
+// instead; nothing stands in for the default itself.
+
+struct loader_run_state {
+    int flies[2] = {0, 0};       // slot p holds an aircraft that flies
+    int building_default = 0;    // the default aircraft is being built for slot 0
+    int told = 0;                // the last load_plane that gave 0 said why in a notice
+};
+static loader_run_state loader_run;
+
+void clear_loader_run_state(void) { loader_run = loader_run_state(); }
+
+int load_refusal_told(void) { return loader_run.told; }
+
+static const char* const flies_default = "I will load the default Cessna 172 instead.";
+static const char* const keeps_aircraft = "The aircraft you had stays.";
+// The build writes a shipped file again only where it is missing.
+static const char* const restore_file =
+    "Nothing stands in for the default Cessna 172: move this file away, then build the suite again.";
+static const char* const restore_aircraft =
+    "Nothing stands in for the default Cessna 172: move its file away, then build the suite again.";
+static const char* const restore_missing =
+    "Nothing stands in for the default Cessna 172: the next build of the suite writes it again.";
+
+const char* plane_refusal_instead(int p, int names_file, int* level)
+{
+    *level = alert_notice;
+    if (p != 0) return "";
+    if (loader_run.building_default) {
+        *level = alert_fatal;
+        return names_file ? restore_file : restore_aircraft;
+    }
+    return loader_run.flies[0] ? keeps_aircraft : flies_default;
+}
+
+void refuse_plane_file(const char* before, const char* path, const char* after, int p)
+{
+    int level;
+    const char* instead = plane_refusal_instead(p, 1, &level);
+    // A shipped file that is not there needs no moving away.
+    if (level == alert_fatal && inf_fault.kind == fault_missing) instead = restore_missing;
+    char line[3 * line_max];
+    snprintf(line, sizeof line, "%s%s%s", after, after[0] && instead[0] ? " " : "", instead);
+    MACIBM_path_alert(before, path, line, level);
+}
+
+// What loading slot p may change before the aircraft proves flyable: put
+// back whole when it is refused. The panel layout, the lever and gauge
+// columns and the stall speed are slot 0's; the broken wing is the flight's.
+struct slot_before_load {
+    planestruct plane;
+    airfoilstruct foils;
+    inststruct panel;
+    float thro[plane_engines], prop[plane_engines], mixt[plane_engines];
+    float gauge_x[3][plane_engines], gauge_y[3];
+    float jettison_shift;
+    float vstall;
+    int redline_busted;
+};
+static slot_before_load before_load;   // static: far too large for the stack
+
+static void keep_slot(int p)
+{
+    slot_before_load& k = before_load;
+    k.plane = pln[p];
+    k.foils = afl[p];
+    k.redline_busted = flt.redline_busted;
+    if (p != 0) return;
+    k.panel = ins;
+    memcpy(k.thro, thro_x, sizeof k.thro);
+    memcpy(k.prop, prop_x, sizeof k.prop);
+    memcpy(k.mixt, mixt_x, sizeof k.mixt);
+    memcpy(k.gauge_x, en_x, sizeof k.gauge_x);
+    memcpy(k.gauge_y, en_y, sizeof k.gauge_y);
+    k.jettison_shift = osh;
+    k.vstall = msc.vstall;
+}
+
+static void put_slot_back(int p)
+{
+    const slot_before_load& k = before_load;
+    pln[p] = k.plane;
+    afl[p] = k.foils;
+    flt.redline_busted = k.redline_busted;
+    if (p != 0) return;
+    ins = k.panel;
+    memcpy(thro_x, k.thro, sizeof k.thro);
+    memcpy(prop_x, k.prop, sizeof k.prop);
+    memcpy(mixt_x, k.mixt, sizeof k.mixt);
+    memcpy(en_x, k.gauge_x, sizeof k.gauge_x);
+    memcpy(en_y, k.gauge_y, sizeof k.gauge_y);
+    osh = k.jettison_shift;
+    msc.vstall = k.vstall;
+}
+
+// ---- building an aircraft --------------------------------------------------------
 
 // Reads path into slot p, in SI about the centre of gravity, and checks what
-// indexes arrays: 1 done, 0 missing, -1 damaged (slot p then as it was).
+// indexes arrays: 1 done, 0 missing, -1 damaged (inf_fault says why).
 static int read_plane_in_si(int p, const char* path)
 {
-    pln_before = pln[p];
-    int got = read_plane_file(p, path, 0);
+    int got = read_plane_file(p, path, plane_read_damaged);
     if (got != 1) return got;
     convert_units(pln[p]);
     shift_to_cg(pln[p]);
@@ -822,44 +958,36 @@ static int read_plane_in_si(int p, const char* path)
     // indexes by them. A design the flight model cannot fly is the design
     // checks' to tell, once it is built up.
     if (plane_within_bounds(p)) return 1;
-    pln[p] = pln_before;
     set_inf_fault(fault_values, inf_path);
     return -1;
 }
 
-int load_plane(int p)
+// The build-up report of a refused aircraft stays, closed by a line that
+// says so; the report of the aircraft that flies is whole before or after it.
+static int refused_after_report(int p)
 {
-    if (p < 0 || p > 1) return 0;
-    planestruct& a = pln[p];
+    if (p == 0) trk << "\nThis aircraft is refused and does not fly: \"Error.out\" says why.\n\n";
+    return -1;
+}
 
-    // The caller chose the file; its names are put back after the read.
-    char file[sizeof a.C_file], path[sizeof a.C_path];
-    snprintf(file, sizeof file, "%s", a.C_file);
-    snprintf(path, sizeof path, "%s", a.C_path);
-    int got = read_plane_in_si(p, path);
-    // A damaged file was found, so the user hears of it, by its name on the
-    // disk; then it goes as a missing one would, so a damaged aircraft in
-    // the preferences never keeps the user out of the simulator.
-    if (got == -1) plane_read_notice(inf_path, p == 0 ? "I will load the default Cessna 172 instead." : "");
-    // The file read is kept as found, for what the design checks say of it.
-    if (got == 1) snprintf(path, sizeof path, "%s", inf_path);
-    if (got != 1) {
-        if (p == 1) return 0;
-        char wanted[2 * path_max];
-        snprintf(wanted, sizeof wanted, "%s%s%s", app_path, default_plane_folder, default_plane_file);
-        snprintf(file, sizeof file, "%s", default_plane_file);
-        size_t wanted_len = strlen(wanted);
-        int fits = wanted_len < sizeof path;
-        path[0] = 0;
-        if (fits) memcpy(path, wanted, wanted_len + 1);
-        got = fits ? read_plane_in_si(0, path) : 0;
-        if (got == 0) missing_default_plane(wanted);
-        if (got == -1) plane_read_failed(inf_path);
+// Builds the aircraft of file and path into slot p: 1 when it can fly; 0
+// when there is no such file; -1 when it is refused, after the notice.
+static int build_plane(int p, const char* file, const char* given_path)
+{
+    planestruct& a = pln[p];
+    int got = read_plane_in_si(p, given_path);
+    if (got == -1) {
+        int level;
+        const char* instead = plane_refusal_instead(p, 1, &level);
+        plane_read_alert(inf_path, instead, level);   // by its name on the disk
     }
+    if (got != 1) return got;
+    // The file read is kept as found, for what the design checks say of it.
+    char path[sizeof a.C_path];
+    snprintf(path, sizeof path, "%s", inf_path);
+
     // A wing shed past the redline belongs to the flight that busted it: with
-    // the flag still up the build-up below would skip the right wings. Only
-    // now, when an aircraft is read: a refused tow plane leaves the flight,
-    // and its broken wing, as they were.
+    // the flag still up the build-up below would skip the right wings.
     flt.redline_busted = 0;
     // Nothing of the slot's previous aircraft stays in its airfoil tables, not
     // even for parts this one lacks; the editor's section model is not ours.
@@ -879,7 +1007,7 @@ int load_plane(int p)
     for (int part = 0; part <= part_pylon_last; part++) {
         if (!have_this_part(part, p)) continue;
         if (p == 0) trk << "Finite-Wing & Element Build-Up for " << part_name(part, p) << ":\n";
-        load_part_airfoils(part, p);
+        if (!load_part_airfoils(part, p)) return refused_after_report(p);
         a.sweepnow[part] = a.sweep1[part];
         build_elements(part, p);
         finite_wing(part, p);
@@ -888,8 +1016,55 @@ int load_plane(int p)
         for (int part = 0; part < plane_engines; part++)
             if (have_this_part(part, p)) propeller_disc(part, p);
 
-    finish_plane(p);
+    if (!finish_plane(p)) return refused_after_report(p);
+    return 1;
+}
 
+// The default aircraft into slot 0, with nothing to stand in for it: a
+// missing or refused default ends the program.
+static void build_default_plane(const char* wanted)
+{
+    char path[sizeof pln[0].C_path];
+    size_t wanted_len = strlen(wanted);
+    int fits = wanted_len < sizeof path;
+    path[0] = 0;
+    if (fits) memcpy(path, wanted, wanted_len + 1);
+    loader_run.building_default = 1;
+    int got = fits ? build_plane(0, default_plane_file, path) : 0;
+    loader_run.building_default = 0;
+    if (got == 0)
+        MACIBM_path_alert("I could not find the plane you last flew, and I could also not find the following:", wanted,
+                          "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
+                          "The next build of the suite writes it again if it is missing.",
+                          alert_fatal);
+}
+
+int load_plane(int p)
+{
+    if (p < 0 || p > 1) return 0;
+    keep_slot(p);
+    loader_run.told = 0;
+    // The caller chose the file; its names are put back after the read.
+    char file[sizeof pln[p].C_file], path[sizeof pln[p].C_path];
+    snprintf(file, sizeof file, "%s", pln[p].C_file);
+    snprintf(path, sizeof path, "%s", pln[p].C_path);
+    char wanted[2 * path_max];
+    snprintf(wanted, sizeof wanted, "%s%s%s", app_path, default_plane_folder, default_plane_file);
+    // At the start the default stands in for the user's aircraft; the
+    // default named by the preferences is built as the default at once.
+    const int at_start = p == 0 && !loader_run.flies[0];
+    int got = at_start && !strcmp(path, wanted) ? 0 : build_plane(p, file, path);
+    if (got != 1) {
+        put_slot_back(p);
+        if (!at_start) {
+            // In flight a file that is not there is told too: the user chose it.
+            if (got == 0 && p == 0) plane_read_notice(inf_path, keeps_aircraft);
+            loader_run.told = got == -1 || p == 0;
+            return 0;
+        }
+        build_default_plane(wanted);
+    }
+    loader_run.flies[p] = 1;
     stop_engine_and_windrain();
     if (p == 0)
         fill_buffers(sound_fill_order, sound_slots);

@@ -42,16 +42,22 @@ float findspecwash(float a, float b, float c, float d);
 // ---- airfoil files -----------------------------------------------------------
 
 // Reads the airfoil file name (in the airfoils folder) into afl[p] at
-// [part][tip][high_re] and gives its stall angle in almax_out. A missing,
-// corrupt or unusable file is fatal; no other slot is touched.
-void grabafoil(const char* name, int part, int tip, int high_re, float* almax_out, int p);
+// [part][tip][high_re] and gives its stall angle in almax_out; no other slot
+// is touched. 1 when read; 0 when the file is missing, damaged, of another
+// kind or version, or holds values no airfoil has, after the notice that
+// refuses the aircraft for it (refuse_plane_file): the slot may then hold
+// part of it.
+int  grabafoil(const char* name, int part, int tip, int high_re, float* almax_out, int p);
 
 // ---- panel layout --------------------------------------------------------------
 
 // Lays out the panel of the user's aircraft pln[0]: ins, the lever and gauge
 // columns, and pln[0]'s airspeed scale, glide-slope marks and attitude rows.
-// More than three wide instruments in a row is fatal.
+// A row of more than three wide instruments is laid out too: the design
+// checks refuse such an aircraft.
 void set_panel_layout(void);
+// 1 when no row of pln[p]'s panel holds more than three wide instruments.
+int  panel_rows_fit(int p);
 
 // ---- aircraft loader -----------------------------------------------------------
 
@@ -65,20 +71,44 @@ const char* const default_plane_file = "Cessna 172 Skyhawk.acf";
 // airfoils, finite-wing factors, propeller discs and derived tables; for the
 // user's aircraft (p 0) also the panel layout, the build-up report to trk,
 // the 23 sounds and the check of its own panel picture (a notice for one of
-// the wrong size). 1 when loaded; 0 only when slot 1's file is missing or
-// damaged (slot 1 is then unchanged). A missing slot-0 file falls back to the
-// default aircraft; so does a damaged one (short, of another mark, a record
-// readable in neither byte order, or counts that index past the arrays),
-// after a notice naming it. A missing or damaged default, a file of another
-// version or a damaged airfoil is fatal.
+// the wrong size). 1 when loaded.
+// An aircraft it cannot fly is refused with a notice: its file damaged or of
+// another version, an airfoil or the flaps file it uses missing, damaged, of
+// another kind or version or of unusable values, or its design breaking a
+// design rule. Then slot p is as it was before the call, byte for byte, and
+// so are the panel layout, the stall speed and the broken-wing flag: the
+// flight goes on with the aircraft it had, and 0 comes back. Only at the
+// start, while slot 0 has flown no aircraft yet, does the default aircraft
+// fly instead (then 1), silently for a missing file. The default aircraft
+// itself missing or refused ends the program, saying how to restore it.
+// Slot 1 gives 0 for a missing file without a word.
 int  load_plane(int p);
+// 1 when the last load_plane that gave 0 said why in a notice of its own; 0
+// when it gave 0 without a word (slot 1's file not there).
+int  load_refusal_told(void);
 // Second stage of loading, after the airfoils: radii of gyration, body
 // areas, slat factors, the flaps file's tables, gear springs and the rest
 // attitude, downwash and propwash tables (gradients and stream angles for
 // slot 0 only), the stall speed msc.vstall (slot 0 only), and the report of
 // them to trk for slot 0. Every derived value starts from nothing, but the
 // gear heights are lowered in place: finish only a freshly read record.
-// Last the design checks: a design the flight model
-// cannot fly ends the program with its alert; a steep rest attitude is a
-// notice. A missing or damaged flaps file is fatal.
-void finish_plane(int p);
+// Last the design checks. 1 when the aircraft can fly; 0 after the notice
+// refusing it for its flaps file, or for the design rules it breaks (the
+// first on screen, every one in "Error.out"). A steep rest attitude is a
+// notice only, and the aircraft flies.
+int  finish_plane(int p);
+
+// The notice refusing slot p's aircraft for a file it needs: before, the
+// file (path, as found on the disk), after, then what flies instead. The
+// default aircraft has nothing to stand in for it: there the alert is fatal
+// and says how to have the file written again.
+void refuse_plane_file(const char* before, const char* path, const char* after, int p);
+// What a notice refusing slot p's aircraft says last: what flies instead,
+// with *level alert_notice; for the default aircraft, how to restore the
+// file (named in the notice when names_file is set, else the aircraft's
+// own), with *level alert_fatal.
+const char* plane_refusal_instead(int p, int names_file, int* level);
+
+// What the loader keeps for the run: which slots hold an aircraft that
+// flies, and whether the last refusal was told. Cleared at each start.
+void clear_loader_run_state(void);

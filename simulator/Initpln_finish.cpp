@@ -7,7 +7,8 @@
 //                    gear constants and rest attitude, the stall speed,
 //                    downwash and propwash tables; each told to trk for the
 //                    user's aircraft
-//   design checks    the rules, in the order a designer meets them
+//   design checks    the rules, in the order a designer meets them; the
+//                    notice that refuses a design, and Error.out's list
 #include "Initpln.h"
 #include "Fltcalc.h"
 #include "HL_FILE.h"
@@ -270,49 +271,74 @@ static void slat_effects(int p)
     }
 }
 
-static void flaps_unreadable(const char* path)
+// The flaps file that cannot be read refuses the aircraft, as the notice
+// says; 0 for read_flaps_file to give.
+static int flaps_refused(const char* path, int p)
 {
-    MACIBM_path_alert("An error occurred during read-in of the flaps file. "
-                      "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ",
-                      path,
-                      "Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.",
-                      alert_fatal);
+    const int kind = inf_fault.kind;
+    if (kind == fault_missing) {
+        refuse_plane_file("The flap file that is required by the aircraft you are attempting to fly could not be found. "
+                          "The name of the missing flap file is: ",
+                          path, "Make sure the missing flap file is in the 'flaps' folder.", p);
+        return 0;
+    }
+    const char* before =
+        kind == fault_unopened ? "I could not open this flaps file:"
+        : kind == fault_version
+            ? "The following file is the wrong version for this version of Volanto:"
+            : "An error occurred during read-in of the flaps file. "
+              "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ";
+    char after[2 * line_max];
+    inf_fault_words(after, line_max, "a flaps file");
+    if (kind != fault_unopened && kind != fault_version)
+        snprintf(after + strlen(after), sizeof after - strlen(after), "%s",
+                 " Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.");
+    refuse_plane_file(before, path, after, p);
+    return 0;
 }
 
 // The 51 rows of lift, drag and moment increments, by deployment from none
-// to full. Every number goes through the scanners, so a file cut short ends
-// in "File-scanning error!" with the path.
-static void read_flaps_file(int p)
+// to full. The numbers are read softly: a file cut short or holding a word
+// where a number stands is refused. 1 when read.
+static int read_flaps_file(int p)
 {
     planestruct& a = pln[p];
     // Built here, not in C_s: the header reader leaves the version line's
     // rest there. A path too long for the buffer is a file that cannot be
-    // opened.
+    // opened, named by the name the aircraft gives.
     char path[path_max];
     int fits = snprintf(path, sizeof path, "%s%s", flp_path, a.flap_str) < (int)sizeof path;
-    int saved_use = inf_use;
-    inf_use = 1;
-    if (!fits || !inf_open(path, kind_flaps, afl_file_version, 1)) {
-        // A file that opened but is no flaps file is damaged, not missing.
-        if (fits && inf_found) flaps_unreadable(inf_path);
-        MACIBM_path_alert("The flap file that is required by the aircraft you are attempting to fly could not be found. "
-                          "The name of the missing flap file is: ",
-                          fits ? path : a.flap_str, "Make sure the missing flap file is in the 'flaps' folder.",
-                          alert_fatal);
+    if (!fits) {
+        set_inf_fault(fault_missing, a.flap_str);
+        return flaps_refused(a.flap_str, p);
     }
+    if (!inf_open(path, kind_flaps, afl_file_version, 0)) return flaps_refused(inf_path, p);
     snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
-    if (intscan(path) != flp_device_code) flaps_unreadable(path);
-    rln(path);
-    rln(path);   // the editor's flap constants
-    rln(path);   // column heads
-    for (int i = 0; i < plane_flap_rows; i++) {
-        intscan(path);
-        a.clflap[i] = fltscan(path);
-        a.cdflap[i] = fltscan(path);
-        a.cmflap[i] = fltscan(path);
+    int saved_use = inf_use, saved_soft = scan_soft, saved_failed = scan_failed;
+    inf_use = 1;
+    scan_soft = 1;
+    scan_failed = 0;
+    // An airfoil shares the header: the device code tells it apart.
+    int foreign = intscan(path) != flp_device_code && !scan_failed;
+    if (!foreign) {
+        rln(path);
+        rln(path);   // the editor's flap constants
+        rln(path);   // column heads
+        for (int i = 0; i < plane_flap_rows; i++) {
+            intscan(path);
+            a.clflap[i] = fltscan(path);
+            a.cdflap[i] = fltscan(path);
+            a.cmflap[i] = fltscan(path);
+        }
     }
+    int cut = scan_failed;
     inf1.close();
     inf_use = saved_use;
+    scan_soft = saved_soft;
+    scan_failed = saved_failed;
+    if (foreign) set_inf_fault(fault_foreign, path);
+    if (foreign || cut) return flaps_refused(path, p);
+    return 1;
 }
 
 static float asin_deg(float v) { return asinf(fltlim(v, -1.0f, 1.0f)) * con.radtodeg; }
@@ -537,17 +563,17 @@ static void propwash_angles(int p)
         }
 }
 
-static void check_design(int p);
+static int check_design(int p);
 
-void finish_plane(int p)
+int finish_plane(int p)
 {
-    if (p < 0 || p > 1) return;
+    if (p < 0 || p > 1) return 0;
     planestruct& a = pln[p];
     clear_derived(a);
     radii_of_gyration(p);
     body_areas(p);
     slat_effects(p);
-    if (a.flapEQ) read_flaps_file(p);
+    if (a.flapEQ && !read_flaps_file(p)) return 0;
     landing_gear(p);
     stall_speed(p);
     downwash_flags(p);
@@ -564,16 +590,18 @@ void finish_plane(int p)
             propwash_angles(p);
         }
     }
-    check_design(p);
+    return check_design(p);
 }
 
 // ---- design checks ---------------------------------------------------------
 
-// Each rule that fails shows its four lines; a refused design ends the
-// program, so only the first failure is ever seen.
+// A rule's four lines are the alert it shows; where says in which of
+// Airwright's screens and fields the value is set, for a rule whose lines
+// do not say it already.
 struct design_rule {
     int level;
     const char* lines[4];   // a null line stands for the aircraft's file
+    const char* where;
 };
 
 // The lines from..to - 1 that hold text, joined by blanks, into out.
@@ -584,23 +612,90 @@ static void join_lines(char out[line_max], const char* const* lines, int from, i
         if (lines[k][0]) snprintf(out + strlen(out), line_max - strlen(out), "%s%s", out[0] ? " " : "", lines[k]);
 }
 
-// A rule that names the aircraft's file shows its path as every alert shows
-// a path: its lines before the path joined, the path, its lines after.
-static void show_rule(const design_rule& r, int p)
+// The rule's alert lines. A rule that names the aircraft's file shows its
+// path as every alert shows a path: its lines before the path joined, the
+// path, its lines after, and where Error.out keeps it.
+static void rule_lines(const design_rule& r, int p, char out[4][line_max])
 {
     int named = -1;
     for (int k = 0; k < 4; k++)
         if (!r.lines[k]) named = k;
     if (named < 0) {
-        MACIBM_alert(r.lines[0], r.lines[1], r.lines[2], r.lines[3], r.level);
+        for (int k = 0; k < 4; k++) snprintf(out[k], line_max, "%s", r.lines[k]);
         return;
     }
-    char before[line_max], after[line_max];
-    join_lines(before, r.lines, 0, named);
-    join_lines(after, r.lines, named + 1, 4);
-    MACIBM_path_alert(before, pln[p].C_path, after, r.level);
+    join_lines(out[0], r.lines, 0, named);
+    snprintf(out[1], line_max, "%s", pln[p].C_path);
+    join_lines(out[2], r.lines, named + 1, 4);
+    snprintf(out[3], line_max, "%s", alert_path_in_log);
 }
 
+static void show_rule(const design_rule& r, int p)
+{
+    char lines[4][line_max];
+    rule_lines(r, p, lines);
+    MACIBM_alert(lines[0], lines[1], lines[2], lines[3], r.level);
+}
+
+// Into "Error.out" as the rule's alert would write it, without showing it:
+// the notice names the first rule broken, the log lists them all.
+static void log_rule(const design_rule& r, int p)
+{
+    if (!err.is_open()) return;
+    char lines[4][line_max];
+    rule_lines(r, p, lines);
+    for (const char* line : lines) {
+        write_utf8(err, line);
+        err << '\n';
+    }
+    err.flush();
+}
+
+// The notice refusing a design, filled text by text: a text joins the line
+// being filled while the two stay within what the alert box shows of a line
+// (three rows, less what wrapping the words leaves unused); a path stands
+// on a line of its own.
+const size_t notice_line_chars = 175;
+struct design_notice {
+    char line[4][line_max];
+    int lines;
+    int closed;   // the last line holds a path: nothing joins it
+};
+
+static void add_to_notice(design_notice& n, const char* text, int path)
+{
+    char* last = n.lines > 0 ? n.line[n.lines - 1] : nullptr;
+    int joins = last && !n.closed && !path && strlen(last) + 1 + strlen(text) <= notice_line_chars;
+    // Four lines are all the box has: the last takes whatever is left.
+    if (!joins && n.lines < 4) {
+        snprintf(n.line[n.lines++], line_max, "%s", text);
+    } else {
+        snprintf(last + strlen(last), line_max - strlen(last), " %s", text);
+    }
+    n.closed = path;
+}
+
+// The first rule broken, in its own words, where in Airwright to set it,
+// how many more rules the design breaks, and what flies instead. The
+// default aircraft is not mended in Airwright but written again: its
+// notice says how, in the room the screen and field would take.
+static void refuse_design(const design_rule& r, int more, int p)
+{
+    int level;
+    const char* instead = plane_refusal_instead(p, 0, &level);
+    design_notice n = {};
+    for (const char* line : r.lines)
+        if (!line) add_to_notice(n, pln[p].C_path, 1);
+        else if (line[0]) add_to_notice(n, line, 0);
+    if (r.where && level != alert_fatal) add_to_notice(n, r.where, 0);
+    char last[line_max] = "";
+    if (more > 0)
+        snprintf(last, sizeof last, "It breaks %d more rule%s, listed in Error.out.%s", more, more > 1 ? "s" : "",
+                 instead[0] ? " " : "");
+    snprintf(last + strlen(last), sizeof last - strlen(last), "%s", instead);
+    if (last[0]) add_to_notice(n, last, 0);
+    MACIBM_alert(n.line[0], n.line[1], n.line[2], n.line[3], level);
+}
 
 // Any of the wings or the stabiliser, by their left members.
 static int stations_repeat(const planestruct& a)
@@ -658,17 +753,66 @@ static int prop_without_radius(int p)
     return -1;
 }
 
-static const char* const fix_in_editor = "You need to change this in Airwright.";
 static const char* const laws_1 = "This defies the immutable laws of physics!";
 static const char* const laws_2 = "Please do not defy the immutable laws of physics!";
 static const char* const in_question = "The airplane in question is:";
 static const char* const two_tails = "There are 2 different tail-types in Volanto: STABILIZER and STABILATOR.";
 
-static void check_design(int p)
+// Where Airwright sets a value: the menu item that opens its screen (named
+// as the menu names it, which differs for a helicopter) and the field's label.
+static const char* const set_vno =
+    "You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vno (max in rough air)'.";
+static const char* const set_vne =
+    "You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vne (never exceed)'.";
+static const char* const at_empty_weight = "In Airwright's Standard menu: 'Weight & Balance', its 'empty weight'.";
+static const char* const at_max_weight = "In Airwright's Standard menu: 'Weight & Balance', its 'max takeoff weight'.";
+static const char* const at_weights =
+    "In Airwright's Standard menu: 'Weight & Balance', an 'empty weight' below the 'max takeoff weight'.";
+static const char* const at_stations =
+    "In Airwright's Standard menu: 'Fuselage', a 'Main station' of its own for each section.";
+static const char* const at_equipment =
+    "In Airwright's Standard menu: 'Panel', another 'Supplementary instrument', or 'round dials'.";
+// The rule's own lines name Airwright and the screen: the field names are what they lack.
+static const char* const at_trim = "In the Standard menu: 'Horizontal Stabilizer', its 'kind' and 'whole-stabilizer trim'.";
+static const char* const at_elevators =
+    "In Airwright's Standard menu: 'Horizontal Stabilizer', its 'elevators' boxes or its 'kind'.";
+static const char* const at_fusewash = "In Airwright's Standard menu: 'Fuselage', its 'in the propeller's wash'.";
+static const char* const at_cyclic = "In Airwright's Expert menu: 'VTOL Controls', its 'pitch stick' and 'roll stick', "
+                                     "or the puffers' 'pitch' and 'roll'.";
+static const char* const at_puffers = "In Airwright's Expert menu: 'VTOL Controls', the puffers' 'pitch' and 'roll'.";
+static const char* const at_surfaces =
+    "In Airwright's Standard menu: 'Wing 1' or a stabilizer, its 'length, root to tip'.";
+static const char* const at_cant = "In Airwright: the Expert menu's 'VTOL Controls', its 'thrust vectoring', or the "
+                                   "Standard menu's 'Engines', its 'cant up (airplane)'.";
+static const char* const at_sweep = "In Airwright: the Expert menu's 'VTOL Controls', its 'thrust vectoring', or each "
+                                    "wing's and the stabilizer's 'variable sweep' in that menu.";
+static const char* const at_auto_sweep = "In Airwright's Expert menu: 'Special Controls', its automatic 'wing sweep'.";
+static const char* const at_skid = "In Airwright's Standard menu: 'Landing Gear', the skid's 'front behind' and "
+                                   "'length', about the centre of gravity of 'Weight & Balance'.";
+static const char* const at_wheels = "In Airwright's Standard menu: 'Landing Gear', each wheel's 'behind', about the "
+                                     "centre of gravity of 'Weight & Balance'.";
+static const char* const at_jet_thrust = "In Airwright's Standard menu: 'Engines', its jets' 'max thrust'.";
+static const char* const at_rocket_thrust = "In Airwright's Standard menu: 'Engines', its 'rocket thrust'.";
+static const char* const at_reversers = "In Airwright's Standard menu: 'Engines', its rockets' 'thrust reversers'.";
+static const char* const at_heli_engine_type = "In Airwright's Standard menu: 'Engine', its 'engine type'.";
+static const char* const at_heli_engines = "In Airwright's Standard menu: 'Engine', its 'count'.";
+static const char* const at_panel =
+    "In Airwright's Standard menu: 'Panel', its 'Instrument places': one of the row's narrow, or NONE.";
+
+// 1 when the design can fly. Each fatal rule it breaks goes to Error.out;
+// the first is shown, with how many more there are, and the aircraft is
+// refused. The notice rule speaks only for a design that flies.
+static int check_design(int p)
 {
     const planestruct& a = pln[p];
     const int heli = a.is_heli != 0;
     const float attitude = fltwrap(a.the_eqlbm, -180.0f, 180.0f);
+    // The engines' screen is the Standard menu's 'Engines', a helicopter's 'Engine'.
+    const char* engines = heli ? "Engine" : "Engines";
+    char at_manifold[line_max], at_rpm[line_max], at_power[line_max];
+    snprintf(at_manifold, sizeof at_manifold, "In Airwright's Standard menu: '%s', its 'manifold pressure'.", engines);
+    snprintf(at_rpm, sizeof at_rpm, "In Airwright's Standard menu: '%s', its 'max' and 'idle' rpm.", engines);
+    snprintf(at_power, sizeof at_power, "In Airwright's Standard menu: '%s', its 'max power, sea level'.", engines);
     // Told with the Airwright screen (its Standard menu's item) and field
     // that set the radius.
     const int bare = prop_without_radius(p);
@@ -683,136 +827,180 @@ static void check_design(int p)
         int fails;
         design_rule rule;
     } rules[] = {
-        {!heli && a.Vno == 0.0f, {alert_fatal, {"You entered a Vno of zero!", fix_in_editor, "", ""}}},
-        {!heli && a.Vne == 0.0f, {alert_fatal, {"You entered a Vne of zero!", fix_in_editor, "", ""}}},
+        // Only the user's aircraft has a panel to lay out.
+        {p == 0 && !panel_rows_fit(p),
+         {alert_fatal,
+          {"Invalid panel specification!",
+           "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
+           "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed",
+           "Go into Airwright and select only 3 WIDE instruments for each row of instruments."},
+          at_panel}},
+        {!heli && a.Vno == 0.0f, {alert_fatal, {"You entered a Vno of zero!", set_vno, "", ""}, nullptr}},
+        {!heli && a.Vne == 0.0f, {alert_fatal, {"You entered a Vne of zero!", set_vne, "", ""}, nullptr}},
         // A weight that is no number, or too great to be weighed, is refused with the empty one.
         {!(a.m_empty >= 1.0f) || !std::isfinite(a.m_empty * con.g),
-         {alert_fatal, {"You have entered an empty weight of zero!", nullptr, laws_1, laws_2}}},
+         {alert_fatal, {"You have entered an empty weight of zero!", nullptr, laws_1, laws_2}, at_empty_weight}},
         {!(a.m_max >= 1.0f) || !std::isfinite(a.m_max * con.g),
-         {alert_fatal, {"You have entered a maximum weight of zero!", nullptr, laws_1, laws_2}}},
+         {alert_fatal, {"You have entered a maximum weight of zero!", nullptr, laws_1, laws_2}, at_max_weight}},
         {is_piston(a) && a.mpmax < 0.1f,
          {alert_fatal,
           {"You have entered a maximum manifold pressure in Airwright of 0!",
            "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
            "Enter a correct maximum manifold pressure in Airwright... probably 29.9 for normally-aspirated engines.",
-           ""}}},
+           ""},
+          at_manifold}},
         {stations_repeat(a),
          {alert_fatal,
           {"You have entered a fuselage with at least two sections at the same station!",
            "In other words, the longitudinal location of two fuselage cross-sections is the same.",
-           "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Airwright."}}},
+           "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Airwright."},
+          at_stations}},
         {a.paneltype == panel_glass && (a.supptype == supp_moving_map || a.supptype == supp_weather_radar),
          {alert_fatal,
           {"You have indicated in 'Airwright' that this aircraft has a GLASS PANEL.",
            "However, you have selected either the Argus or weather-radar as the equipment option.",
            "The glass panel contains all the information of both the Argus and weather radar systems.",
-           "Therefore you need to change your equipment type to some other option."}}},
+           "Therefore you need to change your equipment type to some other option."},
+          at_equipment}},
         {a.m_max < a.m_empty,
          {alert_fatal,
           {"You have selected an empty weight that is greater than the maximum weight for this airplane!",
            in_question, nullptr,
-           "Go into Airwright and set the empty weight to less than the maximum weight!"}}},
+           "Go into Airwright and set the empty weight to less than the maximum weight!"},
+          at_weights}},
         {a.hstabtype == 1 && a.hstbtrimmax > 0.01f,
          {alert_fatal,
           {two_tails, "You select the tail type for your airplane in the Airwright Horizontal Stabilizer screen.",
            "If you select a tail-type of STABILATOR, you may NOT enter a STABILIZER trim. (Trim is automatically set as a fraction of the full travel).",
-           "You have selected a trim, though. Go into Airwright and set the STABILIZER trim to 0, or set the tail-type to STABILIZER."}}},
+           "You have selected a trim, though. Go into Airwright and set the STABILIZER trim to 0, or set the tail-type to STABILIZER."},
+          at_trim}},
         {stabilator_elevator(p),
          {alert_fatal,
           {two_tails, "With STABILIZERS, an elevator moves for pitch control.",
            "With STABILATORS, the whole tail moves for pitch control.",
-           "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Airwright."}}},
+           "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Airwright."},
+          at_elevators}},
         {a.fusewash && (a.entype == engine_none || makes_thrust(a)),
          {alert_fatal,
           {"You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
            "This has me very confused.",
            "Select reciprocating or turboprop engines, or select the fuselage as NOT being in propwash.",
-           "Do this in 'Airwright'."}}},
+           "Do this in 'Airwright'."},
+          at_fusewash}},
         {a.vectEQ && turns_propellers(a) && (a.elevcyclic == 0.0f || a.ailncyclic == 0.0f) &&
              (a.puffL == 0.0f || a.puffM == 0.0f),
          {alert_fatal,
           {"This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
            "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
-           "...or check the aircraft as being NON-VECTORED THRUST in Foilwright, 'engines' menu."}}},
+           "...or check the aircraft as being NON-VECTORED THRUST in Foilwright, 'engines' menu."},
+          at_cyclic}},
         {a.vectEQ && makes_thrust(a) && (a.puffL == 0.0f || a.puffM == 0.0f),
          {alert_fatal,
           {"The puffer moments in pitch and roll are zero.",
            "This will not allow you to manuever the aircraft in pitch or roll.",
            "Put in some puffers for pitch and roll control....",
-           "...you can use differential vectoring for rudder control."}}},
+           "...you can use differential vectoring for rudder control."},
+          at_puffers}},
         {!heli && no_flying_surface(p),
          {alert_fatal,
           {"This aircraft has no flying surfaces!",
            "You must have at least a stabilizer or something on the airplane!",
-           "Put on a wing or stabilizer or something in Airwright.", ""}}},
+           "Put on a wing or stabilizer or something in Airwright.", ""},
+          at_surfaces}},
         {fabsf(attitude) > 30.0f,
          {alert_notice,
           {"This thing sits on the ground with an excessive attitute.",
            "Check up on the landing gear locations and heights in Airwright.", "",
-           "I will let you go flying, but you may encounter problems on the ground."}}},
+           "I will let you go flying, but you may encounter problems on the ground."},
+          nullptr}},
         {a.vectEQ && canted_engine(a),
          {alert_fatal,
           {"This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
            "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Airwright.",
-           "Call customer support if niether of these options is feasible.", ""}}},
+           "Call customer support if niether of these options is feasible.", ""},
+          at_cant}},
         {a.vectEQ && has_variable_sweep(a),
          {alert_fatal,
           {"Aircraft has vectored thrust and variable-sweep wing or stabilizer!",
            "This is not allowed because the thrust vector and wing-sweep controls will overlap on the engine control console.",
-           "Use vect thrust OR variable-sweep wings, not both.", "Correct the problem in Airwright."}}},
+           "Use vect thrust OR variable-sweep wings, not both.", "Correct the problem in Airwright."},
+          at_sweep}},
         {a.autosweepEQ && !has_variable_sweep(a),
          {alert_fatal,
           {"Your aircraft has been selected to have the wings and/or horizontal stabilizer sweep automatically ",
            "...yet neither the wings nor the horizontal stabilizer are selected for variable sweep!",
-           "This is untenable.", "Correct the problem in Airwright."}}},
+           "This is untenable.", "Correct the problem in Airwright."},
+          at_auto_sweep}},
         // A skid of no length has no front or back for the weight to fall between.
         {a.gear_type == 2 && (a.skidZ > 0.0f || a.skidZ + a.skidl < 0.0f || !(a.skidl > 0.0f)),
          {alert_fatal,
           {"The center of gravity is not between the front and back of the skid!",
-           "This will result in a machine that falls on it's nose or tail on the ground!", "", ""}}},
+           "This will result in a machine that falls on it's nose or tail on the ground!", "", ""},
+          at_skid}},
         {gear_not_around_cg(a),
          {alert_fatal,
           {"The center of gravity is not between the nose gear and the main gear!",
            "This will result in a plane that falls on it's nose or tail on the ground!",
            "Keep the CG between the landing gear by using 'Airwright' to enter the gear and CG in the right place",
-           ""}}},
+           ""},
+          at_wheels}},
         // An engine that cannot turn at all has no range to govern.
         {turns_propellers(a) && (a.omegamax < a.omegamin || !(a.omegamax > 0.0f)),
          {alert_fatal,
           {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
            in_question, nullptr,
-           "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."}}},
+           "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."},
+          at_rpm}},
         {turns_propellers(a) && a.pmax < 1.0f,
          {alert_fatal,
           {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!",
            in_question, nullptr,
-           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type."}}},
+           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type."},
+          at_power}},
         {is_jet(a) && a.tmax < 1.0f,
          {alert_fatal,
           {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!",
            in_question, nullptr,
-           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."}}},
+           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."},
+          at_jet_thrust}},
         {a.entype == engine_rocket && a.fmax < 1.0f,
          {alert_fatal,
           {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!",
            in_question, nullptr,
-           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."}}},
+           "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."},
+          at_rocket_thrust}},
         {a.entype == engine_rocket && a.revthrustEQ == 1,
          {alert_fatal,
           {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled.",
            in_question, nullptr,
-           "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright."}}},
+           "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright."},
+          at_reversers}},
         {heli && makes_thrust(a),
          {alert_fatal,
           {"You are using a jet or rocket engine on a helicopter!",
            in_question, nullptr,
-           "Helicopters may use reciprocating or turboprop engines only!"}}},
+           "Helicopters may use reciprocating or turboprop engines only!"},
+          at_heli_engine_type}},
         {heli && a.entype == engine_none,
          {alert_fatal,
           {"You have selected no engines for your helicopter!",
-           "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""}}},
-        {bare >= 0, {alert_fatal, {no_radius, set_radius, "", ""}}},
+           "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""},
+          at_heli_engines}},
+        {bare >= 0, {alert_fatal, {no_radius, set_radius, "", ""}, nullptr}},
     };
+    const design_rule* first = nullptr;
+    int more = 0;
+    for (auto& r : rules) {
+        if (!r.fails || r.rule.level != alert_fatal) continue;
+        log_rule(r.rule, p);
+        if (first) more++;
+        else first = &r.rule;
+    }
+    if (first) {
+        refuse_design(*first, more, p);
+        return 0;
+    }
     for (auto& r : rules)
         if (r.fails) show_rule(r.rule, p);
+    return 1;
 }

@@ -265,11 +265,34 @@ static void leave_replay(void)
 
 // ---- files ---------------------------------------------------------------------
 
+// The names of the aircraft that flies, which the open dialog and a
+// situation write over before the load: put back when the loader refuses
+// the new one, so that the preferences go on naming the aircraft flown.
+struct plane_names {
+    char file[sizeof pln[0].C_file];
+    char path[sizeof pln[0].C_path];
+};
+
+static void keep_plane_names(plane_names& n)
+{
+    memcpy(n.file, pln[0].C_file, sizeof n.file);
+    memcpy(n.path, pln[0].C_path, sizeof n.path);
+}
+
+static void put_plane_names_back(const plane_names& n)
+{
+    memcpy(pln[0].C_file, n.file, sizeof n.file);
+    memcpy(pln[0].C_path, n.path, sizeof n.path);
+}
+
+// A refused aircraft leaves the flight as it was: no new start.
 static void open_aircraft(void)
 {
+    plane_names flown;
+    keep_plane_names(flown);
     if (!menu_call.MACIBM_opensave(win_open, kind_aircraft, pln[0].C_file, pln[0].C_path)) return;
-    menu_call.load_plane(0);
-    menu_call.set_fltvars(place_runway, place_on_runway);
+    if (menu_call.load_plane(0)) menu_call.set_fltvars(place_runway, place_on_runway);
+    else put_plane_names_back(flown);
     open_window(win_main);
 }
 
@@ -292,10 +315,14 @@ static void load_situation(void)
     char name[path_max], path[path_max];
     snprintf(name, sizeof name, "%s", situation_default_name);
     if (!menu_call.MACIBM_opensave(win_open, kind_situation, name, path)) return;
+    plane_names flown;
+    keep_plane_names(flown);
     if (!grab_prefs(path, kind_situation, 1)) return;
     situation_plane_path();
     menu_call.load_region(region_full_load);
-    menu_call.load_plane(0);
+    // The situation is taken whatever becomes of its aircraft; a refused
+    // one leaves the aircraft flown.
+    if (!menu_call.load_plane(0)) put_plane_names_back(flown);
     menu_call.set_fltvars(place_situation, 0);
     open_window(win_main);
 }

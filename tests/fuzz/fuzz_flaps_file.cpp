@@ -2,6 +2,8 @@
 // aircraft: the shipped Cessna, loaded once, is finished again for each input
 // with its flaps file named by the input, so the flaps reader runs among the
 // steps around it and the report of every input is formatted (to nowhere).
+// A file it refuses is told in a notice while the Cessna flies on; none may
+// end the program, so a fatal alert is a finding.
 #include "fuzz_support.h"
 #include "volanto_support.h"
 #include "test_support.h"
@@ -38,6 +40,6 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     inf_use = 1;
     trk.clear();
     fuzz_write((std::string(flp_path) + "fuzz.flp").c_str(), data, size);
-    survives([] { finish_plane(0); });
+    if (!survives([] { finish_plane(0); })) abort();
     return 0;
 }

@@ -1,7 +1,9 @@
 // An airfoil file through grabafoil into one slot of the user's aircraft (a
-// tip, high-Reynolds slot of a wing, the last of each pair), then that slot
-// read back by anyfoil over every angle, with and without slats, the force
-// report written (to nowhere).
+// tip, high-Reynolds slot of a wing, the last of each pair), then, when it
+// was read, that slot read back by anyfoil over every angle, with and
+// without slats, the force report written (to nowhere). A file it refuses
+// is told in a notice; none may end the program, so a fatal alert is a
+// finding.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "Fltcalc.h"
@@ -11,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -40,7 +43,9 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     trk.clear();
     fuzz_write((std::string(afl_path) + "fuzz.afl").c_str(), data, size);
     float almax = 0;
-    if (!survives([&] { grabafoil("fuzz.afl", part, tip, high_re, &almax, 0); })) return 0;
+    int read = 0;
+    if (!survives([&] { read = grabafoil("fuzz.afl", part, tip, high_re, &almax, 0); })) abort();
+    if (!read) return 0;
 
     planestruct& a = pln[0];
     a.al_D_al0[part] = 1.0f;

@@ -1,10 +1,13 @@
 // The aircraft file through load_plane, as the program loads the user's
-// aircraft into slot 0: the file read whole, its counts checked, then its
-// units, centre of gravity, panel layout, airfoils from the generated
-// airfoils folder, finite-wing build-up and propeller discs, with the
-// build-up report written (to nowhere). The sounds are the shipped ones, not
-// the input's, and have a target of their own: the sound device stays
-// closed, so the loader skips them as it does on a machine without sound.
+// aircraft into slot 0 at the start: the file read whole, its counts
+// checked, then its units, centre of gravity, panel layout, airfoils from
+// the generated airfoils folder, finite-wing build-up, propeller discs and
+// design checks, with the build-up report written (to nowhere). An input it
+// refuses is told in a notice and the shipped default flies instead: no
+// input may end the program, so a fatal alert is a finding. The sounds are
+// the shipped ones, not the input's, and have a target of their own: the
+// sound device stays closed, so the loader skips them as it does on a
+// machine without sound.
 #include "fuzz_support.h"
 #include "volanto_support.h"
 #include "test_support.h"
@@ -13,6 +16,7 @@
 #include "records.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 static std::string plane_path;
@@ -39,6 +43,6 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", "fuzz.acf");
     env.reg_lat = 33;
     env.reg_lon = -119;
-    survives([] { load_plane(0); });
+    if (!survives([] { load_plane(0); })) abort();
     return 0;
 }

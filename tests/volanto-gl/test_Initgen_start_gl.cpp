@@ -1,8 +1,10 @@
 // The simulator's start-up in a real window on the shipped data, each test
 // in a fresh configuration folder: the factory start, preferences that name
 // another airport, reset the radios or name an aircraft that is missing or
-// damaged, the joystick notice, Quit saving the preferences that the next
-// start reads, and preferences cut short kept aside for the factory start.
+// refused (damaged, of another version, an airfoil gone, a design rule
+// broken) at every launch, the joystick notice, Quit saving the preferences
+// that the next start reads, and preferences cut short kept aside for the
+// factory start.
 #include <gtest/gtest.h>
 
 #include "Funct.h"
@@ -12,6 +14,7 @@
 #include "records.h"
 #include "test_support.h"
 #include "volanto_support.h"
+#include "../volanto/plane_files.h"
 
 #include <cmath>
 #include <cstring>
@@ -148,39 +151,61 @@ TEST(SimulatorStartGl, PreferencesNamingAnotherAirportStartThere)
 }
 
 // Aircraft 1 is a second copy of whatever aircraft 0 ended up as, so a
-// preferences file naming an aircraft that is gone or damaged starts with
-// the Cessna in both slots. The damaged one is named in a notice, which
-// comes before the joystick's.
-TEST(SimulatorStartGl, AMissingOrDamagedAircraftFallsBackInBothSlots)
+// preferences file naming an aircraft that is gone or refused starts with
+// the Cessna in both slots, at every launch. The refused one is named in a
+// notice, which comes before the joystick's.
+TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunch)
 {
+    const std::string here = test_scratch_folder();
+    const char* const damaged = "An error occurred during read-in of the aircraft file. "
+                                "Either the file has been corrupted, or it is not really an aircraft file.";
+    std::string old_version = read_file(shipped);
+    old_version[1] = 45;
+    write_file(here + "Old.acf", old_version);
+    write_file(here + "Damaged.acf", "I\n");
+    plane_variant("Foilless.acf", [](planestruct& a) { snprintf(a.Rafl0[4], sizeof a.Rafl0[4], "Gone.afl"); });
+    plane_variant("Vno.acf", [](planestruct& a) { a.Vno = 0; });
     struct {
         const char* file;
-        const char* bytes;   // nullptr: no such file
         std::string told;
     } cases[] = {
-        {"Gone.acf", nullptr, ""},
-        {"Damaged.acf", "I\n",
-         path_alert_lines("An error occurred during read-in of the aircraft file. "
-                          "Either the file has been corrupted, or it is not really an aircraft file.",
-                          std::string(test_scratch_folder()) + "Damaged.acf",
-                          "It is not an aircraft file: its header is not the header of one. "
-                          "I will load the default Cessna 172 instead.")},
+        {"Gone.acf", ""},
+        {"Damaged.acf",
+         path_alert_lines(damaged, here + "Damaged.acf",
+                          std::string(not_an_aircraft) + " " + falls_back)},
+        {"Old.acf", path_alert_lines("The following file is the wrong version for this version of Volanto:",
+                                     here + "Old.acf",
+                                     std::string("It is version 45; Volanto reads version 46. ") + falls_back)},
+        {"Foilless.acf",
+         path_alert_lines("An airfoil file could not be found! The name of the airfoil is:",
+                          std::string(PROGRAM_DIR) + "airfoils/Gone.afl",
+                          std::string("The file is used by the: left wing 1. ") + falls_back)},
+        {"Vno.acf",
+         "You entered a Vno of zero!\nYou need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
+         "and enter its 'Vno (max in rough air)'.\n\n\n"
+         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
+         "and enter its 'Vno (max in rough air)'.\n" + std::string(falls_back) + "\n\n\n"},
     };
     for (auto& c : cases) {
-        std::string path = std::string(test_scratch_folder()) + c.file;
-        if (c.bytes) write_file(path, c.bytes);
+        std::string path = here + c.file;
         write_prefs([&] {
             snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", c.file);
             snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", path.c_str());
         });
-        start_answering_notices();
-        EXPECT_EQ(error_out(), c.told + joystick_notice) << c.file;
-        for (int p = 0; p < 2; p++) {
-            EXPECT_STREQ(pln[p].C_file, default_plane_file) << c.file << " " << p;
-            EXPECT_EQ(pln[p].numen, 1) << c.file << " " << p;
+        for (int launch = 1; launch <= 2; launch++) {
+            SCOPED_TRACE(std::string(c.file) + ", launch " + std::to_string(launch));
+            reset_suite_state();
+            gdone = 0;
+            start_answering_notices();
+            EXPECT_EQ(gdone, 0);
+            EXPECT_EQ(error_out(), c.told + joystick_notice);
+            for (int p = 0; p < 2; p++) {
+                EXPECT_STREQ(pln[p].C_file, default_plane_file) << p;
+                EXPECT_EQ(pln[p].numen, 1) << p;
+            }
+            EXPECT_STREQ(pln[1].C_path, pln[0].C_path);
+            MACIBM_finishup();
         }
-        EXPECT_STREQ(pln[1].C_path, pln[0].C_path) << c.file;
-        MACIBM_finishup();
     }
 }
 

@@ -11,8 +11,10 @@
 #include "test_support.h"
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 inline const std::string shipped_folder = std::string(PROGRAM_DIR) + default_plane_folder;
 inline const std::string shipped = shipped_folder + default_plane_file;
@@ -26,6 +28,11 @@ inline std::string read_in_alert(const std::string& path, const std::string& aft
                             path, after);
 }
 inline const char* const falls_back = "I will load the default Cessna 172 instead.";
+// What the notice says in flight, where the aircraft flown stays.
+inline const char* const keeps_aircraft = "The aircraft you had stays.";
+// What the fatal alert says of a file of the default aircraft.
+inline const char* const restore_file =
+    "Nothing stands in for the default Cessna 172: move this file away, then build the suite again.";
 // What the notices say of a file that is no aircraft, and of one whose values are not an aircraft's.
 inline const char* const not_an_aircraft = "It is not an aircraft file: its header is not the header of one.";
 inline const char* const values_damaged = "It holds values no such file holds: it is damaged.";
@@ -61,4 +68,41 @@ inline std::string plane_report(void)
 {
     trk.flush();
     return read_file("Volanto.out");
+}
+
+// Everything loading slot 0 writes before it knows the aircraft can fly:
+// the slot, its airfoils, the panel layout with the lever and gauge
+// columns, the stall speed and the broken-wing flag. A refused load must
+// leave all of it as it was, byte for byte.
+struct flown_region {
+    const char* name;
+    const void* at;
+    size_t size;
+};
+
+inline std::vector<flown_region> flown_regions(void)
+{
+    return {{"pln[0]", &pln[0], sizeof pln[0]}, {"afl[0]", &afl[0], sizeof afl[0]}, {"ins", &ins, sizeof ins},
+            {"thro_x", thro_x, sizeof thro_x},   {"prop_x", prop_x, sizeof prop_x},  {"mixt_x", mixt_x, sizeof mixt_x},
+            {"en_x", en_x, sizeof en_x},         {"en_y", en_y, sizeof en_y},        {"osh", &osh, sizeof osh},
+            {"msc.vstall", &msc.vstall, sizeof msc.vstall},
+            {"flt.redline_busted", &flt.redline_busted, sizeof flt.redline_busted}};
+}
+
+// Their bytes now, region by region.
+inline std::vector<std::string> flown_state(void)
+{
+    std::vector<std::string> bytes;
+    for (const flown_region& r : flown_regions()) bytes.emplace_back((const char*)r.at, r.size);
+    return bytes;
+}
+
+// "" when nothing moved since kept was taken, else the first region that did.
+inline std::string flown_state_change(const std::vector<std::string>& kept)
+{
+    std::vector<std::string> now = flown_state();
+    std::vector<flown_region> regions = flown_regions();
+    for (size_t k = 0; k < regions.size(); k++)
+        if (k >= kept.size() || now[k] != kept[k]) return regions[k].name;
+    return "";
 }

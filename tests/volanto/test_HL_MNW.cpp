@@ -237,8 +237,8 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
              read_nav_dat();
          }},
         {"an airport file that is not there", 1, dir + "additional nav data/apt.dat", [&] { read_apt_dat(); }},
-        {"a missing airfoil", 1, dir + "none.afl", [&] { grabafoil("none.afl", 0, 0, 0, &almax, 0); }},
-        {"a corrupted airfoil", 1, dir + "flaps.afl",
+        {"a missing airfoil", 0, dir + "none.afl", [&] { grabafoil("none.afl", 0, 0, 0, &almax, 0); }},
+        {"a corrupted airfoil", 0, dir + "flaps.afl",
          [&] {
              write_file(dir + "flaps.afl", "I\n" + std::to_string(afl_file_version) + " version\n2345 device type code\n");
              grabafoil("flaps.afl", 0, 0, 0, &almax, 0);

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -461,6 +462,20 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
     EXPECT_EQ(set.tow_hold, 0);
     EXPECT_EQ(set.drop_on, 1) << "still under the drop aircraft, which is still there";
+    EXPECT_EQ(flt.pos_x[0], x);
+
+    // One that is there but cannot be flown is told by the loader alone.
+    const std::string husky = std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf";
+    std::filesystem::create_directories(husky.substr(0, husky.rfind('/')));
+    write_file(husky, "");
+    set_fltvars(place_glider_tow, 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 3);
+    EXPECT_EQ(host_test_last_message_box(),
+              path_alert_box("An error occurred during read-in of the aircraft file. "
+                             "Either the file has been corrupted, or it is not really an aircraft file.",
+                             husky, "It is empty."));
+    EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
+    EXPECT_EQ(set.tow_hold, 0);
     EXPECT_EQ(flt.pos_x[0], x);
 }
 

@@ -1,6 +1,7 @@
 // The airfoil reader: a file laid out as the airfoil editor writes it lands
 // in its one slot of the tables with its zero-lift angle; bad files (cut,
-// corrupt, unusable, missing) end in their alerts and never read past a
+// corrupt, unusable, missing) are refused with a notice that names the file
+// and the part using it and says what is wrong, and never read past a
 // table; the shipped airfoils read without a word.
 #include <gtest/gtest.h>
 
@@ -178,77 +179,79 @@ TEST_F(Airfoils, EdgesOfTheChecksAndTheAlphaColumnAreAccepted)
 
 // ---- bad files ---------------------------------------------------------------------
 
-struct bad_foil {
-    const char* what;
-    void (*edit)(std::vector<std::string>&);
-    std::string alert;   // how Error.out begins; "$" stands for the file's full path
-};
+// What the notice says of a user's airfoil at the start: the default flies instead.
+static const char* const falls_back = "I will load the default Cessna 172 instead.";
+static const char* const corrupted = "An airfoil file is corrupted! The name of the airfoil is:";
 
-static std::string expand(std::string s, const std::string& path)
+TEST_F(Airfoils, BadFilesAreRefusedWithTheirNotice)
 {
-    for (size_t at; (at = s.find('$')) != std::string::npos;) s.replace(at, 1, path);
-    return s;
-}
-
-TEST(AirfoilsDeathTest, BadFilesEndInTheirAlert)
-{
-    // On the disk as "Bad.afl": every alert names it so, not as the aircraft does.
+    // On the disk as "Bad.afl": every notice names it so, not as the aircraft does.
     const std::string path = std::string(test_scratch_folder()) + "Bad.afl";
-    const std::string unusable = "The following airfoil is unusable:\n" + path + "\nCorrect it in 'Foilwright'. ";
-    const bad_foil cases[] = {
-        {"cut inside the negative lift table", [](std::vector<std::string>& l) { l.resize(line_neg(180)); },
-         "File-scanning error! file:\n$\n"},
-        {"cut after the labelled values", [](std::vector<std::string>& l) { l.resize(line_clM + 8); },
-         "File-scanning error! file:\n$\n"},
-        {"cut in the last row", [](std::vector<std::string>& l) { l.back() = "90.0 0.77000"; },
-         "File-scanning error! file:\n$\n"},
-        {"cut inside the constants line", [](std::vector<std::string>& l) { l.resize(line_constants); l.push_back("constants:  0.12"); },
-         "File-scanning error! file:\n$\n"},
-        {"a word in a drag row", [](std::vector<std::string>& l) { l[line_pos(42)] = "4.2 lots"; },
-         "File-scanning error! file:\n$\n"},
-        {"no number where the lift slope stands", [](std::vector<std::string>& l) { l[line_clM] = "   clM"; },
-         "File-scanning error! file:\n$\n"},
-        {"a device code that is no number", [](std::vector<std::string>& l) { l[line_device] = "airfoil"; },
-         "File-scanning error! file:\n$\n"},
-        {"the flaps file's device code", [](std::vector<std::string>& l) { l[line_device] = "2345 device type code"; },
-         "An airfoil file is corrupted! The name of the airfoil is:\n$\nThe file is used by the: rigt wing 1\n" +
-             std::string(alert_path_in_log) + "\n"},
-        {"a version of another program", [](std::vector<std::string>& l) { l[1] = "362 version"; },
-         "The following file is the wrong version for this version of Volanto:\n$\n"},
-        {"lift of 2.5", [](std::vector<std::string>& l) { l[line_pos(270)] = "90.0 2.50000 0.50000"; },
-         "!This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!\n"},
-        {"lift below -2 on the negative side", [](std::vector<std::string>& l) { l[line_neg(100)] = "-10.0 -2.00100 0.02000"; },
-         "!This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!\n"},
-        {"negative drag", [](std::vector<std::string>& l) { l[line_pos(5)] = "0.5 -0.00001"; },
-         "!This foil has drag less than zero!\n"},
-        {"negative drag on the negative side", [](std::vector<std::string>& l) { l[line_neg(270)] = "-90.0 -0.9 -1.0"; },
-         "!This foil has drag less than zero!\n"},
-        {"a lift slope of 0", [](std::vector<std::string>& l) { l[line_clM] = " 0.00000   clM"; },
-         "!This foil has no lift slope in its linear range!\n"},
+    auto cut_at = [](int line) { return "It is cut short: it ends at line " + std::to_string(line) + "."; };
+    auto word_at = [](int line, const char* word) {
+        return "Line " + std::to_string(line) + " holds \"" + word + "\" where a number belongs.";
     };
-    for (const bad_foil& c : cases) {
+    const std::string unusable = "Correct it in 'Foilwright'. ";
+    const struct {
+        const char* what;
+        void (*edit)(std::vector<std::string>&);
+        const char* before;
+        std::string words;
+    } cases[] = {
+        {"cut inside the negative lift table", [](std::vector<std::string>& l) { l.resize(line_neg(180)); }, corrupted,
+         cut_at(line_neg(180))},
+        {"cut after the labelled values", [](std::vector<std::string>& l) { l.resize(line_clM + 8); }, corrupted,
+         cut_at(line_clM + 8)},
+        {"cut in the last row", [](std::vector<std::string>& l) { l.back() = "90.0 0.77000"; }, corrupted, cut_at(557)},
+        {"cut inside the constants line",
+         [](std::vector<std::string>& l) {
+             l.resize(line_constants);
+             l.push_back("constants:  0.12");
+         },
+         corrupted, cut_at(line_constants + 1)},
+        {"a word in a drag row", [](std::vector<std::string>& l) { l[line_pos(42)] = "4.2 lots"; }, corrupted,
+         word_at(line_pos(42) + 1, "lots")},
+        {"no number where the lift slope stands", [](std::vector<std::string>& l) { l[line_clM] = "   clM"; },
+         corrupted, word_at(line_clM + 1, "clM")},
+        {"a device code that is no number", [](std::vector<std::string>& l) { l[line_device] = "airfoil"; }, corrupted,
+         word_at(line_device + 1, "airfoil")},
+        {"the flaps file's device code", [](std::vector<std::string>& l) { l[line_device] = "2345 device type code"; },
+         corrupted, "It is not an airfoil file: its header is not the header of one."},
+        {"a version of another program", [](std::vector<std::string>& l) { l[1] = "362 version"; },
+         "The following file is the wrong version for this version of Volanto:",
+         "It is version 362; Volanto reads version 363."},
+        {"lift of 2.5", [](std::vector<std::string>& l) { l[line_pos(270)] = "90.0 2.50000 0.50000"; },
+         "The following airfoil is unusable:",
+         unusable + "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!"},
+        {"lift below -2 on the negative side", [](std::vector<std::string>& l) { l[line_neg(100)] = "-10.0 -2.00100 0.02000"; },
+         "The following airfoil is unusable:",
+         unusable + "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!"},
+        {"negative drag", [](std::vector<std::string>& l) { l[line_pos(5)] = "0.5 -0.00001"; },
+         "The following airfoil is unusable:", unusable + "This foil has drag less than zero!"},
+        {"negative drag on the negative side", [](std::vector<std::string>& l) { l[line_neg(270)] = "-90.0 -0.9 -1.0"; },
+         "The following airfoil is unusable:", unusable + "This foil has drag less than zero!"},
+        {"a lift slope of 0", [](std::vector<std::string>& l) { l[line_clM] = " 0.00000   clM"; },
+         "The following airfoil is unusable:", unusable + "This foil has no lift slope in its linear range!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         auto lines = foil_lines();
         c.edit(lines);
         write_foil("Bad.afl", lines);
-        snprintf(afl_path, path_max, "%s", test_scratch_folder());
-        ogl_ready = 0;
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
         float almax;
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                grabafoil("bad.afl", 5, 0, 0, &almax, 0);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
-        std::string want = c.alert[0] == '!' ? unusable + c.alert.substr(1) : expand(c.alert, path);
-        std::string got = read_file("Error.out");
-        EXPECT_EQ(got.rfind(want, 0), 0u) << c.what << ":\n" << got;
+        EXPECT_EQ(grabafoil("bad.afl", 5, 0, 0, &almax, 0), 0);
+        EXPECT_EQ(read_file("Error.out"),
+                  path_alert_lines(c.before, path, "The file is used by the: rigt wing 1. " + c.words + " " + falls_back));
+        EXPECT_EQ(read_file(path), joined(lines));
     }
 }
 
-TEST(AirfoilsDeathTest, AFileThatCannotBeOpenedNamesItsPathAndPart)
+// A file that is not there, or whose name makes a path too long to open, is
+// named by the path looked for; the second slot has nothing to fall back to.
+TEST_F(Airfoils, AFileThatCannotBeOpenedNamesItsPathAndPart)
 {
-    ogl_ready = 0;
     std::string folder = std::string(test_scratch_folder()) + "airfoils/";
     snprintf(afl_path, path_max, "%s", folder.c_str());
     std::string long_name(path_max, 'n');
@@ -258,23 +261,19 @@ TEST(AirfoilsDeathTest, AFileThatCannotBeOpenedNamesItsPathAndPart)
     };
     pln[1].is_heli = 1;
     for (auto& c : cases) {
+        err.close();
+        err.open("Error.out", std::ios::out | std::ios::trunc);
         float almax;
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                grabafoil(c.name.c_str(), c.part, 1, 1, &almax, 1);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
+        EXPECT_EQ(grabafoil(c.name.c_str(), c.part, 1, 1, &almax, 1), 0) << c.what;
         std::string want = path_alert_lines("An airfoil file could not be found! The name of the airfoil is:", c.path,
-                                            "The file is used by the: " + std::string(c.user));
-        EXPECT_EQ(read_file("Error.out").rfind(want, 0), 0u) << c.what << ":\n" << read_file("Error.out");
+                                            "The file is used by the: " + std::string(c.user) + ".");
+        EXPECT_EQ(read_file("Error.out"), want) << c.what;
     }
 }
 
 // ---- the shipped airfoils ---------------------------------------------------------
 
-TEST(AirfoilsDeathTest, ShippedAirfoilsReadWithoutAnAlert)
+TEST_F(Airfoils, ShippedAirfoilsReadWithoutANotice)
 {
     std::string folder = std::string(PROGRAM_DIR) + "airfoils/";
     std::vector<std::string> names;
@@ -283,18 +282,12 @@ TEST(AirfoilsDeathTest, ShippedAirfoilsReadWithoutAnAlert)
         if (entry.path().extension() == ".afl") names.push_back(entry.path().filename().string());
     if (names.empty()) GTEST_SKIP() << "no airfoils in " << folder;
     snprintf(afl_path, path_max, "%s", folder.c_str());
-    ogl_ready = 0;
     for (auto& name : names) {
-        // The child leaves with 7 only when the read came back with a usable section.
-        EXPECT_EXIT(
-            {
-                float almax = 0;
-                grabafoil(name.c_str(), 4, 0, 0, &almax, 0);
-                const airfoilstruct& a = afl[0];
-                int ok = a.clM[4][0][0] != 0 && a.trat[4][0] > 0 && almax > 0 && std::isfinite(a.al_zl[4][0][0]);
-                exit(ok ? 7 : 8);
-            },
-            ::testing::ExitedWithCode(7), "")
-            << name;
+        memset(&afl[0], 0, sizeof afl[0]);
+        float almax = 0;
+        EXPECT_EQ(grabafoil(name.c_str(), 4, 0, 0, &almax, 0), 1) << name;
+        const airfoilstruct& a = afl[0];
+        EXPECT_TRUE(a.clM[4][0][0] != 0 && a.trat[4][0] > 0 && almax > 0 && std::isfinite(a.al_zl[4][0][0])) << name;
     }
+    EXPECT_EQ(read_file("Error.out"), "");
 }

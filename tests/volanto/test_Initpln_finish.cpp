@@ -101,7 +101,6 @@ protected:
 
 // An alert in a test that expects none ends the run as a failure.
 using QuietFinishing = Finishing;
-using FinishingDeathTest = Finishing;
 
 // The Cessna passes every check and flies its stall speed from its wing and
 // stabiliser area; the second slot derives the same aircraft but leaves the
@@ -660,26 +659,29 @@ TEST_F(QuietFinishing, FlapsFileFillsTheTables)
 
 
 // A flaps file that is missing (or whose path would not fit), damaged, of
-// another version or cut short ends the program with its alert; a missing
-// one is named by the path looked for, one whose path would not fit by its name.
-TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
+// another version or cut short refuses the aircraft with its notice, which
+// says what is wrong and that the aircraft flown stays; a missing one is
+// named by the path looked for, one whose path would not fit by its name.
+TEST_F(Finishing, FlapsFileFaultsRefuseTheAircraft)
 {
     snprintf(flp_path, path_max, "%s", test_scratch_folder());
     const std::string too_long = std::string(390, 'n');
-    auto missing = [](const std::string& name) {
+    const std::string stays = std::string(" ") + keeps_aircraft;
+    auto missing = [&](const std::string& name) {
         return path_alert_lines("The flap file that is required by the aircraft you are attempting to fly could not be "
                                 "found. The name of the missing flap file is: ",
-                                name, "Make sure the missing flap file is in the 'flaps' folder.");
+                                name, "Make sure the missing flap file is in the 'flaps' folder." + stays);
     };
-    auto damaged = [](const std::string& name) {
+    auto damaged = [&](const std::string& name, const std::string& words) {
         const std::string path = std::string(test_scratch_folder()) + name;
         return path_alert_lines("An error occurred during read-in of the flaps file. "
                                 "Either the file has been corrupted, or it is not really a flaps file. "
                                 "The corrupted flaps file is: ",
                                 path,
-                                "Re-generate the flaps file by opening it up with the 'Foilwright' application "
-                                "and then saving it.");
+                                words + " Re-generate the flaps file by opening it up with the 'Foilwright' application "
+                                        "and then saving it." + stays);
     };
+    const std::string not_flaps = "It is not a flaps file: its header is not the header of one.";
     std::string good = flaps_text("I", "\n", 363, 2345, 51);
     const struct {
         const char* what;
@@ -687,27 +689,24 @@ TEST_F(FinishingDeathTest, FlapsFileFaultsAreFatal)
     } cases[] = {
         {"missing", "Nowhere.flp", "", missing(std::string(test_scratch_folder()) + "Nowhere.flp")},
         {"a name that makes the path too long", too_long, "", missing(too_long)},
-        {"an airfoil's device code", "Code.flp", flaps_text("I", "\n", 363, 1234, 51), damaged("Code.flp")},
-        {"another mark", "Mark.flp", "X" + good.substr(1), damaged("Mark.flp")},
+        {"an airfoil's device code", "Code.flp", flaps_text("I", "\n", 363, 1234, 51), damaged("Code.flp", not_flaps)},
+        {"another mark", "Mark.flp", "X" + good.substr(1), damaged("Mark.flp", not_flaps)},
         {"another version", "Version.flp", flaps_text("I", "\n", 362, 2345, 51),
          path_alert_lines("The following file is the wrong version for this version of Volanto:",
                           std::string(test_scratch_folder()) + "Version.flp",
-                          "It is version 362; Volanto reads version 363. Move it out of its folder to keep it; if it "
-                          "came with the suite, the next build of the suite writes it there again.")},
+                          "It is version 362; Volanto reads version 363." + stays)},
         {"cut short after 30 rows", "Short.flp", flaps_text("I", "\n", 363, 2345, 30),
-         "File-scanning error! file:\n"},
+         damaged("Short.flp", "It is cut short: it ends at line 35.")},
     };
     for (auto& c : cases) {
         if (!c.text.empty()) write_file(c.name, c.text);
-        EXPECT_EXIT(
-            {
-                fresh_error_out();
-                refinish([&](planestruct& a) { name_flaps(a, c.name); });
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
-        // No ASSERT here: a death test's child runs the earlier rounds too.
-        std::string log = read_file("Error.out");
-        EXPECT_EQ(log.substr(0, c.alert.size()), c.alert) << c.what;
+        fresh_error_out();
+        pln[0] = loaded;
+        name_flaps(pln[0], c.name);
+        EXPECT_EQ(finish_plane(0), 0) << c.what;
+        EXPECT_EQ(read_file("Error.out"), c.alert) << c.what;
+        if (!c.text.empty()) {
+            EXPECT_EQ(read_file(c.name), c.text) << c.what;
+        }
     }
 }

@@ -1,8 +1,11 @@
 // The aircraft loader over the shipped default aircraft: it loads without an
 // alert, in SI about the centre of gravity, the same from a file of the other
-// byte order; its two wing panels fly as one wing; slot 1 stays quiet; a
-// damaged aircraft is named and the default flies instead; and a missing
-// airfoil and a missing or damaged default aircraft end in their alerts.
+// byte order; its two wing panels fly as one wing; slot 1 stays quiet. An
+// aircraft it cannot fly (its file damaged, empty, cut, of another kind or
+// version; an airfoil or the flaps file it uses missing or unreadable) is
+// named in a notice and refused, the file left as it was: at the start the
+// default flies instead, in flight the aircraft flown stays as it was. A
+// missing or refused default aircraft ends in its alert.
 #include <gtest/gtest.h>
 
 #include "volanto_support.h"
@@ -337,17 +340,6 @@ TEST_F(QuietLoader, DerivedFlagsFollowTheDesign)
     }
 }
 
-TEST_F(LoaderDeathTest, MissingAirfoilIsFatal)
-{
-    std::string broken = plane_variant("Broken.acf", [](planestruct& a) { snprintf(a.Tafl1[12], 400, "No Such Foil.afl"); });
-    EXPECT_EXIT(load_named(0, broken, "Broken.acf"), ::testing::ExitedWithCode(1), "");
-    std::string log = error_out();
-    EXPECT_NE(log.find(path_alert_lines("An airfoil file could not be found! The name of the airfoil is:",
-                                        std::string(afl_path) + "No Such Foil.afl", "The file is used by the: vert stab 1")),
-              std::string::npos)
-        << log;
-}
-
 TEST_F(LoaderDeathTest, MissingDefaultAircraftIsFatal)
 {
     snprintf(app_path, path_max, "%s", test_scratch_folder());
@@ -378,44 +370,79 @@ static std::vector<std::pair<const char*, std::function<void(planestruct&)>>> da
     };
 }
 
-// The shipped file's bytes, one short or with another mark.
+// The shipped file's bytes: one short, empty, of another version, with
+// another mark, or an airfoil's under the aircraft's name.
 static std::string damaged_bytes(const char* what)
 {
     std::string bytes = read_file(shipped);
     if (!strcmp(what, "cut short")) return bytes.substr(0, bytes.size() - 1);
+    if (!strcmp(what, "empty")) return "";
+    if (!strcmp(what, "of version 45")) {
+        bytes[1] = 45;   // the version, after the mark, low byte first
+        return bytes;
+    }
+    if (!strcmp(what, "an airfoil")) return read_file(std::string(PROGRAM_DIR) + "airfoils/NACA 0009 (symmetrical).afl");
     bytes[0] = 'x';
     return bytes;
 }
 
+// An aircraft file the loader refuses: where it is, the notice's first line
+// and what it says is wrong.
+struct refused_file {
+    std::string what, path, before, words;
+};
 
-// The user's damaged aircraft is named in a notice, then the default flies,
-// as for a missing file: a damaged file in the preferences never keeps the
-// user out of the simulator.
-TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
+static const char* const wrong_version = "The following file is the wrong version for this version of Volanto:";
+static const char* const damaged_lines = "An error occurred during read-in of the aircraft file. "
+                                         "Either the file has been corrupted, or it is not really an aircraft file.";
+
+// Every fault of an aircraft file, written into the scratch folder.
+static std::vector<refused_file> refused_aircraft_files(void)
 {
-    struct damaged {
-        std::string what, path, words;
-    };
-    std::vector<damaged> files;
+    std::vector<refused_file> files;
     for (auto& c : damaged_counts()) {
         std::string name = std::string("Damaged ") + c.first + ".acf";
-        files.push_back({c.first, plane_variant(name.c_str(), c.second), values_damaged});
+        files.push_back({c.first, plane_variant(name.c_str(), c.second), damaged_lines, values_damaged});
     }
-    for (const char* what : {"cut short", "marked x"}) {
-        std::string path = std::string(test_scratch_folder()) + "Damaged " + what + ".acf";
-        write_file(path, damaged_bytes(what));
-        files.push_back({what, path, what[0] == 'c' ? "It is cut short." : not_an_aircraft});
+    const struct {
+        const char* what;
+        const char* before;
+        const char* words;
+    } kinds[] = {
+        {"cut short", damaged_lines, "It is cut short."},
+        {"empty", damaged_lines, "It is empty."},
+        {"of version 45", wrong_version, "It is version 45; Volanto reads version 46."},
+        {"marked x", damaged_lines, not_an_aircraft},
+        {"an airfoil", damaged_lines, not_an_aircraft},
+    };
+    for (auto& k : kinds) {
+        std::string path = std::string(test_scratch_folder()) + "Damaged " + k.what + ".acf";
+        write_file(path, damaged_bytes(k.what));
+        files.push_back({k.what, path, k.before, k.words});
     }
+    return files;
+}
+
+// The user's refused aircraft is named in a notice, then the default flies,
+// as for a missing file: a refused file in the preferences never keeps the
+// user out of the simulator. The file stays as it was.
+TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
+{
+    std::vector<refused_file> files = refused_aircraft_files();
     for (auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const std::string bytes = read_file(f.path);
+        clear_loader_run_state();   // the start: nothing flown yet
         fresh_error_out();
         int boxes = host_test_message_box_count();
-        ASSERT_EQ(load_named(0, f.path, "Damaged.acf"), 1) << f.what;
-        EXPECT_EQ(error_out(), read_in_alert(f.path, f.words + " " + falls_back)) << f.what;
-        EXPECT_EQ(host_test_message_box_count(), boxes + 1) << f.what;
-        EXPECT_STREQ(pln[0].C_file, "Cessna 172 Skyhawk.acf") << f.what;
-        EXPECT_STREQ(pln[0].C_path, shipped.c_str()) << f.what;
-        EXPECT_EQ(pln[0].numen, 1) << f.what;
-        EXPECT_NEAR(pln[0].pmax, 180 * 745.7f, 1.0f) << f.what;   // in SI once, not twice
+        ASSERT_EQ(load_named(0, f.path, "Damaged.acf"), 1);
+        EXPECT_EQ(error_out(), path_alert_lines(f.before, f.path, f.words + " " + falls_back));
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_STREQ(pln[0].C_file, "Cessna 172 Skyhawk.acf");
+        EXPECT_STREQ(pln[0].C_path, shipped.c_str());
+        EXPECT_EQ(pln[0].numen, 1);
+        EXPECT_NEAR(pln[0].pmax, 180 * 745.7f, 1.0f);   // in SI once, not twice
+        EXPECT_EQ(read_file(f.path), bytes);
     }
     // The report is of the aircraft that flies.
     std::string log = plane_report();
@@ -438,6 +465,125 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
     EXPECT_EQ(pln[0].els[14], 1);
 }
 
+// In flight (File > Open, a situation) the aircraft flown stays: the
+// refused file, or one that is not there, is named, and slot 0 with all
+// its loading writes is as it was, byte for byte; so are the file and the
+// report.
+TEST_F(QuietLoader, InFlightARefusedFileLeavesTheAircraftItHadAsItWas)
+{
+    ASSERT_EQ(load_named(0, shipped), 1);
+    std::vector<refused_file> files = refused_aircraft_files();
+    files.push_back({"not there", std::string(test_scratch_folder()) + "Nowhere.acf",
+                     "I could not open this aircraft file:", "It is not there."});
+    ASSERT_EQ(load_named(0, shipped), 1);   // plane_variant() read into slot 1 only
+    for (auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const std::string bytes = read_file(f.path), report = plane_report();
+        snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", f.path.c_str());
+        snprintf(pln[0].C_file, sizeof pln[0].C_file, "Damaged.acf");
+        const std::vector<std::string> flown = flown_state();
+        fresh_error_out();
+        int boxes = host_test_message_box_count();
+        EXPECT_EQ(load_plane(0), 0);
+        EXPECT_EQ(load_refusal_told(), 1);
+        EXPECT_EQ(flown_state_change(flown), "");
+        EXPECT_EQ(error_out(), path_alert_lines(f.before, f.path, f.words + " " + keeps_aircraft));
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+        EXPECT_EQ(read_file(f.path), bytes);
+        EXPECT_EQ(plane_report(), report);
+    }
+}
+
+// An airfoil (of vert stab 1) or the flaps file the aircraft uses, when it
+// is missing, empty, cut, of another kind or version, or holds what no such
+// file holds: the notice names it as found, says what is wrong and which
+// part uses it; at the start the default flies, in flight the aircraft
+// flown stays as it was. The file stays as it was.
+TEST_F(QuietLoader, AnAirfoilOrFlapsFileItCannotReadRefusesTheAircraft)
+{
+    namespace fs = std::filesystem;
+    const std::string here = test_scratch_folder();
+    fs::copy(afl_path, here + "airfoils");
+    fs::copy(flp_path, here + "flaps");
+    snprintf(afl_path, path_max, "%sairfoils/", here.c_str());
+    snprintf(flp_path, path_max, "%sflaps/", here.c_str());
+    const std::string foil = read_file(here + "airfoils/NACA 0009 (symmetrical).afl");
+    const std::string flaps = read_file(here + "flaps/plain flap.flp");
+    auto with_line = [](std::string text, int line, const std::string& put) {
+        size_t at = 0;
+        for (int k = 1; k < line; k++) at = text.find('\n', at) + 1;
+        return text.replace(at, text.find('\n', at) - at, put);
+    };
+    auto first_lines = [](const std::string& text, int lines) {
+        size_t at = 0;
+        for (int k = 0; k < lines; k++) at = text.find('\n', at) + 1;
+        return text.substr(0, at);
+    };
+    std::string foils = plane_variant("Foils.acf", [](planestruct& a) { snprintf(a.Tafl1[12], 400, "Bad.afl"); });
+    std::string flapped = plane_variant("Flaps.acf", [](planestruct& a) { snprintf(a.flap_str, 400, "Bad.flp"); });
+    const std::string foil_path = here + "airfoils/Bad.afl", flaps_path = here + "flaps/Bad.flp";
+    const std::string used = "The file is used by the: vert stab 1.";
+    const char* const corrupted = "An airfoil file is corrupted! The name of the airfoil is:";
+    const char* const damaged_flaps = "An error occurred during read-in of the flaps file. Either the file has been "
+                                      "corrupted, or it is not really a flaps file. The corrupted flaps file is: ";
+    const std::string regenerate =
+        " Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.";
+    const struct {
+        const char* what;
+        std::string aircraft, path;
+        const char* bytes;   // nullptr: no such file
+        std::string text, before, after;
+    } cases[] = {
+        {"an airfoil not there", foils, foil_path, nullptr, "",
+         "An airfoil file could not be found! The name of the airfoil is:", used},
+        {"an empty airfoil", foils, foil_path, "", "", corrupted, used + " It is empty."},
+        {"an airfoil cut after line 300", foils, foil_path, "text", first_lines(foil, 300), corrupted,
+         used + " It is cut short: it ends at line 300."},
+        {"an airfoil holding a word", foils, foil_path, "text", with_line(foil, 7, "-89.0 lift 1.26217"), corrupted,
+         used + " Line 7 holds \"lift\" where a number belongs."},
+        {"the flaps file under an airfoil's name", foils, foil_path, "text", flaps, corrupted,
+         used + " It is not an airfoil file: its header is not the header of one."},
+        {"an airfoil of version 362", foils, foil_path, "text", with_line(foil, 2, "362 version"), wrong_version,
+         used + " It is version 362; Volanto reads version 363."},
+        {"an airfoil lifting 2.5", foils, foil_path, "text", with_line(foil, 6, "-90.0  2.50000  1.28000"),
+         "The following airfoil is unusable:",
+         used + " Correct it in 'Foilwright'. This foil has absurd lift values! Try re-saving the foil in Foilwright "
+                "if needed!"},
+        {"flaps not there", flapped, flaps_path, nullptr, "",
+         "The flap file that is required by the aircraft you are attempting to fly could not be found. The name of "
+         "the missing flap file is: ",
+         "Make sure the missing flap file is in the 'flaps' folder."},
+        {"empty flaps", flapped, flaps_path, "", "", damaged_flaps, "It is empty." + regenerate},
+        {"flaps cut after 30 rows", flapped, flaps_path, "text", first_lines(flaps, 35), damaged_flaps,
+         "It is cut short: it ends at line 35." + regenerate},
+        {"an airfoil under the flaps file's name", flapped, flaps_path, "text", foil, damaged_flaps,
+         "It is not a flaps file: its header is not the header of one." + regenerate},
+        {"flaps of version 362", flapped, flaps_path, "text", with_line(flaps, 2, "362 version"), wrong_version,
+         "It is version 362; Volanto reads version 363."},
+    };
+    for (const char* phase : {"at the start", "in flight"})
+        for (auto& c : cases) {
+            SCOPED_TRACE(std::string(phase) + ": " + c.what);
+            const int start = phase[0] == 'a';
+            fs::remove(c.path);
+            if (c.bytes) write_file(c.path, c.text);
+            if (start) clear_loader_run_state();
+            else ASSERT_EQ(load_named(0, shipped), 1);
+            snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", c.aircraft.c_str());
+            snprintf(pln[0].C_file, sizeof pln[0].C_file, "Bad.acf");
+            const std::vector<std::string> flown = flown_state();
+            fresh_error_out();
+            EXPECT_EQ(load_plane(0), start);
+            EXPECT_EQ(error_out(), path_alert_lines(c.before, c.path, c.after + " " + (start ? falls_back : keeps_aircraft)));
+            if (start) {
+                EXPECT_STREQ(pln[0].C_file, default_plane_file);
+            } else {
+                EXPECT_EQ(flown_state_change(flown), "");
+            }
+            EXPECT_EQ(c.bytes ? read_file(c.path) == c.text : !fs::exists(c.path), true);
+        }
+}
+
 // Slot 1 has no default: a damaged file is named and the slot keeps its aircraft.
 TEST_F(QuietLoader, DamagedFileLeavesTheSecondSlotAsItWas)
 {
@@ -455,22 +601,43 @@ TEST_F(QuietLoader, DamagedFileLeavesTheSecondSlotAsItWas)
     EXPECT_EQ(plane_report(), "");
 }
 
-// With nothing to fall back to, a damaged default aircraft is fatal, named
-// as damaged, whether the user's file was missing or damaged too.
-TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
+// With nothing to fall back to, a refused default aircraft is fatal, named
+// as damaged or of another version, its airfoil too, whether the user's
+// file was missing or damaged; the alert says how to have it written again.
+TEST_F(LoaderDeathTest, RefusedDefaultAircraftIsFatal)
 {
     std::string folder = std::string(test_scratch_folder()) + "planes/General Aviation/Cessna 172 Skyhawk/";
     std::filesystem::create_directories(folder);
     std::string fallback = folder + "Cessna 172 Skyhawk.acf";
     std::string counts = plane_variant("Counts.acf", [](planestruct& a) { a.numen = 5; });
+    std::string foil = plane_variant("Foil.acf", [](planestruct& a) { snprintf(a.Rafl0[4], 400, "Gone.afl"); });
+    std::string empty_foil = plane_variant("Empty.acf", [](planestruct& a) { snprintf(a.Rafl0[4], 400, "Empty.afl"); });
+    // A death test's child runs this again: the copy overwrites its own.
+    std::filesystem::copy(afl_path, std::string(test_scratch_folder()) + "airfoils",
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    snprintf(afl_path, path_max, "%sairfoils/", test_scratch_folder());
+    write_file(std::string(afl_path) + "Empty.afl", "");
     write_file("Marked.acf", damaged_bytes("marked x"));
     const struct {
         const char* what;
         std::string user, fallback;   // the user's file; the default's bytes
-        const char* words;            // what is wrong with the default
+        std::string fatal;            // the alert
     } cases[] = {
-        {"a missing file, the default cut short", "Nowhere.acf", damaged_bytes("cut short"), "It is cut short."},
-        {"a damaged file, the default with five engines", "Marked.acf", read_file(counts), values_damaged},
+        {"a missing file, the default cut short", "Nowhere.acf", damaged_bytes("cut short"),
+         read_in_alert(fallback, std::string("It is cut short. ") + restore_file)},
+        {"a damaged file, the default with five engines", "Marked.acf", read_file(counts),
+         read_in_alert(fallback, std::string(values_damaged) + " " + restore_file)},
+        {"a missing file, the default of version 45", "Nowhere.acf", damaged_bytes("of version 45"),
+         path_alert_lines(wrong_version, fallback, std::string("It is version 45; Volanto reads version 46. ") + restore_file)},
+        {"a missing file, the default's airfoil missing", "Nowhere.acf", read_file(foil),
+         path_alert_lines("An airfoil file could not be found! The name of the airfoil is:",
+                          std::string(afl_path) + "Gone.afl",
+                          "The file is used by the: left wing 1. Nothing stands in for the default Cessna 172: the "
+                          "next build of the suite writes it again.")},
+        {"a missing file, the default's airfoil empty", "Nowhere.acf", read_file(empty_foil),
+         path_alert_lines("An airfoil file is corrupted! The name of the airfoil is:",
+                          std::string(afl_path) + "Empty.afl",
+                          std::string("The file is used by the: left wing 1. It is empty. ") + restore_file)},
     };
     for (auto& c : cases) {
         write_file(fallback, c.fallback);
@@ -483,7 +650,7 @@ TEST_F(LoaderDeathTest, DamagedDefaultAircraftIsFatal)
             ::testing::ExitedWithCode(1), "")
             << c.what;
         // No ASSERT here: a death test's child runs the earlier rounds too.
-        std::string fatal = read_in_alert(fallback, c.words) + "end simulation\n";
+        std::string fatal = c.fatal + "end simulation\n";
         std::string log = error_out();
         EXPECT_EQ(log.size() >= fatal.size() ? log.substr(log.size() - fatal.size()) : log, fatal) << c.what;
         // A damaged file of the user's own was named first.

@@ -1,7 +1,7 @@
 // The panel layout of the user's aircraft, against places and scales worked
 // out by hand: a single-engine aircraft on the first panel, a four-engine jet
 // on the second, a helicopter; engine tapes on rows of their own; the
-// wide-instrument rule; the airspeed scale without a divisor; and file
+// wide-instrument count; the airspeed scale without a divisor; and file
 // values that would index past the tables.
 #include <gtest/gtest.h>
 
@@ -356,31 +356,25 @@ TEST_F(Panel, ValuesOutsideTheirRangesStayInsideTheTables)
     expect_circle(a.ahx1_prim, a.ahx2_prim, 10, 105, 47.5f, ins.ins_x[2]);
 }
 
-TEST(PanelDeathTest, FourWideInstrumentsInARowAreFatal)
+// More than three wide instruments in a row is laid out without a word: the
+// design checks refuse such an aircraft (its notice is pinned with theirs).
+// Three wide and a narrow one fit.
+TEST_F(Panel, FourWideInstrumentsInARowAreLaidOutAndFoundTooMany)
 {
-    const char* alert =
-        "Invalid panel specification!\n"
-        "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)\n"
-        "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed\n"
-        "Go into Airwright and select only 3 WIDE instruments for each row of instruments.\n";
-    struct { const char* what; int kinds[9]; } cases[] = {
-        {"four in the lower row below a valid upper row", {0, 1, 2, 3, 4, 5, 6, 7, 1}},
-        {"four in the upper row", {0, 1, 2, 3, 5, 0, 0, 0, 0}},
-        {"on the second panel too", {0, 0, 0, 0, 0, 7, 7, 7, 7}},
+    struct { const char* what; int kinds[9]; int fit; } cases[] = {
+        {"four in the lower row below a valid upper row", {0, 1, 2, 3, 4, 5, 6, 7, 1}, 0},
+        {"four in the upper row", {0, 1, 2, 3, 5, 0, 0, 0, 0}, 0},
+        {"on the second panel too", {0, 0, 0, 0, 0, 7, 7, 7, 7}, 0},
+        {"three wide and the supplementary slot in each row", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 1},
     };
     ogl_ready = 0;
-    MACIBM_set_constants();
+    err.open("Error.out", std::ios::out | std::ios::trunc);
     for (auto& c : cases) {
         memset(&pln[0], 0, sizeof pln[0]);
         pln[0].paneltype = c.kinds[5] == 7 ? panel_glass : panel_dials;
         memcpy(pln[0].ins_of_loc, c.kinds, sizeof c.kinds);
-        EXPECT_EXIT(
-            {
-                err.open("Error.out", std::ios::out | std::ios::trunc);
-                set_panel_layout();
-            },
-            ::testing::ExitedWithCode(1), "")
-            << c.what;
-        EXPECT_EQ(read_file("Error.out").rfind(alert, 0), 0u) << c.what << ":\n" << read_file("Error.out");
+        set_panel_layout();
+        EXPECT_EQ(panel_rows_fit(0), c.fit) << c.what;
     }
+    EXPECT_EQ(read_file("Error.out"), "");
 }

@@ -1,10 +1,12 @@
 // The design checks that end aircraft finishing: the shipped aircraft passes
-// them in both slots; changed to break one rule, it is refused with that
-// rule's four lines (the aircraft named by its path), and only the first
-// broken rule speaks; a steep ground attitude is a notice and the aircraft
-// flies; designs at the rules' edges pass; a propeller or rotor without a
-// radius is built up in numbers before it is refused; one without blades
-// makes the file damaged, and engines of no type make a glider.
+// them in both slots; changed to break rules, it is refused: every rule it
+// breaks goes to Error.out with its lines, and the notice shows the first in
+// its own words, where in Airwright to set it and how many more there are,
+// within the alert box; the aircraft it had flies on, its records byte for
+// byte. A steep ground attitude is a notice and the aircraft flies; designs
+// at the rules' edges pass; a propeller or rotor without a radius is built
+// up in numbers before it is refused; one without blades makes the file
+// damaged, and engines of no type make a glider.
 #include <gtest/gtest.h>
 
 #include "volanto_support.h"
@@ -13,6 +15,7 @@
 #include "HL_MNW.h"
 #include "Hl_types.h"
 #include "Initpln.h"
+#include "P_update.h"
 #include "host_test.h"
 #include "plane_files.h"
 #include "records.h"
@@ -23,6 +26,7 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <vector>
 
 static const char* const design_file = "Design.acf";
 
@@ -46,15 +50,14 @@ static void keep_unfinished(void)
 
 // Slot 0 finished again with one change: in SI on the loaded aircraft, or,
 // where finishing reads what the loader derives from the file (stations and
-// gear about the centre of gravity), through a changed file. 1 when loading
-// went on.
+// gear about the centre of gravity), through a changed file. 1 when the
+// aircraft flies.
 static int finish_changed(design_change si, design_change file)
 {
     if (file) return load_named(0, plane_variant(design_file, file), design_file);
     pln[0] = unfinished;
     si(pln[0]);
-    finish_plane(0);
-    return 1;
+    return finish_plane(0);
 }
 
 // The shipped aircraft's file made a helicopter: its propeller the main
@@ -77,14 +80,59 @@ static const char* const set_propeller_radius =
     "You need to change this in Airwright: choose 'Props' in the Standard menu, and enter its 'radius, hub to tip'.";
 
 struct rule_case {
-    int rule;
+    int rule;                 // 0 the panel's, then as the checks number them
     const char* what;
     design_change si, file;   // one of them
     int level;
     // The alert's four lines; for a rule that names the aircraft's file,
     // {the text before its path, nullptr, the text after it, ""}.
     const char* lines[4];
+    int also[3] = {};         // the further rules the change breaks, in order
 };
+
+// Where Airwright sets what each rule checks, for a rule whose own lines do
+// not say it.
+static const char* where_to_set(int rule)
+{
+    static const struct {
+        int rule;
+        const char* where;
+    } places[] = {
+        {0, "In Airwright's Standard menu: 'Panel', its 'Instrument places': one of the row's narrow, or NONE."},
+        {3, "In Airwright's Standard menu: 'Weight & Balance', its 'empty weight'."},
+        {4, "In Airwright's Standard menu: 'Weight & Balance', its 'max takeoff weight'."},
+        {5, "In Airwright's Standard menu: 'Engines', its 'manifold pressure'."},
+        {6, "In Airwright's Standard menu: 'Fuselage', a 'Main station' of its own for each section."},
+        {7, "In Airwright's Standard menu: 'Panel', another 'Supplementary instrument', or 'round dials'."},
+        {8, "In Airwright's Standard menu: 'Weight & Balance', an 'empty weight' below the 'max takeoff weight'."},
+        {9, "In the Standard menu: 'Horizontal Stabilizer', its 'kind' and 'whole-stabilizer trim'."},
+        {10, "In Airwright's Standard menu: 'Horizontal Stabilizer', its 'elevators' boxes or its 'kind'."},
+        {11, "In Airwright's Standard menu: 'Fuselage', its 'in the propeller's wash'."},
+        {12, "In Airwright's Expert menu: 'VTOL Controls', its 'pitch stick' and 'roll stick', or the puffers' 'pitch' "
+             "and 'roll'."},
+        {13, "In Airwright's Expert menu: 'VTOL Controls', the puffers' 'pitch' and 'roll'."},
+        {14, "In Airwright's Standard menu: 'Wing 1' or a stabilizer, its 'length, root to tip'."},
+        {16, "In Airwright: the Expert menu's 'VTOL Controls', its 'thrust vectoring', or the Standard menu's "
+             "'Engines', its 'cant up (airplane)'."},
+        {17, "In Airwright: the Expert menu's 'VTOL Controls', its 'thrust vectoring', or each wing's and the "
+             "stabilizer's 'variable sweep' in that menu."},
+        {18, "In Airwright's Expert menu: 'Special Controls', its automatic 'wing sweep'."},
+        {19, "In Airwright's Standard menu: 'Landing Gear', the skid's 'front behind' and 'length', about the centre "
+             "of gravity of 'Weight & Balance'."},
+        {20, "In Airwright's Standard menu: 'Landing Gear', each wheel's 'behind', about the centre of gravity of "
+             "'Weight & Balance'."},
+        {21, "In Airwright's Standard menu: 'Engines', its 'max' and 'idle' rpm."},
+        {22, "In Airwright's Standard menu: 'Engines', its 'max power, sea level'."},
+        {23, "In Airwright's Standard menu: 'Engines', its jets' 'max thrust'."},
+        {24, "In Airwright's Standard menu: 'Engines', its 'rocket thrust'."},
+        {25, "In Airwright's Standard menu: 'Engines', its rockets' 'thrust reversers'."},
+        {26, "In Airwright's Standard menu: 'Engine', its 'engine type'."},
+        {27, "In Airwright's Standard menu: 'Engine', its 'count'."},
+    };
+    for (auto& w : places)
+        if (w.rule == rule) return w.where;
+    return nullptr;
+}
 
 static const char* const excessive_attitude[4] = {
     "This thing sits on the ground with an excessive attitute.",
@@ -92,10 +140,27 @@ static const char* const excessive_attitude[4] = {
     "I will let you go flying, but you may encounter problems on the ground."};
 
 static const rule_case rule_cases[] = {
+    {0, "four wide instruments in the upper row",
+     [](planestruct& a) {
+         const int kinds[5] = {0, ins_asi, ins_ah, ins_alt, ins_ts};
+         memcpy(a.ins_of_loc, kinds, sizeof kinds);
+     },
+     nullptr, alert_fatal,
+     {"Invalid panel specification!",
+      "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
+      "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and "
+      "vertical speed",
+      "Go into Airwright and select only 3 WIDE instruments for each row of instruments."}},
     {1, "Vno 0", [](planestruct& a) { a.Vno = 0; }, nullptr, alert_fatal,
-     {"You entered a Vno of zero!", "You need to change this in Airwright.", "", ""}},
+     {"You entered a Vno of zero!",
+      "You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vno (max in "
+      "rough air)'.",
+      "", ""}},
     {2, "Vne 0", [](planestruct& a) { a.Vne = 0; }, nullptr, alert_fatal,
-     {"You entered a Vne of zero!", "You need to change this in Airwright.", "", ""}},
+     {"You entered a Vne of zero!",
+      "You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vne (never "
+      "exceed)'.",
+      "", ""}},
     {3, "empty 0.5 kg", [](planestruct& a) { a.m_empty = 0.5f; }, nullptr, alert_fatal,
      {"You have entered an empty weight of zero!", nullptr,
       "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""}},
@@ -106,10 +171,12 @@ static const rule_case rule_cases[] = {
      },
      nullptr, alert_fatal,
      {"You have entered an empty weight of zero!", nullptr,
-      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""}},
+      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""},
+     {4, 8}},
     {4, "maximum 0.5 kg (rule 8 broken too)", [](planestruct& a) { a.m_max = 0.5f; }, nullptr, alert_fatal,
      {"You have entered a maximum weight of zero!", nullptr,
-      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""}},
+      "This defies the immutable laws of physics! Please do not defy the immutable laws of physics!", ""},
+     {8}},
     {5, "manifold pressure 0.05 in", [](planestruct& a) { a.mpmax = 0.05f; }, nullptr, alert_fatal,
      {"You have entered a maximum manifold pressure in Airwright of 0!",
       "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
@@ -144,7 +211,8 @@ static const rule_case rule_cases[] = {
       "If you select a tail-type of STABILATOR, you may NOT enter a STABILIZER trim. (Trim is automatically "
       "set as a fraction of the full travel).",
       "You have selected a trim, though. Go into Airwright and set the STABILIZER trim to 0, or set the "
-      "tail-type to STABILIZER."}},
+      "tail-type to STABILIZER."},
+     {10}},
     {10, "stabilator with elevators, trim 0.01 deg",
      [](planestruct& a) {
          a.hstabtype = 1;
@@ -186,7 +254,8 @@ static const rule_case rule_cases[] = {
      nullptr, alert_fatal,
      {"The puffer moments in pitch and roll are zero.",
       "This will not allow you to manuever the aircraft in pitch or roll.",
-      "Put in some puffers for pitch and roll control....", "...you can use differential vectoring for rudder control."}},
+      "Put in some puffers for pitch and roll control....", "...you can use differential vectoring for rudder control."},
+     {23}},
     {14, "no wing, stabiliser or fin",
      [](planestruct& a) {
          for (int part = part_wing_first; part <= part_vstab_2; part++) a.semilen[part] = 0;
@@ -379,8 +448,6 @@ static std::string alert_text(const rule_case& c, const std::string& path)
     return text;
 }
 
-static std::string tail(const std::string& log, size_t n) { return log.size() >= n ? log.substr(log.size() - n) : log; }
-
 // An alert in a test that expects none ends the run as a failure.
 class DesignRules : public ::testing::Test {
 protected:
@@ -392,7 +459,6 @@ protected:
     void TearDown() override { close_loader_surroundings(); }
 };
 
-using DesignRulesDeathTest = DesignRules;
 
 TEST_F(DesignRules, ShippedAircraftPassesEveryRuleInBothSlots)
 {
@@ -401,46 +467,185 @@ TEST_F(DesignRules, ShippedAircraftPassesEveryRuleInBothSlots)
     EXPECT_EQ(host_test_message_box_count(), 0);
 }
 
-// A fatal rule ends the program with its lines; the notice lets the changed
-// aircraft fly.
-TEST_F(DesignRulesDeathTest, EachRuleRefusesItsDesign)
+static const rule_case& case_of(int rule)
 {
-    keep_unfinished();
-    for (const rule_case& c : rule_cases) {
-        const char* file = c.file ? design_file : default_plane_file;
-        const std::string lines = alert_text(c, c.file ? test_scratch_folder() + std::string(design_file) : shipped);
-        if (c.level == alert_notice) {
-            fresh_error_out();
-            int boxes = host_test_message_box_count();
-            EXPECT_EQ(finish_changed(c.si, c.file), 1) << c.what;
-            EXPECT_EQ(host_test_message_box_count(), boxes + 1) << c.what;
-            EXPECT_EQ(error_out(), lines) << c.what;
-            EXPECT_STREQ(pln[0].C_file, file) << c.what;
-            continue;
-        }
-        // The child runs the earlier rows too: each row starts afresh inside.
-        EXPECT_EXIT(
-            {
-                fresh_error_out();
-                finish_changed(c.si, c.file);
-            },
-            ::testing::ExitedWithCode(1), "")
-            << "rule " << c.rule << ": " << c.what;
-        const std::string fatal = lines + "end simulation\n";
-        EXPECT_EQ(tail(error_out(), fatal.size()), fatal) << "rule " << c.rule << ": " << c.what;
-    }
+    for (const rule_case& c : rule_cases)
+        if (c.rule == rule) return c;
+    return rule_cases[0];
 }
 
-TEST_F(DesignRulesDeathTest, SecondSlotIsCheckedToo)
+// Rows the alert box wraps a line into: 63 characters a row, a word that
+// would pass a row's end going on the next, a word longer than a row (a
+// path) cut at its end.
+static int wrapped_rows(const std::string& line)
 {
-    const rule_case* heavier = nullptr;
-    for (const rule_case& c : rule_cases)
-        if (c.rule == 8) heavier = &c;
-    ASSERT_NE(heavier, nullptr);
+    const size_t row = 63;
+    int rows = 1;
+    size_t col = 0;
+    for (size_t at = 0; at < line.size();) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        size_t word = end - at;
+        if (col > 0 && col + word > row) {
+            rows++;
+            col = 0;
+        }
+        if (col == 0 && word > row) {
+            rows += (int)((word - 1) / row);
+            word %= row;
+        }
+        col += word + 1;
+        at = end + 1;
+    }
+    return rows;
+}
+
+// The last four lines of the log: the notice.
+static std::vector<std::string> notice_of(const std::string& log)
+{
+    std::vector<std::string> lines;
+    size_t end = log.size();
+    for (int k = 0; k < 4 && end > 0; k++) {
+        size_t start = log.rfind('\n', end - 2);
+        start = start == std::string::npos ? 0 : start + 1;
+        lines.insert(lines.begin(), log.substr(start, end - 1 - start));
+        end = start;
+    }
+    return lines;
+}
+
+// The notice's lines read as one text.
+static std::string read_as_one(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (auto& line : lines)
+        if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
+// What the notice refusing c's design says, in order: the rule's own words
+// (its aircraft's path among them), where to set it, the further rules,
+// then what flies instead.
+static std::string refusal_words(const rule_case& c, const std::string& path, const char* instead)
+{
+    std::string text;
+    auto add = [&](const std::string& t) { text += (text.empty() ? "" : " ") + t; };
+    for (const char* line : c.lines)
+        if (!line) add(path);
+        else if (line[0]) add(line);
+    if (where_to_set(c.rule)) add(where_to_set(c.rule));
+    int more = 0;
+    while (more < 3 && c.also[more]) more++;
+    if (more == 1) add("It breaks 1 more rule, listed in Error.out.");
+    if (more > 1) add("It breaks " + std::to_string(more) + " more rules, listed in Error.out.");
+    if (instead[0]) add(instead);
+    return text;
+}
+
+static const char* const in_flight = "in flight";
+
+// Each fatal rule refuses the design: Error.out lists every rule the change
+// breaks with its lines, then the notice, which shows the first in its own
+// words, where to set it and how many more, and what flies instead (the
+// aircraft flown, or at the start the default), each of its lines within
+// the alert box. The notice rule lets the changed aircraft fly.
+TEST_F(DesignRules, EachRuleRefusesItsDesignWithTheFirstRuleOnScreenAndAllInErrorOut)
+{
+    keep_unfinished();
+    for (const char* phase : {in_flight, "at the start"})
+        for (const rule_case& c : rule_cases) {
+            SCOPED_TRACE(std::string(phase) + ", rule " + std::to_string(c.rule) + ": " + c.what);
+            const int start = phase != in_flight;
+            const char* file = c.file ? design_file : default_plane_file;
+            const std::string path = c.file ? test_scratch_folder() + std::string(design_file) : shipped;
+            if (start) clear_loader_run_state();
+            fresh_error_out();
+            int boxes = host_test_message_box_count();
+            int flies = finish_changed(c.si, c.file);
+            EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+            if (c.level == alert_notice) {
+                EXPECT_EQ(flies, 1);
+                EXPECT_EQ(error_out(), alert_text(c, path));
+                EXPECT_STREQ(pln[0].C_file, file);
+                continue;
+            }
+            // At the start the default flies in a refused file's place.
+            EXPECT_EQ(flies, start && c.file ? 1 : 0);
+            std::string listed = alert_text(c, path);
+            for (int r : c.also)
+                if (r) listed += alert_text(case_of(r), path);
+            const std::string log = error_out();
+            std::vector<std::string> notice = notice_of(log);
+            EXPECT_EQ(log, listed + notice[0] + "\n" + notice[1] + "\n" + notice[2] + "\n" + notice[3] + "\n");
+            EXPECT_EQ(read_as_one(notice), refusal_words(c, path, start ? falls_back : keeps_aircraft));
+            for (auto& line : notice) EXPECT_LE(wrapped_rows(line), 3) << line;
+        }
+}
+
+// The second aircraft is checked too: refused, its slot stays as it was,
+// and nothing stands in for it.
+TEST_F(DesignRules, SecondSlotIsCheckedToo)
+{
     std::string path = plane_variant("Heavy.acf", [](planestruct& a) { a.m_empty = a.m_max + 1; });
-    EXPECT_EXIT(load_named(1, path, "Heavy.acf"), ::testing::ExitedWithCode(1), "");
-    const std::string fatal = alert_text(*heavier, path) + "end simulation\n";
-    EXPECT_EQ(tail(error_out(), fatal.size()), fatal);
+    ASSERT_EQ(load_named(1, shipped), 1);
+    snprintf(pln[1].C_path, sizeof pln[1].C_path, "%s", path.c_str());
+    snprintf(pln[1].C_file, sizeof pln[1].C_file, "Heavy.acf");
+    static planestruct before;
+    before = pln[1];
+    fresh_error_out();
+    EXPECT_EQ(load_plane(1), 0);
+    EXPECT_EQ(load_refusal_told(), 1);
+    EXPECT_EQ(memcmp(&pln[1], &before, sizeof before), 0);
+    const rule_case& heavier = case_of(8);
+    const std::string listed = alert_text(heavier, path);
+    const std::string log = error_out();
+    EXPECT_EQ(log.substr(0, listed.size()), listed);
+    EXPECT_EQ(read_as_one(notice_of(log)), refusal_words(heavier, path, ""));
+}
+
+// A design breaking four rules, opened in flight: the first rule's notice
+// with the count, all four in Error.out, and the aircraft flown stays, its
+// records as they were byte for byte: the slot, its airfoils, the panel
+// layout with the lever and gauge columns, the stall speed and the broken
+// wing; the flight goes on.
+TEST_F(DesignRules, ADesignBreakingSeveralRulesLeavesTheAircraftItHadAsItWas)
+{
+    ASSERT_EQ(load_named(0, shipped), 1);
+    // Its panel, levers and stall speed differ from the Cessna's, so that
+    // what its build-up wrote shows if it stayed.
+    std::string path = plane_variant(design_file, [](planestruct& a) {
+        a.Vno = 0;
+        a.m_empty = 0;
+        a.mpmax = 0;
+        for (int pt = 0; pt < plane_points; pt++) a.body_Z[part_fuselage][5][pt] = a.body_Z[part_fuselage][4][pt];
+        a.numen = 2;
+        a.radiotype = a.radiotype == radios_left ? radios_right : radios_left;
+        a.m_max = 3000;
+    });
+    snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", path.c_str());
+    snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", design_file);
+    flt.redline_busted = 1;
+    msc.vstall = 33.0f;
+    const std::vector<std::string> flown = flown_state();
+    const std::string report = plane_report();
+    fresh_error_out();
+
+    EXPECT_EQ(load_plane(0), 0);
+    EXPECT_EQ(flown_state_change(flown), "");
+
+    std::string listed;
+    for (int rule : {1, 3, 5, 6}) listed += alert_text(case_of(rule), path);
+    const std::string log = error_out();
+    EXPECT_EQ(log.substr(0, listed.size()), listed);
+    rule_case first = case_of(1);
+    first.also[0] = 3, first.also[1] = 5, first.also[2] = 6;
+    EXPECT_EQ(read_as_one(notice_of(log)), refusal_words(first, path, keeps_aircraft));
+    // The refused build-up stays in the report, closed by a line saying so.
+    const std::string now = plane_report();
+    EXPECT_EQ(now.substr(0, report.size()), report);
+    EXPECT_NE(now.find("Simulating " + path + "\n", report.size()), std::string::npos);
+    const std::string closing = "\nThis aircraft is refused and does not fly: \"Error.out\" says why.\n\n";
+    EXPECT_EQ(now.substr(now.size() - closing.size()), closing);
 }
 
 // Designs just inside the rules: no alert, no notice.
@@ -506,8 +711,9 @@ TEST_F(DesignRules, DesignsAtTheRulesEdgesPass)
 
 // Before the design checks refuse it, a disc without a radius is built up
 // like any other: the report, written as it goes, holds its area of 0 and no
-// number that is none (nothing divided by the radius).
-TEST_F(DesignRulesDeathTest, APropellerWithoutARadiusIsBuiltUpInNumbersBeforeItIsRefused)
+// number that is none (nothing divided by the radius). At the start the
+// default then flies, its report whole after the refused one.
+TEST_F(DesignRules, APropellerWithoutARadiusIsBuiltUpInNumbersBeforeItIsRefused)
 {
     for (int heli : {0, 1}) {
         SCOPED_TRACE(heli ? "tail rotor" : "propeller");
@@ -515,17 +721,23 @@ TEST_F(DesignRulesDeathTest, APropellerWithoutARadiusIsBuiltUpInNumbersBeforeItI
             if (heli) file_helicopter(a);
             else a.semilen[0] = 0;
         });
-        EXPECT_EXIT(
-            {
-                trk.close();
-                trk.open("Volanto.out", std::ios::out | std::ios::trunc);
-                load_named(0, path, design_file);
-            },
-            ::testing::ExitedWithCode(1), "");
-        std::string report = read_file("Volanto.out");
-        EXPECT_NE(report.find("TOTAL DISC AREA=  0.000 square meters."), std::string::npos) << report;
-        for (const char* none : {"nan", "inf"}) EXPECT_FALSE(std::regex_search(report, std::regex(std::string("\\b") + none + "\\b")))
+        clear_loader_run_state();
+        trk.close();
+        trk.open("Volanto.out", std::ios::out | std::ios::trunc);
+        ASSERT_EQ(load_named(0, path, design_file), 1);
+        EXPECT_STREQ(pln[0].C_file, default_plane_file);
+        std::string report = plane_report();
+        const std::string refused = "This aircraft is refused and does not fly: \"Error.out\" says why.\n";
+        size_t end = report.find(refused);
+        ASSERT_NE(end, std::string::npos) << report;
+        std::string built = report.substr(0, end);
+        EXPECT_NE(built.find("Simulating " + path + "\n"), std::string::npos);
+        EXPECT_NE(built.find("TOTAL DISC AREA=  0.000 square meters."), std::string::npos) << built;
+        for (const char* none : {"nan", "inf"}) EXPECT_FALSE(std::regex_search(built, std::regex(std::string("\\b") + none + "\\b")))
             << none;
+        // The default's report follows, from its head to its last chart.
+        EXPECT_NE(report.find("Simulating " + shipped + "\n", end), std::string::npos);
+        EXPECT_NE(report.find("PROPWASH SITUATION", end), std::string::npos);
     }
 }
 

@@ -36,10 +36,12 @@ static void note(const std::string& s) { calls.push_back(s); }
 static std::string dialog_path;
 
 static void rec_fltvars(int code, int sub) { note("set_fltvars " + std::to_string(code) + " " + std::to_string(sub)); }
+// What the loader answers: 1 flies, 0 refused (the aircraft flown stays).
+static int load_answer = 1;
 static int rec_load_plane(int p)
 {
     note("load_plane " + std::to_string(p) + " " + pln[0].C_path);
-    return 1;
+    return load_answer;
 }
 static void rec_load_region(int mode) { note("load_region " + std::to_string(mode)); }
 static int rec_opensave(int mode, int kind, char* name, char* path)
@@ -78,6 +80,7 @@ struct MenuCommands : ::testing::Test {
         shell.MACIBM_startwind = rec_startwind;
         calls.clear();
         dialog_path.clear();
+        load_answer = 1;
         apt_wrl_max = 1;
         apt_lo_ind[1] = 3;
         apt_hi_ind[1] = 5;
@@ -468,6 +471,20 @@ TEST_F(MenuCommands, OpenAircraftLoadsWhatTheDialogGaveAndStartsOnTheRunway)
               "opensave 998 202 a.acf; load_plane 0 /planes/b.acf; set_fltvars 208 7; window 0");
 }
 
+// A refused aircraft leaves the flight as it was: no new start, and the
+// names the dialog wrote are the flown aircraft's again, so the preferences
+// name what flies.
+TEST_F(MenuCommands, ARefusedAircraftLeavesTheFlightAndItsNames)
+{
+    snprintf(pln[0].C_file, sizeof pln[0].C_file, "a.acf");
+    set_plane_path("/planes/a.acf");
+    dialog_path = "/planes/b.acf";
+    load_answer = 0;
+    EXPECT_EQ(only_call(item_open_aircraft), "opensave 998 202 a.acf; load_plane 0 /planes/b.acf; window 0");
+    EXPECT_STREQ(pln[0].C_file, "a.acf");
+    EXPECT_STREQ(pln[0].C_path, "/planes/a.acf");
+}
+
 // The world and the preferences as a start has them, for the situation files.
 struct SituationFiles : MenuCommands {
     void SetUp() override
@@ -510,6 +527,22 @@ TEST_F(SituationFiles, SaveThenLoadKeepsTheAircraftPathWhole)
                       "; set_fltvars 102 0; window 0");
         EXPECT_EQ(std::string(pln[0].C_path), c.live);
     }
+}
+
+// A situation naming an aircraft the loader refuses is taken, with the
+// aircraft flown and its names.
+TEST_F(SituationFiles, ASituationWhoseAircraftIsRefusedIsTakenWithTheAircraftFlown)
+{
+    set_plane_path(std::string(app_path) + "planes/Refused.acf");
+    dialog_path = at("refused.sit");
+    EXPECT_EQ(only_call(item_save_situation), "opensave 999 203 Untitled.sit");
+    set_plane_path("/planes/Flown.acf");
+    snprintf(pln[0].C_file, sizeof pln[0].C_file, "Flown.acf");
+    load_answer = 0;
+    EXPECT_EQ(only_call(item_load_situation), "opensave 998 203 Untitled.sit; load_region 1; load_plane 0 " +
+                                                  std::string(app_path) + "planes/Refused.acf; set_fltvars 102 0; window 0");
+    EXPECT_STREQ(pln[0].C_path, "/planes/Flown.acf");
+    EXPECT_STREQ(pln[0].C_file, "Flown.acf");
 }
 
 // The Open dialog lists only ".sit" files: a name typed without it gets it.
