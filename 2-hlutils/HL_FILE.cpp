@@ -86,6 +86,13 @@ static void note_scan_fault(std::ifstream& in, const char* label)
     const std::streamoff at = in.tellg();
     if (at >= 0) {
         if (inf_fault.kind == fault_word) {
+            // A sign the failed read took belongs to the word: "-inf", not "inf".
+            if (at > 0) {
+                in.seekg(at - 1);
+                int sign = in.get();
+                if (sign != '-' && sign != '+') in.seekg(at);
+                else in.seekg(at - 1);
+            }
             int c = in.get();
             while (c == ' ' || c == '\t') c = in.get();
             int n = 0;
@@ -220,6 +227,11 @@ int inf_open(const char* path, int kind, int version, int fatal)
         if (!fatal) return 0;
         check_stream(inf1, real);
     }
+    // A version whose line never ends is a header cut short, whatever it reads.
+    if (!inf_is_bin && inf1.eof()) {
+        inf_fault.kind = fault_header_cut;
+        return 0;
+    }
     inf_version = v;
     if (v != version) {
         inf_fault.kind = fault_version;
@@ -266,8 +278,12 @@ void inf_fault_words(char* out, int len, const char* what)
         else snprintf(out, (size_t)len, "It is another kind of file: its header is not one of %s's.", program_name);
         break;
     case fault_version:
-        snprintf(out, (size_t)len, "It is version %d; %s reads version %d.", f.version_found, program_name,
-                 f.version_read);
+        if (f.version_oldest && f.version_oldest != f.version_read)
+            snprintf(out, (size_t)len, "It is version %d; %s reads versions %d and %d.", f.version_found,
+                     program_name, f.version_oldest, f.version_read);
+        else
+            snprintf(out, (size_t)len, "It is version %d; %s reads version %d.", f.version_found, program_name,
+                     f.version_read);
         break;
     case fault_cut:
         if (f.line > 0) snprintf(out, (size_t)len, "It is cut short: it ends at line %d.", f.line);
@@ -275,10 +291,10 @@ void inf_fault_words(char* out, int len, const char* what)
         break;
     case fault_word:
         if (f.line > 0 && f.field)
-            snprintf(out, (size_t)len, "Line %d holds \"%s\" where a number belongs (%s).", f.line, f.word, f.field);
+            snprintf(out, (size_t)len, "Line %d holds '%s' where a number belongs (%s).", f.line, f.word, f.field);
         else if (f.line > 0)
-            snprintf(out, (size_t)len, "Line %d holds \"%s\" where a number belongs.", f.line, f.word);
-        else snprintf(out, (size_t)len, "It holds \"%s\" where a number belongs.", f.word);
+            snprintf(out, (size_t)len, "Line %d holds '%s' where a number belongs.", f.line, f.word);
+        else snprintf(out, (size_t)len, "It holds '%s' where a number belongs.", f.word);
         break;
     case fault_line_cut:
         snprintf(out, (size_t)len, "Line %d ends before %s.", f.line, f.field ? f.field : "its end");
@@ -333,7 +349,10 @@ int put_unread_prefs_aside(void)
 
 int inf_open_square(const char* path)
 {
-    return inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0);
+    if (inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0))
+        return 1;
+    if (inf_fault.kind == fault_version) inf_fault.version_oldest = square_version_old;
+    return 0;
 }
 
 // 1 when every byte from 0x80 up belongs to a well-formed UTF-8 sequence:

@@ -74,6 +74,7 @@ struct file_fault {
     int kind;                         // one of the fault_ values
     int version_found;                // fault_version: the file's, and the one asked for
     int version_read;
+    int version_oldest;               // when not 0: the oldest of the versions read, up to version_read
     int line;                         // a text file's scan: the line, from 1; 0 in a binary file
     char word[32];                    // fault_word: what stands there, cut to 31 characters
     const char* field;                // a record line's field met there ("the runway's heading"), or null
@@ -83,7 +84,7 @@ extern file_fault inf_fault;
 // A reader that finds a fault of its own in what it read says so here.
 void  set_inf_fault(int kind, const char* path);
 // The fault in words, a sentence or two for a notice's line ("It is empty.",
-// "Line 12 holds "abc" where a number belongs.", "It is version 40; Volanto
+// "Line 12 holds 'abc' where a number belongs.", "It is version 40; Volanto
 // reads version 46."); what names the kind expected ("an airfoil file"), for
 // a file of another kind.
 void  inf_fault_words(char* out, int len, const char* what);

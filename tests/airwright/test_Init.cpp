@@ -266,7 +266,7 @@ static const foil_fault foil_faults[] = {
     {"foreign.afl", "PK\3\4", "It is not an airfoil file: its header is not the header of one."},
     {"old.afl", "I\n362 version\n1234 device type code\nconstants: 0.2\n", "It is version 362; Airwright reads version 363."},
     {"word.afl", "I\n363 version\n1234 device type code\nconstants: thick\n",
-     "Line 4 holds \"thick\" where a number belongs."},
+     "Line 4 holds 'thick' where a number belongs."},
 };
 static const char* const good_foil = "I\n363 version\n1234 device type code\nconstants: 0.150000 3.0\n";
 
@@ -810,7 +810,7 @@ TEST_F(Airwright, DamagedPreferencesAreKeptAsideAndLeaveTheDefaults)
         std::string words;
     } cases[] = {
         {good.substr(0, good.size() - 15), "It is cut short: it ends at line 10."},
-        {"I\n511 version\n0.1\n0.2\nnone\n2\n3\n0\n1\nA\nB\n", "Line 5 holds \"none\" where a number belongs."},
+        {"I\n511 version\n0.1\n0.2\nnone\n2\n3\n0\n1\nA\nB\n", "Line 5 holds 'none' where a number belongs."},
         {"I\n510 version\n0.1\n0.2\n1\n2\n3\n0\n1\nA\nB\n", "It is version 510; Airwright reads version 511."},
         {"I\n511 vers", "It is cut short inside its header."},
         {"I\n511", "It is cut short inside its header."},
@@ -882,9 +882,9 @@ TEST_F(Airwright, PreferencesTakeOnlyNamesThatFitAndAnglesThatAreNumbers)
         {"0", "0", full, "/x/A.acf", false, 0, 0, values},
         {"0", "0", "A.acf", "/" + full.substr(1), false, 0, 0, values},
         {"0", "0", "A.acf", "/" + longer, false, 0, 0, values},
-        {"nan", "0", "A.acf", "/x/A.acf", false, 0, 0, "Line 6 holds \"nan\" where a number belongs."},
-        {"0", "inf", "A.acf", "/x/A.acf", false, 0, 0, "Line 7 holds \"inf\" where a number belongs."},
-        {"0", "-inf", "A.acf", "/x/A.acf", false, 0, 0, "Line 7 holds \"inf\" where a number belongs."},
+        {"nan", "0", "A.acf", "/x/A.acf", false, 0, 0, "Line 6 holds 'nan' where a number belongs."},
+        {"0", "inf", "A.acf", "/x/A.acf", false, 0, 0, "Line 7 holds 'inf' where a number belongs."},
+        {"0", "-inf", "A.acf", "/x/A.acf", false, 0, 0, "Line 7 holds '-inf' where a number belongs."},
     };
     for (const auto& c : cases) {
         const std::string row = c.heading + " " + c.roll + " " + std::to_string(c.file.size()) + " " +

@@ -276,7 +276,7 @@ TEST_F(Startup, AnAirportLineThatDoesNotReadIsLeftOutAndTheBriefingGoesOn)
          "1 1571 0 1 KREI Redlands Municipal\n"
          "10 34.0853 -117.1465 8 x 92.00 4505 75 paved\n"
          "99\n",
-         {"Line 6 holds \"paved\" where a number belongs (the runway's code)."}, "", 1},
+         {"Line 6 holds 'paved' where a number belongs (the runway's code)."}, "", 1},
         {"the test airports 40 characters short", short_of_40, {cut_at(short_of_40)}, "", 2},
         {"the shipped file cut inside a line", inside, {cut_at(inside)}, "", 2},
         {"the shipped file cut at a line end", whole, {}, cut_at(whole), 2},
@@ -444,7 +444,7 @@ TEST_F(Startup, PreferencesThatDoNotReadAreToldAndTheReportsAloneBrief)
         {"These are my notes\n", "It is not a Volanto prefs file: its header is not the header of one."},
         {"I\n510 version\n" + prefs.substr(14), "It is version 510; Skycaster reads version 511."},
         {prefs.substr(0, prefs.find("70\n")) + "warm\n" + prefs.substr(prefs.find("70\n") + 3),
-         "Line 9 holds \"warm\" where a number belongs."},
+         "Line 9 holds 'warm' where a number belongs."},
         {"I\n-1 version\nz\n\n", ""},
     };
     for (const Case& c : cases) {

@@ -559,10 +559,10 @@ TEST_F(TerrawrightFiles, ADamagedSquareAtStartLeavesTheFlatSea)
         {"empty", "", damaged, "It is empty."},
         {"another kind", "PK\3\4" + whole.substr(4), damaged,
          "It is not a scenery square: its header is not the header of one."},
-        {"version 7", with_version(whole, 7), unread, "It is version 7; Terrawright reads version 4."},
+        {"version 7", with_version(whole, 7), unread, "It is version 7; Terrawright reads versions 3 and 4."},
         {"version bytes damaged", with_version(whole, 0x01000004), unread,
-         "It is version 16777220; Terrawright reads version 4."},
-        {"version bytes negative", with_version(whole, -4), unread, "It is version -4; Terrawright reads version 4."},
+         "It is version 16777220; Terrawright reads versions 3 and 4."},
+        {"version bytes negative", with_version(whole, -4), unread, "It is version -4; Terrawright reads versions 3 and 4."},
     };
     for (const start_case& c : cases) {
         SCOPED_TRACE(c.what);

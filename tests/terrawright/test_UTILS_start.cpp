@@ -114,9 +114,9 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
         {"another kind", "40\n-120\n", 33, -119, map_mode_move, mode_terrain, 0, 0,
          "It is another kind of file: its header is not one of Terrawright's."},
         {"text for the edit mode", "I\n511 version\n40\n-120\n3\nterrain\n1\n2\n", 33, -119, map_mode_move,
-         mode_terrain, 0, 0, "Line 6 holds \"terrain\" where a number belongs."},
+         mode_terrain, 0, 0, "Line 6 holds 'terrain' where a number belongs."},
         {"no number for the latitude", "I\n511 version\nnan\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move,
-         mode_terrain, 0, 0, "Line 3 holds \"nan\" where a number belongs."},
+         mode_terrain, 0, 0, "Line 3 holds 'nan' where a number belongs."},
         {"another version", "I\n510 version\n40\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move, mode_terrain, 0,
          0, "It is version 510; Terrawright reads version 511."},
     };
@@ -321,7 +321,7 @@ TEST_F(TerrawrightStart, ADatabaseLineThatDoesNotReadIsLeftOutAndTheEditorStarts
         {"a word in a runway's length", "apt.dat",
          std::string(apt_header) + airport_line(0) + runway_line(0) +
              "10  34.000001 -117.235001  2 x  67.00 long  200 2335321\n" + airport_line(1) + "99\n",
-         {"Line 5 holds \"long\" where a number belongs (the runway's length)."}, "", 2, 1, 4},
+         {"Line 5 holds 'long' where a number belongs (the runway's length)."}, "", 2, 1, 4},
         {"an airport line cut short: its runway is nobody's", "apt.dat",
          std::string(apt_header) + airport_line(0) + runway_line(0) + "1   1159 1 0\n" + runway_line(1) +
              airport_line(2) + runway_line(2) + "99\n",

@@ -474,7 +474,7 @@ TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
          "Line 6 gives an element 5 vertices."},
         {"no vertices", "I\n0 1 1 1\n", vertices, "Line 2 gives an element 0 vertices."},
         {"a word where a number belongs", "I\n2 1 1 1\n0 0 zero\n1 0 0\n99\n", unread,
-         "Line 3 holds \"zero\" where a number belongs."},
+         "Line 3 holds 'zero' where a number belongs."},
         {"cut inside a point", "I\n3 Untitled\n0 0 0\n1 1", unread, "It is cut short: it ends at line 4."},
         {"no end mark", "I\n" + element, unread, "It is cut short: it ends at line 4."},
     };

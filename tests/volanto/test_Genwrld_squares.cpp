@@ -709,7 +709,7 @@ TEST_F(SquareReader, AFileThatCannotBeReadIsToldAndLeftOutWhole)
         {"empty", [](square&) {}, 0, "It is empty."},
         {"another kind", [](square& s) { s.mark = 'x'; }, 0,
          "It is not a scenery square: its header is not the header of one."},
-        {"another version", [](square& s) { s.version = 9; }, 0, "It is version 9; Volanto reads version 4."},
+        {"another version", [](square& s) { s.version = 9; }, 0, "It is version 9; Volanto reads versions 3 and 4."},
         {"cut inside the header", [](square&) {}, 3, "It is cut short inside its header."},
         {"cut inside the vertices", [](square&) {}, 5 + 1000 * 16 + 6, cut},
         {"cut inside an object", one_object, vertices_end + 10, cut},
@@ -792,7 +792,7 @@ TEST_F(SquareReader, ADamagedSquareInNavDataGivesWayToTheOneInData)
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     EXPECT_EQ(std::string(host_test_last_message_box()),
               path_alert_box("I could not read this scenery square:", path,
-                             "It is version 9; Volanto reads version 4. Volanto leaves it out and shows the square of "
+                             "It is version 9; Volanto reads versions 3 and 4. Volanto leaves it out and shows the square of "
                              "its DATA folder instead."));
     EXPECT_FLOAT_EQ(planexyz[q4_i0 + 10][q4_j0 + 10][1], 200);
 }

@@ -211,22 +211,22 @@ TEST(RecordLines, ALineThatDoesNotReadNamesItsLineAndTheFieldMetThere)
         int kind;   // 1 airport, 10 runway, else navaid
         const char* words;
     } cases[] = {
-        {" x 1 1 KSBD San Bernardino\n", 1, "Line 3 holds \"x\" where a number belongs (the airport's elevation)."},
+        {" x 1 1 KSBD San Bernardino\n", 1, "Line 3 holds 'x' where a number belongs (the airport's elevation)."},
         {" 1159 one 1 KSBD San Bernardino\n", 1,
-         "Line 3 holds \"one\" where a number belongs (the airport's tower flag)."},
+         "Line 3 holds 'one' where a number belongs (the airport's tower flag)."},
         {" 1159 1 1 \n", 1, "Line 3 ends before the airport's ID."},
         {" 1159 1\n 1 KSBD San Bernardino\n", 1, "Line 3 ends before the airport's building flag."},
         {" north -117.2 6 x 67 10000 200 1111111\n", 10,
-         "Line 3 holds \"north\" where a number belongs (the runway's latitude)."},
+         "Line 3 holds 'north' where a number belongs (the runway's latitude)."},
         {" 34.1 -117.2 six x 67 10000 200 1111111\n", 10,
-         "Line 3 holds \"six\" where a number belongs (the runway's number)."},
+         "Line 3 holds 'six' where a number belongs (the runway's number)."},
         {" 34.1 -117.2 6", 10, "Line 3 ends before the runway's side letter."},
         {" 34.1 -117.2 6 x\n67 10000 200 1111111\n", 10, "Line 3 ends before the runway's heading."},
         {" 34.1 -117.2 6 x 67 10000 wide 1111111\n", 10,
-         "Line 3 holds \"wide\" where a number belongs (the runway's width)."},
+         "Line 3 holds 'wide' where a number belongs (the runway's width)."},
         {" 34.1 -117.2 6 x 67 10000 200\r\n", 10, "Line 3 ends before the runway's code."},
         {" 33.9 -117.5 1300 VHF 0 PDZ Paradise\n", 3,
-         "Line 3 holds \"VHF\" where a number belongs (the navaid's frequency)."},
+         "Line 3 holds 'VHF' where a number belongs (the navaid's frequency)."},
         {" 33.9 -117.5 1300 11220 0\n", 3, "Line 3 ends before the navaid's ID."},
     };
     for (const auto& c : cases) {

@@ -511,8 +511,8 @@ static std::vector<damaged_file> damaged_files(const std::vector<std::string>& l
         {joined(std::vector<std::string>(lines.begin(), lines.begin() + 4)), "It is cut short: it ends at line 4."},
         {joined(std::vector<std::string>(lines.begin(), lines.begin() + 100)), "It is cut short: it ends at line 100."},
         {joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), "It is cut short: it ends at line 216."},
-        {with_values(joined(lines), {{6, "noon"}}), "Line 8 holds \"noon\" where a number belongs."},
-        {with_values(joined(lines), {{48 + 3, "0 1 x"}}), "Line 53 holds \"x\" where a number belongs."},
+        {with_values(joined(lines), {{6, "noon"}}), "Line 8 holds 'noon' where a number belongs."},
+        {with_values(joined(lines), {{48 + 3, "0 1 x"}}), "Line 53 holds 'x' where a number belongs."},
     };
 }
 

@@ -189,7 +189,7 @@ TEST_F(Airfoils, BadFilesAreRefusedWithTheirNotice)
     const std::string path = std::string(test_scratch_folder()) + "Bad.afl";
     auto cut_at = [](int line) { return "It is cut short: it ends at line " + std::to_string(line) + "."; };
     auto word_at = [](int line, const char* word) {
-        return "Line " + std::to_string(line) + " holds \"" + word + "\" where a number belongs.";
+        return "Line " + std::to_string(line) + " holds '" + word + "' where a number belongs.";
     };
     const std::string unusable = "Correct it in 'Foilwright'. ";
     const struct {

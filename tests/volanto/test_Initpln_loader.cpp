@@ -540,7 +540,7 @@ TEST_F(QuietLoader, AnAirfoilOrFlapsFileItCannotReadRefusesTheAircraft)
         {"an airfoil cut after line 300", foils, foil_path, "text", first_lines(foil, 300), corrupted,
          used + " It is cut short: it ends at line 300."},
         {"an airfoil holding a word", foils, foil_path, "text", with_line(foil, 7, "-89.0 lift 1.26217"), corrupted,
-         used + " Line 7 holds \"lift\" where a number belongs."},
+         used + " Line 7 holds 'lift' where a number belongs."},
         {"the flaps file under an airfoil's name", foils, foil_path, "text", flaps, corrupted,
          used + " It is not an airfoil file: its header is not the header of one."},
         {"an airfoil of version 362", foils, foil_path, "text", with_line(foil, 2, "362 version"), wrong_version,

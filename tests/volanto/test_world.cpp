@@ -359,7 +359,7 @@ TEST_F(World, ALineThatDoesNotReadIsLeftOutAndTheOthersAreRead)
          "1 200 0 0 KBBB Second\n"
          "10 34.0 -117.0 6 x 60 3000 75 1111111\n"
          "99\n",
-         {"Line 4 holds \"abc\" where a number belongs (the runway's heading)."}, "",
+         {"Line 4 holds 'abc' where a number belongs (the runway's heading)."}, "",
          airports_and_runways,
          "KAAA: 27; KBBB: 6; 2 runways"},
         {"an airport line cut short: its runways are nobody's", "apt.dat", read_apt_dat,
@@ -380,8 +380,8 @@ TEST_F(World, ALineThatDoesNotReadIsLeftOutAndTheOthersAreRead)
          "1 200 0 0 KBBB Second\n"
          "10 34.0 -117.0 6 x 60 3000 75 1111111\n"
          "1 three 0 0 KCCC Third\n",
-         {"Line 4 holds \"ten\" where a number belongs (the record code).",
-          "Line 7 holds \"three\" where a number belongs (the airport's elevation)."},
+         {"Line 4 holds 'ten' where a number belongs (the record code).",
+          "Line 7 holds 'three' where a number belongs (the airport's elevation)."},
          "It is cut short: it ends at line 7.",
          airports_and_runways,
          "KAAA:; KBBB: 6; 1 runways"},
@@ -404,7 +404,7 @@ TEST_F(World, ALineThatDoesNotReadIsLeftOutAndTheOthersAreRead)
          "2 34.0 -117.9 250 338 0 BNG  Banning\r\n"
          "99\n",
          {"Line 4 ends before the navaid's heading.",
-          "Line 5 holds \"NDB\" where a number belongs (the navaid's frequency)."},
+          "Line 5 holds 'NDB' where a number belongs (the navaid's frequency)."},
          "",
          [] {
              std::string t;
@@ -418,7 +418,7 @@ TEST_F(World, ALineThatDoesNotReadIsLeftOutAndTheOthersAreRead)
          " 34.0 west FUELR\n"
          " 33.9 -118.1 SUZZI\n"
          "99\n",
-         {"Line 4 ends before the fix's name.", "Line 5 holds \"west\" where a number belongs (the fix's longitude)."},
+         {"Line 4 ends before the fix's name.", "Line 5 holds 'west' where a number belongs (the fix's longitude)."},
          "",
          [] {
              std::string t;
