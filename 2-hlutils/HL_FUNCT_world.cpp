@@ -125,7 +125,7 @@ static const char* const unread_one =
 static const char* const unread_some =
     "I could not read %d lines of this file and left them out; the other lines are read:";
 static const char* const unended = "This file ends before its end mark, 99; every line it holds is read:";
-static const char* const unread_listed = "\"Error.out\" lists every line left out.";
+static const char* const unread_listed = "Error.out lists every line left out.";
 
 int world_file_done(int ended)
 {
@@ -157,7 +157,7 @@ void world_file_refused(const char* before, const char* path, int level)
     // not open is mended where it is.
     const char* advice = inf_fault.kind == fault_unopened
                              ? ""
-                             : " Move it out of \"additional nav data\" to keep it: the next build of the suite "
+                             : " Move it out of 'additional nav data' to keep it: the next build of the suite "
                                "writes the shipped file there again.";
     snprintf(after, sizeof after, "%s%s", words, advice);
     MACIBM_path_alert(before, path, after, level);

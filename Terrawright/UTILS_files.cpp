@@ -446,6 +446,22 @@ static int put_unread_file_aside(const char* path, int unread, const char* what,
     return 0;
 }
 
+// A save that failed puts back the file set aside for it (kept, "" for
+// none), so things are as they were; where that fails too, the user hears
+// where the old file is.
+static void put_file_back(const char* kept, const char* path, const char* what)
+{
+    if (!kept[0] || rename(kept, path) == 0) return;
+    const char* slash = strrchr(path, '/');
+    char before[line_max], after[2 * line_max];
+    snprintf(before, sizeof before, "The %s was not saved, and its old file could not be put back. It is kept here:",
+             what);
+    snprintf(after, sizeof after,
+             "Nothing stands under its own name %s now: rename the kept file back to that name to use it again.",
+             slash ? slash + 1 : path);
+    MACIBM_path_alert(before, kept, after, alert_notice);
+}
+
 static int write_square(void)
 {
     char built[path_max], path[path_max];
@@ -456,18 +472,7 @@ static int write_square(void)
     char kept[path_max];
     if (!put_unread_file_aside(path, held_square.unread, "scenery square", kept)) return 0;
     if (!write_square_file(path)) {
-        // The file put aside goes back: a failed save leaves things as they
-        // were. When it cannot, the user must know where it is.
-        if (kept[0] && rename(kept, path) != 0) {
-            const char* slash = strrchr(path, '/');
-            char after[2 * line_max];
-            snprintf(after, sizeof after,
-                     "Nothing stands under its own name %s now: rename the kept file back to that name to use it "
-                     "again.",
-                     slash ? slash + 1 : path);
-            MACIBM_path_alert("The square was not saved, and its old file could not be put back. It is kept here:",
-                              kept, after, alert_notice);
-        }
+        put_file_back(kept, path, "square");
         return 0;
     }
     held_square.unread = 0;
@@ -477,24 +482,12 @@ static int write_square(void)
 
 // ---- writing the databases -------------------------------------------------------------
 
-// A database save that failed puts back the file set aside for it; where
-// that fails too, the notice says where the old file is.
-static void put_database_back(const char* kept, const char* path)
-{
-    if (!kept[0] || rename(kept, path) == 0) return;
-    char after[path_max + 32];
-    const char* slash = strrchr(path, '/');
-    snprintf(after, sizeof after, "Rename it to \"%s\" to use it again.", slash ? slash + 1 : path);
-    MACIBM_path_alert("I could not put the old file back after the save failed. It is kept as:", kept, after,
-                      alert_notice);
-}
-
 static int write_airports(void)
 {
     char kept[path_max];
     if (!put_unread_file_aside(apt_path, apt_file_unread, "airport file", kept)) return 0;
     if (!ouf_open(apt_path, kind_airports, world_db_version)) {
-        put_database_back(kept, apt_path);
+        put_file_back(kept, apt_path, "airport file");
         return 0;
     }
     int last = intlim(apt_wrl_max, -1, world_apt_max - 1);
@@ -508,7 +501,7 @@ static int write_airports(void)
     }
     ouf << "99\n";
     if (!ouf_close()) {
-        put_database_back(kept, apt_path);
+        put_file_back(kept, apt_path, "airport file");
         return 0;
     }
     apt_file_unread = 0;
@@ -521,7 +514,7 @@ static int write_navaids(void)
     char kept[path_max];
     if (!put_unread_file_aside(nav_path, nav_file_unread, "navaid file", kept)) return 0;
     if (!ouf_open(nav_path, kind_navaids, world_db_version)) {
-        put_database_back(kept, nav_path);
+        put_file_back(kept, nav_path, "navaid file");
         return 0;
     }
     // Deleted navaids (type 0) are left out wherever they lie.
@@ -531,7 +524,7 @@ static int write_navaids(void)
                          nav_name[n], 0);
     ouf << "99\n";
     if (!ouf_close()) {
-        put_database_back(kept, nav_path);
+        put_file_back(kept, nav_path, "navaid file");
         return 0;
     }
     nav_file_unread = 0;

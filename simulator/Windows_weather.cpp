@@ -288,7 +288,7 @@ static void edit_real_weather(void)
 {
     if (atm.real_weather_found) {
         inboolbtn(real_weather_box_at.x, real_weather_box_at.y, &atm.real_weather,
-                  "Real weather comes from the weather reports in \"WORLD.RWX\" in the program folder, one line a "
+                  "Real weather comes from the weather reports in 'WORLD.RWX' in the program folder, one line a "
                   "station; put a newer file of reports there to fly today's weather. Check this box to fly in the "
                   "report of the station nearest you.");
         OGL_string(col_field, real_weather_box_at.x + 14, real_weather_box_at.y + 1, "Fly in the real weather", 999,

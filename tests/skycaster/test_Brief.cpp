@@ -298,7 +298,7 @@ TEST_F(Startup, AnAirportLineThatDoesNotReadIsLeftOutAndTheBriefingGoesOn)
 // cannot be read ends the start, saying what is wrong and how to keep it.
 TEST_F(StartupDeathTest, AnAirportFileThatCannotBeReadEndsTheStartSayingWhy)
 {
-    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+    const char* advice = " Move it out of 'additional nav data' to keep it: the next build of the suite writes the "
                          "shipped file there again.";
     const struct {
         const char* apt;

@@ -79,7 +79,7 @@ inline std::string lines_left_out_log(const std::string& path, const std::vector
                                         " lines of this file and left them out; the other lines are read:";
     std::string after = n == 0 ? cut : words[0];
     if (n && !cut.empty()) after += " " + cut;
-    if (n > 1) after += " \"Error.out\" lists every line left out.";
+    if (n > 1) after += " Error.out lists every line left out.";
     return listed + path_alert_lines(before, path, after);
 }
 // The same alert's text in the system message box (no window yet).

@@ -269,7 +269,7 @@ TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
 // is wrong and how to keep the file; the file stays as it was.
 TEST_F(TerrawrightStart, ADatabaseThatCannotBeReadEndsTheProgramSayingWhy)
 {
-    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+    const char* advice = " Move it out of 'additional nav data' to keep it: the next build of the suite writes the "
                          "shipped file there again.";
     const struct {
         const char* file;

@@ -486,7 +486,7 @@ TEST_F(WorldDeathTest, AnAirportFileThatCannotBeReadEndsTheProgramSayingWhy)
 {
     std::string apt = folder_path("apt.dat");
     const char* refused = "Volanto cannot read this airport file, and cannot choose a start without it:";
-    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+    const char* advice = " Move it out of 'additional nav data' to keep it: the next build of the suite writes the "
                          "shipped file there again.";
     const struct {
         const char* what;
@@ -521,7 +521,7 @@ TEST_F(WorldDeathTest, AnAirportFileThatCannotBeReadEndsTheProgramSayingWhy)
 // is told, and its table is empty.
 TEST_F(World, WithoutANavaidOrFixFileTheFlightGoesOnWithThatTableEmpty)
 {
-    const char* advice = " Move it out of \"additional nav data\" to keep it: the next build of the suite writes the "
+    const char* advice = " Move it out of 'additional nav data' to keep it: the next build of the suite writes the "
                          "shipped file there again.";
     const struct {
         const char* name;
