@@ -15,9 +15,10 @@
 #include <cerrno>
 #include <cmath>
 #include <iomanip>
-#include <sstream>
 #include <cstdio>
 #include <cstring>
+#include <climits>
+#include <cstdlib>
 
 // ---- globals -------------------------------------------------------------
 
@@ -302,6 +303,24 @@ void inf_fault_words(char* out, int len, const char* what)
     case fault_values: snprintf(out, (size_t)len, "It holds values no such file holds: it is damaged."); break;
     default: out[0] = 0; break;
     }
+}
+
+// The paths told this run, as found on the disk; the oldest goes first.
+struct told_files_state {
+    char path[told_files_kept][path_max] = {};
+    int next = 0;
+};
+static told_files_state told_files;
+
+void clear_told_files(void) { told_files = told_files_state(); }
+
+int first_told(const char* path)
+{
+    for (int k = 0; k < told_files_kept; k++)
+        if (strncmp(told_files.path[k], path, path_max) == 0) return 0;
+    snprintf(told_files.path[told_files.next], path_max, "%s", path);
+    told_files.next = (told_files.next + 1) % told_files_kept;
+    return 1;
 }
 
 int put_file_aside(const char* path, char* kept)
@@ -1033,8 +1052,9 @@ void OPENSAVE_update(void)
 // ---- airport, runway and navaid record lines -------------------------------
 
 record_line_state record_line;
-// The record line's fields, read as the scanners read a stream.
-static std::istringstream record_in;
+// Where the record line's next field is read: a cursor over the line, not a
+// stream, for a database of tens of thousands of lines reads at every start.
+static const char* rec_at = "";
 
 // The header's lines: the creator mark and the version.
 static const int header_lines = 2;
@@ -1043,44 +1063,54 @@ void begin_record_lines(void)
 {
     record_line = record_line_state();
     record_line.number = header_lines;
-    record_in.clear();
-    record_in.str("");
+    rec_at = record_line.text;
 }
 
 int read_record_line(void)
 {
     if (!eln_known) return 0;
     int n = 0, any = 0;
+    std::streambuf* sb = inf1.rdbuf();
+    const int eof = std::char_traits<char>::eof();
+    int hit_end = 0;
+    // Straight from the stream's buffer: CR LF reads as LF, as next_char reads it.
     for (;;) {
-        int c = next_char(inf1);
-        if (inf1.fail()) break;
+        int c = inf1.good() ? sb->sbumpc() : eof;
+        if (c == '\r' && sb->sgetc() == '\n') c = sb->sbumpc();
+        if (c == eof) {
+            hit_end = 1;
+            break;
+        }
         any = 1;
         if (c == (unsigned char)x_eln) break;
         // A line longer than any record keeps its start, where the fields are.
         if (n < line_max - 1) record_line.text[n++] = (char)c;
     }
+    if (hit_end) inf1.setstate(std::ios::eofbit | std::ios::failbit);
     if (!any) return 0;
     record_line.text[n] = 0;
     record_line.ended = !inf1.fail();
     if (record_line.ended && extra_char_eoln) next_char(inf1);
     record_line.number++;
-    record_in.clear();
-    record_in.str(record_line.text);
+    rec_at = record_line.text;
     return 1;
 }
 
 // Skips the blanks before the next field; 1 when there is one.
 static int next_field(void)
 {
-    int c = record_in.peek();
-    while (c != EOF && isspace(c)) {
-        record_in.get();
-        c = record_in.peek();
-    }
-    return c != EOF;
+    while (*rec_at && isspace((unsigned char)*rec_at)) rec_at++;
+    return *rec_at != 0;
 }
 
 int record_line_done(void) { return !next_field(); }
+
+int record_lines_end_here(void)
+{
+    while (read_record_line())
+        if (!record_line_done()) return 0;
+    return 1;
+}
 
 // The field's fault into inf_fault, for the record line; at is where a word
 // that stands in a number's place begins. Always 0.
@@ -1099,33 +1129,83 @@ static int record_fault(int kind, const char* field, std::streamoff at)
     return 0;
 }
 
-template <class T> static int rec_number(T* v, const char* field)
+// The end of the number at p, in the form the stream's extraction takes
+// (a sign, digits, and for a float a point and an exponent with digits),
+// or null: "nan", "inf", "0x10" and "1e" are words, as they were.
+static const char* number_span(const char* p, int is_float)
 {
-    if (!next_field()) return record_fault(fault_line_cut, field, 0);
-    const std::streamoff at = record_in.tellg();
-    record_in >> *v;
-    if (record_in.fail()) return record_fault(fault_word, field, at);
+    if (*p == '+' || *p == '-') p++;
+    const char* d = p;
+    while (isdigit((unsigned char)*p)) p++;
+    int digits = p > d;
+    if (is_float && *p == '.') {
+        p++;
+        const char* f = p;
+        while (isdigit((unsigned char)*p)) p++;
+        digits |= p > f;
+    }
+    if (!digits) return nullptr;
+    if (is_float && (*p == 'e' || *p == 'E')) {
+        const char* e = p + 1;
+        if (*e == '+' || *e == '-') e++;
+        const char* x = e;
+        while (isdigit((unsigned char)*e)) e++;
+        if (e == x) return nullptr;
+        p = e;
+    }
+    return p;
+}
+
+// The number at the cursor, past it; 0 for a word or a value too great to
+// hold, as the stream refuses them.
+static int rec_int_at(int* v)
+{
+    const char* end = number_span(rec_at, 0);
+    if (!end) return 0;
+    errno = 0;
+    long x = strtol(rec_at, nullptr, 10);
+    if (errno == ERANGE || x > INT_MAX || x < INT_MIN) return 0;
+    *v = (int)x;
+    rec_at = end;
     return 1;
 }
 
-int rec_int(int* v, const char* field) { return rec_number(v, field); }
+static int rec_flt_at(float* v)
+{
+    const char* end = number_span(rec_at, 1);
+    if (!end) return 0;
+    errno = 0;
+    float x = strtof(rec_at, nullptr);
+    if (errno == ERANGE && std::isinf(x)) return 0;
+    *v = x;
+    rec_at = end;
+    return 1;
+}
 
-int rec_flt(float* v, const char* field) { return rec_number(v, field); }
+int rec_int(int* v, const char* field)
+{
+    if (!next_field()) return record_fault(fault_line_cut, field, 0);
+    if (!rec_int_at(v)) return record_fault(fault_word, field, rec_at - record_line.text);
+    return 1;
+}
+
+int rec_flt(float* v, const char* field)
+{
+    if (!next_field()) return record_fault(fault_line_cut, field, 0);
+    if (!rec_flt_at(v)) return record_fault(fault_word, field, rec_at - record_line.text);
+    return 1;
+}
 
 int rec_fixed(char* dst, int max, const char* field)
 {
     if (max <= 0) return 0;
     dst[0] = 0;
-    int c = record_in.peek();
-    while (c == ' ' || c == '\t') {
-        record_in.get();
-        c = record_in.peek();
-    }
-    if (c == EOF) return record_fault(fault_line_cut, field, 0);
+    while (*rec_at == ' ' || *rec_at == '\t') rec_at++;
+    if (!*rec_at) return record_fault(fault_line_cut, field, 0);
     int i = 0;
-    while (i < max - 1 && (c = record_in.get()) != EOF) dst[i++] = (char)c;
+    while (i < max - 1 && *rec_at) dst[i++] = *rec_at++;
     dst[i] = 0;
-    if (i == max - 1 && record_in.peek() != EOF) record_in.get();
+    if (i == max - 1 && *rec_at) rec_at++;
     return 1;
 }
 
@@ -1138,13 +1218,10 @@ void rec_rest(char* dst, int max)
 #else
     int last = max - 1;
 #endif
-    int i = 0, c = record_in.peek();
-    while (c == ' ') {
-        record_in.get();
-        c = record_in.peek();
-    }
-    while ((c = record_in.get()) != EOF) {
-        dst[i] = (char)c;
+    while (*rec_at == ' ') rec_at++;
+    int i = 0;
+    while (*rec_at) {
+        dst[i] = *rec_at++;
         if (i < last) i++;
     }
     dst[i] = 0;
@@ -1154,7 +1231,7 @@ void rec_rest(char* dst, int max)
 static int rec_side(char* side, const char* field)
 {
     if (!next_field()) return record_fault(fault_line_cut, field, 0);
-    *side = (char)record_in.get();
+    *side = *rec_at++;
     return 1;
 }
 

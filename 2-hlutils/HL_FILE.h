@@ -88,6 +88,16 @@ void  set_inf_fault(int kind, const char* path);
 // reads version 46."); what names the kind expected ("an airfoil file"), for
 // a file of another kind.
 void  inf_fault_words(char* out, int len, const char* what);
+// A reader that meets a file again and again as the program pages its data
+// in (a square, an object, a picture, a sound) tells it once a run: 1 the
+// first time path comes, when the caller gives its notice, 0 after. The
+// latest told_files_kept paths are kept; an older one is told again rather
+// than never.
+const int told_files_kept = 64;
+int   first_told(const char* path);
+// The library's start-up clears the paths told, with its other run state.
+void  clear_told_files(void);
+
 const char* const aside_ending = ".damaged";
 // Moves the file at path aside as "NAME.damaged" ("NAME.2.damaged" ... when
 // that is taken, so none kept before is replaced); kept (path_max) then
@@ -208,6 +218,8 @@ void  begin_record_lines(void);
 int   read_record_line(void);
 // 1 when nothing but blanks is left on the record line.
 int   record_line_done(void);
+// After the end mark: 1 when nothing but blank lines follows it.
+int   record_lines_end_here(void);
 // The record line's next field; 1 when it reads, 0 with inf_fault naming
 // the line and field (what the field is, "the runway's heading") when the
 // line ends before it or holds a word where a number belongs.

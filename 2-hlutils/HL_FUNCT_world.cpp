@@ -149,17 +149,18 @@ int world_file_done(int ended)
     return 1;
 }
 
-void world_file_refused(const char* before, const char* path, int level)
+void world_file_refused(const char* before, const char* path, const char* instead, int level)
 {
     char words[line_max], after[2 * line_max];
     inf_fault_words(words, sizeof words, nullptr);
     // The shipped file is written again only where none is; a file that does
     // not open is mended where it is.
-    const char* advice = inf_fault.kind == fault_unopened
-                             ? ""
-                             : " Move it out of 'additional nav data' to keep it: the next build of the suite "
-                               "writes the shipped file there again.";
-    snprintf(after, sizeof after, "%s%s", words, advice);
+    const char* advice = instead                             ? instead
+                         : inf_fault.kind == fault_unopened ? ""
+                                                            : "Move it out of 'additional nav data' to keep it: the "
+                                                              "next build of the suite writes the shipped file there "
+                                                              "again.";
+    snprintf(after, sizeof after, "%s%s%s", words, advice[0] ? " " : "", advice);
     MACIBM_path_alert(before, path, after, level);
 }
 
@@ -186,7 +187,8 @@ void read_apt_records(const world_reading& how)
     world_file_begun();
     // The airport the runway lines belong to: none before the first, and
     // none after an airport line left out, whose runways they would be.
-    int owner = -1, ended = 0, code, read;
+    // passed: a line read but kept by no airport, which no save writes back.
+    int owner = -1, ended = 0, code, read, passed = 0;
     while (next_record("the record code", &code, &read, &ended)) {
         if (!read) {
             // It may have been an airport's line.
@@ -234,10 +236,14 @@ void read_apt_records(const world_reading& how)
             rwy_code[r] = rcode;
             // A runway that belongs to no airport is read but owned by none.
             if (owner >= 0) apt_hi_ind[owner] = r;
+            else passed = 1;
+        } else {
+            // A line of any other code is no record of ours: skipped.
+            passed = 1;
         }
-        // A line of any other code is no record of ours: skipped.
     }
-    apt_file_unread = world_file_done(ended);
+    if (ended && !record_lines_end_here()) passed = 1;
+    apt_file_unread = world_file_done(ended) || passed;
 }
 
 // Every code but the end mark is a navaid of that type.
@@ -265,5 +271,6 @@ void read_nav_records(const world_reading& how)
         memcpy(nav_id[n], id, sizeof id);
         memcpy(nav_name[n], name, sizeof name);
     }
-    nav_file_unread = world_file_done(ended);
+    int passed = ended && !record_lines_end_here();
+    nav_file_unread = world_file_done(ended) || passed;
 }

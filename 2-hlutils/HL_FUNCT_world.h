@@ -71,9 +71,10 @@ const int world_progress_every = 1100;
 void read_apt_records(const world_reading& how);
 void read_nav_records(const world_reading& how);
 
-// 1 when the last reading of the file left something out of it: a line, or
-// the end mark it ends before. A save must ask before it replaces that file.
-// The tables' clear sets both to 0.
+// 1 when the last reading of the file left something out of it: a line, the
+// end mark it ends before, or what a save would not write back (a line of
+// no record code of ours, a runway of no airport, lines after the end mark).
+// A save must ask before it replaces that file. The tables' clear sets both to 0.
 extern int apt_file_unread, nav_file_unread;
 
 // Reading a database a line at a time (record lines, HL_FILE.h), for each
@@ -89,7 +90,7 @@ int  world_line_taken(int read);
 int  world_file_done(int ended);
 
 // The alert for a database that inf_open refused though it is there
-// (inf_fault says why): before, which says what the program does without
-// it, the file, what is wrong and how to have the shipped file back while
-// keeping this one. At alert_fatal it ends the program.
-void world_file_refused(const char* before, const char* path, int level);
+// (inf_fault says why): before, the file, what is wrong, then instead (what
+// the program does without it), or, when null, how to have the shipped file
+// back while keeping this one. At alert_fatal it ends the program.
+void world_file_refused(const char* before, const char* path, const char* instead, int level);

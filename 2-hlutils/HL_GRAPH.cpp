@@ -22,20 +22,14 @@ int to_array = 0;
 
 // ---- state caches --------------------------------------------------------
 
-const int refused_kept = 32;            // pictures refused lately, each told once
-
 // What GL was last told, for the whole run: a call that changes nothing
-// reaches no GL function. Also whether a window picture's notice is up, and
-// which pictures were refused.
+// reaches no GL function.
 struct graph_run_state {
     int state_known = 0;                // the four switches below were read from GL
     int fog_on = 0, tex_on = 0, light_on = 0, depth_on = 0;
     int bound = -1;                     // the texture id bound last
-    int picture_notice_up = 0;          // an editor's window picture was refused: its notice is up
     // An uploaded background tile with no opaque texel, which draws nothing.
     int tile_clear[tex_tiles_down][tex_tiles_across] = {};
-    char refused[refused_kept][path_max] = {};   // as found on the disk; the oldest goes first
-    int refused_next = 0;
 };
 static graph_run_state graph_run;
 
@@ -656,29 +650,18 @@ static const char* stand_in_words(int kind, int id)
     return "What uses it is drawn plain white.";
 }
 
-// 1 when the picture at path was refused before in this run, which it then
-// is quietly: the scene loads its textures again whenever the season or the
-// resolution changes, and the panel is composed again after every window.
-// The last refused_kept are remembered; one older than that is told again.
-static int refused_before(const char* path)
-{
-    graph_run_state& g = graph_run;
-    for (int k = 0; k < refused_kept; k++)
-        if (strncmp(g.refused[k], path, sizeof g.refused[k]) == 0) return 1;
-    snprintf(g.refused[g.refused_next], sizeof g.refused[0], "%s", path);
-    g.refused_next = (g.refused_next + 1) % refused_kept;
-    return 0;
-}
-
 // A picture a user can add or replace that cannot be read: the notice, once
-// a run, and 0 for the caller's stand-in. A custom cockpit waits while a
+// a run (the scene loads its textures again whenever the season or the
+// resolution changes, the panel is composed again after every window, and
+// an editor's window picture is drawn again as the notice closes), and 0
+// for the caller's stand-in. A custom cockpit waits while a
 // window's picture is composed, for the notice's own window would compose
 // the main view again, and the panel with it: the aircraft's loader gives
 // it instead.
 static int refuse_picture(int kind, const char* before, const char* path, const char* after)
 {
     if (kind == bmp_cockpit && to_array) return 0;
-    if (refused_before(path)) return 0;
+    if (!first_told(path)) return 0;
     MACIBM_path_alert(before, path, after, alert_notice);
     return 0;
 }
@@ -700,17 +683,6 @@ static int refuse_bmp(int kind, int id, const char* before, const char* path, co
     }
 #endif
     snprintf(after, sizeof after, "%s %s", words, stand_in_words(kind, id));
-#ifndef PROG_VOLANTO
-    if (kind == bmp_window) {
-        // The notice's window closes by opening this window again, which
-        // meets the same picture: that once it stays unsaid.
-        if (graph_run.picture_notice_up) return 0;
-        graph_run.picture_notice_up = 1;
-        MACIBM_path_alert(before, path, after, alert_notice);
-        graph_run.picture_notice_up = 0;
-        return 0;
-    }
-#endif
     return refuse_picture(kind, before, path, after);
 }
 

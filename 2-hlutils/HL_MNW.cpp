@@ -278,6 +278,7 @@ void clear_library_records(void)
     up_handled = got_event = return_hit = gdone = 0;
     clear_graph_run_state();
     clear_widget_run_state();
+    clear_told_files();
     memset(&pln[0], 0, sizeof pln[0]);
     memset(&pln[1], 0, sizeof pln[1]);
     memset(afl, 0, sizeof afl);

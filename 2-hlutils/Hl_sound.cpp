@@ -83,7 +83,6 @@ struct sound_refusal {
 struct sound_fill_state {
     int refused = 0;
     sound_refusal first;
-    sound_refusal other;
 };
 static sound_fill_state sound_fill;
 
@@ -312,10 +311,13 @@ void fill_buffers(const int* slots, int count)
     if (!device_open) return;
     sound_fill.refused = 0;
     for (int k = 0; k < count; k++) {
-        sound_refusal& why = sound_fill.refused == 0 ? sound_fill.first : sound_fill.other;
+        sound_refusal why;
         if (load_slot(slots[k], &why)) continue;
         silence_slot(slots[k]);
-        if (sound_fill.refused++ > 0) log_refusal(why);
+        // Told once a run: every aircraft opened fills the slots again.
+        if (!first_told(why.path)) continue;
+        if (sound_fill.refused++ == 0) sound_fill.first = why;
+        else log_refusal(why);
     }
     buffers_filled = 1;
     tell_refusals();

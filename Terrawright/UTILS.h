@@ -142,6 +142,8 @@ void read_terrain(void);
 // save then fails; a Cancel writes nothing and gives 0. Any other kind
 // writes nothing and gives 0.
 int  writeout(int kind);
+// 1 when the navaid in slot n is one a save writes (types 2 to 9; 0 is deleted).
+int  navaid_is_saved(int n);
 // Before a change would lose unsaved work of that kind (dirty is its flag):
 // asks whether to save; 1 when the caller may go on (nothing to save, saved,
 // or not to be saved), 0 when the user cancelled or the save failed.

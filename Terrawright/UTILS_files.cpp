@@ -509,6 +509,8 @@ static int write_airports(void)
     return 1;
 }
 
+int navaid_is_saved(int n) { return nav_type[n] >= 2 && nav_type[n] <= 9; }
+
 static int write_navaids(void)
 {
     char kept[path_max];
@@ -519,7 +521,7 @@ static int write_navaids(void)
     }
     // Deleted navaids (type 0) are left out wherever they lie.
     for (int n = 0; n < world_nav_max; n++)
-        if (nav_type[n] >= 2 && nav_type[n] <= 9)
+        if (navaid_is_saved(n))
             fio_nav_line(&nav_type[n], &nav_lat[n], &nav_lon[n], &nav_h[n], &nav_frq[n], &nav_hdng[n], nav_id[n],
                          nav_name[n], 0);
     ouf << "99\n";

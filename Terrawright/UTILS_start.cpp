@@ -80,37 +80,55 @@ static void write_prefs(void)
 // ---- the databases --------------------------------------------------------------------
 
 // The database file name in "additional nav data", its path kept in path
-// as the file is named on the disk, where its save goes. Terrawright edits
-// both databases or none: a file that cannot be opened ends the program
-// with the unable line, one that cannot be read with refused and what is
-// wrong with it.
-static void open_database(const char* name, char* path, int kind, const char* unable, const char* refused)
+// as the file is named on the disk, where its save goes; 1 when it is open
+// on inf1 for its records. A file that is not there ends the program with
+// the unable line. One that cannot be read is told with refused and what is
+// wrong with it, and its table starts empty: a save asks before it replaces
+// that file, and keeps it under a name ending in .damaged.
+static int open_database(const char* name, char* path, int kind, const char* unable, const char* refused)
 {
     C_to_C(name, path);
     ap_dir(nav_data_folder, path);
-    if (!inf_open(path, kind, world_db_version, 0)) {
+    int opened = inf_open(path, kind, world_db_version, 0);
+    if (!opened) {
         inf1.close();
         inf1.clear();
-        if (inf_fault.kind != fault_missing) world_file_refused(refused, inf_path, alert_fatal);
-        char line[line_max];
-        snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
-        MACIBM_path_alert(line, path, "", alert_fatal);
+        if (inf_fault.kind == fault_missing) {
+            char line[line_max];
+            snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
+            MACIBM_path_alert(line, path, "", alert_fatal);
+        }
+        char instead[line_max];
+        snprintf(instead, sizeof instead,
+                 "Terrawright starts without its %s. A save asks first, and keeps this file under a name ending in "
+                 "%s.",
+                 kind == kind_airports ? "airports" : "navaids", aside_ending);
+        world_file_refused(refused, inf_path, instead, alert_notice);
     }
     snprintf(path, path_max, "%s", inf_path);
+    return opened;
 }
 
 static void read_airports(void)
 {
-    open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!",
-                  "Terrawright cannot read this airport file, and cannot start without it:");
-    read_apt_records(editor_reading);
+    if (open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!",
+                      "Terrawright cannot read this airport file:"))
+        read_apt_records(editor_reading);
+    else apt_file_unread = 1;
 }
 
+// A navaid of a type the save does not write (only 2 to 9 are) is what the
+// file holds and a save would lose: that file is asked about first.
 static void read_navaids(void)
 {
-    open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!",
-                  "Terrawright cannot read this navaid file, and cannot start without it:");
+    if (!open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!",
+                       "Terrawright cannot read this navaid file:")) {
+        nav_file_unread = 1;
+        return;
+    }
     read_nav_records(editor_reading);
+    for (int n = 0; n <= nav_wrl_max && n < world_nav_max; n++)
+        if (!navaid_is_saved(n)) nav_file_unread = 1;
 }
 
 // ---- start-up ---------------------------------------------------------------------------

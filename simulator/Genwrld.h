@@ -230,8 +230,6 @@ int untitled_name(const char* name);
 // it is told once in the run, with what is wrong, and left out as if
 // missing (the next place, or the sea).
 void read_quadrant(int lat, int lon, int quadrant);
-// Forgets which squares' files were told of: a new run tells them again.
-void clear_square_run_state(void);
 // Moves the grid data of quadrant columns i_q0..i_q1 by rows j_q0..j_q1
 // (units of 59 and 79 vertices, end lines included) by di, dj vertices, and
 // the camera's and aircraft's cells with them.

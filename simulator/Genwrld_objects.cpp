@@ -22,21 +22,11 @@
 
 objectringstruct obr;
 
-// The custom object files told about this run, by name: the region pages
-// its objects in again and again, and a file that does not read is told
-// once. Past the last entry nothing more is told.
-static const int told_max = 100;
-static struct {
-    int count;
-    char name[told_max][40];
-} told_objects;
-
 void clear_object_ring_run(void)
 {
     obr.cursor = -1;
     obr.tex_count = 0;
     for (int k = 0; k < obj_textures; k++) obr.tex_name[k][0] = 0;
-    told_objects.count = 0;
 }
 
 // ---- elements ---------------------------------------------------------------
@@ -448,13 +438,11 @@ static int read_object_image(const char* path, const char** before, char* words,
     return 0;
 }
 
-// A file that does not read is told once a run, by its name; its object is left out.
-static void tell_object_once(const char* name, const char* before, const char* path, const char* words)
+// A file that does not read is told once a run, for the region pages its
+// objects in again and again; its object is left out.
+static void tell_object_once(const char* before, const char* path, const char* words)
 {
-    for (int k = 0; k < told_objects.count; k++)
-        if (strcmp(told_objects.name[k], name) == 0) return;
-    if (told_objects.count >= told_max) return;
-    snprintf(told_objects.name[told_objects.count++], sizeof told_objects.name[0], "%s", name);
+    if (!first_told(path)) return;
     char after[2 * line_max];
     snprintf(after, sizeof after, "%s%sThe object is left out.", words, words[0] ? " " : "");
     MACIBM_path_alert(before, path, after, alert_notice);
@@ -511,7 +499,7 @@ static int read_custom_object(int s, const char* name, float heading)
     const char* before;
     char words[line_max];
     if (!read_object_image(path, &before, words, sizeof words)) {
-        tell_object_once(name, before, path, words);
+        tell_object_once(before, path, words);
         return -1;
     }
     // A heading that is no number faces north, as the huts do.

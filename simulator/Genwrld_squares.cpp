@@ -51,24 +51,11 @@ static int floor_mod(int v, int m) { return ((v % m) + m) % m; }
 
 // ---- files told once -----------------------------------------------------------
 
-// The region reloads its squares as the aircraft flies: a file that cannot
-// be read is told at its first reading of the run only.
-static const int told_max = 64;
-struct square_run_state {
-    char told[told_max][path_max];
-    int told_count = 0;
-};
-static square_run_state square_run;
-
-void clear_square_run_state(void) { square_run = square_run_state(); }
-
 // The notice for a file left out, with the fault's words and what stands
-// in, once per file; past the table's end each is told again rather than never.
+// in, once a run: the region reloads its squares as the aircraft flies.
 static void square_refused(const file_fault& fault, const char* instead)
 {
-    for (int k = 0; k < square_run.told_count; k++)
-        if (strcmp(square_run.told[k], fault.path) == 0) return;
-    if (square_run.told_count < told_max) snprintf(square_run.told[square_run.told_count++], path_max, "%s", fault.path);
+    if (!first_told(fault.path)) return;
     inf_fault = fault;
     char words[line_max], after[line_max + 120];
     inf_fault_words(words, sizeof words, "a scenery square");

@@ -224,7 +224,7 @@ int open_aptnavfix_dat(const char* name, const char* refused, int level)
         MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
                           "The path I am looking at is as follows:",
                           path, "Make sure the file listed above is available in the path listed above!", level);
-    else world_file_refused(refused, inf_path, level);
+    else world_file_refused(refused, inf_path, nullptr, level);
     return 0;
 }
 
@@ -361,7 +361,6 @@ void clear_simulator_run_state(void)
     clear_settings_windows_state();
     clear_serial_run_state();
     clear_region_arrays();
-    clear_square_run_state();
     clear_prefs_run_state();
     clear_stars_and_models();
     clear_runway_slots();

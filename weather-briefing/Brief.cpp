@@ -84,7 +84,7 @@ void read_airports(void)
         inf1.clear();
         if (inf_fault.kind != fault_missing)
             world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", inf_path,
-                               alert_fatal);
+                               nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
                           path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
     }

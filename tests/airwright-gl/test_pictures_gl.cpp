@@ -89,4 +89,13 @@ TEST(AirwrightPictures, ADamagedPictureIsANoticeAndItsScreenComesBackInItsFrame)
     EXPECT_EQ(count_shown(x + 50, y + 298, 65, 10, 0, 0, 0), 0) << "\"Root chord\"";
     EXPECT_TRUE(shows(x + 60, y + 120, 153, 153, 153));
     EXPECT_GE(count_shown(x + 100, y + 326 + 1, 1, 14, 102, 102, 102), 3) << "the title bar in colour 18";
+
+    // Closed and opened again, the screen meets the same picture: told once a run.
+    host_test_push_key(VK_ESCAPE, 0);
+    host_test_push_frame_break();
+    frames(4);
+    choose(2, win_wing_1);
+    frames(8);
+    EXPECT_EQ(mnw.topwin, win_wing_1);
+    EXPECT_EQ(error_out(), path_alert_lines("File-scanning error! file:", cut, "It is cut short. The window is drawn without it."));
 }

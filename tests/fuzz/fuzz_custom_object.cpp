@@ -47,6 +47,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     x_eln = '\n';
     extra_char_eoln = 0;
     clear_object_ring_run();
+    clear_told_files();
     if (!survives([&] { build_obs(5000, -5000, heading, "fuzz", obj_custom); })) abort();
     if (inf_use != 1 || inf_is_bin != 1 || x_eln != '\n' || extra_char_eoln != 0 || inf2.is_open()) abort();
     return 0;

@@ -81,7 +81,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz_write(square_path.c_str(), data, size);
     inf_use = 1;
     // Each input's square is told as the first reading of a run tells it.
-    clear_square_run_state();
+    clear_told_files();
     int returned = survives([] { read_quadrant(34, -118, 4); });
     if (!returned || inf1.is_open() || scan_soft) abort();
     return 0;

@@ -67,6 +67,10 @@ static void write_small_world(void)
                             navaid_line(3) + "99\n");
 }
 
+// What the replace question was asked about, and its answer.
+static int replace_answer = replace_cancel;
+static std::vector<std::string> replace_asked;
+
 static void write_prefs(const std::string& values) { write_file(prf_path, "I\n511 version\n" + values); }
 
 class TerrawrightStart : public ::testing::Test {
@@ -265,34 +269,100 @@ TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
     }
 }
 
-// A database that is there but cannot be read ends the start, saying what
-// is wrong and how to keep the file; the file stays as it was.
-TEST_F(TerrawrightStart, ADatabaseThatCannotBeReadEndsTheProgramSayingWhy)
+// A database that is there but cannot be read is told, saying what is
+// wrong, and the editor starts with that table empty; the file stays as it
+// was until a save, which asks first and keeps it as NAME.damaged.
+TEST_F(TerrawrightStart, ADatabaseThatCannotBeReadIsToldAndASaveAsksBeforeReplacingIt)
 {
-    const char* advice = " Move it out of 'additional nav data' to keep it: the next build of the suite writes the "
-                         "shipped file there again.";
     const struct {
         const char* file;
         const char* body;
         const char* before;
         std::string words;
     } cases[] = {
-        {"apt.dat", "", "Terrawright cannot read this airport file, and cannot start without it:", "It is empty."},
-        {"apt.dat", "I\n400 test airports\n99\n", "Terrawright cannot read this airport file, and cannot start without it:",
+        {"apt.dat", "", "Terrawright cannot read this airport file:", "It is empty."},
+        {"apt.dat", "I\n400 test airports\n99\n", "Terrawright cannot read this airport file:",
          "It is version 400; Terrawright reads version 500."},
-        {"nav.dat", "PK\x03\x04", "Terrawright cannot read this navaid file, and cannot start without it:",
+        {"nav.dat", "PK\x03\x04", "Terrawright cannot read this navaid file:",
          "It is another kind of file: its header is not one of Terrawright's."},
-        {"nav.dat", "I\n", "Terrawright cannot read this navaid file, and cannot start without it:",
-         "It is cut short inside its header."},
+        {"nav.dat", "I\n", "Terrawright cannot read this navaid file:", "It is cut short inside its header."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.words);
+        const int airports = std::string(c.file) == "apt.dat";
+        const std::string path = nav_folder() + c.file;
         write_small_world();
         write_db(c.file, c.body);
-        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "") << c.file << ": " << c.words;
-        EXPECT_EQ(error_out(), path_alert_lines(c.before, nav_folder() + c.file, c.words + advice) + "end simulation\n")
-            << c.file << ": " << c.words;
-        EXPECT_EQ(read_file(nav_folder() + c.file), c.body) << c.file << ": " << c.words;
+        std::filesystem::remove(path + ".damaged");
+        fresh_error_out();
+        terrawright_start();
+        const std::string instead = std::string(" Terrawright starts without its ") +
+                                    (airports ? "airports" : "navaids") +
+                                    ". A save asks first, and keeps this file under a name ending in .damaged.";
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, path, c.words + instead));
+        EXPECT_EQ(airports ? apt_wrl_max : nav_wrl_max, -1);
+        // The other table is read.
+        EXPECT_GE(airports ? nav_wrl_max : apt_wrl_max, 0);
+        EXPECT_EQ(read_file(path), c.body);
+
+        utils_calls.MACIBM_replace_alert = [](const char* name) {
+            replace_asked.push_back(name);
+            return replace_answer;
+        };
+        replace_asked.clear();
+        replace_answer = replace_cancel;
+        EXPECT_EQ(writeout(airports ? mode_airports : mode_navaids), 0);
+        EXPECT_EQ(replace_asked, std::vector<std::string>{std::string(c.file) + " that could not be read"});
+        EXPECT_EQ(read_file(path), c.body) << "the file byte for byte";
+        replace_answer = replace_file;
+        EXPECT_EQ(writeout(airports ? mode_airports : mode_navaids), 1);
+        EXPECT_EQ(read_file(path + ".damaged"), c.body) << "the old bytes kept beside";
     }
+}
+
+// What a save would not write back (a line of no record code of ours, a
+// runway of no airport, a navaid of a type no save writes, lines after the
+// end mark) is asked about before a save replaces the file, though every
+// line read.
+TEST_F(TerrawrightStart, ASaveAsksBeforeItDropsWhatTheFileHeld)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        std::string body;
+    } cases[] = {
+        {"a line of another record code", "apt.dat", std::string(apt_header) + airport_line(0) + "21 1 2 3\n99\n"},
+        {"a runway before the first airport", "apt.dat",
+         std::string(apt_header) + "10  34.000001 -117.235001  2 x  67.00 3000  200 2335321\n" + airport_line(0) +
+             "99\n"},
+        {"an airport after the end mark", "apt.dat", std::string(apt_header) + airport_line(0) + "99\n" + airport_line(1)},
+        {"a navaid of type 12", "nav.dat",
+         std::string(nav_header) + navaid_line(0) + "12  33.900000 -117.500000   1300.0    11220   0.00 PDZ  Paradise\n99\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int airports = std::string(c.file) == "apt.dat";
+        write_small_world();
+        write_db(c.file, c.body);
+        fresh_error_out();
+        terrawright_start();
+        EXPECT_EQ(error_out(), "") << "every line read";
+        utils_calls.MACIBM_replace_alert = [](const char* name) {
+            replace_asked.push_back(name);
+            return replace_cancel;
+        };
+        replace_asked.clear();
+        EXPECT_EQ(writeout(airports ? mode_airports : mode_navaids), 0);
+        EXPECT_EQ(replace_asked.size(), 1u);
+        EXPECT_EQ(read_file(nav_folder() + c.file), c.body) << "the file byte for byte";
+    }
+    // The small world's own files, read whole, are saved unasked.
+    write_small_world();
+    terrawright_start();
+    replace_asked.clear();
+    EXPECT_EQ(writeout(mode_airports), 1);
+    EXPECT_EQ(writeout(mode_navaids), 1);
+    EXPECT_TRUE(replace_asked.empty());
 }
 
 // A line that does not read is left out with one notice a file, and the
@@ -362,8 +432,6 @@ TEST_F(TerrawrightStart, ADatabaseLineThatDoesNotReadIsLeftOutAndTheEditorStarts
 
 // The question the save asks before it replaces a file, and each name it
 // was asked about.
-static int replace_answer = replace_cancel;
-static std::vector<std::string> replace_asked;
 
 // A database the start left a line out of is saved over only on Replace,
 // which keeps the old file beside the new one as NAME.damaged; Cancel

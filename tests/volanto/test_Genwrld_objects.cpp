@@ -483,6 +483,7 @@ TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
     for (const auto& c : cases) {
         write_file(path, c.body);
         clear_object_ring_run();
+        clear_told_files();
         // The scenery square's reading, soft, with nothing failed yet.
         scan_soft = 1;
         scan_failed = 0;

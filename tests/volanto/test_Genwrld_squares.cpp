@@ -744,7 +744,7 @@ TEST_F(SquareReader, AFileThatCannotBeReadIsToldAndLeftOutWhole)
         std::string path = root + d.file;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         write_file(path, bytes);
-        clear_square_run_state();
+        clear_told_files();
         memset(obj_type, 0, sizeof obj_type);
         obr.cursor = -1;
         int boxes = host_test_message_box_count();
@@ -773,7 +773,7 @@ TEST_F(SquareReader, ADamagedFileIsToldOnceInARun)
     for (int k = 0; k < 3; k++) read4();
     read_quadrant(34, -118, 1);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-    clear_square_run_state();
+    clear_told_files();
     read4();
     EXPECT_EQ(host_test_message_box_count(), boxes + 2);
 }

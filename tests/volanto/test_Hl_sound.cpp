@@ -469,6 +469,7 @@ TEST_F(Sound, EveryFaultOfTheFileIsANoticeAndTheSlotGoesSilent)
         remove((dir + "sounds/WIND.WAV").c_str());
         put("wind.wav", c.bytes);
         fresh_error_out();
+        clear_told_files();
         int boxes = host_test_message_box_count();
         fill_buffer(1);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
@@ -483,6 +484,23 @@ TEST_F(Sound, EveryFaultOfTheFileIsANoticeAndTheSlotGoesSilent)
         remove(path.c_str());
     }
     EXPECT_EQ(gdone, 0);
+}
+
+// Every aircraft opened fills the slots again: a file refused is told the
+// first time in a run only, and its slot stays silent each time.
+TEST_F(Sound, ARefusedFileIsToldOnceARun)
+{
+    put("wind.wav", "RIFF");
+    fresh_error_out();
+    int boxes = host_test_message_box_count();
+    for (int k = 0; k < 3; k++) {
+        fill_buffer(1);
+        EXPECT_EQ(slot(1).frames, 1);
+    }
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    clear_told_files();
+    fill_buffer(1);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 2);
 }
 
 TEST_F(Sound, AMissingFileIsANoticeWithItsPath)
