@@ -162,9 +162,11 @@ int read_briefing_prefs(const char* path)
         if (found && !prefs_file_disabled()) {
             char words[line_max], after[line_max * 2];
             inf_fault_words(words, sizeof words, "a Volanto prefs file");
+            // Volanto takes the first free name: NAME.damaged, NAME.2.damaged ...
             snprintf(after, sizeof after,
-                     "%s Start Volanto and quit it: it keeps this file as %s%s and writes a new one.", words,
-                     prefs_file_name, aside_ending);
+                     "%s Start Volanto and quit it: it keeps this file under a name ending in %s and writes a new "
+                     "one.",
+                     words, aside_ending);
             MACIBM_path_alert("I could not read the Volanto prefs file! This briefing does without its aircraft, "
                               "airports and weather.",
                               label, after, alert_notice);
@@ -217,6 +219,31 @@ static int station_airport(const char* id)
     return -1;
 }
 
+// A report's time alone, for a line that is no station.
+static float report_time(const char* report)
+{
+    float time = wxr_missing, f[10];
+    int n[3];
+    decode_wxr(report, 0, &time, &n[0], &f[0], &f[1], &f[2], &n[1], &n[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]);
+    return time;
+}
+
+// The report into station s, at airport a; its time, wxr_missing when it has none.
+static float take_station(int s, int a, const char* id, const char* report)
+{
+    memcpy(wxr_id[s], id, 5);
+    clear_station(s);
+    float time = wxr_missing;
+    decode_wxr(report, 0, &time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s], &wxr_obs_vis[s],
+               &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s], &wxr_wnd_spd[s], &wxr_wnd_gus[s],
+               &wxr_baro[s]);
+    if (time > 0) wxr_z_time[s] = hours_minutes(time);
+    wxr_lat[s] = rwy_lat[apt_lo_ind[a]];
+    wxr_lon[s] = rwy_lon[apt_lo_ind[a]];
+    C_to_C(apt_name[a], wxr_name[s]);
+    return time;
+}
+
 int read_reports(const char* path)
 {
     char real[path_max];
@@ -228,31 +255,28 @@ int read_reports(const char* path)
         return -1;
     }
     char id[5], report[line_max];
-    int records = 0;
+    int records = 0, too_many = 0;
     while (next_wxr_record(in, id, report)) {
         // The first report replaces the preferences' station: a file without one leaves it.
         if (records++ == 0) wxr_apt_max = 0;
-        if (wxr_apt_max >= wxr_capacity)
-            MACIBM_alert("Too many reporting stations!", "The number or reporting stations has exceeded expectations.",
-                         "", "", alert_fatal);
-        int s = wxr_apt_max;
-        memcpy(wxr_id[s], id, 5);
-        clear_station(s);
-        float time = wxr_missing;
-        decode_wxr(report, 0, &time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s],
-                   &wxr_obs_vis[s], &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s], &wxr_wnd_spd[s],
-                   &wxr_wnd_gus[s], &wxr_baro[s]);
-        if (time > 0) {
-            departure_base = time;
-            wxr_z_time[s] = hours_minutes(time);
+        int a = station_airport(id);
+        float time;
+        if (a >= 0 && wxr_apt_max < wxr_capacity) {
+            time = take_station(wxr_apt_max, a, id, report);
+            wxr_apt_max++;
+            if (wxr_apt_max % station_progress_every == 0) MACIBM_showinit(1);
+        } else {
+            // No airport, or past the table's end: no station, but the
+            // departure is still after the file's last report.
+            too_many = too_many || a >= 0;
+            time = report_time(report);
         }
-        int a = station_airport(wxr_id[s]);
-        if (a < 0) continue;
-        wxr_lat[s] = rwy_lat[apt_lo_ind[a]];
-        wxr_lon[s] = rwy_lon[apt_lo_ind[a]];
-        C_to_C(apt_name[a], wxr_name[s]);
-        wxr_apt_max++;
-        if (wxr_apt_max % station_progress_every == 0) MACIBM_showinit(1);
+        if (time > 0) departure_base = time;
+    }
+    if (too_many) {
+        char after[line_max];
+        snprintf(after, sizeof after, "The first %d stations of this file are briefed.", wxr_capacity);
+        MACIBM_path_alert("Too many reporting stations!", real, after, alert_notice);
     }
     if (records > 0) return 1;
     // Not a byte, or no line that reads as a station's report: another kind of file.
@@ -338,6 +362,10 @@ void load_briefing_data(void)
     // the airports and the aircraft can still be chosen.
     static const char* const advice =
         "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!";
+    // The build writes the shipped file only where none is; one that does
+    // not open is mended where it is, as its words say.
+    static const char* const advice_there = "Move it out of the program folder to keep it: the next build of the suite "
+                                            "writes the shipped one again, or put newer reports in its place.";
     if (reports < 0) {
         char words[line_max], after[line_max * 2];
         reports_fault_words(words, sizeof words);
@@ -345,7 +373,8 @@ void load_briefing_data(void)
             snprintf(after, sizeof after, "%s The briefing gives the weather of Volanto's prefs file instead.", words);
             MACIBM_path_alert("I could not read this World.RWX weather file:", inf_fault.path, after, alert_notice);
         } else {
-            snprintf(after, sizeof after, "%s %s", words, advice);
+            const char* there = inf_fault.kind == fault_unopened ? "" : advice_there;
+            snprintf(after, sizeof after, "%s%s%s", words, there[0] ? " " : "", there);
             MACIBM_path_alert("I could not read this World.RWX weather file, nor a Volanto prefs file! In other words, "
                               "I have no weather to give you a briefing with!",
                               inf_fault.path, after, alert_notice);

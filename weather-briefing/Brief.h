@@ -96,7 +96,8 @@ void load_briefing_data(void);
 // line of their file read as a report, which empties the table first; 0
 // when there is no file; -1 when it is there but empty, not opening or
 // without a line that reads, with inf_fault saying which and the table as
-// it was.
+// it was. Stations past the table's end are told in a notice and left out:
+// the first wxr_capacity are taken.
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);

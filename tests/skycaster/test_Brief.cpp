@@ -403,15 +403,35 @@ TEST_F(Startup, AGarbledLineIsNoStationAndTheNextLinesReadAsTheirOwn)
     EXPECT_EQ(read_file("Error.out"), "");
 }
 
-TEST_F(StartupDeathTest, MoreThan2000StationsIsFatal)
+// Stations stop being taken at the table's end, with a notice; only lines
+// that become stations count, and the departure is still after the file's
+// last report.
+TEST_F(Startup, StationsPastTheTablesEndAreToldAndLeftOut)
 {
-    std::string reports;
-    for (int k = 0; k <= wxr_capacity; k++) reports += "KSBD KSBD 1150 CLR\n";
-    make_folder({test_airports, nullptr, reports.c_str()});
-    ends_the_start_up();
-    EXPECT_EQ(read_file("Error.out"),
-              "Too many reporting stations!\nThe number or reporting stations has exceeded expectations.\n\n\n"
-              "end simulation\n");
+    const std::string notice = path_alert_lines("Too many reporting stations!", folder() + "WORLD.RWX",
+                                                "The first 2000 stations of this file are briefed.");
+    const struct {
+        int stations;
+        std::string told;
+    } cases[] = {{wxr_capacity, ""}, {wxr_capacity + 1, notice}, {wxr_capacity + 40, notice}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stations);
+        // Each station after a line of an airport the table does not hold.
+        std::string reports;
+        for (int k = 0; k < c.stations; k++)
+            reports += "KXYZ KXYZ 1150 CLR\n" + std::string(k % 2 ? "KSBD KSBD 1150" : "KREI KREI 1150") + " CLR\n";
+        reports += "KXYZ KXYZ 0005 CLR\n";
+        reset_suite_state();
+        fresh_error_out();
+        make_folder({test_airports, nullptr, reports.c_str()});
+        start_up();
+        EXPECT_EQ(read_file("Error.out"), c.told);
+        ASSERT_EQ(wxr_apt_max, wxr_capacity);
+        EXPECT_STREQ(wxr_id[0], "KREI");
+        EXPECT_STREQ(wxr_id[wxr_capacity - 1], "KSBD");
+        EXPECT_STREQ(wxr_name[wxr_capacity - 1], "San Bernardino International");
+        EXPECT_FLOAT_EQ(bri.etd_zulu, 25);
+    }
 }
 
 // The notice of a preferences file that does not read whole, with what is
@@ -421,8 +441,8 @@ static std::string prefs_notice(const std::string& words)
     return path_alert_lines("I could not read the Volanto prefs file! This briefing does without its aircraft, "
                             "airports and weather.",
                             prefs_path(),
-                            words + " Start Volanto and quit it: it keeps this file as Volanto 5.prf.damaged and "
-                                    "writes a new one.");
+                            words + " Start Volanto and quit it: it keeps this file under a name ending in "
+                                    ".damaged and writes a new one.");
 }
 
 // Whatever is wrong with them, the preferences are told and left out whole,
@@ -476,22 +496,29 @@ TEST_F(Startup, APreferencesFileCutShortWithoutReportsIsToldAndTheBriefingGoesOn
     expect_briefing_without_weather();
 }
 
-// A "WORLD.RWX" that is empty or holds no line that reads as a report is
-// told, by its path and what is wrong, and left as it is. With the
-// preferences their weather briefs; without them there is none, and the
-// briefing goes on without.
+// A "WORLD.RWX" that is empty, holds no line that reads as a report or does
+// not open is told, by its path and what is wrong, and left as it is. With
+// the preferences their weather briefs; without them there is none, and the
+// briefing goes on without: the advice keeps the file, since the build
+// writes the shipped one only where none is.
 TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
 {
     const std::string prefs = prefs_text();
     std::string binary(3000, '\0');
     for (size_t k = 0; k < binary.size(); k++) binary[k] = (char)(k * 7 % 256);
+    const std::string move = " Move it out of the program folder to keep it: the next build of the suite writes the "
+                             "shipped one again, or put newer reports in its place.";
     struct Case {
+        bool link;             // a link to nowhere: the name is there, but nothing opens
         std::string reports;
         const char* words;
-    } cases[] = {
-        {"", "It is empty."},
-        {binary, "None of its lines reads as a weather report."},
-        {"Weather for today\nsunny, light winds\n", "None of its lines reads as a weather report."},
+        std::string advice;    // without the preferences
+    };
+    const Case cases[] = {
+        {false, "", "It is empty.", move},
+        {false, binary, "None of its lines reads as a weather report.", move},
+        {false, "Weather for today\nsunny, light winds\n", "None of its lines reads as a weather report.", move},
+        {true, "", "It is there, but it does not open: check its owner and permissions.", ""},
     };
     const std::string path = folder() + "WORLD.RWX";
     for (const Case& c : cases)
@@ -500,7 +527,8 @@ TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
             reset_suite_state();
             fresh_error_out();
             make_folder({test_airports, with_prefs ? prefs.c_str() : nullptr, nullptr});
-            write_file(path, c.reports);
+            if (c.link) std::filesystem::create_symlink(folder() + "nowhere", path);
+            else write_file(path, c.reports);
             start_up();
             if (with_prefs) {
                 EXPECT_EQ(read_file("Error.out"),
@@ -513,13 +541,11 @@ TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
                 EXPECT_EQ(read_file("Error.out"),
                           path_alert_lines("I could not read this World.RWX weather file, nor a Volanto prefs file! In "
                                            "other words, I have no weather to give you a briefing with!",
-                                           path,
-                                           std::string(c.words) +
-                                               " Build the suite again, which writes World.RWX, or at least run "
-                                               "Volanto once before you request a briefing!"));
+                                           path, c.words + c.advice));
                 expect_briefing_without_weather();
             }
-            EXPECT_EQ(read_file(path), c.reports);
+            if (c.link) EXPECT_TRUE(std::filesystem::is_symlink(path));
+            else EXPECT_EQ(read_file(path), c.reports);
         }
 }
 
