@@ -1,15 +1,19 @@
 // Skycaster's two weather files as its start-up reads them: the input is the
 // simulator's preferences, a NUL byte, then "WORLD.RWX" (an input without
-// the NUL is the preferences alone). Both are read over a small airport
-// table, one airport of it without runways, and the briefing is then built
-// from what they gave.
+// the NUL is the preferences alone). Each is read alone over a small airport
+// table, one airport of it without runways, then the start-up reads both
+// after the same airports from their file; the briefing is built from what
+// each gave. Neither file ever ends the program.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "Brief.h"
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 static std::string prefs_file, reports_file;
@@ -48,10 +52,35 @@ static void lay_out_airports(void)
     rwy_wrl_max = r - 1;
 }
 
+// The same airports as "apt.dat" holds them, for the start-up.
+static std::string airport_file(void)
+{
+    std::string text = "I\n500 fuzz airports\n";
+    char line[200];
+    for (const airport& p : airports) {
+        snprintf(line, sizeof line, "1 %.0f 0 0 %s %s\n", p.h, p.id, p.name);
+        text += line;
+        if (!p.runway) continue;
+        snprintf(line, sizeof line, "10 %.6f %.6f 09 x 90.00 5000 100 1111111\n", p.lat, p.lon);
+        text += line;
+    }
+    return text + "99\n";
+}
+
 void fuzz_setup(void)
 {
-    prefs_file = std::string(test_scratch_folder()) + "Volanto 5.prf";
-    reports_file = std::string(test_scratch_folder()) + "WORLD.RWX";
+    const std::string root = test_scratch_folder();
+    prefs_file = root + "Volanto 5.prf";
+    reports_file = root + "WORLD.RWX";
+    std::filesystem::create_directories(root + "additional nav data");
+    write_file(root + "additional nav data/apt.dat", airport_file());
+}
+
+static void brief(void)
+{
+    bri.cruise_kts = 110;
+    bri.etd_zulu = 1210;
+    build_briefing(1, 2, 3, 4, 5, 6, 7, 8);
 }
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -64,14 +93,14 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (split) fuzz_write(reports_file.c_str(), split + 1, size - prefs_size - 1);
     else remove(reports_file.c_str());
 
-    // A fatal alert leaves the stream as the reader had it.
-    if (!survives([] { read_briefing_prefs(prefs_file.c_str()); })) {
-        inf1.close();
-        inf1.clear();
-    }
-    survives([] { read_reports(reports_file.c_str()); });
-    bri.cruise_kts = 110;
-    bri.etd_zulu = 1210;
-    build_briefing(1, 2, 3, 4, 5, 6, 7, 8);
+    if (!survives([] { read_briefing_prefs(prefs_file.c_str()); })) abort();
+    if (!survives([] { read_reports(reports_file.c_str()); })) abort();
+    brief();
+
+    clear_skycaster_run_state();
+    snprintf(app_path, path_max, "%s", test_scratch_folder());
+    snprintf(prf_path, path_max, "%s", prefs_file.c_str());
+    if (!survives(load_briefing_data)) abort();
+    brief();
     return 0;
 }

@@ -77,9 +77,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int returned = survives([] { terrawright_start(); });
     if (!returned) {
         if (TW_FUZZ_FILE == 0) abort();   // preferences never end the start
-        int line_ends = 0;
-        for (size_t k = 0; k < size; k++) line_ends += data[k] == '\n' || data[k] == '\r';
-        if (line_ends < 12000 && inf_open(input_path.c_str(), kind_text, world_db_version, 0)) abort();
+        if (header_line_ends(data, size) < 12000 && inf_open(input_path.c_str(), kind_text, world_db_version, 0))
+            abort();
         inf1.close();
         return 0;
     }

@@ -38,13 +38,16 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     inf_use = 1;
     fuzz_write(file_path.c_str(), data, size);
     int returned = survives([] { WORLD_READER(); });
-    if (inf1.is_open()) abort();
-    int line_ends = 0;
-    for (size_t k = 0; k < size; k++) line_ends += data[k] == '\n' || data[k] == '\r';
-    if (!returned && line_ends < table_lines) {
-        if (strcmp(WORLD_FILE, "apt.dat") != 0) abort();
-        if (inf_open(file_path.c_str(), kind_text, world_db_version, 0)) abort();
-        inf1.close();
+    if (returned) {
+        if (inf1.is_open()) abort();
+        return 0;
     }
+    // A fatal end leaves the stream as the reader had it.
+    inf1.close();
+    inf1.clear();
+    if (header_line_ends(data, size) >= table_lines) return 0;
+    if (strcmp(WORLD_FILE, "apt.dat") != 0) abort();
+    if (inf_open(file_path.c_str(), kind_text, world_db_version, 0)) abort();
+    inf1.close();
     return 0;
 }

@@ -189,6 +189,15 @@ static std::string world_lines_left_out(const char* name)
     return "I\n500 version\n 34.1 -118.9 SADDE\n 34.0 -118.8\n 34.0 west FUELR\n 33.9 -118.1 SUZ";
 }
 
+// More airports than the table holds, on lines ended by the byte the header
+// names, not by a line feed: a full table, which may end the program.
+static std::string world_full_table_other_line_end(void)
+{
+    std::string body = "I;500 airports;";
+    for (int a = 0; a <= 12000; a++) body += "1 0 0 0 KAB N;";
+    return body + "99;";
+}
+
 // ---- custom objects ------------------------------------------------------------
 
 // n lines of two points each, then the end mark: at 51 the mark has no
@@ -320,6 +329,8 @@ int main(int argc, char** argv)
         put(target.c_str(), "fault_cut_short.dat", world_cut_short(file.c_str()));
         put(target.c_str(), "fault_lines_left_out.dat", world_lines_left_out(file.c_str()));
     }
+    for (const char* target : {"fuzz_apt_dat", "fuzz_skycaster_apt", "fuzz_terrawright_apt"})
+        put(target, "fault_full_table_other_line_end.dat", world_full_table_other_line_end());
     copy_generated("fuzz_skycaster_apt", "additional nav data", {"apt.dat"});
     put("fuzz_skycaster_apt", "fault_wrong_header.dat", world_wrong_header("apt.dat"));
     put("fuzz_skycaster_apt", "fault_cut_short.dat", world_cut_short("apt.dat"));
@@ -423,5 +434,8 @@ int main(int argc, char** argv)
         golden + nul + "\n\nKSB\nKSBD KSBD 2350 30 SCT 8 R- 59/40/2710/992\nKRIV KRIV 1150 CLR\n");
     put("fuzz_skycaster_weather", "fault_unpacked_levels.bin",
         prefs_with(golden, {{6, "3e38"}, {10, "9e37"}, {13, "-7"}}) + nul);
+    std::string past_the_table;
+    for (int s = 0; s <= 2000; s++) past_the_table += "KSBD KSBD 1150 CLR\n";
+    put("fuzz_skycaster_weather", "fault_stations_past_the_table.bin", golden + nul + past_the_table);
     return 0;
 }
