@@ -155,11 +155,7 @@ void world_file_refused(const char* before, const char* path, const char* instea
     inf_fault_words(words, sizeof words, nullptr);
     // The shipped file is written again only where none is; a file that does
     // not open is mended where it is.
-    const char* advice = instead                             ? instead
-                         : inf_fault.kind == fault_unopened ? ""
-                                                            : "Move it out of 'additional nav data' to keep it: the "
-                                                              "next build of the suite writes the shipped file there "
-                                                              "again.";
+    const char* advice = instead ? instead : inf_fault.kind == fault_unopened ? "" : world_file_restore;
     snprintf(after, sizeof after, "%s%s%s", words, advice[0] ? " " : "", advice);
     MACIBM_path_alert(before, path, after, level);
 }

@@ -89,8 +89,13 @@ void world_file_begun(void);
 int  world_line_taken(int read);
 int  world_file_done(int ended);
 
+// How to have a shipped database back while keeping the one there: the
+// build writes a shipped file only where none is.
+const char* const world_file_restore =
+    "Move it out of 'additional nav data' to keep it: the next build of the suite writes the shipped file there "
+    "again.";
 // The alert for a database that inf_open refused though it is there
 // (inf_fault says why): before, the file, what is wrong, then instead (what
-// the program does without it), or, when null, how to have the shipped file
-// back while keeping this one. At alert_fatal it ends the program.
+// the program does without it), or, when null, world_file_restore. At
+// alert_fatal it ends the program.
 void world_file_refused(const char* before, const char* path, const char* instead, int level);

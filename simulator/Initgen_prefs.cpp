@@ -8,6 +8,7 @@
 #include "Genwrld.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
+#include "HL_FUNCT_world.h"
 #include "HL_MNW.h"
 #include "Hl_joy.h"
 #include "Hl_types.h"
@@ -41,7 +42,7 @@ static int first_start_airport(void)
     ap_dir("additional nav data", path);
     MACIBM_path_alert("The airport file apt.dat holds no airport with a runway! "
                       "I need a runway to start the flight on, and found none in the file at this path:",
-                      path, "Replace it with the file that came with the program.", alert_fatal);
+                      path, world_file_restore, alert_fatal);
     return 0;
 }
 

@@ -712,7 +712,8 @@ TEST_F(PrefsDeathTest, NoAirportWithARunwayIsFatal)
     const std::string alert = path_alert_lines("The airport file apt.dat holds no airport with a runway! "
                                                "I need a runway to start the flight on, and found none in the file at this path:",
                                                at("additional nav data/apt.dat"),
-                                               "Replace it with the file that came with the program.") +
+                                               "Move it out of 'additional nav data' to keep it: the next build "
+                                               "of the suite writes the shipped file there again.") +
                               "end simulation\n";
     for (const std::string& world : {std::string(), airport("KSBD") + airport("KAAA")}) {
         load_airports(world);
