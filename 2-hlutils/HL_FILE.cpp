@@ -345,9 +345,12 @@ int prefs_file_disabled(void)
     return inf_fault.kind == fault_version && inf_fault.version_found == prefs_disabled_version;
 }
 
-int put_unread_prefs_aside(void)
+int prefs_held_back = 0;
+
+void put_unread_prefs_aside(void)
 {
-    if (inf_fault.kind == fault_missing || prefs_file_disabled()) return 1;
+    prefs_held_back = 0;
+    if (inf_fault.kind == fault_missing || prefs_file_disabled()) return;
     char path[path_max], words[line_max], kept[path_max], after[line_max + path_max + 160];
     snprintf(path, sizeof path, "%s", inf_path);
     inf_fault_words(words, sizeof words, nullptr);
@@ -363,7 +366,7 @@ int put_unread_prefs_aside(void)
                  words, program_name);
     }
     MACIBM_path_alert("I could not read the preferences in this file:", path, after, alert_notice);
-    return moved;
+    prefs_held_back = !moved;
 }
 
 int inf_open_square(const char* path)

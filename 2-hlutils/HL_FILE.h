@@ -107,10 +107,14 @@ int   put_file_aside(const char* path, char* kept);
 // inf_path names the file as found): a missing file, or one disabled on
 // purpose, is silent; one that is there is told, with its fault, and kept
 // as NAME.damaged, so that Quit writes good preferences and nothing of the
-// user's is lost. The program starts with its factory settings. 0 when that
-// file could not be put aside: the notice then says Quit leaves it as it
-// is, and the caller must not save over it; 1 when Quit may save.
-int   put_unread_prefs_aside(void);
+// user's is lost. The program starts with its factory settings. When that
+// file could not be put aside, the notice says Quit leaves it as it is, and
+// prefs_held_back is set.
+void  put_unread_prefs_aside(void);
+// For the run, from the start's preferences read (the library's start-up
+// clears it): 1 when the preferences at prf_path could be neither read nor
+// put aside, and Quit must not save over them.
+extern int prefs_held_back;
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is
 // written; 0 after the notice (nothing reaches the disk then).

@@ -237,20 +237,15 @@ void assign_design_thickness(int every_part)
 // A path line as long as the field or longer was cut: it may name another file.
 static int fits_path(const char* line) { return strlen(line) < (size_t)path_max; }
 
-// Set when the preferences could be neither read nor put aside: Quit must
-// not write over what the user may still want.
-static int prefs_held_back = 0;
-
 // A file there that does not read whole is told and put aside; a missing one is silent.
 static int prefs_unread(void)
 {
-    prefs_held_back = !put_unread_prefs_aside();
+    put_unread_prefs_aside();
     return 0;
 }
 
 int read_airwright_prefs(void)
 {
-    prefs_held_back = 0;
     // Read whole or not at all, from the header on.
     scan_soft = 1;
     scan_failed = 0;

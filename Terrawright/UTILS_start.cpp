@@ -21,16 +21,11 @@ static const world_reading editor_reading = {0, 0, 0, "Too many navs in nav.dat 
 
 // ---- preferences -------------------------------------------------------------------
 
-// Set when the preferences could be neither read nor put aside: Quit must
-// not write over what the user may still want.
-static int prefs_held_back = 0;
-
 // Read whole or not at all, from the header on; a file that does not read
 // leaves the defaults, and one that is there is told and put aside. The
 // values are held to what the editor can show.
 static void read_prefs(void)
 {
-    prefs_held_back = 0;
     scan_soft = 1;
     scan_failed = 0;
     int opened = inf_open(prf_path, kind_text, prefs_version, 0) && !scan_failed;
@@ -51,7 +46,7 @@ static void read_prefs(void)
     inf1.close();
     inf1.clear();
     if (!whole) {
-        prefs_held_back = !put_unread_prefs_aside();
+        put_unread_prefs_aside();
         return;
     }
     // A square's corner is whole degrees, and a square lies on the globe.

@@ -361,7 +361,6 @@ void clear_simulator_run_state(void)
     clear_settings_windows_state();
     clear_serial_run_state();
     clear_region_arrays();
-    clear_prefs_run_state();
     clear_stars_and_models();
     clear_runway_slots();
     // A data output left open by an earlier flight of this process.

@@ -414,8 +414,6 @@ int  grab_prefs(const char* path, int kind, int fatal);
 // and then dump_prefs does not write over it. A missing file, or one
 // disabled by Reset Preferences, is silent.
 void take_start_prefs(void);
-// Forgets that the start left its preferences file alone.
-void clear_prefs_run_state(void);
 // Writes every value, whatever the kind, from the settings and the live
 // flight, through a whole-file save: 1 when the file reached the disk, else
 // 0 after the notice, the old file kept (or without one, for the start's

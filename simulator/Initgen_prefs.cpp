@@ -299,17 +299,10 @@ int grab_prefs(const char* path, int kind, int fatal)
     return 0;
 }
 
-// Set at the start when the preferences could be neither read nor put
-// aside: Quit must not write over what the user may still want.
-static int prefs_held_back = 0;
-
-void clear_prefs_run_state(void) { prefs_held_back = 0; }
-
 void take_start_prefs(void)
 {
-    prefs_held_back = 0;
     if (grab_prefs(prf_path, kind_text, 0)) return;
-    prefs_held_back = !put_unread_prefs_aside();
+    put_unread_prefs_aside();
     hard_prefs();
 }
 

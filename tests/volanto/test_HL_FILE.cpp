@@ -219,6 +219,30 @@ TEST(Header, AFilePutAsideTakesTheFirstFreeDamagedName)
     EXPECT_STREQ(kept, "");
 }
 
+// Preferences that can be neither read nor put aside are held back for the
+// run, whichever program read them, so that its Quit leaves them; the next
+// run's start forgets it.
+TEST(Header, PreferencesThatCannotBePutAsideAreHeldBackForTheRun)
+{
+    reset_suite_state();
+    open_log();
+    const std::string path = at("Tool.prf");
+    for (int free_name : {1, 0}) {
+        SCOPED_TRACE(free_name);
+        write_file(path, "I\n511 version\n");
+        if (!free_name) take_every_aside_name(path);
+        EXPECT_EQ(inf_open(path.c_str(), kind_text, 510, 0), 0);
+        put_unread_prefs_aside();
+        EXPECT_EQ(prefs_held_back, free_name ? 0 : 1);
+        EXPECT_EQ(std::filesystem::exists(path), !free_name);
+        std::filesystem::remove(path + ".damaged");
+    }
+    clear_library_records();
+    EXPECT_EQ(prefs_held_back, 0);
+    untake_aside_names(path);
+    std::filesystem::remove(path);
+}
+
 TEST(Header, ForeignByteOrderIsReversedAndOursIsNot)
 {
     std::string path = at("plane.acf");
