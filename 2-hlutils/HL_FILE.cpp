@@ -191,6 +191,11 @@ int inf_open(const char* path, int kind, int version, int fatal)
     host_resolve_path(path, real, path_max);
     snprintf(inf_path, sizeof inf_path, "%s", real);
     set_inf_fault(fault_missing, real);
+    // A folder opens as a stream that reads nothing: no file is there.
+    if (host_is_folder(real)) {
+        inf_fault.folder = 1;
+        return 0;
+    }
     inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
     inf1.open(real, std::ios::in | std::ios::binary);
     if (!inf1.good()) {
@@ -268,7 +273,9 @@ void inf_fault_words(char* out, int len, const char* what)
     if (len <= 0) return;
     const file_fault& f = inf_fault;
     switch (f.kind) {
-    case fault_missing: snprintf(out, (size_t)len, "It is not there."); break;
+    case fault_missing:
+        snprintf(out, (size_t)len, "%s", f.folder ? "It is a folder, not a file." : "It is not there.");
+        break;
     case fault_unopened:
         snprintf(out, (size_t)len, "It is there, but it does not open: check its owner and permissions.");
         break;
@@ -1406,6 +1413,10 @@ int read_plane_file(int p, const char* path, int mode)
     host_resolve_path(path, real, path_max);
     snprintf(inf_path, sizeof inf_path, "%s", real);
     set_inf_fault(fault_missing, real);
+    if (host_is_folder(real)) {
+        inf_fault.folder = 1;
+        return 0;
+    }
     long size;
     {
         std::ifstream probe(real, std::ios::in | std::ios::binary | std::ios::ate);

@@ -60,7 +60,7 @@ void  inf_wrong_version(const char* path);
 // (under scan_soft the scans after it fail too and change nothing here).
 // inf_open clears it; the notices that refuse a user's file say it in words.
 const int fault_none = 0;
-const int fault_missing = 1;          // no file by that name, or a path too long to open
+const int fault_missing = 1;          // no file by that name (a folder there too), or a path too long to open
 const int fault_unopened = 2;         // there, but it does not open
 const int fault_empty = 3;            // not a byte in it
 const int fault_header_cut = 4;       // it ends inside its header
@@ -75,6 +75,7 @@ struct file_fault {
     int version_found;                // fault_version: the file's, and the one asked for
     int version_read;
     int version_oldest;               // when not 0: the oldest of the versions read, up to version_read
+    int folder;                       // fault_missing: a folder stands at that name
     int line;                         // a text file's scan: the line, from 1; 0 in a binary file
     char word[32];                    // fault_word: what stands there, cut to 31 characters
     const char* field;                // a record line's field met there ("the runway's heading"), or null
@@ -242,13 +243,13 @@ const int plane_read_damaged = 0;     // it comes back as -1, for the caller's n
 const int plane_read_fatal = 1;       // it ends the program (plane_read_failed, or another version's alert)
 
 // Reads the aircraft file at path into pln[p] whole: 1 when read, 0 when
-// there is no such file, -1 when it cannot be taken (there but not opening,
-// empty, a header mark other than "i" or "a", another version, shorter than
-// header and record, a record readable in neither byte order), with
-// inf_fault saying which. pln[p] is unchanged unless 1 comes back. The image
-// comes in native byte order with every name terminated; the name fields
-// hold what the file stored. inf_path then names the file as found on the
-// disk (path itself when none is).
+// there is no such file (a folder by that name is none), -1 when it cannot
+// be taken (there but not opening, empty, a header mark other than "i" or
+// "a", another version, shorter than header and record, a record readable
+// in neither byte order), with inf_fault saying which. pln[p] is unchanged
+// unless 1 comes back. The image comes in native byte order with every name
+// terminated; the name fields hold what the file stored. inf_path then
+// names the file as found on the disk (path itself when none is).
 int read_plane_file(int p, const char* path, int mode);
 // 1 when the counts and codes of pln[p] that index the loader's arrays lie
 // within them: asi_units 1 or 2, numen 0..4, paneltype 1 or 2, instrument
@@ -264,12 +265,17 @@ void end_plane_names(planestruct& pl);
 // the whole file reached the disk, else 0 with the old file kept.
 int write_plane_file(int p, const char* path);
 
-// The fatal alert for a damaged aircraft file, with inf_fault's words; the
-// loader gives it too when the default aircraft, read whole, fails its checks.
+// The fatal alert for a damaged aircraft file, with inf_fault's words:
+// read_plane_file gives it in plane_read_fatal mode. The loader refuses the
+// default aircraft through plane_read_alert instead, which says how to have
+// the file written again.
 void plane_read_failed(const char* path);
 // The notice for an aircraft file a caller goes on without, after
-// read_plane_file's -1 (or a check of its own, with inf_fault set): the
-// Part's lines for a damaged file, or another version's, inf_fault's words,
+// read_plane_file's 0 or -1 (or a check of its own, with inf_fault set):
+// "An error occurred during read-in of the aircraft file..." for a damaged
+// file, "The following file is the wrong version for this version of
+// Volanto:" for another version, or "I could not open this aircraft file:"
+// for one that is not there or does not open; the path, inf_fault's words,
 // then instead, saying what the program does instead.
 void plane_read_notice(const char* path, const char* instead);
 // The same at any level: alert_fatal for a file that nothing stands in for,

@@ -86,6 +86,8 @@ int  host_copy_file_mode(const char* from, const char* to);
 // 1 when an entry of that name is there: a file, a folder, or a link, even
 // one to nothing.
 int  host_path_exists(const char* path);
+// 1 when path names a folder (or a link to one): no file can be read there.
+int  host_is_folder(const char* path);
 // 1 when both names are one entry on the disk (the same device and inode);
 // 0 when either is missing.
 int  host_same_file(const char* a, const char* b);

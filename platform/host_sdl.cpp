@@ -727,6 +727,12 @@ int host_path_exists(const char* path)
     return lstat(path, &st) == 0;
 }
 
+int host_is_folder(const char* path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 int host_same_file(const char* a, const char* b)
 {
     struct stat sa, sb;

@@ -390,10 +390,13 @@ static void place_user(float x, float y, float z, float psi, float speed)
 }
 
 // Codes 1501, 1502: the tow or drop aircraft into slot 1. 0 after the notice
-// when its file is missing or refused, slot 1 then as it was.
+// when its file is missing or refused, slot 1 then as it was; the notice
+// says that the start does not begin, and how to have the shipped file
+// written again.
 static int load_system_plane(int code)
 {
     const char* folder = code == place_glider_tow ? "Husky" : "B-52H Stratofortress";
+    const char* start = code == place_glider_tow ? "'Glider-Tow'" : "'B-52 Drop'";
     char file[64], path[path_max + 128];
     snprintf(file, sizeof file, "%s.acf", folder);
     snprintf(path, sizeof path, "%splanes/System Planes (don't move)/%s/%s", app_path, folder, file);
@@ -406,16 +409,19 @@ static int load_system_plane(int code)
     if (fits) {
         memcpy(pln[1].C_path, path, len + 1);
         snprintf(pln[1].C_file, sizeof pln[1].C_file, "%s", file);
+        plane_refusal_start(start);
+        if (load_plane(1)) return 1;
     }
-    if (fits && load_plane(1)) return 1;
 
     memcpy(pln[1].C_path, kept_path, sizeof kept_path);
     memcpy(pln[1].C_file, kept_file, sizeof kept_file);
     if (fits && load_refusal_told()) return 0;   // there, and the loader said why it cannot fly
+    char after[line_max];
+    snprintf(after, sizeof after,
+             "The %s does not start: the next build of the suite writes a shipped aircraft that is missing.", start);
     MACIBM_path_alert("I can't find one of the planes in the 'System Planes (don't move)' folder. "
                       "Make sure the following path exists:",
-                      path, "A shipped aircraft that is missing is written again by the next build of the suite.",
-                      alert_notice);
+                      path, after, alert_notice);
     return 0;
 }
 
@@ -441,8 +447,8 @@ static int choose_field_of_class(int code)
 // be loaded.
 static int ready_drop_plane(void)
 {
-    set.air_traffic_on = 1;
     if (!load_system_plane(place_drop)) return 0;
+    set.air_traffic_on = 1;   // it flies as traffic
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
                      "I highly recomend a glider built in Airwright for a drop from this high.",
@@ -457,8 +463,8 @@ static int ready_drop_plane(void)
 static int ready_tow_plane(void)
 {
     const float r = con.degtorad;
-    set.air_traffic_on = 1;
     if (!load_system_plane(place_glider_tow)) return 0;
+    set.air_traffic_on = 1;   // it flies as traffic
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
                      "I highly recomend a glider built in Airwright for this.",

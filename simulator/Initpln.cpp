@@ -136,14 +136,15 @@ float findspecwash(float a, float b, float c, float d)
 
 // ---- airfoil files -----------------------------------------------------------
 
-// The notice for an airfoil that cannot be flown: the file, the part that
-// uses it, what is wrong (why: the fault in words, or the values' own
-// sentence), then what flies instead. 0, for grabafoil to give.
-static int foil_refused(const char* before, const char* path, const char* why, int part, int p)
+// The notice for an airfoil that cannot be flown: the part that uses it
+// beside the first line, the file, then what is wrong (the fault in words,
+// or the values' own sentence), how to mend it and what flies instead. 0,
+// for grabafoil to give.
+static int foil_refused(const char* before, const char* path, const char* words, const char* advice, int part, int p)
 {
-    char after[2 * line_max];
-    snprintf(after, sizeof after, "The file is used by the: %s.%s%s", part_name(part, p), why[0] ? " " : "", why);
-    refuse_plane_file(before, path, after, p);
+    char first[2 * line_max];
+    snprintf(first, sizeof first, "The file below is used by the: %s. %s", part_name(part, p), before);
+    refuse_plane_file(first, path, words, advice, p);
     return 0;
 }
 
@@ -157,15 +158,15 @@ static int foil_unreadable(const char* path, int part, int p)
                                                  : "An airfoil file is corrupted! The name of the airfoil is:";
     char words[line_max] = "";
     if (kind != fault_missing) inf_fault_words(words, sizeof words, "an airfoil file");
-    return foil_refused(before, path, words, part, p);
+    return foil_refused(before, path, words, "", part, p);
 }
 
-static int foil_unusable(const char* path, const char* why, int part, int p)
+static const char* const correct_foil = "Correct it in 'Foilwright'.";
+
+static int foil_unusable(const char* path, const char* why, const char* advice, int part, int p)
 {
     set_inf_fault(fault_values, path);
-    char words[line_max];
-    snprintf(words, sizeof words, "Correct it in 'Foilwright'. %s", why);
-    return foil_refused("The following airfoil is unusable:", path, words, part, p);
+    return foil_refused("The following airfoil is unusable:", path, why, advice, part, p);
 }
 
 // The numbers are read softly: a file cut short or holding a word where a
@@ -255,16 +256,17 @@ int grabafoil(const char* name, int part, int tip, int high_re, float* almax_out
     for (int j = 0; j < afl_lift_rows; j++) {
         float pos = a.clpos[part][tip][high_re][j], neg = a.clneg[part][tip][high_re][j];
         if (!(pos >= -2.0f && pos <= 2.0f) || !(neg >= -2.0f && neg <= 2.0f))
-            return foil_unusable(path, "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!",
-                                 part, p);
+            return foil_unusable(path, "This foil has absurd lift values!",
+                                 "Correct it in 'Foilwright'. Try re-saving the foil in Foilwright if needed!", part,
+                                 p);
     }
     for (int i = 0; i < afl_drag_rows; i++)
         if (!(a.cdpos[part][tip][high_re][i] >= 0.0f) || !(a.cdneg[part][tip][high_re][i] >= 0.0f))
-            return foil_unusable(path, "This foil has drag less than zero!", part, p);
+            return foil_unusable(path, "This foil has drag less than zero!", correct_foil, part, p);
     // The zero-lift angle divides by the lift slope.
     float slope = a.clM[part][tip][high_re];
     if (slope == 0.0f || !std::isfinite(slope))
-        return foil_unusable(path, "This foil has no lift slope in its linear range!", part, p);
+        return foil_unusable(path, "This foil has no lift slope in its linear range!", correct_foil, part, p);
     a.al_zl[part][tip][high_re] = -a.clB[part][tip][high_re] / slope;
     return 1;
 }
@@ -854,6 +856,8 @@ struct loader_run_state {
     int flies[2] = {0, 0};       // slot p holds an aircraft that flies
     int building_default = 0;    // the default aircraft is being built for slot 0
     int told = 0;                // the last load_plane that gave 0 said why in a notice
+    char start[32] = "";         // the start whose shipped aircraft slot 1 is loading, or ""
+    char instead[line_max] = ""; // what plane_refusal_instead last composed
 };
 static loader_run_state loader_run;
 
@@ -861,35 +865,50 @@ void clear_loader_run_state(void) { loader_run = loader_run_state(); }
 
 int load_refusal_told(void) { return loader_run.told; }
 
-static const char* const flies_default = "I will load the default Cessna 172 instead.";
-static const char* const keeps_aircraft = "The aircraft you had stays.";
-// The build writes a shipped file again only where it is missing.
-static const char* const restore_file =
-    "Nothing stands in for the default Cessna 172: move this file away, then build the suite again.";
-static const char* const restore_aircraft =
-    "Nothing stands in for the default Cessna 172: move its file away, then build the suite again.";
-static const char* const restore_missing =
-    "Nothing stands in for the default Cessna 172: the next build of the suite writes it again.";
-
-const char* plane_refusal_instead(int p, int names_file, int* level)
+void plane_refusal_start(const char* start)
 {
-    *level = alert_notice;
-    if (p != 0) return "";
-    if (loader_run.building_default) {
-        *level = alert_fatal;
-        return names_file ? restore_file : restore_aircraft;
-    }
-    return loader_run.flies[0] ? keeps_aircraft : flies_default;
+    snprintf(loader_run.start, sizeof loader_run.start, "%s", start ? start : "");
 }
 
-void refuse_plane_file(const char* before, const char* path, const char* after, int p)
+static const char* const flies_default = "I will load the default Cessna 172 instead.";
+static const char* const keeps_aircraft = "The aircraft you had stays.";
+
+int plane_refusal_restores(int p)
+{
+    return p == 0 ? loader_run.building_default : loader_run.start[0] != 0;
+}
+
+const char* plane_refusal_instead(int p, int about, int* level)
+{
+    *level = alert_notice;
+    if (!plane_refusal_restores(p)) return p != 0 ? "" : loader_run.flies[0] ? keeps_aircraft : flies_default;
+    // The build writes a shipped file only where none is: one it cannot
+    // read must be moved away first.
+    const char* restore = about == refusal_of_missing_file ? "the next build of the suite writes it again."
+                          : about == refusal_of_file       ? "move this file away, then build the suite again."
+                                                           : "move its file away, then build the suite again.";
+    if (p == 0) {
+        *level = alert_fatal;
+        snprintf(loader_run.instead, sizeof loader_run.instead, "Nothing stands in for the default Cessna 172: %s",
+                 restore);
+    } else {
+        snprintf(loader_run.instead, sizeof loader_run.instead, "The %s does not start: %s", loader_run.start,
+                 restore);
+    }
+    return loader_run.instead;
+}
+
+void refuse_plane_file(const char* before, const char* path, const char* words, const char* advice, int p)
 {
     int level;
-    const char* instead = plane_refusal_instead(p, 1, &level);
-    // A shipped file that is not there needs no moving away.
-    if (level == alert_fatal && inf_fault.kind == fault_missing) instead = restore_missing;
-    char line[3 * line_max];
-    snprintf(line, sizeof line, "%s%s%s", after, after[0] && instead[0] ? " " : "", instead);
+    const char* instead =
+        plane_refusal_instead(p, inf_fault.kind == fault_missing ? refusal_of_missing_file : refusal_of_file, &level);
+    // A shipped file is not mended but written again: how stands in the
+    // advice's place.
+    if (plane_refusal_restores(p)) advice = "";
+    char line[3 * line_max] = "";
+    for (const char* text : {words, advice, instead})
+        if (text[0]) snprintf(line + strlen(line), sizeof line - strlen(line), "%s%s", line[0] ? " " : "", text);
     MACIBM_path_alert(before, path, line, level);
 }
 
@@ -978,7 +997,7 @@ static int build_plane(int p, const char* file, const char* given_path)
     int got = read_plane_in_si(p, given_path);
     if (got == -1) {
         int level;
-        const char* instead = plane_refusal_instead(p, 1, &level);
+        const char* instead = plane_refusal_instead(p, refusal_of_file, &level);
         plane_read_alert(inf_path, instead, level);   // by its name on the disk
     }
     if (got != 1) return got;
@@ -1021,8 +1040,9 @@ static int build_plane(int p, const char* file, const char* given_path)
 }
 
 // The default aircraft into slot 0, with nothing to stand in for it: a
-// missing or refused default ends the program.
-static void build_default_plane(const char* wanted)
+// missing or refused default ends the program. The user's aircraft was not
+// there, or was there (refused set) and could not fly.
+static void build_default_plane(const char* wanted, int refused)
 {
     char path[sizeof pln[0].C_path];
     size_t wanted_len = strlen(wanted);
@@ -1033,7 +1053,10 @@ static void build_default_plane(const char* wanted)
     int got = fits ? build_plane(0, default_plane_file, path) : 0;
     loader_run.building_default = 0;
     if (got == 0)
-        MACIBM_path_alert("I could not find the plane you last flew, and I could also not find the following:", wanted,
+        MACIBM_path_alert(refused
+                              ? "I could not load the plane you last flew, and I could also not find the following:"
+                              : "I could not find the plane you last flew, and I could also not find the following:",
+                          wanted,
                           "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
                           "The next build of the suite writes it again if it is missing.",
                           alert_fatal);
@@ -1054,6 +1077,7 @@ int load_plane(int p)
     // default named by the preferences is built as the default at once.
     const int at_start = p == 0 && !loader_run.flies[0];
     int got = at_start && !strcmp(path, wanted) ? 0 : build_plane(p, file, path);
+    loader_run.start[0] = 0;   // named for this load alone
     if (got != 1) {
         put_slot_back(p);
         if (!at_start) {
@@ -1062,7 +1086,7 @@ int load_plane(int p)
             loader_run.told = got == -1 || p == 0;
             return 0;
         }
-        build_default_plane(wanted);
+        build_default_plane(wanted, got == -1);
     }
     loader_run.flies[p] = 1;
     stop_engine_and_windrain();

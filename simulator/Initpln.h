@@ -99,15 +99,28 @@ int  load_refusal_told(void);
 int  finish_plane(int p);
 
 // The notice refusing slot p's aircraft for a file it needs: before, the
-// file (path, as found on the disk), after, then what flies instead. The
-// default aircraft has nothing to stand in for it: there the alert is fatal
-// and says how to have the file written again.
-void refuse_plane_file(const char* before, const char* path, const char* after, int p);
+// file (path, as found on the disk), then what is wrong (words), how to mend
+// it (advice) and what flies instead. A shipped aircraft that nothing
+// stands in for (plane_refusal_restores) is not mended but written again:
+// its notice says how in the advice's place, and for the default aircraft
+// the alert is fatal.
+void refuse_plane_file(const char* before, const char* path, const char* words, const char* advice, int p);
+// What a refusal of slot p's aircraft is about, for what the notice says.
+const int refusal_of_design = 0;          // its design breaks a rule
+const int refusal_of_file = 1;            // a file it needs, named in the notice, cannot be read
+const int refusal_of_missing_file = 2;    // a file it needs is not there
 // What a notice refusing slot p's aircraft says last: what flies instead,
-// with *level alert_notice; for the default aircraft, how to restore the
-// file (named in the notice when names_file is set, else the aircraft's
-// own), with *level alert_fatal.
-const char* plane_refusal_instead(int p, int names_file, int* level);
+// with *level alert_notice; for a shipped aircraft nothing stands in for,
+// how to have the file written again (the default's with *level
+// alert_fatal, a start's saying that the start does not begin).
+const char* plane_refusal_instead(int p, int about, int* level);
+// 1 while slot p is loading a shipped aircraft that nothing stands in for:
+// the default aircraft, or the aircraft of a start (plane_refusal_start).
+int  plane_refusal_restores(int p);
+// A start that loads its shipped aircraft into slot 1 names itself first
+// ("'Glider-Tow'"): that load's refusal then says that the start does not
+// begin, and how to have the file written again. load_plane forgets it.
+void plane_refusal_start(const char* start);
 
 // What the loader keeps for the run: which slots hold an aircraft that
 // flies, and whether the last refusal was told. Cleared at each start.

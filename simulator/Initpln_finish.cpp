@@ -279,7 +279,7 @@ static int flaps_refused(const char* path, int p)
     if (kind == fault_missing) {
         refuse_plane_file("The flap file that is required by the aircraft you are attempting to fly could not be found. "
                           "The name of the missing flap file is: ",
-                          path, "Make sure the missing flap file is in the 'flaps' folder.", p);
+                          path, "", "Make sure the missing flap file is in the 'flaps' folder.", p);
         return 0;
     }
     const char* before =
@@ -288,12 +288,13 @@ static int flaps_refused(const char* path, int p)
             ? "The following file is the wrong version for this version of Volanto:"
             : "An error occurred during read-in of the flaps file. "
               "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ";
-    char after[2 * line_max];
-    inf_fault_words(after, line_max, "a flaps file");
-    if (kind != fault_unopened && kind != fault_version)
-        snprintf(after + strlen(after), sizeof after - strlen(after), "%s",
-                 " Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.");
-    refuse_plane_file(before, path, after, p);
+    char words[line_max];
+    inf_fault_words(words, sizeof words, "a flaps file");
+    // Saving it again mends what it holds, not its permissions or its version.
+    const char* advice = kind != fault_unopened && kind != fault_version
+                             ? "Re-generate it by opening it in 'Foilwright' and saving it."
+                             : "";
+    refuse_plane_file(before, path, words, advice, p);
     return 0;
 }
 
@@ -676,18 +677,19 @@ static void add_to_notice(design_notice& n, const char* text, int path)
 }
 
 // The first rule broken, in its own words, where in Airwright to set it,
-// how many more rules the design breaks, and what flies instead. The
-// default aircraft is not mended in Airwright but written again: its
-// notice says how, in the room the screen and field would take.
+// how many more rules the design breaks, and what flies instead. A shipped
+// aircraft nothing stands in for (the default, a start's) is not mended in
+// Airwright but written again: its notice says how, in the room the screen
+// and field would take.
 static void refuse_design(const design_rule& r, int more, int p)
 {
     int level;
-    const char* instead = plane_refusal_instead(p, 0, &level);
+    const char* instead = plane_refusal_instead(p, refusal_of_design, &level);
     design_notice n = {};
     for (const char* line : r.lines)
         if (!line) add_to_notice(n, pln[p].C_path, 1);
         else if (line[0]) add_to_notice(n, line, 0);
-    if (r.where && level != alert_fatal) add_to_notice(n, r.where, 0);
+    if (r.where && !plane_refusal_restores(p)) add_to_notice(n, r.where, 0);
     char last[line_max] = "";
     if (more > 0)
         snprintf(last, sizeof last, "It breaks %d more rule%s, listed in Error.out.%s", more, more > 1 ? "s" : "",
@@ -813,6 +815,10 @@ static int check_design(int p)
     snprintf(at_manifold, sizeof at_manifold, "In Airwright's Standard menu: '%s', its 'manifold pressure'.", engines);
     snprintf(at_rpm, sizeof at_rpm, "In Airwright's Standard menu: '%s', its 'max' and 'idle' rpm.", engines);
     snprintf(at_power, sizeof at_power, "In Airwright's Standard menu: '%s', its 'max power, sea level'.", engines);
+    char go_to_rpm[line_max];
+    snprintf(go_to_rpm, sizeof go_to_rpm,
+             "That is not possible. Go back into Airwright, select the '%s' screen, and enter the engine rpm data.",
+             engines);
     // Told with the Airwright screen (its Standard menu's item) and field
     // that set the radius.
     const int bare = prop_without_radius(p);
@@ -892,7 +898,8 @@ static int check_design(int p)
          {alert_fatal,
           {"This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
            "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
-           "...or check the aircraft as being NON-VECTORED THRUST in Foilwright, 'engines' menu."},
+           "...or set the aircraft as being NON-VECTORED THRUST in Airwright: the Expert menu's 'VTOL Controls', its "
+           "'thrust vectoring'."},
           at_cyclic}},
         {a.vectEQ && makes_thrust(a) && (a.puffL == 0.0f || a.puffM == 0.0f),
          {alert_fatal,
@@ -916,8 +923,7 @@ static int check_design(int p)
         {a.vectEQ && canted_engine(a),
          {alert_fatal,
           {"This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
-           "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Airwright.",
-           "Call customer support if niether of these options is feasible.", ""},
+           "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Airwright.", "", ""},
           at_cant}},
         {a.vectEQ && has_variable_sweep(a),
          {alert_fatal,
@@ -949,7 +955,7 @@ static int check_design(int p)
          {alert_fatal,
           {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
            in_question, nullptr,
-           "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data."},
+           go_to_rpm},
           at_rpm}},
         {turns_propellers(a) && a.pmax < 1.0f,
          {alert_fatal,
@@ -1000,6 +1006,9 @@ static int check_design(int p)
         refuse_design(*first, more, p);
         return 0;
     }
+    // Told once, of the user's aircraft: the start loads slot 1 as a copy of
+    // slot 0, and a tow or drop aircraft is the system's own.
+    if (p != 0) return 1;
     for (auto& r : rules)
         if (r.fails) show_rule(r.rule, p);
     return 1;

@@ -38,10 +38,12 @@ struct replay_entry {
     float theta, psi, phi;       // degrees
 };
 
+struct plane_names;
 struct menu_run_state {
     int quitting = 0;            // Quit is under way: a second close request ends its notice
     int prefs_reset = 0;         // the preferences were disabled: nothing saves them again
     replay_entry replay = {};
+    const plane_names* flown = nullptr;   // while a chosen aircraft loads: the names of the one that flies
 };
 static menu_run_state menu_run;
 
@@ -291,7 +293,10 @@ static void open_aircraft(void)
     plane_names flown;
     keep_plane_names(flown);
     if (!menu_call.MACIBM_opensave(win_open, kind_aircraft, pln[0].C_file, pln[0].C_path)) return;
-    if (menu_call.load_plane(0)) menu_call.set_fltvars(place_runway, place_on_runway);
+    menu_run.flown = &flown;
+    int loaded = menu_call.load_plane(0);
+    menu_run.flown = nullptr;
+    if (loaded) menu_call.set_fltvars(place_runway, place_on_runway);
     else put_plane_names_back(flown);
     open_window(win_main);
 }
@@ -317,12 +322,18 @@ static void load_situation(void)
     if (!menu_call.MACIBM_opensave(win_open, kind_situation, name, path)) return;
     plane_names flown;
     keep_plane_names(flown);
-    if (!grab_prefs(path, kind_situation, 1)) return;
+    menu_run.flown = &flown;
+    if (!grab_prefs(path, kind_situation, 1)) {
+        menu_run.flown = nullptr;
+        return;
+    }
     situation_plane_path();
     menu_call.load_region(region_full_load);
     // The situation is taken whatever becomes of its aircraft; a refused
     // one leaves the aircraft flown.
-    if (!menu_call.load_plane(0)) put_plane_names_back(flown);
+    int loaded = menu_call.load_plane(0);
+    menu_run.flown = nullptr;
+    if (!loaded) put_plane_names_back(flown);
     menu_call.set_fltvars(place_situation, 0);
     open_window(win_main);
 }
@@ -442,6 +453,18 @@ int write_logbook(const char* path)
 // until then no flight has been placed, so there is no airport for the next
 // start to come back to. Quit ends the program even when a file could not
 // be written: the writer has said so, and the old file is whole.
+// A close request while an aircraft chosen by a command loads (its
+// notice up): that aircraft does not fly yet, and may never. The
+// preferences name the one that flies.
+static void save_prefs_of_flown_aircraft(void)
+{
+    plane_names loading;
+    keep_plane_names(loading);
+    if (menu_run.flown) put_plane_names_back(*menu_run.flown);
+    dump_prefs(prf_path, kind_text);
+    put_plane_names_back(loading);
+}
+
 static void quit_simulator(void)
 {
     if (menu_run.quitting || menu_run.prefs_reset) {
@@ -451,7 +474,7 @@ static void quit_simulator(void)
         return;
     }
     menu_run.quitting = 1;
-    if (apt_lcl_max > -1) dump_prefs(prf_path, kind_text);
+    if (apt_lcl_max > -1) save_prefs_of_flown_aircraft();
     if (msc.logbook_on) {
         char total[line_max], night[line_max], instrument[line_max];
         logged_line(total, sizeof total, "Total time logged: ", msc.logged_time);

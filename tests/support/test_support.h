@@ -82,6 +82,39 @@ inline std::string lines_left_out_log(const std::string& path, const std::vector
     if (n > 1) after += " Error.out lists every line left out.";
     return listed + path_alert_lines(before, path, after);
 }
+// Rows the alert box wraps a line into: 63 characters a row, a word that
+// would pass a row's end going on the next, a word longer than a row (a
+// path) cut at its end. A line keeps to 3 rows, or it runs into the next.
+inline int wrapped_rows(const std::string& line)
+{
+    const size_t row = 63;
+    int rows = 1;
+    size_t col = 0;
+    for (size_t at = 0; at < line.size();) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        size_t word = end - at;
+        if (col > 0 && col + word > row) {
+            rows++;
+            col = 0;
+        }
+        if (col == 0 && word > row) {
+            rows += (int)((word - 1) / row);
+            word %= row;
+        }
+        col += word + 1;
+        at = end + 1;
+    }
+    return rows;
+}
+// The first of the lines of text (alerts as Error.out holds them) that runs
+// past 3 rows in the alert box, or "" when each fits.
+inline std::string line_past_alert_box(const std::string& text)
+{
+    for (const std::string& line : lines_of(text))
+        if (wrapped_rows(line) > 3) return line;
+    return "";
+}
 // The same alert's text in the system message box (no window yet).
 inline std::string path_alert_box(const std::string& before, const std::string& path, const std::string& after)
 {

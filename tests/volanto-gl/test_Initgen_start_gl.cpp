@@ -177,9 +177,9 @@ TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunc
                                      here + "Old.acf",
                                      std::string("It is version 45; Volanto reads version 46. ") + falls_back)},
         {"Foilless.acf",
-         path_alert_lines("An airfoil file could not be found! The name of the airfoil is:",
-                          std::string(PROGRAM_DIR) + "airfoils/Gone.afl",
-                          std::string("The file is used by the: left wing 1. ") + falls_back)},
+         path_alert_lines("The file below is used by the: left wing 1. An airfoil file could not be found! The name "
+                          "of the airfoil is:",
+                          std::string(PROGRAM_DIR) + "airfoils/Gone.afl", falls_back)},
         {"Vno.acf",
          "You entered a Vno of zero!\nYou need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
          "and enter its 'Vno (max in rough air)'.\n\n\n"
@@ -207,6 +207,28 @@ TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunc
             MACIBM_finishup();
         }
     }
+}
+
+// A design that sits steeply on the ground flies, told once at each start:
+// slot 1, loaded as a copy of the user's aircraft, says nothing of it.
+TEST(SimulatorStartGl, ASteepDesignIsToldOnceAtTheStart)
+{
+    const std::string path = test_scratch_folder() + std::string("Steep.acf");
+    plane_variant("Steep.acf", [](planestruct& a) { a.ngearY = a.mgearY + 6; });
+    write_prefs([&] {
+        snprintf(pln[0].C_file, sizeof pln[0].C_file, "Steep.acf");
+        snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", path.c_str());
+    });
+    reset_suite_state();
+    gdone = 0;
+    start_answering_notices();
+    EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(error_out(), "This thing sits on the ground with an excessive attitute.\n"
+                           "Check up on the landing gear locations and heights in Airwright.\n\n"
+                           "I will let you go flying, but you may encounter problems on the ground.\n" +
+                               joystick_notice);
+    for (int p = 0; p < 2; p++) EXPECT_STREQ(pln[p].C_file, "Steep.acf") << p;
+    MACIBM_finishup();
 }
 
 // Closes the window, which quits as the Quit item does: the preferences

@@ -68,6 +68,36 @@ TEST(MenuBarGl, ACloseRequestTellsTheLoggedTimeAndWritesTheLog)
     }
 }
 
+// A close request while the notice refusing an aircraft chosen by File >
+// Open is up quits at once: the preferences it saves name the aircraft
+// that flies, not the one refused.
+TEST(MenuBarGl, ACloseRequestDuringARefusalSavesTheAircraftThatFlies)
+{
+    start_on_shipped_data();
+    const std::string flown_file = pln[0].C_file, flown_path = pln[0].C_path;
+    write_file(std::string(test_scratch_folder()) + "Refused.acf", "");
+    const menu_calls real = menu_call;
+    menu_call.MACIBM_opensave = [](int, int, char* name, char* path) {
+        snprintf(name, path_max, "Refused.acf");
+        snprintf(path, path_max, "%sRefused.acf", test_scratch_folder());
+        return 1;
+    };
+    int boxes = host_test_message_box_count();
+    host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
+    APPLICATION_handlemenu(item_open_aircraft);
+    menu_call = real;
+    EXPECT_EQ(gdone, 1);
+    EXPECT_EQ(host_test_message_box_count(), boxes) << "the notice showed in the window";
+    EXPECT_NE(error_out().find(std::string(test_scratch_folder()) + "Refused.acf\nIt is empty."), std::string::npos);
+    std::vector<std::string> prefs = lines_of(read_file(prf_path));
+    ASSERT_GT(prefs.size(), 3u);
+    EXPECT_EQ(prefs[2], flown_file);
+    EXPECT_EQ(prefs[3], flown_path);
+    // The names are the aircraft's that flies once the command is done too.
+    EXPECT_STREQ(pln[0].C_file, flown_file.c_str());
+    MACIBM_finishup();
+}
+
 // Every window of the menus, on the black screen: its frame and title bar
 // drawn, the screen beside it black; closed by the left close box, the
 // right one or a key, in turn.

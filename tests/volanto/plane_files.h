@@ -33,9 +33,18 @@ inline const char* const keeps_aircraft = "The aircraft you had stays.";
 // What the fatal alert says of a file of the default aircraft.
 inline const char* const restore_file =
     "Nothing stands in for the default Cessna 172: move this file away, then build the suite again.";
+// What it says of a shipped file of the default aircraft that is not there.
+inline const char* const restore_missing =
+    "Nothing stands in for the default Cessna 172: the next build of the suite writes it again.";
 // What the notices say of a file that is no aircraft, and of one whose values are not an aircraft's.
 inline const char* const not_an_aircraft = "It is not an aircraft file: its header is not the header of one.";
 inline const char* const values_damaged = "It holds values no such file holds: it is damaged.";
+
+// A system plane's file in the program folder given (ending in '/').
+inline std::string system_plane_path(const std::string& program_folder, const char* name)
+{
+    return program_folder + "planes/System Planes (don't move)/" + name + "/" + name + ".acf";
+}
 
 // Loads path into slot p as the program does, the caller naming the file.
 inline int load_named(int p, const std::string& path = shipped, const char* file = default_plane_file)
@@ -70,10 +79,11 @@ inline std::string plane_report(void)
     return read_file("Volanto.out");
 }
 
-// Everything loading slot 0 writes before it knows the aircraft can fly:
-// the slot, its airfoils, the panel layout with the lever and gauge
-// columns, the stall speed and the broken-wing flag. A refused load must
-// leave all of it as it was, byte for byte.
+// Every record the flight keeps: both slots and their airfoils, the panel
+// layout with the lever and gauge columns, and the flight's, the
+// miscellaneous, settings, navigation, atmosphere, environment, autopilot
+// and reliability records. A refused load must leave all of it as it was,
+// byte for byte, whatever loading wrote on the way.
 struct flown_region {
     const char* name;
     const void* at;
@@ -82,11 +92,13 @@ struct flown_region {
 
 inline std::vector<flown_region> flown_regions(void)
 {
-    return {{"pln[0]", &pln[0], sizeof pln[0]}, {"afl[0]", &afl[0], sizeof afl[0]}, {"ins", &ins, sizeof ins},
-            {"thro_x", thro_x, sizeof thro_x},   {"prop_x", prop_x, sizeof prop_x},  {"mixt_x", mixt_x, sizeof mixt_x},
-            {"en_x", en_x, sizeof en_x},         {"en_y", en_y, sizeof en_y},        {"osh", &osh, sizeof osh},
-            {"msc.vstall", &msc.vstall, sizeof msc.vstall},
-            {"flt.redline_busted", &flt.redline_busted, sizeof flt.redline_busted}};
+    return {{"pln[0]", &pln[0], sizeof pln[0]}, {"pln[1]", &pln[1], sizeof pln[1]}, {"afl[0]", &afl[0], sizeof afl[0]},
+            {"afl[1]", &afl[1], sizeof afl[1]}, {"ins", &ins, sizeof ins},          {"thro_x", thro_x, sizeof thro_x},
+            {"prop_x", prop_x, sizeof prop_x},   {"mixt_x", mixt_x, sizeof mixt_x},  {"en_x", en_x, sizeof en_x},
+            {"en_y", en_y, sizeof en_y},         {"osh", &osh, sizeof osh},          {"flt", &flt, sizeof flt},
+            {"msc", &msc, sizeof msc},           {"set", &set, sizeof set},          {"nav", &nav, sizeof nav},
+            {"atm", &atm, sizeof atm},           {"env", &env, sizeof env},          {"ott", &ott, sizeof ott},
+            {"rel", &rel, sizeof rel}};
 }
 
 // Their bytes now, region by region.

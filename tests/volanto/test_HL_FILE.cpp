@@ -160,12 +160,13 @@ TEST(Header, ARefusedFileIsToldForWhatIsWrongWithIt)
 {
     const struct {
         const char* what;
-        std::string body;       // "-": no file at all
+        std::string body;       // "-": no file at all; "/": a folder by that name
         int kind;
         int fault;
         const char* words;
     } files[] = {
         {"no file", "-", 209, fault_missing, "It is not there."},
+        {"a folder", "/", 209, fault_missing, "It is a folder, not a file."},
         {"empty", "", 209, fault_empty, "It is empty."},
         {"a text mark alone", "I\n", 209, fault_header_cut, "It is cut short inside its header."},
         {"cut before the version line ends", "I\n7", 209, fault_header_cut, "It is cut short inside its header."},
@@ -180,11 +181,13 @@ TEST(Header, ARefusedFileIsToldForWhatIsWrongWithIt)
     std::string path = at("Part.FLP");
     for (const auto& f : files) {
         std::filesystem::remove(path);
-        if (f.body != "-") write_file(path, f.body);
+        if (f.body == "/") std::filesystem::create_directory(path);
+        else if (f.body != "-") write_file(path, f.body);
         int boxes = host_test_message_box_count();
         EXPECT_EQ(inf_open(at("part.flp").c_str(), f.kind, 7, 0), 0) << f.what;
         EXPECT_EQ(host_test_message_box_count(), boxes) << f.what;
         EXPECT_EQ(inf_fault.kind, f.fault) << f.what;
+        EXPECT_EQ(inf_found, f.fault == fault_missing ? 0 : 1) << f.what;
         // Named as found on the disk.
         if (f.body != "-") {
             EXPECT_STREQ(inf_fault.path, path.c_str()) << f.what;
@@ -192,7 +195,9 @@ TEST(Header, ARefusedFileIsToldForWhatIsWrongWithIt)
         char words[line_max];
         inf_fault_words(words, sizeof words, "a flaps file");
         EXPECT_STREQ(words, f.words) << f.what;
-        if (f.body != "-") {
+        if (f.body == "/") {
+            EXPECT_TRUE(std::filesystem::is_directory(path)) << f.what;
+        } else if (f.body != "-") {
             EXPECT_EQ(read_file(path), f.body) << f.what;
         }
     }

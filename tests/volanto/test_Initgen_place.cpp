@@ -417,11 +417,14 @@ TEST_F(Placement, FieldStartsFindTheNearestRunwayOfTheirClass)
 }
 
 // The tow plane waits on the runway 20 m ahead of the glider; the drop
-// aircraft carries its gear up. A missing system plane changes nothing.
+// aircraft carries its gear up. A system plane that is missing or refused
+// changes nothing, the air traffic switch included: its notice says that
+// the start does not begin, and how to have the shipped file written again.
 TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
 {
     pln[0].entype = engine_none;   // a glider: no notice
     int boxes = host_test_message_box_count();
+    set.air_traffic_on = 0;
     set_fltvars(place_glider_tow, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes);
     EXPECT_STREQ(pln[1].C_file, "Husky.acf");
@@ -440,6 +443,7 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
 
     // A powered aircraft is told, then towed all the same; the drop clears the tow.
     pln[0].entype = engine_carbureted;
+    set.air_traffic_on = 0;
     set_fltvars(place_drop, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     EXPECT_EQ(first_line_of_last_box(), "You should be flying a glider for this.");
@@ -448,35 +452,68 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
     EXPECT_EQ(set.drop_on, 1);
     EXPECT_EQ(set.tow_hold, 0);
+    EXPECT_EQ(set.air_traffic_on, 1);
     for (int k = 0; k < 3; k++) EXPECT_EQ(pln[1].gear_stat[k], 0);
 
-    snprintf(app_path, path_max, "%s", test_scratch_folder());
-    float x = (float)flt.pos_x[0];
-    set_fltvars(place_glider_tow, 0);
-    EXPECT_EQ(host_test_message_box_count(), boxes + 2);
-    EXPECT_EQ(host_test_last_message_box(),
-              path_alert_box("I can't find one of the planes in the 'System Planes (don't move)' folder. "
-                             "Make sure the following path exists:",
-                             std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf",
-                             "A shipped aircraft that is missing is written again by the next build of the suite."));
-    EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
-    EXPECT_EQ(set.tow_hold, 0);
-    EXPECT_EQ(set.drop_on, 1) << "still under the drop aircraft, which is still there";
-    EXPECT_EQ(flt.pos_x[0], x);
-
-    // One that is there but cannot be flown is told by the loader alone.
-    const std::string husky = std::string(test_scratch_folder()) + "planes/System Planes (don't move)/Husky/Husky.acf";
+    const std::string here = test_scratch_folder();
+    const std::string shipped_husky = system_plane_path(PROGRAM_DIR, "Husky");
+    snprintf(app_path, path_max, "%s", here.c_str());
+    const std::string husky = system_plane_path(here, "Husky");
+    const std::string bomber = system_plane_path(here, "B-52H Stratofortress");
     std::filesystem::create_directories(husky.substr(0, husky.rfind('/')));
-    write_file(husky, "");
-    set_fltvars(place_glider_tow, 0);
-    EXPECT_EQ(host_test_message_box_count(), boxes + 3);
-    EXPECT_EQ(host_test_last_message_box(),
-              path_alert_box("An error occurred during read-in of the aircraft file. "
-                             "Either the file has been corrupted, or it is not really an aircraft file.",
-                             husky, "It is empty."));
-    EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
-    EXPECT_EQ(set.tow_hold, 0);
-    EXPECT_EQ(flt.pos_x[0], x);
+    std::filesystem::create_directories(bomber.substr(0, bomber.rfind('/')));
+    write_file(bomber, "");
+    ASSERT_EQ(read_plane_file(1, shipped_husky.c_str(), plane_read_fatal), 1);
+    pln[1].Vno = 0;
+    const std::string unflyable = here + "Unflyable.acf";
+    ASSERT_EQ(write_plane_file(1, unflyable.c_str()), 1);
+    ASSERT_EQ(load_named(1, system_plane_path(PROGRAM_DIR, "B-52H Stratofortress"), "B-52H Stratofortress.acf"), 1);
+    const char* const damaged = "An error occurred during read-in of the aircraft file. "
+                                "Either the file has been corrupted, or it is not really an aircraft file.";
+    const struct {
+        const char* what;
+        int code;
+        std::string file;   // the Husky's bytes, "-" for none
+        std::string box;
+    } refused[] = {
+        {"the tow plane not there", place_glider_tow, "-",
+         path_alert_box("I can't find one of the planes in the 'System Planes (don't move)' folder. "
+                        "Make sure the following path exists:",
+                        husky,
+                        "The 'Glider-Tow' does not start: the next build of the suite writes a shipped aircraft that "
+                        "is missing.")},
+        {"the tow plane empty", place_glider_tow, "",
+         path_alert_box(damaged, husky,
+                        "It is empty. The 'Glider-Tow' does not start: move this file away, then build the suite "
+                        "again.")},
+        // Its design is not mended in Airwright, but written again.
+        {"the tow plane with a Vno of 0", place_glider_tow, read_file(unflyable),
+         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
+         "and enter its 'Vno (max in rough air)'.\n\nThe 'Glider-Tow' does not start: move its file away, then "
+         "build the suite again.\n\n\n\n"},
+        {"the drop aircraft empty", place_drop, "-",
+         path_alert_box(damaged, bomber,
+                        "It is empty. The 'B-52 Drop' does not start: move this file away, then build the suite "
+                        "again.")},
+    };
+    for (auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(husky);
+        if (c.file != "-") write_file(husky, c.file);
+        float x = (float)flt.pos_x[0];
+        set.air_traffic_on = 0;
+        set.drop_on = 1;
+        const int before = host_test_message_box_count();
+        set_fltvars(c.code, 0);
+        EXPECT_EQ(host_test_message_box_count(), before + 1);
+        EXPECT_EQ(host_test_last_message_box(), c.box);
+        EXPECT_EQ(line_past_alert_box(error_out()), "");
+        EXPECT_STREQ(pln[1].C_file, "B-52H Stratofortress.acf");
+        EXPECT_EQ(set.tow_hold, 0);
+        EXPECT_EQ(set.drop_on, 1) << "still under the drop aircraft, which is still there";
+        EXPECT_EQ(set.air_traffic_on, 0);
+        EXPECT_EQ(flt.pos_x[0], x);
+    }
 }
 
 // The new flight keeps where all twelve aircraft are (in single precision)

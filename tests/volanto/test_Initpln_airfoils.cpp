@@ -191,7 +191,9 @@ TEST_F(Airfoils, BadFilesAreRefusedWithTheirNotice)
     auto word_at = [](int line, const char* word) {
         return "Line " + std::to_string(line) + " holds '" + word + "' where a number belongs.";
     };
-    const std::string unusable = "Correct it in 'Foilwright'. ";
+    const std::string absurd_lift = "This foil has absurd lift values! Correct it in 'Foilwright'. Try re-saving the "
+                                    "foil in Foilwright if needed!";
+    const std::string correct = " Correct it in 'Foilwright'.";
     const struct {
         const char* what;
         void (*edit)(std::vector<std::string>&);
@@ -222,16 +224,16 @@ TEST_F(Airfoils, BadFilesAreRefusedWithTheirNotice)
          "It is version 362; Volanto reads version 363."},
         {"lift of 2.5", [](std::vector<std::string>& l) { l[line_pos(270)] = "90.0 2.50000 0.50000"; },
          "The following airfoil is unusable:",
-         unusable + "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!"},
+         absurd_lift},
         {"lift below -2 on the negative side", [](std::vector<std::string>& l) { l[line_neg(100)] = "-10.0 -2.00100 0.02000"; },
          "The following airfoil is unusable:",
-         unusable + "This foil has absurd lift values! Try re-saving the foil in Foilwright if needed!"},
+         absurd_lift},
         {"negative drag", [](std::vector<std::string>& l) { l[line_pos(5)] = "0.5 -0.00001"; },
-         "The following airfoil is unusable:", unusable + "This foil has drag less than zero!"},
+         "The following airfoil is unusable:", "This foil has drag less than zero!" + correct},
         {"negative drag on the negative side", [](std::vector<std::string>& l) { l[line_neg(270)] = "-90.0 -0.9 -1.0"; },
-         "The following airfoil is unusable:", unusable + "This foil has drag less than zero!"},
+         "The following airfoil is unusable:", "This foil has drag less than zero!" + correct},
         {"a lift slope of 0", [](std::vector<std::string>& l) { l[line_clM] = " 0.00000   clM"; },
-         "The following airfoil is unusable:", unusable + "This foil has no lift slope in its linear range!"},
+         "The following airfoil is unusable:", "This foil has no lift slope in its linear range!" + correct},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,21 +244,26 @@ TEST_F(Airfoils, BadFilesAreRefusedWithTheirNotice)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         float almax;
         EXPECT_EQ(grabafoil("bad.afl", 5, 0, 0, &almax, 0), 0);
-        EXPECT_EQ(read_file("Error.out"),
-                  path_alert_lines(c.before, path, "The file is used by the: rigt wing 1. " + c.words + " " + falls_back));
+        const std::string log = read_file("Error.out");
+        EXPECT_EQ(log, path_alert_lines("The file below is used by the: rigt wing 1. " + std::string(c.before), path,
+                                        c.words + " " + falls_back));
+        EXPECT_EQ(line_past_alert_box(log), "");
         EXPECT_EQ(read_file(path), joined(lines));
     }
 }
 
-// A file that is not there, or whose name makes a path too long to open, is
-// named by the path looked for; the second slot has nothing to fall back to.
+// A file that is not there, a name that leaves the airfoils folder itself,
+// or one that makes a path too long to open, is named by the path looked
+// for; the second slot has nothing to fall back to.
 TEST_F(Airfoils, AFileThatCannotBeOpenedNamesItsPathAndPart)
 {
     std::string folder = std::string(test_scratch_folder()) + "airfoils/";
+    std::filesystem::create_directories(folder);
     snprintf(afl_path, path_max, "%s", folder.c_str());
     std::string long_name(path_max, 'n');
     struct { const char* what; std::string name; std::string path; int part; const char* user; } cases[] = {
         {"missing", "none.afl", folder + "none.afl", 0, "main rotor"},
+        {"an empty name: the folder", "", folder, 4, "left wing 1"},
         {"a name too long for a path", long_name, (folder + long_name).substr(0, path_max - 1), 10, "left h-stab"},
     };
     pln[1].is_heli = 1;
@@ -265,8 +272,9 @@ TEST_F(Airfoils, AFileThatCannotBeOpenedNamesItsPathAndPart)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         float almax;
         EXPECT_EQ(grabafoil(c.name.c_str(), c.part, 1, 1, &almax, 1), 0) << c.what;
-        std::string want = path_alert_lines("An airfoil file could not be found! The name of the airfoil is:", c.path,
-                                            "The file is used by the: " + std::string(c.user) + ".");
+        std::string want = path_alert_lines("The file below is used by the: " + std::string(c.user) +
+                                                ". An airfoil file could not be found! The name of the airfoil is:",
+                                            c.path, "");
         EXPECT_EQ(read_file("Error.out"), want) << c.what;
     }
 }

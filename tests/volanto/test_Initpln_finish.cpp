@@ -678,8 +678,7 @@ TEST_F(Finishing, FlapsFileFaultsRefuseTheAircraft)
                                 "Either the file has been corrupted, or it is not really a flaps file. "
                                 "The corrupted flaps file is: ",
                                 path,
-                                words + " Re-generate the flaps file by opening it up with the 'Foilwright' application "
-                                        "and then saving it." + stays);
+                                words + " Re-generate it by opening it in 'Foilwright' and saving it." + stays);
     };
     const std::string not_flaps = "It is not a flaps file: its header is not the header of one.";
     std::string good = flaps_text("I", "\n", 363, 2345, 51);

@@ -340,18 +340,36 @@ TEST_F(QuietLoader, DerivedFlagsFollowTheDesign)
     }
 }
 
+// The user's aircraft not there, or there and refused: the alert says which.
 TEST_F(LoaderDeathTest, MissingDefaultAircraftIsFatal)
 {
-    snprintf(app_path, path_max, "%s", test_scratch_folder());
-    EXPECT_EXIT(load_named(0, "Nowhere.acf", "Nowhere.acf"), ::testing::ExitedWithCode(1), "");
-    std::string log = error_out();
-    EXPECT_NE(log.find(path_alert_lines(
-                  "I could not find the plane you last flew, and I could also not find the following:",
-                  std::string(test_scratch_folder()) + "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf",
-                  "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
-                  "The next build of the suite writes it again if it is missing.")),
-              std::string::npos)
-        << log;
+    write_file("Empty.acf", "");
+    const struct {
+        const char* user;
+        const char* first;
+    } cases[] = {
+        {"Nowhere.acf", "I could not find the plane you last flew, and I could also not find the following:"},
+        {"Empty.acf", "I could not load the plane you last flew, and I could also not find the following:"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                snprintf(app_path, path_max, "%s", test_scratch_folder());
+                fresh_error_out();
+                load_named(0, c.user, c.user);
+            },
+            ::testing::ExitedWithCode(1), "")
+            << c.user;
+        std::string log = error_out();
+        EXPECT_NE(log.find(path_alert_lines(
+                      c.first,
+                      std::string(test_scratch_folder()) + "planes/General Aviation/Cessna 172 Skyhawk/" +
+                          default_plane_file,
+                      "Be sure that the Cessna 172 is there. That (default) airplane is required to start up. "
+                      "The next build of the suite writes it again if it is missing.")),
+                  std::string::npos)
+            << log;
+    }
 }
 
 // Damaged aircraft files: cut short, of another mark, or with values that
@@ -437,6 +455,7 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
         int boxes = host_test_message_box_count();
         ASSERT_EQ(load_named(0, f.path, "Damaged.acf"), 1);
         EXPECT_EQ(error_out(), path_alert_lines(f.before, f.path, f.words + " " + falls_back));
+        EXPECT_EQ(line_past_alert_box(error_out()), "");
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_STREQ(pln[0].C_file, "Cessna 172 Skyhawk.acf");
         EXPECT_STREQ(pln[0].C_path, shipped.c_str());
@@ -465,17 +484,49 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
     EXPECT_EQ(pln[0].els[14], 1);
 }
 
+// The state of the sound voices, slot by slot: a refill loads each voice
+// afresh, and a stop ends the engine's loop.
+static std::vector<std::string> voice_states(void)
+{
+    std::vector<std::string> states;
+    for (int slot = 0; slot < sound_slots; slot++) {
+        host_test_voice v = host_test_voice_state(slot);
+        states.emplace_back((const char*)&v, sizeof v);
+    }
+    return states;
+}
+
 // In flight (File > Open, a situation) the aircraft flown stays: the
-// refused file, or one that is not there, is named, and slot 0 with all
-// its loading writes is as it was, byte for byte; so are the file and the
-// report.
+// refused file, one that is not there, or a folder by its name, is named,
+// and every record the flight keeps is as it was, byte for byte; the
+// engine's sound plays on where it was, the sounds are not loaded again,
+// and the aircraft's own panel picture is not pasted again; the file and
+// the report stay as they were too.
 TEST_F(QuietLoader, InFlightARefusedFileLeavesTheAircraftItHadAsItWas)
 {
-    ASSERT_EQ(load_named(0, shipped), 1);
     std::vector<refused_file> files = refused_aircraft_files();
-    files.push_back({"not there", std::string(test_scratch_folder()) + "Nowhere.acf",
-                     "I could not open this aircraft file:", "It is not there."});
-    ASSERT_EQ(load_named(0, shipped), 1);   // plane_variant() read into slot 1 only
+    const std::string here = test_scratch_folder();
+    files.push_back({"not there", here + "Nowhere.acf", "I could not open this aircraft file:", "It is not there."});
+    std::filesystem::create_directories(here + "Folder.acf");
+    files.push_back(
+        {"a folder", here + "Folder.acf", "I could not open this aircraft file:", "It is a folder, not a file."});
+    // The aircraft flown and each refused one have a panel picture of their
+    // own: one loaded after a refusal would be pasted into the picture.
+    std::filesystem::copy_file(shipped, here + "Flown.acf", std::filesystem::copy_options::overwrite_existing);
+    write_test_bmp(here + "Flown panl.BMP", 800, 582, [](int, int) { return 0x203040; });
+    for (auto& f : files)
+        std::filesystem::copy_file(here + "Flown panl.BMP", f.path.substr(0, f.path.size() - 4) + " panl.BMP",
+                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(load_named(0, here + "Flown.acf", "Flown.acf"), 1);   // plane_variant() read into slot 1 only
+    memset(rgb_array, 0, rgb_array_bytes);
+    const std::string no_panel = rgb_whole();
+    msc.sound_on = 1;
+    play_buffer(snd_engine, 1);
+    short mixed[512];
+    host_audio_render(mixed, 512);
+    ASSERT_EQ(host_test_voice_state(snd_engine).playing, 1);
+    ASSERT_GT(host_test_voice_state(snd_engine).position, 0.0);
+    const std::vector<std::string> voices = voice_states();
     for (auto& f : files) {
         SCOPED_TRACE(f.what);
         const std::string bytes = read_file(f.path), report = plane_report();
@@ -487,28 +538,61 @@ TEST_F(QuietLoader, InFlightARefusedFileLeavesTheAircraftItHadAsItWas)
         EXPECT_EQ(load_plane(0), 0);
         EXPECT_EQ(load_refusal_told(), 1);
         EXPECT_EQ(flown_state_change(flown), "");
+        EXPECT_EQ(voice_states(), voices);
+        EXPECT_EQ(buffers_filled, 1);
+        EXPECT_EQ(rgb_whole() == no_panel, true);
         EXPECT_EQ(error_out(), path_alert_lines(f.before, f.path, f.words + " " + keeps_aircraft));
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         EXPECT_EQ(read_file(f.path), bytes);
         EXPECT_EQ(plane_report(), report);
     }
+    // What would show it: the aircraft's own panel pasted, the sounds loaded again.
+    EXPECT_EQ(load_named(0, here + "Flown.acf", "Flown.acf"), 1);
+    EXPECT_NE(rgb_whole() == no_panel, true);
+    EXPECT_NE(voice_states(), voices);
 }
 
-// An airfoil (of vert stab 1) or the flaps file the aircraft uses, when it
-// is missing, empty, cut, of another kind or version, or holds what no such
-// file holds: the notice names it as found, says what is wrong and which
-// part uses it; at the start the default flies, in flight the aircraft
-// flown stays as it was. The file stays as it was.
-TEST_F(QuietLoader, AnAirfoilOrFlapsFileItCannotReadRefusesTheAircraft)
+// The files an aircraft needs besides its own, in scratch copies of the
+// airfoils and flaps folders: an airfoil of vert stab 1 ("Bad.afl") and the
+// flaps file ("Bad.flp"), with the aircraft that uses each, and the shipped
+// files the bad ones are made from.
+struct needed_files {
+    std::string foils_plane, flaps_plane;   // the aircraft using each, in its file's units
+    std::string foil_path, flaps_path;      // where the bad ones go
+    std::string foil, flaps;                // a shipped airfoil's and flaps file's text
+};
+
+static needed_files lay_out_needed_files(void)
 {
     namespace fs = std::filesystem;
     const std::string here = test_scratch_folder();
-    fs::copy(afl_path, here + "airfoils");
-    fs::copy(flp_path, here + "flaps");
+    const auto replace = fs::copy_options::overwrite_existing | fs::copy_options::recursive;
+    fs::copy(afl_path, here + "airfoils", replace);
+    fs::copy(flp_path, here + "flaps", replace);
     snprintf(afl_path, path_max, "%sairfoils/", here.c_str());
     snprintf(flp_path, path_max, "%sflaps/", here.c_str());
-    const std::string foil = read_file(here + "airfoils/NACA 0009 (symmetrical).afl");
-    const std::string flaps = read_file(here + "flaps/plain flap.flp");
+    needed_files n;
+    n.foils_plane = plane_variant("Foils.acf", [](planestruct& a) { snprintf(a.Tafl1[12], 400, "Bad.afl"); });
+    n.flaps_plane = plane_variant("Flaps.acf", [](planestruct& a) { snprintf(a.flap_str, 400, "Bad.flp"); });
+    n.foil_path = here + "airfoils/Bad.afl";
+    n.flaps_path = here + "flaps/Bad.flp";
+    n.foil = read_file(here + "airfoils/NACA 0009 (symmetrical).afl");
+    n.flaps = read_file(here + "flaps/plain flap.flp");
+    return n;
+}
+
+// One way a needed file is refused: what stands there, and what the notice
+// says: its first line (an airfoil's after the part using it), what is
+// wrong, and how to mend it.
+struct needed_file_case {
+    const char* what;
+    int flaps;            // the flaps file, else the airfoil
+    const char* bytes;    // nullptr: no such file
+    std::string text, before, words, advice;
+};
+
+static std::vector<needed_file_case> needed_file_cases(const needed_files& n)
+{
     auto with_line = [](std::string text, int line, const std::string& put) {
         size_t at = 0;
         for (int k = 1; k < line; k++) at = text.find('\n', at) + 1;
@@ -519,69 +603,130 @@ TEST_F(QuietLoader, AnAirfoilOrFlapsFileItCannotReadRefusesTheAircraft)
         for (int k = 0; k < lines; k++) at = text.find('\n', at) + 1;
         return text.substr(0, at);
     };
-    std::string foils = plane_variant("Foils.acf", [](planestruct& a) { snprintf(a.Tafl1[12], 400, "Bad.afl"); });
-    std::string flapped = plane_variant("Flaps.acf", [](planestruct& a) { snprintf(a.flap_str, 400, "Bad.flp"); });
-    const std::string foil_path = here + "airfoils/Bad.afl", flaps_path = here + "flaps/Bad.flp";
-    const std::string used = "The file is used by the: vert stab 1.";
     const char* const corrupted = "An airfoil file is corrupted! The name of the airfoil is:";
     const char* const damaged_flaps = "An error occurred during read-in of the flaps file. Either the file has been "
                                       "corrupted, or it is not really a flaps file. The corrupted flaps file is: ";
-    const std::string regenerate =
-        " Re-generate the flaps file by opening it up with the 'Foilwright' application and then saving it.";
-    const struct {
-        const char* what;
-        std::string aircraft, path;
-        const char* bytes;   // nullptr: no such file
-        std::string text, before, after;
-    } cases[] = {
-        {"an airfoil not there", foils, foil_path, nullptr, "",
-         "An airfoil file could not be found! The name of the airfoil is:", used},
-        {"an empty airfoil", foils, foil_path, "", "", corrupted, used + " It is empty."},
-        {"an airfoil cut after line 300", foils, foil_path, "text", first_lines(foil, 300), corrupted,
-         used + " It is cut short: it ends at line 300."},
-        {"an airfoil holding a word", foils, foil_path, "text", with_line(foil, 7, "-89.0 lift 1.26217"), corrupted,
-         used + " Line 7 holds 'lift' where a number belongs."},
-        {"the flaps file under an airfoil's name", foils, foil_path, "text", flaps, corrupted,
-         used + " It is not an airfoil file: its header is not the header of one."},
-        {"an airfoil of version 362", foils, foil_path, "text", with_line(foil, 2, "362 version"), wrong_version,
-         used + " It is version 362; Volanto reads version 363."},
-        {"an airfoil lifting 2.5", foils, foil_path, "text", with_line(foil, 6, "-90.0  2.50000  1.28000"),
-         "The following airfoil is unusable:",
-         used + " Correct it in 'Foilwright'. This foil has absurd lift values! Try re-saving the foil in Foilwright "
-                "if needed!"},
-        {"flaps not there", flapped, flaps_path, nullptr, "",
+    const char* const regenerate = "Re-generate it by opening it in 'Foilwright' and saving it.";
+    // The longest word a fault quotes, on a flaps row.
+    const std::string long_word = "abcdefghijabcdefghijabcdefghijabcdefghij";
+    return {
+        {"an airfoil not there", 0, nullptr, "", "An airfoil file could not be found! The name of the airfoil is:", "",
+         ""},
+        {"an empty airfoil", 0, "", "", corrupted, "It is empty.", ""},
+        {"an airfoil cut after line 300", 0, "text", first_lines(n.foil, 300), corrupted,
+         "It is cut short: it ends at line 300.", ""},
+        {"an airfoil holding a word", 0, "text", with_line(n.foil, 7, "-89.0 lift 1.26217"), corrupted,
+         "Line 7 holds 'lift' where a number belongs.", ""},
+        {"the flaps file under an airfoil's name", 0, "text", n.flaps, corrupted,
+         "It is not an airfoil file: its header is not the header of one.", ""},
+        {"an airfoil of version 362", 0, "text", with_line(n.foil, 2, "362 version"), wrong_version,
+         "It is version 362; Volanto reads version 363.", ""},
+        {"an airfoil lifting 2.5", 0, "text", with_line(n.foil, 6, "-90.0  2.50000  1.28000"),
+         "The following airfoil is unusable:", "This foil has absurd lift values!",
+         "Correct it in 'Foilwright'. Try re-saving the foil in Foilwright if needed!"},
+        {"flaps not there", 1, nullptr, "",
          "The flap file that is required by the aircraft you are attempting to fly could not be found. The name of "
          "the missing flap file is: ",
-         "Make sure the missing flap file is in the 'flaps' folder."},
-        {"empty flaps", flapped, flaps_path, "", "", damaged_flaps, "It is empty." + regenerate},
-        {"flaps cut after 30 rows", flapped, flaps_path, "text", first_lines(flaps, 35), damaged_flaps,
-         "It is cut short: it ends at line 35." + regenerate},
-        {"an airfoil under the flaps file's name", flapped, flaps_path, "text", foil, damaged_flaps,
-         "It is not a flaps file: its header is not the header of one." + regenerate},
-        {"flaps of version 362", flapped, flaps_path, "text", with_line(flaps, 2, "362 version"), wrong_version,
-         "It is version 362; Volanto reads version 363."},
+         "", "Make sure the missing flap file is in the 'flaps' folder."},
+        {"empty flaps", 1, "", "", damaged_flaps, "It is empty.", regenerate},
+        {"flaps cut after 30 rows", 1, "text", first_lines(n.flaps, 35), damaged_flaps,
+         "It is cut short: it ends at line 35.", regenerate},
+        {"flaps holding a long word", 1, "text", with_line(n.flaps, 41, long_word + " 0.031500 -0.182560"),
+         damaged_flaps, "Line 41 holds '" + long_word.substr(0, 31) + "' where a number belongs.", regenerate},
+        {"an airfoil under the flaps file's name", 1, "text", n.foil, damaged_flaps,
+         "It is not a flaps file: its header is not the header of one.", regenerate},
+        {"flaps of version 362", 1, "text", with_line(n.flaps, 2, "362 version"), wrong_version,
+         "It is version 362; Volanto reads version 363.", ""},
     };
+}
+
+// The texts joined by blanks, the empty ones left out.
+static std::string joined_texts(std::initializer_list<std::string> texts)
+{
+    std::string line;
+    for (const std::string& t : texts)
+        if (!t.empty()) line += (line.empty() ? "" : " ") + t;
+    return line;
+}
+
+// The bad file of c laid where the aircraft looks for it; its path.
+static std::string lay_needed_file(const needed_files& n, const needed_file_case& c)
+{
+    const std::string& path = c.flaps ? n.flaps_path : n.foil_path;
+    std::filesystem::remove(path);
+    if (c.bytes) write_file(path, c.text);
+    return path;
+}
+
+static std::string needed_file_first_line(const needed_file_case& c)
+{
+    return c.flaps ? c.before : "The file below is used by the: vert stab 1. " + c.before;
+}
+
+// An airfoil (of vert stab 1) or the flaps file the aircraft uses, when it
+// is missing, empty, cut, of another kind or version, or holds what no such
+// file holds: the notice names it as found, with the part that uses it,
+// says what is wrong and how to mend it, each of its lines within the
+// alert box; at the start the default flies, in flight the aircraft flown
+// stays as it was. The file stays as it was.
+TEST_F(QuietLoader, AnAirfoilOrFlapsFileItCannotReadRefusesTheAircraft)
+{
+    namespace fs = std::filesystem;
+    const needed_files n = lay_out_needed_files();
     for (const char* phase : {"at the start", "in flight"})
-        for (auto& c : cases) {
+        for (auto& c : needed_file_cases(n)) {
             SCOPED_TRACE(std::string(phase) + ": " + c.what);
             const int start = phase[0] == 'a';
-            fs::remove(c.path);
-            if (c.bytes) write_file(c.path, c.text);
+            const std::string path = lay_needed_file(n, c);
             if (start) clear_loader_run_state();
             else ASSERT_EQ(load_named(0, shipped), 1);
-            snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", c.aircraft.c_str());
+            snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", (c.flaps ? n.flaps_plane : n.foils_plane).c_str());
             snprintf(pln[0].C_file, sizeof pln[0].C_file, "Bad.acf");
             const std::vector<std::string> flown = flown_state();
             fresh_error_out();
             EXPECT_EQ(load_plane(0), start);
-            EXPECT_EQ(error_out(), path_alert_lines(c.before, c.path, c.after + " " + (start ? falls_back : keeps_aircraft)));
+            const std::string log = error_out();
+            EXPECT_EQ(log, path_alert_lines(needed_file_first_line(c), path,
+                                            joined_texts({c.words, c.advice, start ? falls_back : keeps_aircraft})));
+            EXPECT_EQ(line_past_alert_box(log), "");
             if (start) {
                 EXPECT_STREQ(pln[0].C_file, default_plane_file);
             } else {
                 EXPECT_EQ(flown_state_change(flown), "");
             }
-            EXPECT_EQ(c.bytes ? read_file(c.path) == c.text : !fs::exists(c.path), true);
+            EXPECT_EQ(c.bytes ? read_file(path) == c.text : !fs::exists(path), true);
         }
+}
+
+// The default aircraft's own airfoil or flaps file refused in the same
+// ways: nothing stands in for it, and the fatal alert says how to have the
+// shipped file written again in the room the mending would take, each of
+// its lines within the alert box.
+TEST_F(LoaderDeathTest, AnAirfoilOrFlapsFileOfTheDefaultItCannotReadIsFatal)
+{
+    const std::string here = test_scratch_folder();
+    const std::string fallback = here + "planes/General Aviation/Cessna 172 Skyhawk/" + default_plane_file;
+    std::filesystem::create_directories(fallback.substr(0, fallback.rfind('/')));
+    const needed_files n = lay_out_needed_files();
+    for (auto& c : needed_file_cases(n)) {
+        const std::string path = lay_needed_file(n, c);
+        write_file(fallback, read_file(c.flaps ? n.flaps_plane : n.foils_plane));
+        EXPECT_EXIT(
+            {
+                snprintf(app_path, path_max, "%s", here.c_str());
+                fresh_error_out();
+                load_named(0, "Nowhere.acf", "User.acf");
+            },
+            ::testing::ExitedWithCode(1), "")
+            << c.what;
+        // No ASSERT here: a death test's child runs the earlier rounds too.
+        const std::string restore = c.bytes ? restore_file : restore_missing;
+        const std::string fatal =
+            path_alert_lines(needed_file_first_line(c), path, joined_texts({c.words, restore})) + "end simulation\n";
+        const std::string log = error_out();
+        EXPECT_EQ(log, fatal) << c.what;
+        EXPECT_EQ(line_past_alert_box(log), "") << c.what;
+    }
 }
 
 // Slot 1 has no default: a damaged file is named and the slot keeps its aircraft.
@@ -612,6 +757,7 @@ TEST_F(LoaderDeathTest, RefusedDefaultAircraftIsFatal)
     std::string counts = plane_variant("Counts.acf", [](planestruct& a) { a.numen = 5; });
     std::string foil = plane_variant("Foil.acf", [](planestruct& a) { snprintf(a.Rafl0[4], 400, "Gone.afl"); });
     std::string empty_foil = plane_variant("Empty.acf", [](planestruct& a) { snprintf(a.Rafl0[4], 400, "Empty.afl"); });
+    std::string no_vno = plane_variant("No Vno.acf", [](planestruct& a) { a.Vno = 0; });
     // A death test's child runs this again: the copy overwrites its own.
     std::filesystem::copy(afl_path, std::string(test_scratch_folder()) + "airfoils",
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
@@ -630,14 +776,19 @@ TEST_F(LoaderDeathTest, RefusedDefaultAircraftIsFatal)
         {"a missing file, the default of version 45", "Nowhere.acf", damaged_bytes("of version 45"),
          path_alert_lines(wrong_version, fallback, std::string("It is version 45; Volanto reads version 46. ") + restore_file)},
         {"a missing file, the default's airfoil missing", "Nowhere.acf", read_file(foil),
-         path_alert_lines("An airfoil file could not be found! The name of the airfoil is:",
-                          std::string(afl_path) + "Gone.afl",
-                          "The file is used by the: left wing 1. Nothing stands in for the default Cessna 172: the "
-                          "next build of the suite writes it again.")},
+         path_alert_lines("The file below is used by the: left wing 1. An airfoil file could not be found! The name "
+                          "of the airfoil is:",
+                          std::string(afl_path) + "Gone.afl", restore_missing)},
         {"a missing file, the default's airfoil empty", "Nowhere.acf", read_file(empty_foil),
-         path_alert_lines("An airfoil file is corrupted! The name of the airfoil is:",
-                          std::string(afl_path) + "Empty.afl",
-                          std::string("The file is used by the: left wing 1. It is empty. ") + restore_file)},
+         path_alert_lines("The file below is used by the: left wing 1. An airfoil file is corrupted! The name of the "
+                          "airfoil is:",
+                          std::string(afl_path) + "Empty.afl", std::string("It is empty. ") + restore_file)},
+        // Its design is not mended in Airwright: where to set the value gives
+        // way to how to have the file written again.
+        {"a missing file, the default with a Vno of 0", "Nowhere.acf", read_file(no_vno),
+         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
+         "and enter its 'Vno (max in rough air)'.\nNothing stands in for the default Cessna 172: move its file away, "
+         "then build the suite again.\n\n\n"},
     };
     for (auto& c : cases) {
         write_file(fallback, c.fallback);
@@ -653,6 +804,7 @@ TEST_F(LoaderDeathTest, RefusedDefaultAircraftIsFatal)
         std::string fatal = c.fatal + "end simulation\n";
         std::string log = error_out();
         EXPECT_EQ(log.size() >= fatal.size() ? log.substr(log.size() - fatal.size()) : log, fatal) << c.what;
+        EXPECT_EQ(line_past_alert_box(log), "") << c.what;
         // A damaged file of the user's own was named first.
         EXPECT_EQ(log.find(read_in_alert(c.user, std::string(not_an_aircraft) + " " + falls_back)) == 0,
                   c.user == "Marked.acf")

@@ -3,7 +3,8 @@
 // breaks goes to Error.out with its lines, and the notice shows the first in
 // its own words, where in Airwright to set it and how many more there are,
 // within the alert box; the aircraft it had flies on, its records byte for
-// byte. A steep ground attitude is a notice and the aircraft flies; designs
+// byte. A steep ground attitude is a notice, of the user's aircraft only,
+// and the aircraft flies; designs
 // at the rules' edges pass; a propeller or rotor without a radius is built
 // up in numbers before it is refused; one without blades makes the file
 // damaged, and engines of no type make a glider.
@@ -88,6 +89,7 @@ struct rule_case {
     // {the text before its path, nullptr, the text after it, ""}.
     const char* lines[4];
     int also[3] = {};         // the further rules the change breaks, in order
+    const char* where = nullptr;   // where to set it, when not the rule's (a helicopter's menu)
 };
 
 // Where Airwright sets what each rule checks, for a rule whose own lines do
@@ -243,7 +245,8 @@ static const rule_case rule_cases[] = {
      nullptr, alert_fatal,
      {"This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
       "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
-      "...or check the aircraft as being NON-VECTORED THRUST in Foilwright, 'engines' menu."}},
+      "...or set the aircraft as being NON-VECTORED THRUST in Airwright: the Expert menu's 'VTOL Controls', its "
+      "'thrust vectoring'."}},
     {13, "vectored jet with a roll puffer only",
      [](planestruct& a) {
          a.vectEQ = 1;
@@ -282,8 +285,7 @@ static const rule_case rule_cases[] = {
      nullptr, alert_fatal,
      {"This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently "
       "supported.",
-      "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Airwright.",
-      "Call customer support if niether of these options is feasible.", ""}},
+      "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Airwright.", "", ""}},
     {17, "vectored thrust with wing 2 of variable sweep",
      [](planestruct& a) {
          a.vectEQ = 1;
@@ -349,7 +351,18 @@ static const rule_case rule_cases[] = {
     {21, "redline 1 rad/s below idle", [](planestruct& a) { a.omegamax = a.omegamin - 1; }, nullptr, alert_fatal,
      {"You entered an idle rpm greater then the maximum engine rpm in Airwright!"
       " The airplane in question is:", nullptr,
-      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.", ""}},
+      "That is not possible. Go back into Airwright, select the 'Engines' screen, and enter the engine rpm data.", ""}},
+    // A helicopter's menu names the screen 'Engine'.
+    {21, "helicopter whose redline is 1 rad/s below idle",
+     [](planestruct& a) {
+         make_helicopter(a);
+         a.omegamax = a.omegamin - 1;
+     },
+     nullptr, alert_fatal,
+     {"You entered an idle rpm greater then the maximum engine rpm in Airwright!"
+      " The airplane in question is:", nullptr,
+      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.", ""},
+     {}, "In Airwright's Standard menu: 'Engine', its 'max' and 'idle' rpm."},
     {21, "redline and idle 0",
      [](planestruct& a) {
          a.omegamax = 0;
@@ -358,7 +371,7 @@ static const rule_case rule_cases[] = {
      nullptr, alert_fatal,
      {"You entered an idle rpm greater then the maximum engine rpm in Airwright!"
       " The airplane in question is:", nullptr,
-      "That is not possible. Go back into Airwright, select the 'Engine' screen, and enter the engine rpm data.", ""}},
+      "That is not possible. Go back into Airwright, select the 'Engines' screen, and enter the engine rpm data.", ""}},
     {22, "piston of 0.5 W", [](planestruct& a) { a.pmax = 0.5f; }, nullptr, alert_fatal,
      {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!"
       " The airplane in question is:", nullptr,
@@ -474,32 +487,6 @@ static const rule_case& case_of(int rule)
     return rule_cases[0];
 }
 
-// Rows the alert box wraps a line into: 63 characters a row, a word that
-// would pass a row's end going on the next, a word longer than a row (a
-// path) cut at its end.
-static int wrapped_rows(const std::string& line)
-{
-    const size_t row = 63;
-    int rows = 1;
-    size_t col = 0;
-    for (size_t at = 0; at < line.size();) {
-        size_t end = line.find(' ', at);
-        if (end == std::string::npos) end = line.size();
-        size_t word = end - at;
-        if (col > 0 && col + word > row) {
-            rows++;
-            col = 0;
-        }
-        if (col == 0 && word > row) {
-            rows += (int)((word - 1) / row);
-            word %= row;
-        }
-        col += word + 1;
-        at = end + 1;
-    }
-    return rows;
-}
-
 // The last four lines of the log: the notice.
 static std::vector<std::string> notice_of(const std::string& log)
 {
@@ -533,7 +520,8 @@ static std::string refusal_words(const rule_case& c, const std::string& path, co
     for (const char* line : c.lines)
         if (!line) add(path);
         else if (line[0]) add(line);
-    if (where_to_set(c.rule)) add(where_to_set(c.rule));
+    if (c.where) add(c.where);
+    else if (where_to_set(c.rule)) add(where_to_set(c.rule));
     int more = 0;
     while (more < 3 && c.also[more]) more++;
     if (more == 1) add("It breaks 1 more rule, listed in Error.out.");
@@ -580,6 +568,21 @@ TEST_F(DesignRules, EachRuleRefusesItsDesignWithTheFirstRuleOnScreenAndAllInErro
             EXPECT_EQ(read_as_one(notice), refusal_words(c, path, start ? falls_back : keeps_aircraft));
             for (auto& line : notice) EXPECT_LE(wrapped_rows(line), 3) << line;
         }
+}
+
+// The notice rule speaks of the user's aircraft alone, once: the start
+// loads slot 1 as a copy of slot 0, and a tow or drop aircraft is the
+// system's own. Both fly.
+TEST_F(DesignRules, ANoticeRuleIsToldOfTheUserAircraftOnly)
+{
+    std::string steep = plane_variant("Steep.acf", [](planestruct& a) { a.ngearY = a.mgearY + 6; });
+    fresh_error_out();
+    int boxes = host_test_message_box_count();
+    ASSERT_EQ(load_named(0, steep, "Steep.acf"), 1);
+    ASSERT_EQ(load_named(1, steep, "Steep.acf"), 1);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(error_out(), alert_text(case_of(15), steep));
+    EXPECT_STREQ(pln[1].C_file, "Steep.acf");
 }
 
 // The second aircraft is checked too: refused, its slot stays as it was,

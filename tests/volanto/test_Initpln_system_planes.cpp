@@ -35,11 +35,6 @@ static const system_plane planes[] = {
     {"B-52H Stratofortress", 4, engine_low_bypass, 4, 0, 185000, 488000, 150, 200, 0},
 };
 
-static std::string system_plane_path(const char* name)
-{
-    return std::string(PROGRAM_DIR) + "planes/System Planes (don't move)/" + name + "/" + name + ".acf";
-}
-
 TEST_F(SystemPlanes, LoadIntoEitherSlotAsTheirKind)
 {
     for (const system_plane& c : planes)
@@ -47,7 +42,7 @@ TEST_F(SystemPlanes, LoadIntoEitherSlotAsTheirKind)
             SCOPED_TRACE(std::string(c.name) + " in slot " + std::to_string(p));
             msc.vstall = 0;
             std::string file = std::string(c.name) + ".acf";
-            ASSERT_EQ(load_named(p, system_plane_path(c.name), file.c_str()), 1);
+            ASSERT_EQ(load_named(p, system_plane_path(PROGRAM_DIR, c.name), file.c_str()), 1);
             EXPECT_EQ(error_out(), "");
             EXPECT_EQ(host_test_message_box_count(), 0);
 
@@ -79,7 +74,7 @@ TEST_F(SystemPlanes, LoadIntoEitherSlotAsTheirKind)
 TEST_F(SystemPlanes, BomberHasFourPodsOfTwiceTheThrust)
 {
     const char* name = "B-52H Stratofortress";
-    ASSERT_EQ(load_named(1, system_plane_path(name), "B-52H Stratofortress.acf"), 1);
+    ASSERT_EQ(load_named(1, system_plane_path(PROGRAM_DIR, name), "B-52H Stratofortress.acf"), 1);
     const planestruct& a = pln[1];
     EXPECT_FLOAT_EQ(a.tmax, 2 * 17000 * con.lbstontn);
     int left = 0, right = 0;
