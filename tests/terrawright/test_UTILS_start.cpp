@@ -67,7 +67,8 @@ static void write_small_world(void)
                             navaid_line(3) + "99\n");
 }
 
-// What the replace question was asked about, and its answer.
+// The answer the save's question before it replaces a file gets, and each
+// name it was asked about.
 static int replace_answer = replace_cancel;
 static std::vector<std::string> replace_asked;
 
@@ -429,9 +430,6 @@ TEST_F(TerrawrightStart, ADatabaseLineThatDoesNotReadIsLeftOutAndTheEditorStarts
     EXPECT_EQ(apt_lo_ind[1], 2);
     EXPECT_EQ(apt_hi_ind[1], 2);
 }
-
-// The question the save asks before it replaces a file, and each name it
-// was asked about.
 
 // A database the start left a line out of is saved over only on Replace,
 // which keeps the old file beside the new one as NAME.damaged; Cancel
