@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 // ---- tables --------------------------------------------------------------
 
@@ -249,22 +248,17 @@ static int refuse_part(const char* fault, const char* path, const char* after)
     return 0;
 }
 
-static int is_empty(const char* path)
+// Why inf_open refused the file, in the notice's words.
+static const char* header_fault(const char* cut, const char* not_ours)
 {
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open() && in.peek() == std::ifstream::traits_type::eof();
-}
-
-// Why inf_open refused the file at path, from where it left inf1: a header
-// that ran into the file's end was cut there.
-static const char* header_fault(const char* path, const char* cut, const char* not_ours)
-{
-    if (!inf_found) return "This file could not be opened:";
-    if (is_empty(path)) return "This file is empty:";
-    if (inf1.eof()) return cut;
-    if (inf_version == -1) return not_ours;
-    if (inf_version != afl_file_version) return "This file is of a version that Foilwright does not read:";
-    return cut;
+    switch (inf_fault.kind) {
+    case fault_missing:
+    case fault_unopened: return "This file could not be opened:";
+    case fault_empty: return "This file is empty:";
+    case fault_foreign: return not_ours;
+    case fault_version: return "This file is of a version that Foilwright does not read:";
+    default: return cut;
+    }
 }
 
 int readinpart(void)
@@ -280,7 +274,7 @@ int readinpart(void)
     const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0) && !scan_failed;
     char label[path_max];                         // the file as found on the disk
     snprintf(label, sizeof label, "%s", inf_path);
-    const char* fault = opened ? nullptr : header_fault(label, cut, not_ours);
+    const char* fault = opened ? nullptr : header_fault(cut, not_ours);
     int code = 0;
     float v[25] = {};
     const int count = flap ? 9 : 25;
