@@ -78,14 +78,6 @@ struct sound_refusal {
     char words[sound_words_max];
 };
 
-// What one fill of the slots refused: the first file is shown, the others
-// are counted and go to "Error.out" as they are met.
-struct sound_fill_state {
-    int refused = 0;
-    sound_refusal first;
-};
-static sound_fill_state sound_fill;
-
 static int refuse(sound_refusal* why, const char* before, const char* path, const char* words)
 {
     snprintf(why->before, sizeof why->before, "%s", before);
@@ -288,12 +280,11 @@ static void log_refusal(const sound_refusal& r)
     err.flush();
 }
 
-// One notice for every file the fill refused: the first, and how many more.
-static void tell_refusals(void)
+// One notice for every file a fill refused: the first, and how many more.
+static void tell_refusals(const sound_refusal& first, int refused)
 {
-    const int more = sound_fill.refused - 1;
+    const int more = refused - 1;
     if (more < 0) return;
-    const sound_refusal& first = sound_fill.first;
     const char* gap = first.words[0] ? " " : "";
     char after[line_max];
     if (more == 0) snprintf(after, sizeof after, "%s%sThat sound stays silent.", first.words, gap);
@@ -309,18 +300,21 @@ void fill_buffers(const int* slots, int count)
         if (slots[k] < 0 || slots[k] >= sound_slots)
             MACIBM_alert("Requested sound out of range!", "", "", &slots[k], alert_fatal_number);
     if (!device_open) return;
-    sound_fill.refused = 0;
+    // The first file refused is shown, the others are counted and go to
+    // "Error.out" as they are met.
+    sound_refusal first;
+    int refused = 0;
     for (int k = 0; k < count; k++) {
         sound_refusal why;
         if (load_slot(slots[k], &why)) continue;
         silence_slot(slots[k]);
         // Told once a run: every aircraft opened fills the slots again.
         if (!first_told(why.path)) continue;
-        if (sound_fill.refused++ == 0) sound_fill.first = why;
+        if (refused++ == 0) first = why;
         else log_refusal(why);
     }
     buffers_filled = 1;
-    tell_refusals();
+    tell_refusals(first, refused);
 }
 
 void fill_buffer(int slot) { fill_buffers(&slot, 1); }

@@ -35,8 +35,8 @@ int  init_sound(void);                     // 1 when the device (or its silent s
 // Loads each slot's WAV file in turn. A file that cannot be played
 // (missing, empty, cut short, not a WAVE file, a format the mixer does not
 // play) leaves its slot silent; the first is told in a notice that says how
-// many more there were, and each of the others goes to "Error.out". A slot
-// outside the table is fatal.
+// many more there were, and each of the others goes to "Error.out"; a file
+// told before in the run is not told again. A slot outside the table is fatal.
 void fill_buffers(const int* slots, int count);
 void fill_buffer(int slot);                // fill_buffers of the one slot
 void play_buffer(int slot, int loop);      // from the slot's current position

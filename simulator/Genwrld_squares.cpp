@@ -70,6 +70,7 @@ static void square_refused(const file_fault& fault, const char* instead)
 // whole file has read.
 static uint32_t square_vertices[(square_cells_z + 1) * (square_cells_x + 1) * 4];
 static char square_names[square_textures][square_name_len + 1];
+static_assert(sizeof square_names == sizeof quad_tex[0].name, "a square's texture names are taken whole");
 
 static void scan_vertices(const char* path);
 static int read_objects(int lat, int lon, int i0, int j0, const char* path, int take);
