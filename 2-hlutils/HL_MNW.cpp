@@ -441,11 +441,19 @@ void IBM_handlewin(const host_event& e)
         mnw.now_dragging = 0;
         mnw.delay_dragging = 0;
         break;
-    case HE_PAINT:
+    case HE_PAINT: {
+        // The first paint ends the start-up by starting the open window.
+        // Any later one is the display asking for the picture again: the
+        // window's picture lies composed in its background, which every
+        // frame draws anew, so the next frame is all it needs. Starting the
+        // window again would close the open menu, drop the press in hand
+        // and reset the window's own state (the charts' view).
+        int first = !up_handled;
         got_event = 1;
         up_handled = 1;
-        shell.MACIBM_startwind(mnw.topwin);
+        if (first) shell.MACIBM_startwind(mnw.topwin);
         break;
+    }
     case HE_CLOSE:
 #ifndef PROG_VOLANTO
         // An editor's alert, question or dialog is closed first (a fatal

@@ -213,6 +213,33 @@ TEST(AirwrightProgram, ScreensClosedByEscapeLeaveBothMenusOpeningScreens)
     shell = shell_unwatched;
 }
 
+// The display asks for the picture again (a window passed over it) while
+// Standard is dropped: its item still opens the screen. On the screen, a
+// press on the engine count's digit that comes in the frame of a repaint
+// still steps it.
+TEST(AirwrightProgram, ARepaintKeepsTheDroppedMenuAndThePressOnAField)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    frames(3);
+    open_menu(2);
+    host_test_push_event({HE_PAINT, 0, 0, 0, 0});
+    host_test_push_frame_break();
+    const screen_point item = menu_item_point(win_engines);
+    click(item.x, item.y);
+    frames(4);
+    ASSERT_EQ(mnw.topwin, win_engines);
+
+    const int engines = pln[0].numen;
+    // The count's digit at (16, 398) of the screen; its upper half steps up.
+    host_test_push_click((int)(mnw.x + 21), (int)(600 - (mnw.y + 408)));
+    host_test_push_event({HE_PAINT, 0, 0, 0, 0});
+    host_test_push_frame_break();
+    frames(2);
+    EXPECT_EQ(pln[0].numen, engines + 1);
+    EXPECT_EQ(error_out(), "");
+}
+
 TEST(AirwrightProgram, HelicopterModeOffersTheTailRotorScreen)
 {
     host_test_clock(0, 50);

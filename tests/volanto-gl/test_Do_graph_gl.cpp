@@ -281,6 +281,38 @@ TEST_F(ChartGl, TheKsbdDiagramShowsItsRunwayOnTheMapAndFittedBesideTheProfile)
     EXPECT_TRUE(near(shown_at(cx - 15 * cosf(h), cy + 15 * sinf(h)), palette(6))) << "the land beside";
 }
 
+// The display asks for the picture again (a window passed over it): the
+// chart keeps its view as zoomed and panned, the diagram its profile's shift.
+TEST_F(ChartGl, ARepaintKeepsTheChartsViewAsZoomedAndPanned)
+{
+    int a = -1;
+    for (int diagram : {0, 1}) {
+        if (diagram) {
+            ASSERT_NO_FATAL_FAILURE(open_ksbd_diagram(&a));
+        } else {
+            APPLICATION_handlemenu(chart_sectional);
+        }
+        frame();
+        click_box(chart_zoom_in);
+        click_box(chart_zoom_in);
+        click_box(chart_pan_right);
+        if (diagram) click_box(chart_shift_on);
+        const float zoom = env.map_zoom, x = env.map_x, z = env.map_z, shift = env.profile_shift;
+        ASSERT_NEAR(zoom, 2.25f, 1e-4) << diagram;
+        host_test_push_event({HE_PAINT, 0, 0, 0, 0});
+        frame();
+        frame();
+        EXPECT_EQ(env.map_zoom, zoom) << diagram;
+        EXPECT_EQ(env.map_x, x) << diagram;
+        EXPECT_EQ(env.map_z, z) << diagram;
+        EXPECT_EQ(env.profile_shift, shift) << diagram;
+        if (diagram) {
+            EXPECT_NE(shift, 0) << "the profile was shifted";
+        }
+        MACIBM_startwind(win_main);
+    }
+}
+
 // The approach profile's lowest height line lies on its box's bottom edge:
 // its "000" is lifted to stand whole inside the box, all seven rows of its
 // digits shown.

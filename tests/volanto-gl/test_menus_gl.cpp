@@ -263,3 +263,56 @@ TEST_F(MenusGl, TheOpenDialogsRowsAndScrollTrackTakeClicksUpToTheirEdges)
     EXPECT_TRUE(abs(top[0] - 153) <= 3 && top[1] > 245) << (int)top[0] << "," << (int)top[1];
     EXPECT_TRUE(inside[0] < 10 && inside[1] > 245);
 }
+
+// The display asks for the picture again (a window passed over it) between
+// the press on a title and the press on its item, in frames of their own or
+// within one: the menu stays dropped and its item is chosen. A press that
+// comes in the frame of a repaint reaches the program's step.
+TEST_F(MenusGl, ARepaintKeepsTheDroppedMenuAndThePressInHand)
+{
+    static int chosen, pressed;
+    shell.APPLICATION_handlemenu = [](int item) { chosen = item; };
+    for (bool one_frame : {false, true}) {
+        chosen = 0;
+        host_test_push_click(95, 600 - 590);
+        if (!one_frame) frame();
+        host_test_push_event({HE_PAINT, 0, 0, 0, 0});
+        if (!one_frame) {
+            frame();
+            EXPECT_EQ(mnw.menu_up, 9);
+        }
+        host_test_push_click(item_x, item_py);
+        frame();
+        EXPECT_EQ(chosen, 900) << (one_frame ? "in one frame" : "in frames of their own");
+        EXPECT_EQ(mnw.menu_up, -1);
+    }
+    shell.APPLICATION_handlemenu = APPLICATION_handlemenu;
+
+    pressed = 0;
+    shell.APPLICATION_update = [] { pressed += mnw.mouse_clicked; };
+    host_test_push_click(400, 300);
+    host_test_push_event({HE_PAINT, 0, 0, 0, 0});
+    frame();
+    EXPECT_EQ(pressed, 1);
+}
+
+// A repaint in the frame of a press on the open dialog's row: the entry opens.
+TEST_F(MenusGl, ARepaintKeepsThePressOnTheOpenDialog)
+{
+    std::string root = std::string(test_scratch_folder()) + "prog/";
+    mkdir(root.c_str(), 0755);
+    write_file(root + "b.acf", "i");
+    snprintf(app_path, path_max, "%s", root.c_str());
+    snprintf(wrk_path, path_max, "%s", root.c_str());
+    give_plane_own_panel();   // the main view the dialog returns to
+
+    // The dialog (320 x 488) sits at 240, 56: its first row at y 437 down to 428.
+    host_test_push_click(340, 600 - (56 + 432));
+    host_test_push_event({HE_PAINT, 0, 0, 0, 0});
+    host_test_push_frame_break();
+    host_test_push_click(400, 600 - (56 + 475));      // Cancel, unless the row opened its entry
+    char name[path_max] = "", path[path_max] = "";
+    EXPECT_EQ(MACIBM_opensave(win_open, 202, name, path), 1);
+    EXPECT_STREQ(name, "b.acf");
+    while (host_test_pending_events() > 0) frame();
+}

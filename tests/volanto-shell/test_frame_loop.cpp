@@ -300,13 +300,22 @@ TEST(WindowProcedure, ACloseRequestQuitsAsTheQuitCommand)
     EXPECT_EQ(calls[0], "handlemenu 105");
 }
 
-TEST(WindowProcedure, PaintRedrawsTheOpenWindow)
+// The first paint starts the open window; a later one, the display asking
+// for the picture again, only lets the next frame draw it.
+TEST(WindowProcedure, TheFirstPaintStartsTheOpenWindowALaterOneOnlyDrawsIt)
 {
     fresh_shell();
+    host_test_clock(0, 10);
     mnw.topwin = 12;
-    IBM_handlewin(host_event{HE_PAINT, 0, 0, 0, 0});
+    host_test_push_event(host_event{HE_PAINT, 0, 0, 0, 0});
+    MACIBM_event_proc();
     EXPECT_EQ(up_handled, 1);
-    EXPECT_EQ(calls, std::vector<std::string>{"startwind 12"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"startwind 12", "background", "update", "swap"}));
+
+    calls.clear();
+    host_test_push_event(host_event{HE_PAINT, 0, 0, 0, 0});
+    MACIBM_event_proc();
+    EXPECT_EQ(calls, (std::vector<std::string>{"background", "update", "swap"}));
 }
 
 // ---- keys ----------------------------------------------------------------
