@@ -879,6 +879,11 @@ static int may_replace(int kind, const char* typed, const char* opened)
     return MACIBM_replace_alert(target + strlen(wrk_path)) == replace_file;
 }
 
+// A second press on the row that entered a folder, this soon after the first,
+// is the rest of a double click on that folder (the desktops' own default
+// time), not a press on whatever the new folder lists there.
+static constexpr float double_click_time = 0.5f;
+
 static void go_up(size_t lowest)
 {
     size_t n = strlen(wrk_path);
@@ -909,6 +914,8 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
     g_num_items = GetDirItems(kind);
 
     int dragging = 0, result = 0, closed_here = 0;
+    int entered_row = -1;               // the shown row whose press entered the folder listed
+    float entered_at = 0;
     while (mnw.topwin == mode && !gdone) {
         if (g_item_top > g_num_items - 1) g_item_top = g_num_items - 1;
         if (g_item_top < 0) g_item_top = 0;
@@ -953,6 +960,10 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
             continue;
         }
         int shown = row_at(mx, my);
+        if (shown >= 0 && shown == entered_row && mnw.time_elapsed - entered_at <= double_click_time) {
+            press_taken();
+            continue;
+        }
         if (shown >= 0) {
             // Of the entries listed this frame.
             int row = g_item_top + shown;
@@ -964,6 +975,10 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
                 memcpy(wrk_path, folder, path_max);
                 g_item_top = 0;
                 g_num_items = GetDirItems(kind);
+                // Held, the press would repeat as clicks into the new list.
+                press_taken();
+                entered_row = shown;
+                entered_at = mnw.time_elapsed;
             } else if (mode == win_open) {
                 snprintf(name, path_max, "%s", g_path[row] + strlen(wrk_path));
                 snprintf(path, path_max, "%s", g_path[row]);

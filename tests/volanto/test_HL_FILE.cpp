@@ -734,6 +734,55 @@ TEST_F(DialogLoop, GoingUpStopsAtTheStartFolder)
     EXPECT_EQ(std::string(wrk_path), root + "situations/");
 }
 
+// Presses on the list's top row, each after_ms after the one before (the
+// fixture's clock moves 10 ms a frame), held hold_ms. A double click on a
+// folder enters it once: its second press, and a press held on, take
+// nothing in the new list; presses further apart each count.
+TEST_F(DialogLoop, ADoubleClickOnAFolderEntersItOnceAndTakesNothingThere)
+{
+    make_folder("prog/planes/Jets");
+    touch(root + "planes/Jets/a.acf");
+    // Rows 0: the start folder "planes/", in it "Jets/", in that "a.acf".
+    struct press {
+        int after_ms, hold_ms;
+    };
+    const struct {
+        const char* what;
+        std::vector<press> presses;
+        std::string folder;     // shown at the end
+        const char* chosen;     // nullptr: cancelled
+    } cases[] = {
+        {"a double click on a folder", {{0, 0}, {80, 0}}, "planes/", nullptr},
+        {"a double click on a folder that lists a file there", {{0, 0}, {600, 0}, {80, 0}}, "planes/Jets/", nullptr},
+        {"a press held on a folder", {{0, 1000}}, "planes/", nullptr},
+        {"presses further apart", {{0, 0}, {600, 0}, {600, 0}}, "planes/Jets/", "a.acf"},
+        {"a double click on a file", {{0, 0}, {600, 0}, {600, 0}, {80, 0}}, "planes/Jets/", "a.acf"},
+    };
+    const int x = 240 + 100, y = 600 - (56 + 432);
+    auto wait_ms = [](int ms) {
+        for (int t = 0; t < ms; t += 10) host_test_push_frame_break();
+    };
+    for (const auto& c : cases) {
+        for (const press& p : c.presses) {
+            wait_ms(p.after_ms);
+            host_test_push_event({HE_MOUSEMOVE, 0, x, y, 0});
+            host_test_push_event({HE_BUTTONDOWN, 0, x, y, 0});
+            wait_ms(p.hold_ms);
+            host_test_push_event({HE_BUTTONUP, 0, x, y, 0});
+            host_test_push_frame_break();
+        }
+        wait_ms(600);
+        click_in_dialog(100, 475);      // cancel
+        snprintf(wrk_path, path_max, "%s", root.c_str());
+        char name[path_max] = "keep", path[path_max] = "keep";
+        EXPECT_EQ(MACIBM_opensave(win_open, 202, name, path), c.chosen ? 1 : 0) << c.what;
+        EXPECT_EQ(std::string(wrk_path), root + c.folder) << c.what;
+        EXPECT_STREQ(name, c.chosen ? c.chosen : "keep") << c.what;
+        host_event e;
+        while (host_test_pending_events() > 0) host_next_event(&e);
+    }
+}
+
 // The save dialog's cursor blinks frame by frame; each window start begins
 // the blink again, so a new dialog's first frame draws it as the first did.
 TEST_F(DialogLoop, EachWindowStartsTheCursorBlinkAgain)
