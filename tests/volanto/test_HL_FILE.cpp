@@ -783,6 +783,59 @@ TEST_F(DialogLoop, ADoubleClickOnAFolderEntersItOnceAndTakesNothingThere)
     }
 }
 
+// Go up a level is drawn unavailable, grey, where the dialog has no level
+// up: at a kind's start folder, or at the program folder.
+TEST_F(DialogLoop, GoUpALevelIsDrawnUnavailableWhereThereIsNoLevelUp)
+{
+    OGL_assigncolor(6, 0.8f, 0.8f, 0.8f);
+    OGL_assigncolor(12, 0.6f, 0.6f, 0.6f);
+    OGL_assigncolor(18, 0.4f, 0.4f, 0.4f);
+    OGL_assigncolor(29, 0, 0, 0);
+    const struct {
+        int kind;
+        std::string folder;
+        bool available;
+    } cases[] = {
+        {203, "situations/", false},
+        {203, "situations/old/", true},
+        {202, "", false},
+        {202, "planes/", true},
+    };
+    MACIBM_startwind(win_open);
+    for (const auto& c : cases) {
+        g_file_type = c.kind;
+        snprintf(wrk_path, path_max, "%s", (root + c.folder).c_str());
+        g_num_items = 0;
+        // The label's place on the bar, in the dialog at 240, 56.
+        const int x1 = 240 + 224, x2 = x1 + 13 * 6 + 1, y1 = 56 + 449, y2 = 56 + 461;
+        to_array = 1;
+        OGL_fillrect(12, (float)x1 - 240, (float)y1 - 56, (float)(x2 - x1), (float)(y2 - y1));
+        OPENSAVE_update();
+        to_array = 0;
+        int ink = 0, grey = 0;
+        for (int y = y1; y < y2; y++)
+            for (int x = x1; x < x2; x++) {
+                int v = rgb_array[(y * 800 + x) * 3];
+                ink += v == 0;
+                grey += v == 102;
+            }
+        EXPECT_EQ(ink > 0, c.available) << c.kind << " " << c.folder;
+        EXPECT_EQ(grey > 0, !c.available) << c.kind << " " << c.folder;
+    }
+}
+
+// A click on the unavailable bar leaves the list as it was, scrolled.
+TEST_F(DialogLoop, AnUnavailableGoUpTakesNoClick)
+{
+    for (int k = 0; k < 60; k++) touch(root + "situations/s" + std::to_string(k) + ".sit");
+    click_in_dialog(303, 40);           // the scroll track's foot: the list's end
+    click_in_dialog(100, 455);
+    click_in_dialog(100, 475);
+    char name[path_max] = "", path[path_max] = "";
+    EXPECT_EQ(MACIBM_opensave(win_open, 203, name, path), 0);
+    EXPECT_EQ(g_item_top, 60);
+}
+
 // The save dialog's cursor blinks frame by frame; each window start begins
 // the blink again, so a new dialog's first frame draws it as the first did.
 TEST_F(DialogLoop, EachWindowStartsTheCursorBlinkAgain)
