@@ -879,6 +879,22 @@ static int may_replace(int kind, const char* typed, const char* opened)
     return MACIBM_replace_alert(target + strlen(wrk_path)) == replace_file;
 }
 
+// The dialog never goes above the kind's start folder, or above the program
+// folder for a kind without one.
+static size_t lowest_folder(int kind)
+{
+    const char* start = start_folder(kind);
+    return strlen(start ? start : app_path);
+}
+
+// Go up a level has somewhere to go: off, it is drawn unavailable and takes no click.
+static int can_go_up(void) { return strlen(wrk_path) > lowest_folder(g_file_type); }
+
+// A second press on the row that entered a folder, this soon after the first,
+// is the rest of a double click on that folder (the desktops' own default
+// time), not a press on whatever the new folder lists there.
+static constexpr float double_click_time = 0.5f;
+
 static void go_up(size_t lowest)
 {
     size_t n = strlen(wrk_path);
@@ -898,7 +914,7 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
     strip_separators(g_cs0);
     const char* start = start_folder(kind);
     if (start) snprintf(wrk_path, path_max, "%s", start);
-    size_t lowest = strlen(start ? start : app_path);
+    size_t lowest = lowest_folder(kind);
     if (strlen(wrk_path) < lowest || strncmp(wrk_path, app_path, strlen(app_path)) != 0)
         snprintf(wrk_path, path_max, "%s", app_path);
 
@@ -909,6 +925,8 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
     g_num_items = GetDirItems(kind);
 
     int dragging = 0, result = 0, closed_here = 0;
+    int entered_row = -1;               // the shown row whose press entered the folder listed
+    float entered_at = 0;
     while (mnw.topwin == mode && !gdone) {
         if (g_item_top > g_num_items - 1) g_item_top = g_num_items - 1;
         if (g_item_top < 0) g_item_top = 0;
@@ -947,12 +965,17 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
             break;
         }
         if (in_box(up_bar, mx, my)) {
+            if (!can_go_up()) continue;
             go_up(lowest);
             g_item_top = 0;
             g_num_items = GetDirItems(kind);    // the next frame shows the new folder
             continue;
         }
         int shown = row_at(mx, my);
+        if (shown >= 0 && shown == entered_row && mnw.time_elapsed - entered_at <= double_click_time) {
+            press_taken();
+            continue;
+        }
         if (shown >= 0) {
             // Of the entries listed this frame.
             int row = g_item_top + shown;
@@ -964,6 +987,10 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
                 memcpy(wrk_path, folder, path_max);
                 g_item_top = 0;
                 g_num_items = GetDirItems(kind);
+                // Held, the press would repeat as clicks into the new list.
+                press_taken();
+                entered_row = shown;
+                entered_at = mnw.time_elapsed;
             } else if (mode == win_open) {
                 snprintf(name, path_max, "%s", g_path[row] + strlen(wrk_path));
                 snprintf(path, path_max, "%s", g_path[row]);
@@ -1004,10 +1031,16 @@ static void folder_icon(float y)
     OGL_line(col_caution, 15, y + 5, 25, y + 5);
 }
 
-// A bar with its label right of the place the start folder's name takes.
+// A bar's label, right of the place the start folder's name takes; dx, dy
+// shift it by a unit for an edge drawn under it.
+static void bar_label(const win_box& b, const char* text, int colour, float dx, float dy)
+{
+    OGL_string(colour, b.x1 + 214 + dx, b.y1 + 4 + dy, text, 800, 6);
+}
+
 static void dialog_bar(const win_box& b, const char* text)
 {
-    OGL_string(col_ink, b.x1 + 214, b.y1 + 4, text, 800, 6);
+    bar_label(b, text, col_ink, 0, 0);
     MACIBM_button_box(b, 1);
 }
 
@@ -1021,7 +1054,7 @@ static void dialog_well(const win_box& b, int colour)
 void OPENSAVE_draw_frames(void)
 {
     dialog_bar(cancel_bar, "   Cancel    ");
-    dialog_bar(up_bar, "Go up a level");
+    MACIBM_button_box(up_bar, 1);       // its label comes with each frame: it may be unavailable
     dialog_well(list_box, 29);
     dialog_well(scroll_track, 22);
     if (mnw.topwin == win_save) dialog_well(name_field, 29);
@@ -1029,6 +1062,16 @@ void OPENSAVE_draw_frames(void)
 
 void OPENSAVE_update(void)
 {
+    // Where there is no level up, the label is unavailable: grey, etched into
+    // the bar with a light edge below and right of it. In capitals, as the
+    // window's picture letters Cancel above it.
+    const char* const up = "GO UP A LEVEL";
+    if (can_go_up()) {
+        bar_label(up_bar, up, col_ink, 0, 0);
+    } else {
+        bar_label(up_bar, up, col_light, 1, -1);
+        bar_label(up_bar, up, col_shade, 0, 0);
+    }
     const char* header = folder_header(g_file_type);
     if (header) {
         OGL_fillrect(col_ink, up_bar.x1 + 2, up_bar.y1 + 2, 6.0f * (float)strlen(header) + 6, 11);

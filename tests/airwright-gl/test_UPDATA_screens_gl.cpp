@@ -40,11 +40,15 @@ protected:
         frames(2);
         ASSERT_EQ(win_control, mnw.topwin);
     }
-    // A press on the field's box, then the dialog's rows in turn.
+    // A press on the field's box, then the dialog's rows in turn, each a
+    // press of its own.
     void pick(std::initializer_list<int> rows)
     {
         click(397 - 10 + mnw.x, 283 + 3 + mnw.y);
-        for (int row : rows) click_dialog_row(row);
+        for (int row : rows) {
+            pause_frames(60);
+            click_dialog_row(row);
+        }
     }
 };
 

@@ -76,6 +76,7 @@ TEST_F(AirwrightAirfoils, TheFirstReynoldsNumbersPairReReadsTheThicknessAndASubF
         // Into the folder inside, then its file: refused.
         at(c.x - 10, c.y + 3);
         dialog_row(0);
+        pause_frames(60);               // a press of its own, not a double click
         dialog_row(0);
         notice_ok();
         frames(2);

@@ -23,6 +23,14 @@ inline void click(float x, float y)
     host_test_push_frame_break();
 }
 
+// n frames with nothing in them, queued between presses: at the tests' 10 ms
+// a frame, 60 make the next press one of its own, not the second of a
+// double click.
+inline void pause_frames(int n)
+{
+    for (int k = 0; k < n; k++) host_test_push_frame_break();
+}
+
 // A point of the screen, y up.
 struct screen_point {
     float x, y;

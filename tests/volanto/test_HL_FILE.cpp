@@ -734,6 +734,108 @@ TEST_F(DialogLoop, GoingUpStopsAtTheStartFolder)
     EXPECT_EQ(std::string(wrk_path), root + "situations/");
 }
 
+// Presses on the list's top row, each after_ms after the one before (the
+// fixture's clock moves 10 ms a frame), held hold_ms. A double click on a
+// folder enters it once: its second press, and a press held on, take
+// nothing in the new list; presses further apart each count.
+TEST_F(DialogLoop, ADoubleClickOnAFolderEntersItOnceAndTakesNothingThere)
+{
+    make_folder("prog/planes/Jets");
+    touch(root + "planes/Jets/a.acf");
+    // Rows 0: the start folder "planes/", in it "Jets/", in that "a.acf".
+    struct press {
+        int after_ms, hold_ms;
+    };
+    const struct {
+        const char* what;
+        std::vector<press> presses;
+        std::string folder;     // shown at the end
+        const char* chosen;     // nullptr: cancelled
+    } cases[] = {
+        {"a double click on a folder", {{0, 0}, {80, 0}}, "planes/", nullptr},
+        {"a double click on a folder that lists a file there", {{0, 0}, {600, 0}, {80, 0}}, "planes/Jets/", nullptr},
+        {"a press held on a folder", {{0, 1000}}, "planes/", nullptr},
+        {"presses further apart", {{0, 0}, {600, 0}, {600, 0}}, "planes/Jets/", "a.acf"},
+        {"a double click on a file", {{0, 0}, {600, 0}, {600, 0}, {80, 0}}, "planes/Jets/", "a.acf"},
+    };
+    const int x = 240 + 100, y = 600 - (56 + 432);
+    auto wait_ms = [](int ms) {
+        for (int t = 0; t < ms; t += 10) host_test_push_frame_break();
+    };
+    for (const auto& c : cases) {
+        for (const press& p : c.presses) {
+            wait_ms(p.after_ms);
+            host_test_push_event({HE_MOUSEMOVE, 0, x, y, 0});
+            host_test_push_event({HE_BUTTONDOWN, 0, x, y, 0});
+            wait_ms(p.hold_ms);
+            host_test_push_event({HE_BUTTONUP, 0, x, y, 0});
+            host_test_push_frame_break();
+        }
+        wait_ms(600);
+        click_in_dialog(100, 475);      // cancel
+        snprintf(wrk_path, path_max, "%s", root.c_str());
+        char name[path_max] = "keep", path[path_max] = "keep";
+        EXPECT_EQ(MACIBM_opensave(win_open, 202, name, path), c.chosen ? 1 : 0) << c.what;
+        EXPECT_EQ(std::string(wrk_path), root + c.folder) << c.what;
+        EXPECT_STREQ(name, c.chosen ? c.chosen : "keep") << c.what;
+        host_event e;
+        while (host_test_pending_events() > 0) host_next_event(&e);
+    }
+}
+
+// Go up a level is drawn unavailable, grey, where the dialog has no level
+// up: at a kind's start folder, or at the program folder.
+TEST_F(DialogLoop, GoUpALevelIsDrawnUnavailableWhereThereIsNoLevelUp)
+{
+    OGL_assigncolor(6, 0.8f, 0.8f, 0.8f);
+    OGL_assigncolor(12, 0.6f, 0.6f, 0.6f);
+    OGL_assigncolor(18, 0.4f, 0.4f, 0.4f);
+    OGL_assigncolor(29, 0, 0, 0);
+    const struct {
+        int kind;
+        std::string folder;
+        bool available;
+    } cases[] = {
+        {203, "situations/", false},
+        {203, "situations/old/", true},
+        {202, "", false},
+        {202, "planes/", true},
+    };
+    MACIBM_startwind(win_open);
+    for (const auto& c : cases) {
+        g_file_type = c.kind;
+        snprintf(wrk_path, path_max, "%s", (root + c.folder).c_str());
+        g_num_items = 0;
+        // The label's place on the bar, in the dialog at 240, 56.
+        const int x1 = 240 + 224, x2 = x1 + 13 * 6 + 1, y1 = 56 + 449, y2 = 56 + 461;
+        to_array = 1;
+        OGL_fillrect(12, (float)x1 - 240, (float)y1 - 56, (float)(x2 - x1), (float)(y2 - y1));
+        OPENSAVE_update();
+        to_array = 0;
+        int ink = 0, grey = 0;
+        for (int y = y1; y < y2; y++)
+            for (int x = x1; x < x2; x++) {
+                int v = rgb_array[(y * 800 + x) * 3];
+                ink += v == 0;
+                grey += v == 102;
+            }
+        EXPECT_EQ(ink > 0, c.available) << c.kind << " " << c.folder;
+        EXPECT_EQ(grey > 0, !c.available) << c.kind << " " << c.folder;
+    }
+}
+
+// A click on the unavailable bar leaves the list as it was, scrolled.
+TEST_F(DialogLoop, AnUnavailableGoUpTakesNoClick)
+{
+    for (int k = 0; k < 60; k++) touch(root + "situations/s" + std::to_string(k) + ".sit");
+    click_in_dialog(303, 40);           // the scroll track's foot: the list's end
+    click_in_dialog(100, 455);
+    click_in_dialog(100, 475);
+    char name[path_max] = "", path[path_max] = "";
+    EXPECT_EQ(MACIBM_opensave(win_open, 203, name, path), 0);
+    EXPECT_EQ(g_item_top, 60);
+}
+
 // The save dialog's cursor blinks frame by frame; each window start begins
 // the blink again, so a new dialog's first frame draws it as the first did.
 TEST_F(DialogLoop, EachWindowStartsTheCursorBlinkAgain)
