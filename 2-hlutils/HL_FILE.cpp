@@ -1063,9 +1063,8 @@ void OPENSAVE_draw_frames(void)
 void OPENSAVE_update(void)
 {
     // Where there is no level up, the label is unavailable: grey, etched into
-    // the bar with a light edge below and right of it. In capitals, as the
-    // window's picture letters Cancel above it.
-    const char* const up = "GO UP A LEVEL";
+    // the bar with a light edge below and right of it.
+    const char* const up = "Go up a level";
     if (can_go_up()) {
         bar_label(up_bar, up, col_ink, 0, 0);
     } else {
