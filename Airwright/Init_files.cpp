@@ -49,6 +49,11 @@ static const char* const plane_extension = ".acf";
 static int ask_plane_name(char* file, char* path)
 {
     if (!msc.has_file) path[0] = 0;
+    // Left to itself the dialog shows the folder it showed last, the
+    // program's own after start-up: a copy belongs beside the design's file.
+    // A new design has none and keeps that folder.
+    const char* slash = strrchr(path, '/');
+    if (slash) snprintf(wrk_path, path_max, "%.*s", (int)(slash - path + 1), path);
     if (name_ends_in(file, plane_extension)) file[strlen(file) - strlen(plane_extension)] = 0;
     if (!init_calls.MACIBM_opensave(win_save, kind_aircraft, file, path)) return 0;
     // A name typed without the extension would be saved where no dialog

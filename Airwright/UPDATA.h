@@ -109,11 +109,19 @@ void insecbtn(int kind, float x, float y, int32_t* count, int low, int high);
 // Panel place slot (1-8) at (x, y): the nine instruments listed under it; a
 // click takes one, and a place that showed it before shows none.
 void fiddle_ins_loc(int slot, float x, float y);
-// A file-name field whose name is kept bare: the dialog's pick is taken only
-// when it lies directly in folder and fits name_max, else a notice names
-// what ("flap file") and the name stays. 1 on the frame a name was taken.
-int  folder_file_field(float x, float y, char* name, int name_max, int kind, const char* folder, const char* what,
+// A file-name field whose name (path_max characters) is kept bare and drawn
+// cut to width units: the dialog's pick is taken only when it lies directly
+// in folder, else a notice names what ("flap file") and the name stays. 1 on
+// the frame a name was taken.
+int  folder_file_field(float x, float y, float width, char* name, int kind, const char* folder, const char* what,
                        const char* help);
+// The gap a file name keeps from the next field's box or the window's edge.
+const float name_margin = 6;
+// The record's file names take whatever name the dialog gives.
+static_assert(sizeof(planestruct::Rafl0[0]) == path_max && sizeof(planestruct::Rafl1[0]) == path_max &&
+                  sizeof(planestruct::Tafl0[0]) == path_max && sizeof(planestruct::Tafl1[0]) == path_max &&
+                  sizeof(planestruct::flap_str) == path_max,
+              "a file name field holds path_max characters");
 
 // The start-up's and the tests' reset of the frame step's run state: flt,
 // the preview's clock and the section picked.

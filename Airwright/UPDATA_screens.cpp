@@ -74,13 +74,13 @@ static int directly_in(const char* path, const char* folder)
     return strncmp(path, folder, n) == 0 && path[n] && !strchr(path + n, '/');
 }
 
-int folder_file_field(float x, float y, char* name, int name_max, int kind, const char* folder, const char* what,
+int folder_file_field(float x, float y, float width, char* name, int kind, const char* folder, const char* what,
                       const char* help)
 {
     char pick[path_max], path[path_max];
     snprintf(pick, sizeof pick, "%s", name);
     path[0] = 0;
-    if (!instringbtn(x, y, pick, path, kind, help) || !path[0]) return 0;
+    if (!instringbtn(x, y, width, pick, path, kind, help) || !path[0]) return 0;
     // The aircraft keeps a bare name, which the simulator looks up in the
     // folder itself: a file elsewhere would be lost to it.
     char line[line_max];
@@ -90,12 +90,9 @@ int folder_file_field(float x, float y, char* name, int name_max, int kind, cons
                           alert_notice);
         return 0;
     }
-    if (strlen(pick) >= (size_t)name_max) {
-        snprintf(line, sizeof line, "The name of this %s is too long for the aircraft to keep.", what);
-        MACIBM_path_alert(line, pick, "Choose a file with a shorter name. The name was not changed.", alert_notice);
-        return 0;
-    }
-    snprintf(name, (size_t)name_max, "%s", pick);
+    // The dialog lists only files whose path fits path_max, so the bare name
+    // of one directly in the folder always fits the field whole.
+    snprintf(name, path_max, "%s", pick);
     return 1;
 }
 
@@ -496,7 +493,9 @@ void screen_control(void)
     travel(147, 120, &a.splr_def, spoilers, " They might move 30 degrees typically.");
     travel(147, 75, &a.drud_def, drag_rudders, " They might open 45 degrees typically.");
     travel(147, 30, &a.sbrk_def, speedbrakes, "  They might open 30 degrees in flight typically.");
-    folder_file_field(397, 283, a.flap_str, (int)sizeof a.flap_str, kind_flaps, flp_path, "flap file",
+    // The flap file's name runs to the window's right edge.
+    const float flap_x = 397;
+    folder_file_field(flap_x, 283, mnw.dx - flap_x - name_margin, a.flap_str, kind_flaps, flp_path, "flap file",
                       "This is the flap file that this aircraft uses. The MAXIMUM DEFLECTION of the flap is built "
                       "directly into the flap file. The right-hand edge of the flap file as viewed in Foilwright "
                       "corresponds to this flap's maximum deflection, however many degrees that may be.");

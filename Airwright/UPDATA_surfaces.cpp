@@ -175,9 +175,12 @@ static const char* const sweep_help =
     "the wing has variable-sweep wings. Variable-sweep wings allow wings-out flying for low-speed performance, and "
     "wings-swept flying for flight above Mach 0.7 or so.";
 
-static int airfoil_field(float x, float y, char* name, int name_max, const char* help)
+static const float root_x = 68, tip_x = 300;
+static const float tip_box = 20;    // the tip's box, left of its name
+
+static int airfoil_field(float x, float y, float width, char* name, const char* help)
 {
-    return folder_file_field(x, y, name, name_max, kind_airfoil, afl_path, "airfoil", help);
+    return folder_file_field(x, y, width, name, kind_airfoil, afl_path, "airfoil", help);
 }
 
 // Part s's airfoils; the thickness comes from the first Reynolds number's
@@ -185,10 +188,12 @@ static int airfoil_field(float x, float y, char* name, int name_max, const char*
 static void airfoil_screen(int s, int variable_sweep)
 {
     planestruct& a = pln[0];
-    if (airfoil_field(68, 38, a.Rafl0[s], (int)sizeof a.Rafl0[s], root_help)) assign_foil_thickness(a.Rafl0[s], s, 0);
-    if (airfoil_field(300, 38, a.Tafl0[s], (int)sizeof a.Tafl0[s], tip_help)) assign_foil_thickness(a.Tafl0[s], s, 1);
-    airfoil_field(68, 19, a.Rafl1[s], (int)sizeof a.Rafl1[s], root_2_help);
-    airfoil_field(300, 19, a.Tafl1[s], (int)sizeof a.Tafl1[s], tip_2_help);
+    // The root's name runs up to the tip's box, the tip's to the window's edge.
+    float root_width = tip_x - tip_box - root_x - name_margin, tip_width = mnw.dx - tip_x - name_margin;
+    if (airfoil_field(root_x, 38, root_width, a.Rafl0[s], root_help)) assign_foil_thickness(a.Rafl0[s], s, 0);
+    if (airfoil_field(tip_x, 38, tip_width, a.Tafl0[s], tip_help)) assign_foil_thickness(a.Tafl0[s], s, 1);
+    airfoil_field(root_x, 19, root_width, a.Rafl1[s], root_2_help);
+    airfoil_field(tip_x, 19, tip_width, a.Tafl1[s], tip_2_help);
     if (!variable_sweep) return;
     in2textbtn(183, 121, " no", "yes", yes_no_width, &a.varsweepEQ[s]);
     instdbtn_range(col_value, 474, 121, &a.sweep2[s], 3, 1, -90, 90, sweep_help);

@@ -436,7 +436,8 @@ void APPLICATION_update(void)
     char name[path_max], path[path_max];
     C_to_C(pln[0].C_file, name);
     C_to_C(pln[0].C_path, path);
-    if (instringbtn(97, 362, pln[0].C_file, pln[0].C_path, kind_aircraft,
+    // The name stays inside its box, which ends at x 499.
+    if (instringbtn(97, 362, 400, pln[0].C_file, pln[0].C_path, kind_aircraft,
                     "This is the plane you plane to take flying next. It's performance is considered for estimation of time enroute.") &&
         strcmp(path, pln[0].C_path) != 0 && !prep_plane(1)) {
         // A file it could not take leaves the field on the aircraft it has.

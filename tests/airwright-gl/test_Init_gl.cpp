@@ -1,8 +1,8 @@
 // Airwright started as its entry starts it, on the virtual display: the main
 // view under the menu bar, the check marks of the Special menu, a design
 // screen opened from the Standard menu and closed by a key, screens closed
-// by Escape one after another, the sky background, and Quit with changes
-// through the save question.
+// by Escape one after another, the sky background, Quit with changes
+// through the save question, and where Save As opens.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -305,5 +305,41 @@ TEST(AirwrightProgram, ASaveOverAnotherAircraftAsksBeforeReplacingIt)
     EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_damaged), 1);
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(host_test_pending_events(), 0);
+    EXPECT_EQ(error_out(), "");
+}
+
+// The design opened at start-up lies in a folder of its own: Save As opens
+// there, not on the program folder, and the copy lands beside it. A new
+// design then saves into the folder the dialog showed last.
+TEST(AirwrightProgram, SaveAsOpensOnTheFolderOfTheDesignsFile)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    const std::string root = test_scratch_folder(), folder = root + "planes/Trainer/";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(PROGRAM_DIR "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf",
+                               folder + "Trainer.acf");
+    snprintf(app_path, path_max, "%s", root.c_str());
+    snprintf(wrk_path, path_max, "%s", root.c_str());
+    // As the preferences name it at start-up.
+    snprintf(pln[0].C_file, sizeof pln[0].C_file, "Trainer.acf");
+    snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", (folder + "Trainer.acf").c_str());
+    openplane(1);
+    ASSERT_EQ(msc.has_file, 1);
+    frames(2);
+
+    save_as(item_save_as, "Copy");
+    frames(8);
+    EXPECT_EQ(std::string(pln[0].C_path), folder + "Copy.acf");
+    EXPECT_TRUE(std::filesystem::exists(folder + "Copy.acf"));
+    EXPECT_FALSE(std::filesystem::exists(root + "Copy.acf")) << "saved in the program folder";
+
+    choose(1, item_new);
+    frames(2);
+    ASSERT_EQ(msc.has_file, 0);
+    save_as(item_save, "Fresh");
+    frames(8);
+    EXPECT_TRUE(std::filesystem::exists(folder + "Fresh.acf"));
+    EXPECT_EQ(gdone, 0);
     EXPECT_EQ(error_out(), "");
 }

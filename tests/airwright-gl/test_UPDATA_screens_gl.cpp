@@ -1,7 +1,8 @@
 // Airwright's Control Geometry screen on the virtual display: the flap file
 // picked through the real open dialog is taken only from the flaps folder
 // itself; one in a folder inside it gives a notice, the name stays and the
-// screen comes back after the notice.
+// screen comes back after the notice; a long name is kept whole and drawn
+// within the window.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -78,4 +79,19 @@ TEST_F(AirwrightFlapFile, AFileInTheFlapsFolderItselfIsTaken)
     EXPECT_STREQ("b.flp", pln[0].flap_str);
     EXPECT_EQ("", error_out());
     EXPECT_EQ(win_control, mnw.topwin);
+}
+
+TEST_F(AirwrightFlapFile, ALongNameIsKeptWholeAndDrawnWithinTheWindow)
+{
+    // Listed after "a inner/" and "b.flp".
+    const std::string long_name = std::string(75, 'w') + ".flp";
+    write_file(std::string(test_scratch_folder()) + "prog/flaps/" + long_name, "i");
+    pick({2});
+    frames(6);
+    EXPECT_EQ(long_name, pln[0].flap_str);
+    const int row = (int)(mnw.y + 283) - 2, edge = (int)(mnw.x + mnw.dx);
+    const int r = 51, g = 255, b = 51;    // the name's colour
+    EXPECT_GT(count_shown(edge - 18, row, 18, 12, r, g, b), 0) << "the name runs up to the window's edge";
+    EXPECT_EQ(0, count_shown(edge, row, 800 - edge, 12, r, g, b)) << "the name runs out of the window";
+    EXPECT_EQ("", error_out());
 }

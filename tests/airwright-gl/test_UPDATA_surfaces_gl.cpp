@@ -1,7 +1,8 @@
 // Airwright's expert airfoil screen with the real open dialog on the virtual
 // display: an airfoil chosen for the first Reynolds number's root or tip
-// re-reads that thickness, one for the second does not, and a file in a
-// folder inside the airfoils folder is refused with a notice.
+// re-reads that thickness, one for the second does not, a file in a folder
+// inside the airfoils folder is refused with a notice, and a long name is
+// kept whole but drawn only within its own field.
 #include <gtest/gtest.h>
 
 #include "../../simulator/Drplane.h"
@@ -94,4 +95,41 @@ TEST_F(AirwrightAirfoils, TheFirstReynoldsNumbersPairReReadsTheThicknessAndASubF
             EXPECT_NEAR(t == c.thickness ? 0.12f : 0.5f, *t, 0.005f) << c.field << (t == &root ? " root" : " tip");
     }
     EXPECT_NE(std::string::npos, error_out().find("The airfoil must lie in the folder itself, not in a folder inside it."));
+}
+
+// A name longer than its field is taken whole; the root's is drawn up to the
+// tip's box, the tip's up to the window's edge, and nothing of either beyond.
+TEST_F(AirwrightAirfoils, ALongNameIsKeptWholeAndDrawnWithinItsField)
+{
+    // Capitals sort first: the dialog's row 0.
+    const std::string long_name = std::string(75, 'W') + ".afl";
+    ASSERT_EQ(79u, long_name.size());
+    fs::copy_file(PROGRAM_DIR "airfoils/NACA 2412 (popular).afl",
+                  std::string(test_scratch_folder()) + "airfoils/" + long_name);
+    planestruct& a = pln[0];
+    char* names[] = {a.Rafl0[wing], a.Tafl0[wing], a.Rafl1[wing], a.Tafl1[wing]};
+    struct {
+        const char* field;
+        float x, y;
+        char* name;
+        float ends;                   // where the field's room ends: the next box or the window's edge
+    } cases[] = {
+        {"root", 68, 38, names[0], 280},
+        {"tip", 300, 38, names[1], mnw.dx},
+        {"second root", 68, 19, names[2], 280},
+        {"second tip", 300, 19, names[3], mnw.dx},
+    };
+    const int r = 51, g = 255, b = 51;    // the names' colour
+    for (const auto& c : cases) {
+        for (char* n : names) n[0] = 0;
+        at(c.x - 10, c.y + 3);
+        dialog_row(0);
+        frames(2);
+        ASSERT_EQ(win_x_wing_1, mnw.topwin) << c.field;
+        EXPECT_EQ(long_name, c.name) << c.field;
+        const int row = (int)(mnw.y + c.y) - 2, end = (int)(mnw.x + c.ends);
+        EXPECT_GT(count_shown(end - 12, row, 12, 12, r, g, b), 0) << c.field << ": the name fills its field";
+        EXPECT_EQ(0, count_shown(end, row, 800 - end, 12, r, g, b)) << c.field << ": drawn past its field";
+    }
+    EXPECT_EQ("", error_out());
 }

@@ -346,7 +346,7 @@ TEST(EditorWidgets, AFileFieldCountsAsTouchedEvenWhenTheDialogIsCancelled)
     // The dialog is centred: its Cancel bar at (100, 475) of it lies at (340, 531) on the screen.
     host_test_push_click(340, 600 - 531);
     one_frame_click(90, 100);
-    EXPECT_EQ(instringbtn(100, 100, name, path, kind_airfoil, "pick"), 1);
+    EXPECT_EQ(instringbtn(100, 100, 999, name, path, kind_airfoil, "pick"), 1);
     EXPECT_STREQ(name, "old.afl");
     EXPECT_STREQ(path, "/old/old.afl");
     EXPECT_EQ(mnw.topwin, win_main);
@@ -355,7 +355,7 @@ TEST(EditorWidgets, AFileFieldCountsAsTouchedEvenWhenTheDialogIsCancelled)
     // Beside the field nothing happens, though the help line shows over the field.
     fresh_shell();
     one_frame_click(101, 100);
-    EXPECT_EQ(instringbtn(100, 100, name, path, kind_airfoil, "pick"), 0);
+    EXPECT_EQ(instringbtn(100, 100, 999, name, path, kind_airfoil, "pick"), 0);
     EXPECT_TRUE(calls.empty());
 }
 
