@@ -15,6 +15,13 @@ int select_ctr = 0;
 
 int in_box(const win_box& b, float x, float y) { return fltbox(x, y, b.x1, b.y1, b.x2, b.y2); }
 
+int on_drawn(const win_box& b, float x, float y) { return x >= b.x1 && x < b.x2 + 1 && y > b.y1 && y <= b.y2 + 1; }
+
+int in_button(const win_box& b, float x, float y)
+{
+    return on_drawn({b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1}, x, y);
+}
+
 void MACIBM_button(float x1, float y1, float x2, float y2, int raised)
 {
     int first = raised ? 6 : 22;
@@ -261,7 +268,7 @@ static int ask_question(const question_buttons& buttons, int back, int none)
         MACIBM_event_proc();
         if (!mnw.mouse_clicked) continue;
         for (int k = 0; k < buttons.count && !pressed; k++)
-            if (in_box(buttons.button[k].box, mnw.mx, mnw.my)) pressed = &buttons.button[k];
+            if (in_button(buttons.button[k].box, mnw.mx, mnw.my)) pressed = &buttons.button[k];
     }
     asked = save_question;
     if (!pressed) return none;

@@ -14,6 +14,14 @@ struct win_box {
 
 // 1 when (x, y) lies in b.
 int  in_box(const win_box& b, float x, float y);
+// A click reads the left edge of its pixel's column and the top edge of its
+// row, so the pixel that a line at (u, v) lights reads (u, v + 1). 1 when
+// (x, y) reads a pixel that lines drawn over b, edges included, light: the
+// box's own pixels, and none of its neighbour's.
+int  on_drawn(const win_box& b, float x, float y);
+// 1 when (x, y) reads a pixel of the push button MACIBM_button_box draws on
+// b, its outer bevel included.
+int  in_button(const win_box& b, float x, float y);
 
 // Raised (non-zero) draws light left and top edges; 0 draws it pressed.
 void MACIBM_button(float x1, float y1, float x2, float y2, int raised);
@@ -34,7 +42,8 @@ void MACIBM_draw_tooltip(void);   // the tool tip of this frame, once the mouse 
 // One call a frame each: reads this frame's mouse from mnw (mx, my,
 // mouse_clicked, now_dragging, delay_dragging), edits the caller's variable,
 // draws it at its new value and returns 1 on the frame the user changed it.
-// (x, y) is the anchor in window units; every hit box includes its edges. A
+// (x, y) is the anchor in window units; every hit box includes its edges,
+// but for a line two places or arrows share, which only one of them takes. A
 // widget under the mouse that has a help text sets this frame's help line
 // (mnw.help_x1, help_y2, help_message).
 
@@ -49,8 +58,8 @@ int  inboolbtn(float x, float y, int* value, const char* help);
 // *value = mine; the box is lit while *value == mine.
 int  inonebool(float x, float y, int* value, int mine);
 // A choice among N texts shown at (x, y), stepped by the background's arrows
-// at x + width: the lower one (y - 17 to y + 3) back, the upper one (y + 3 to
-// y + 23) on. *choice runs 1..N and wraps; a value from elsewhere outside it
+// at x + width: the lower one (y - 17 up to y + 3) back, the upper one (y + 3
+// to y + 23) on. *choice runs 1..N and wraps; a value from elsewhere outside it
 // is held to its nearer end. in2textbtn's choice runs 0..1, an on/off variable.
 int  in5textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4,
                 const char* t5, float width, int* choice);
@@ -59,14 +68,16 @@ int  in4textbtn(float x, float y, const char* t1, const char* t2, const char* t3
 int  in3textbtn(float x, float y, const char* t1, const char* t2, const char* t3, float width, int* choice);
 int  in2textbtn(float x, float y, const char* t1, const char* t2, float width, int* choice);
 // Four characters (blank, digits, capitals), each stepped by a click above
-// (back) or below (on) y + 3 in its column of 10, held at blank and Z; any
+// (back) or below (on) y + 3 in its column of 10 (its left edge, not its
+// right), held at blank and Z; any
 // other character becomes "0". code holds 5: the end is written after the fourth.
 // 1 on a click in a column.
 int  in4charbtn(int colour, float x, float y, char* code);
 // The digit wheel: digits places of 10 units, decimals of them after the
 // point; a click above y + 3 in a place adds that place's step, below it
-// takes it away (a click on the edge of two places steps both); the value is
-// then held to lo..hi. 1 on a click in a place.
+// takes it away (a place holds its left edge, not its right: a click on the
+// line between two places steps one); the value is then held to lo..hi. 1 on
+// a click in a place.
 int  instdbtn_range(int colour, float x, float y, float* value, int digits, int decimals, float lo, float hi,
                     const char* help);
 // instdbtn_range from 0, or from -hi with allow_negative, to the largest

@@ -28,6 +28,10 @@ static int clicked_in(float x1, float y1, float x2, float y2)
     return mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, x1, y1, x2, y2);
 }
 
+// A field's places are columns of 10 from x0, each holding its left edge
+// only: a click on the line between two places steps one.
+static int in_place(float x, float x0, int k) { return x >= x0 + 10 * (float)k && x < x0 + 10 * (float)(k + 1); }
+
 // The frame loop shows the line once the mouse has rested on the widget.
 static void help_line(float x, float y, const char* help)
 {
@@ -82,8 +86,9 @@ static int text_choice(float x, float y, const char* const* texts, int n, int fi
     // or not it is brought into this band first; the band keeps the step
     // below from overflowing.
     int v = intlim(*choice, lo - 2 * n, hi + 2 * n);
-    int down = clicked_in(x + width, y - 17, x + width + 15, y + 3);
-    int up = clicked_in(x + width, y + 3, x + width + 15, y + 23);
+    // The arrows meet at y + 3, which steps on: one click, one step.
+    int arrows = clicked_in(x + width, y - 17, x + width + 15, y + 23);
+    int down = arrows && mnw.my < y + 3, up = arrows && mnw.my >= y + 3;
     v += up - down;
     // One wrap is the stepping; the hold keeps the text lookup inside the texts.
     *choice = intlim(intwrap(v, lo, hi), lo, hi);
@@ -126,7 +131,7 @@ static int char_field(int colour, float x, float y, char* code, int n)
     int codes[6], hit = 0;
     for (int k = 0; k < n; k++) {
         codes[k] = char_to_code(code[k]);
-        if (!clicked_in(x + 10 * k, y - 14, x + 10 * k + 10, y + 20)) continue;
+        if (!mnw.mouse_clicked || !fltrange(mnw.my, y - 14, y + 20) || !in_place(mnw.mx, x, k)) continue;
         codes[k] = intlim(codes[k] + (mnw.my >= y + 3 ? -1 : 1), 0, 36);
         hit = 1;
     }
@@ -156,7 +161,7 @@ int instdbtn_range(int colour, float x, float y, float* value, int digits, int d
     if (mnw.mouse_clicked && fltrange(mnw.my, y - 14, y + 20)) {
         float step = power_of_ten(digits - 1) / power_of_ten(decimals);
         for (int k = 0; k < digits && k < 8; k++, step *= 0.1f) {
-            if (!fltrange(mnw.mx, x + 10 * k, x + 10 * k + 10)) continue;
+            if (!in_place(mnw.mx, x, k)) continue;
             *value += mnw.my < y + 3 ? -step : step;
             hit = 1;
         }

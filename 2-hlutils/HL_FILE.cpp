@@ -960,11 +960,11 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         if (!mnw.now_dragging) dragging = 0;
 
         if (!mnw.mouse_clicked) continue;
-        if (in_box(cancel_bar, mx, my)) {
+        if (in_button(cancel_bar, mx, my)) {
             closed_here = 1;
             break;
         }
-        if (in_box(up_bar, mx, my)) {
+        if (in_button(up_bar, mx, my)) {
             if (!can_go_up()) continue;
             go_up(lowest);
             g_item_top = 0;

@@ -805,7 +805,7 @@ static void show_alert(int level)
         shell.MACIBM_startwind(win_alert);
         while (mnw.topwin == win_alert) {
             MACIBM_event_proc();
-            int on_ok = mnw.mouse_clicked && in_box(alert_ok, mnw.mx, mnw.my);
+            int on_ok = mnw.mouse_clicked && in_button(alert_ok, mnw.mx, mnw.my);
             if (on_ok || return_hit) {
                 press_taken();
                 MACIBM_button_box(alert_ok, 0);
@@ -1046,6 +1046,14 @@ static void open_menu(int menu)
     mnw.menu_up = menu;
 }
 
+// A close box, drawn 10 x 10 from (x0, y0): the pixels it draws (a click
+// reads its pixel's top edge, up to y0 + 11), and its bottom edge, where a
+// key's click at the left box's corner (-1, dy + 2) lands.
+static int in_close_box(float x0, float y0, float x, float y)
+{
+    return x >= x0 && x < x0 + 11 && y >= y0 && y <= y0 + 11;
+}
+
 void MACIBM_handleclick(void)
 {
     got_event = 1;
@@ -1092,9 +1100,8 @@ void MACIBM_handleclick(void)
     } else if (win < win_alert || win > win_save) {
         // The close boxes sit in the window's top corners.
         float dx = mnw.dx, dy = mnw.dy;
-        int in_left = fltbox(mnw.mx, mnw.my, -1, dy + 2, 9, dy + 12);
-        int in_right = fltbox(mnw.mx, mnw.my, dx - 10, dy + 2, dx, dy + 12);
-        if (in_left || in_right) {
+        int in_close = in_close_box(-1, dy + 2, mnw.mx, mnw.my) || in_close_box(dx - 10, dy + 2, mnw.mx, mnw.my);
+        if (in_close) {
             for (float x0 : {-1.0f, dx - 10}) {
                 MACIBM_button(x0 + 1, dy + 3, x0 + 9, dy + 11, 0);
                 MACIBM_button(x0 + 2, dy + 4, x0 + 8, dy + 10, 0);

@@ -156,10 +156,14 @@ void APPLICATION_update(void)
     }
     adapt_time_step();
     // The full-screen views hide the panel: the mouse finds no switch there,
-    // while a key or a lever still works the control it names.
+    // while a key or a lever still works the control it names. On the panel
+    // a lever follows the held button at once; the rest wait for the repeat
+    // delay, meant for buttons that step.
     if (mnw.menu_up == -1 && (mnw.mouse_clicked || mnw.delay_dragging)) {
         if (set.panel_hidden) press_outside_view(mnw.mx, mnw.my);
         else shell.manage_das(mnw.mx, mnw.my);
+    } else if (mnw.menu_up == -1 && mnw.now_dragging && !set.panel_hidden) {
+        follow_levers(mnw.mx, mnw.my);
     }
     // The full-screen views draw no panel, but the autopilot still flies by its gyros.
     if (set.panel_hidden) update_gyros();

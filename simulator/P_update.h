@@ -188,6 +188,10 @@ void update_panel(void);
 // The keys, the joystick's throttle lever and its panel button press here
 // in every view, the full-screen ones too.
 void manage_das(float x, float y);
+// The held button between its press and its repeat, once a frame: the levers
+// under (x, y) follow it, as a press would set them; the trim and every
+// switch, knob and button wait for the repeat.
+void follow_levers(float x, float y);
 // The mouse's press in a full-screen view, where no panel is drawn: only
 // the areas over the outside view (the mouse yoke, the ATC list, the replay
 // buttons) answer.

@@ -2,7 +2,8 @@
 // switch, knob, radio or lever, in the order below, so a point on a shared
 // border works both and later areas see what earlier ones changed. A held
 // press (mnw.delay_dragging) repeats once a frame, and several knobs then
-// take bigger steps. The panel keys (Event_keys.cpp) press at fixed points.
+// take bigger steps; a lever follows the held button from its first move.
+// The panel keys (Event_keys.cpp) press at fixed points.
 //   screen areas, switches and autopilot targets
 //   instrument knobs and display buttons
 //   the radio column and the GPS entry
@@ -301,7 +302,9 @@ static void cockpit_controls(float x, float y)
 
 // ---- the lever quadrant -------------------------------------------------------------------
 
-static void upper_levers(float x, float y, float e)
+// The trim is a button that steps while held, on a press (or its repeat)
+// alone; the rest are levers, which follow the held button too.
+static void upper_levers(float x, float y, float e, int press)
 {
     const planestruct& a = pln[0];
     if (fltrange(x, e + 650, e + 680) && (a.flapEQ || a.slatEQ))
@@ -313,7 +316,7 @@ static void upper_levers(float x, float y, float e)
     if (fltrange(x, e + 737, e + 764) && has_variable_sweep(a) && !a.autosweepEQ)
         flt.sweep_req = 1 - util_get_handle(lever_sweep, y - 4.5f);
     if (fltrange(x, e + 745, e + 772) && a.vectEQ) flt.vector_angle = (1 - util_get_handle(lever_vector, y - 4.5f)) * 120;
-    if (fltrange(x, e + 781, e + 799) && panel_system_ok(sys_trim))
+    if (press && fltrange(x, e + 781, e + 799) && panel_system_ok(sys_trim))
         flt.pitch_trim = fltlim(flt.pitch_trim + 0.1f * msc.dt * (y < 101.5f ? 1.0f : -1.0f), -1, 1);
 }
 
@@ -377,10 +380,10 @@ static void lower_levers(float x, float y, float e)
     if (a.entype == engine_carbureted && fltrange(x, e + 786, e + 798)) flt.carb_heat = 1 - util_get_handle(lever_carb_heat, yl + 6.5f);
 }
 
-static void lever_quadrant(float x, float y)
+static void lever_quadrant(float x, float y, int press)
 {
     float e = eng_x();
-    if (fltbox(x, y, e + 645, 70, e + 797, 138)) upper_levers(x, y, e);
+    if (fltbox(x, y, e + 645, 70, e + 797, 138)) upper_levers(x, y, e, press);
     if (fltbox(x, y, e + 645, 1, e + 797, 69)) lower_levers(x, y, e);
 }
 
@@ -395,5 +398,7 @@ void manage_das(float x, float y)
     instrument_knobs(x, y);
     radio_column(x, y);
     cockpit_controls(x, y);
-    lever_quadrant(x, y);
+    lever_quadrant(x, y, 1);
 }
+
+void follow_levers(float x, float y) { lever_quadrant(x, y, 0); }

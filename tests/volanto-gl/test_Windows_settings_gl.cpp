@@ -331,6 +331,63 @@ TEST(ReliabilityWindowsGl, ASliderRedrawsItsOwnRowsOnly)
     MACIBM_finishup();
 }
 
+// Each kind of control's edge pixels in the instrument reliability window,
+// clicked one at a time through the display, on row 3 (a click reads the
+// pixel's left edge and top edge: px(x), py(y) reads x, y). A digit field's
+// places and a choice field's arrows meet on one line that steps one of
+// them, once; a close box takes every pixel of its outline, and nothing
+// beside it.
+TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
+{
+    start_on_shipped_data();
+    open_from_menu(item_instrument_reliability, win_instrument_reliability);
+    const float yr = ins_rows_at.y - fail_row_step * 3, t = fail_time_dx, up = yr + 10;
+    const float a = arrow_x(fail_mode_dx, fail_mode_arrows);
+    const struct {
+        const char* what;
+        float x, y;
+        float time;                 // from 42.00
+        int mode;                   // from 2
+    } fields[] = {
+        {"the tens' left edge", t, up, 52, 2},
+        {"the tens' right edge", t + 9, up, 52, 2},
+        {"the units' left edge, where the tens end", t + 10, up, 43, 2},
+        {"the tenths' left edge", t + 20, up, 42.1f, 2},
+        {"the hundredths' right edge", t + 39, up, 42.01f, 2},
+        {"right of the places", t + 40, up, 42, 2},
+        {"left of the places", t - 1, up, 42, 2},
+        {"the line the arrows share: on", a, yr + 3, 42, 3},
+        {"just below it: back", a, yr + 2, 42, 1},
+    };
+    for (const auto& f : fields) {
+        rel.fail_time[3] = 42;
+        rel.fail_mode[3] = 2;
+        click_in_window(f.x, f.y);
+        EXPECT_NEAR(rel.fail_time[3], f.time, 1e-4f) << f.what;
+        EXPECT_EQ(rel.fail_mode[3], f.mode) << f.what;
+    }
+
+    // The boxes' outlines are drawn in colour 29, 10 x 10 from (x0, dy + 2).
+    const float dx = mnw.dx, dy = mnw.dy, mid = dy + 7;
+    const struct {
+        float x, y;
+        int closes;
+    } boxes[] = {
+        {-1, mid, 1},      {9, mid, 1},      {4, dy + 13, 1}, {4, dy + 3, 1},  {-2, mid, 0},
+        {10, mid, 0},      {4, dy + 14, 0},  {dx - 10, mid, 1}, {dx, mid, 1}, {dx - 5, dy + 13, 1},
+        {dx - 11, mid, 0}, {dx + 1, mid, 0}, {dx - 5, dy + 14, 0},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(testing::Message() << "at " << b.x << ", " << b.y - dy << " over dy");
+        // The pixel the click lands on, a unit below what it reads.
+        EXPECT_EQ(pixels_of(shown(b.x, b.y - 1, 1, 1), col_ink), b.closes);
+        click_in_window(b.x, b.y);
+        EXPECT_EQ(mnw.topwin, b.closes ? win_main : win_instrument_reliability);
+        if (mnw.topwin == win_main) open_from_menu(item_instrument_reliability, win_instrument_reliability);
+    }
+    MACIBM_finishup();
+}
+
 // ---- sound and warnings ---------------------------------------------------------------------
 
 TEST(SoundAndWarningWindowsGl, EachBoxTogglesItsSwitch)

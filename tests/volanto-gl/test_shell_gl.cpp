@@ -154,28 +154,41 @@ TEST_F(ShellGl, AClickBesideOkLeavesTheAlertUp)
     EXPECT_EQ(host_test_pending_events(), 0);
 }
 
-// The button is drawn at 20, 15 - 380, 29 in the alert's units (a second
-// bevel a unit outside); a click takes it on that face, edges included.
-TEST_F(ShellGl, OkTakesAClickOnItsFaceUpToItsEdges)
+// The button is drawn with a second bevel a unit outside 20, 15 - 380, 29 in
+// the alert's units: on the screen over pixels 219 to 581 across, 366 to 382
+// down. A click on any pixel drawn takes it; one beside them does not.
+TEST_F(ShellGl, OkTakesAClickOnEveryPixelItDraws)
 {
     struct {
-        float x, y;
+        int x, y;
         bool closes;
     } clicks[] = {
-        {20, 22, true}, {380, 22, true}, {200, 15, true}, {200, 29, true},
-        {19, 22, false}, {381, 22, false}, {200, 14, false}, {200, 30, false},
+        {219, 374, true},  {581, 374, true},  {400, 366, true},  {400, 382, true},  {219, 366, true},
+        {581, 382, true},  {218, 374, false}, {582, 374, false}, {400, 365, false}, {400, 383, false},
     };
     MACIBM_init();
     settle();
+    // The alert's picture shown alone: the bevels are the pixels that are
+    // not the grey of the face and the window around it.
+    MACIBM_startwind(win_alert);
+    MACIBM_event_proc();
+    unsigned char face[3], at[3];
+    front_pixel(300, 599 - 374, face);
     for (const auto& c : clicks) {
+        front_pixel(c.x, 599 - c.y, at);
+        EXPECT_EQ(at[0] != face[0], c.closes) << c.x << ", " << c.y;
+    }
+    MACIBM_startwind(win_main);
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         // The alert at (200, 203); a frame after the click, Enter closes it
         // if the click did not, and is left waiting if the click did.
-        host_test_push_click(200 + (int)c.x, 600 - (203 + (int)c.y));
+        host_test_push_click(c.x, c.y);
         host_test_push_frame_break();
         host_test_push_key(VK_RETURN, 0);
         MACIBM_alert("one", "", "", "", alert_notice);
         EXPECT_EQ(mnw.topwin, 0);
-        EXPECT_EQ(host_test_pending_events() > 0, c.closes) << c.x << ", " << c.y;
+        EXPECT_EQ(host_test_pending_events() > 0, c.closes);
         while (host_test_pending_events() > 0) MACIBM_event_proc();
     }
 }

@@ -8,10 +8,13 @@
 #include "HL_BTN.h"
 #include "HL_MNW.h"
 #include "HL_GRAPH.h"
+#include "Initpln.h"
+#include "P_update.h"
 #include "host_test.h"
 #include "records.h"
 #include "shell_recorder.h"
 #include "test_support.h"
+#include "volanto_support.h"
 
 #include <cmath>
 #include <cstdio>
@@ -224,6 +227,61 @@ TEST(FrameLoop, AHeldPressOnTheAtcListActsOnce)
     EXPECT_EQ(atc.menu_level, atc_level_vectors);
     EXPECT_EQ(atc.menu_on, 1);
     EXPECT_EQ(msc.mouse_yoke_on, yoke);
+}
+
+// A quick drag on the panel, well inside the repeat delay: pressed at the
+// first point, moved to each next one a frame (0.03 s) later, let go after
+// the last. A lever follows the hand from its first move; a knob and the
+// trim, buttons that step, act on the press alone.
+TEST(FrameLoop, APanelLeverFollowsAQuickDragAButtonWaitsForTheRepeat)
+{
+    const struct {
+        const char* what;
+        float (*x)(void);
+        std::vector<float> ys;
+        float (*value)(void);
+        int lever;
+    } rows[] = {
+        {"the throttle", [] { return eng_x() + 675; }, {11, 23, 35, 49}, [] { return flt.throttle_req[0]; }, 1},
+        {"the trim wheel's up half", [] { return eng_x() + 790; }, {96, 97, 98, 99}, [] { return flt.pitch_trim; },
+         0},
+        {"COM 2's upper knob half", [] { return radio_x() + 530; }, {175, 176, 177, 178},
+         [] { return (float)nav.com2; }, 0},
+    };
+    for (const auto& r : rows) {
+        fresh_shell();
+        MACIBM_set_constants();
+        for (int& ok : rel.system_ok) ok = 1;
+        lay_out_test_piston(panel_dials);
+        shell.APPLICATION_update = real.APPLICATION_update;
+        msc.paused = 1;
+        msc.dt = 0.05f;
+        nav.com2 = 12100;
+        host_test_clock(0, 0);
+        host_test_push_event(host_event{HE_PAINT, 0, 0, 0, 0});
+        const float before = r.value();
+        float pressed = before;
+        int px = (int)r.x();
+        for (size_t k = 0; k < r.ys.size(); k++) {
+            host_test_set_time((unsigned)(k * 30));
+            int py = (int)(600 - r.ys[k]);
+            host_test_push_event(mouse(HE_MOUSEMOVE, px, py));
+            if (k == 0) host_test_push_event(mouse(HE_BUTTONDOWN, px, py));
+            MACIBM_event_proc();
+            if (k == 0) pressed = r.value();
+        }
+        host_test_push_event(mouse(HE_BUTTONUP, px, (int)(600 - r.ys.back())));
+        MACIBM_event_proc();
+        shell.APPLICATION_update = record_update;
+        if (r.lever) {
+            // The handle's travel: 48 units from idle at y 11.
+            EXPECT_NEAR(pressed, 0.0f, 1e-5f);
+            EXPECT_NEAR(r.value(), (r.ys.back() - 11) / 48, 1e-5f);
+        } else {
+            EXPECT_NE(pressed, before) << r.what;
+            EXPECT_EQ(r.value(), pressed) << r.what;
+        }
+    }
 }
 
 // Frames 0.1 s apart with the mouse moved by step units each frame; returns

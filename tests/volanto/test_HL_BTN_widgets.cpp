@@ -174,8 +174,8 @@ TEST_F(Widgets, RadioBoxesPickTheirOwnValue)
 
 // ---- choice fields -----------------------------------------------------------
 
-// The arrows at x + width: the lower one (y - 17 to y + 3) steps back, the
-// upper one (y + 3 to y + 23) on, a click on y + 3 does both; the choice
+// The arrows at x + width: the lower one (y - 17 up to y + 3) steps back, the
+// upper one (y + 3 to y + 23) on, so a click on y + 3 steps once; the choice
 // wraps once and is then held in range, so a value from a damaged file
 // still shows one of the texts.
 TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
@@ -196,7 +196,8 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
         {"4 at 1 down shows 4", 4, 1, ax, down, 1, 4, 1},
         {"2 at 1 up goes to 0", 2, 1, ax, up, 1, 0, 1},
         {"2 at 0 down goes to 1", 2, 0, ax, down, 1, 1, 1},
-        {"on y + 3 both arrows", 5, 4, ax, edge, 1, 4, 1},
+        {"on y + 3 the upper arrow alone", 5, 4, ax, edge, 1, 5, 1},
+        {"just below y + 3 the lower arrow alone", 5, 4, ax, edge - 0.1f, 1, 3, 1},
         {"left edge of the arrows", 5, 2, x + w, y + 23, 1, 3, 1},
         {"right edge of the arrows", 5, 2, x + w + 15, y - 17, 1, 1, 1},
         {"left of the arrows", 5, 2, x + w - 0.1f, up, 1, 2, 0},
@@ -235,9 +236,9 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
 
 // ---- character field ---------------------------------------------------------
 
-// Character k's column is x + 10k to x + 10k + 10; a click at or above y + 3
-// steps its code back (B to A, A to 9, 0 to blank), below it on, held at
-// blank and Z. The shared edge of two columns steps both.
+// Character k's column is x + 10k up to x + 10k + 10; a click at or above
+// y + 3 steps its code back (B to A, A to 9, 0 to blank), below it on, held
+// at blank and Z. The edge two columns share steps the right one alone.
 TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
 {
     const float x = 200, y = 300;
@@ -256,11 +257,12 @@ TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
         {"KBA ", x + 35, y + 20, 1, "KBA ", 1},         // blank the first
         {"K0A9", x + 15, y + 10, 1, "K A9", 1},
         {"K0A9", x + 35, y - 5, 1, "K0AA", 1},
-        {"KBAZ", x + 10, y + 10, 1, "JAAZ", 1},         // both sides of a shared edge
+        {"KBAZ", x + 10, y + 10, 1, "KAAZ", 1},         // a shared edge
+        {"KBAZ", x + 9.9f, y + 10, 1, "JBAZ", 1},
         {"KBAZ", x, y - 14, 1, "LBAZ", 1},
-        {"KBAZ", x + 40, y - 14, 1, "KBAZ", 1},
+        {"KBAZ", x + 39.9f, y - 14, 1, "KBAZ", 1},
         {"KBAZ", x - 0.1f, y, 1, "KBAZ", 0},
-        {"KBAZ", x + 40.1f, y, 1, "KBAZ", 0},
+        {"KBAZ", x + 40, y, 1, "KBAZ", 0},
         {"KBAZ", x + 15, y + 20.1f, 1, "KBAZ", 0},
         {"KBAZ", x + 15, y - 14.1f, 1, "KBAZ", 0},
         {"KBAZ", x + 15, y, 0, "KBAZ", 0},
@@ -283,7 +285,7 @@ TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
 
 // ---- digit wheel -------------------------------------------------------------
 
-// Place k is the column x + 10k to x + 10k + 10 between y - 14 and y + 20;
+// Place k is the column x + 10k up to x + 10k + 10 between y - 14 and y + 20;
 // its step is the place's value; the result is held to the wheel's range.
 TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
 {
@@ -298,10 +300,11 @@ TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
     } rows[] = {
         {"995, middle place up: held at 999", 3, 0, 0, 995, x + 15, top, 1, 999, 1},
         {"995, first place down", 3, 0, 0, 995, x + 5, low, 1, 895, 1},
-        {"5, last place up on its right edge", 3, 0, 0, 5, x + 30, top, 1, 6, 1},
-        {"5, right of the places", 3, 0, 0, 5, x + 30.1f, top, 1, 5, 0},
+        {"5, last place up by its right edge", 3, 0, 0, 5, x + 29.9f, top, 1, 6, 1},
+        {"5, on the right edge of the places", 3, 0, 0, 5, x + 30, top, 1, 5, 0},
         {"5, left of the places", 3, 0, 0, 5, x - 0.1f, top, 1, 5, 0},
-        {"100, the shared edge steps both places", 3, 0, 0, 100, x + 10, top, 1, 210, 1},
+        {"100, a shared edge steps the place right of it", 3, 0, 0, 100, x + 10, top, 1, 110, 1},
+        {"100, just left of it the place left of it", 3, 0, 0, 100, x + 9.9f, top, 1, 200, 1},
         {"100, the first place's left edge", 3, 0, 0, 100, x, top, 1, 200, 1},
         {"y + 3 is the upper part", 3, 0, 0, 100, x + 25, y + 3, 1, 101, 1},
         {"just below y + 3", 3, 0, 0, 100, x + 25, y + 2.9f, 1, 99, 1},
