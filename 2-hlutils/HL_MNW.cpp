@@ -50,6 +50,8 @@ struct shell_run_state {
     float progress = 6;                 // the progress bar's position
     float menu_cursor = 10;             // where the next title goes on the menu bar
     int quit_pending = 0;               // a close request waits for the main view
+    int windows_opened = 0;             // windows put on top so far, one after another
+    int key_window = -1, key_windows = -1;  // the last key's press: the window it met, and windows_opened then
 };
 static shell_run_state shell_run;
 
@@ -419,10 +421,22 @@ void MACIBM_showinit(int step)
 
 // ---- window procedure ----------------------------------------------------
 
+// A held key repeats what it does in the window it was pressed in, and never
+// past it: once that window has closed (a notice or screen the key answered)
+// or another has opened, its repeats reach nothing.
+static int key_reaches_window(const host_event& e)
+{
+    if (e.repeat) return mnw.topwin == shell_run.key_window && shell_run.windows_opened == shell_run.key_windows;
+    shell_run.key_window = mnw.topwin;
+    shell_run.key_windows = shell_run.windows_opened;
+    return 1;
+}
+
 void IBM_handlewin(const host_event& e)
 {
     switch (e.type) {
     case HE_KEYDOWN:
+        if (!key_reaches_window(e)) break;
         MACIBM_handlekey(e.vk);
         break;
     case HE_MOUSEMOVE:
@@ -866,6 +880,7 @@ static const window_entry library_windows[] = {
 void MACIBM_window_setup(int id, float dx, float dy)
 {
     mnw.menu_up = -1;
+    if (id != mnw.topwin) shell_run.windows_opened++;
     mnw.topwin = id;
     mnw.dx = dx;
     mnw.dy = dy;

@@ -51,6 +51,7 @@ struct host_event {
     int vk;
     int x, y;
     int shift;
+    int repeat = 0;  // a key-down the display repeats while the key is held
 };
 int  host_next_event(host_event* e);        // 1 = got one
 int  host_shift_down(void);                 // Shift as of the last key event taken

@@ -35,6 +35,7 @@ static int last_shift = 0;
 // Characters typed: what the text input gave for the last key, taken one by one.
 static unsigned char typed[SDL_TEXTINPUTEVENT_TEXT_SIZE];
 static int typed_count = 0, typed_next = 0;
+static int typed_repeat = 0;          // they come from a key held down
 static int text_of_key_dropped = 0;   // the key-down just taken came as a key code, or not at all
 // The key-down the next text comes from, as it was pressed.
 static struct {
@@ -42,6 +43,7 @@ static struct {
     int caps;           // Caps Lock on
     int right_alt;      // right Alt held: AltGr, or a plain Alt on some layouts
     int key;            // the key's own character (SDL's name for it)
+    int repeat;         // the display repeats the key: it is held
     int text_next;      // the last event was this key-down: the next text is what it typed
 } typing;
 static char renderer_copy[256];
@@ -414,17 +416,18 @@ static void take_text(const char* utf8, int of_key)
 static int next_typed(host_event* e)
 {
     if (typed_next >= typed_count) return 0;
-    memset(e, 0, sizeof *e);
+    *e = host_event{};
     e->type = HE_KEYDOWN;
     e->vk = vk_character + typed[typed_next++];
     e->shift = typing.shift;
+    e->repeat = typed_repeat;
     return 1;
 }
 
 // Turns one SDL event into a host event; 0 when it means nothing to the programs.
 static int translate(const SDL_Event& s, host_event* e)
 {
-    memset(e, 0, sizeof *e);
+    *e = host_event{};
     switch (s.type) {
     case SDL_QUIT:
         e->type = HE_CLOSE;
@@ -449,6 +452,7 @@ static int translate(const SDL_Event& s, host_event* e)
         e->type = HE_KEYDOWN;
         e->vk = vk;
         e->shift = (s.key.keysym.mod & KMOD_SHIFT) ? 1 : 0;
+        e->repeat = s.key.repeat ? 1 : 0;
         return 1;
     }
     case SDL_MOUSEMOTION:
@@ -484,6 +488,7 @@ static int take_display_event(const SDL_Event& s, host_event* e)
         text_of_key_dropped = typing.text_next = 0;
         if (dropped) return 0;
         take_text(s.text.text, of_key);
+        typed_repeat = of_key && typing.repeat;
         if (!next_typed(e)) return 0;
         last_shift = e->shift;
         return 1;
@@ -496,6 +501,7 @@ static int take_display_event(const SDL_Event& s, host_event* e)
         typing.caps = (k.mod & KMOD_CAPS) ? 1 : 0;
         typing.right_alt = (k.mod & KMOD_RALT) ? 1 : 0;
         typing.key = k.sym;
+        typing.repeat = s.key.repeat ? 1 : 0;
     }
     if (!translate(s, e)) return 0;
     if (e->type == HE_KEYDOWN) last_shift = e->shift;
@@ -535,7 +541,7 @@ int host_next_event(host_event* e)
 #endif
     if (paint_owed) {
         paint_owed = 0;
-        memset(e, 0, sizeof *e);
+        *e = host_event{};
         e->type = HE_PAINT;
         return 1;
     }
@@ -833,17 +839,21 @@ static_assert(host_mod_lctrl == KMOD_LCTRL, "Ctrl");
 static_assert(host_mod_lalt == KMOD_LALT && host_mod_ralt == KMOD_RALT, "Alt");
 static_assert(host_mod_num == KMOD_NUM && host_mod_caps == KMOD_CAPS, "locks");
 
-void host_test_feed_key(int key, int scan, int mods)
+static void feed_key_down(int key, int scan, int mods, int repeat)
 {
     test_event t = {};
     t.from_display = 1;
     t.display.type = SDL_KEYDOWN;
     t.display.key.state = SDL_PRESSED;
+    t.display.key.repeat = (Uint8)repeat;
     t.display.key.keysym.sym = key;
     t.display.key.keysym.scancode = (SDL_Scancode)scan;
     t.display.key.keysym.mod = (Uint16)mods;
     push_test_event(t);
 }
+
+void host_test_feed_key(int key, int scan, int mods) { feed_key_down(key, scan, mods, 0); }
+void host_test_feed_repeat(int key, int scan, int mods) { feed_key_down(key, scan, mods, 1); }
 
 void host_test_feed_text(const char* utf8)
 {
@@ -873,7 +883,7 @@ void host_test_reset(void)
     test_box_text[0] = 0;
     test_renderer_on = 0;
     test_renderer[0] = 0;
-    typed_count = typed_next = 0;
+    typed_count = typed_next = typed_repeat = 0;
     last_shift = text_of_key_dropped = 0;
     memset(&typing, 0, sizeof typing);
     pending_button_on = 0;

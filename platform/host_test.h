@@ -51,6 +51,8 @@ void host_test_display_events(int on);
 //     as text (host_test_feed_text).
 //   mods: the host_mod_ bits held.
 void host_test_feed_key(int key, int scan, int mods);
+// The same key-down again, as the display repeats it while the key is held.
+void host_test_feed_repeat(int key, int scan, int mods);
 // The text the display's text input gives (UTF-8, at most 31 bytes): after
 // the key-down of the key that typed it, as the display sends them, or alone,
 // as an input method gives it.

@@ -1,8 +1,9 @@
 // Airwright started as its entry starts it, on the virtual display: the main
 // view under the menu bar, the check marks of the Special menu, a design
 // screen opened from the Standard menu and closed by a key, screens closed
-// by Escape one after another, the sky background, Quit with changes
-// through the save question, and where Save As opens.
+// by Escape one after another, a notice over a screen closed by a held
+// Enter, the sky background, Quit with changes through the save question,
+// and where Save As opens.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -238,6 +239,31 @@ TEST(AirwrightProgram, ARepaintKeepsTheDroppedMenuAndThePressOnAField)
     frames(2);
     EXPECT_EQ(pln[0].numen, engines + 1);
     EXPECT_EQ(error_out(), "");
+}
+
+// A notice over a design screen, answered by Enter held down: the notice
+// closes, and the key's repeats do not close the screen under it, as any
+// key does.
+TEST(AirwrightProgram, AHeldEnterClosesANoticeOverAScreenAndLeavesTheScreen)
+{
+    host_test_clock(0, 16);
+    airwright_startup();
+    frames(3);
+    choose(3, win_x_wing_1);
+    frames(3);
+    ASSERT_EQ(mnw.topwin, win_x_wing_1);
+    const int scan_enter = 40;
+    host_test_feed_key('\r', scan_enter, 0);
+    host_test_push_frame_break();
+    for (int k = 0; k < 4; k++) {
+        host_test_feed_repeat('\r', scan_enter, 0);
+        host_test_push_frame_break();
+    }
+    MACIBM_alert("You didn't select a foil!", "", "", "", alert_notice);
+    frames(6);
+    EXPECT_EQ(mnw.topwin, win_x_wing_1);
+    EXPECT_EQ(host_test_pending_events(), 0);
+    EXPECT_EQ(error_out(), "You didn't select a foil!\n\n\n\n");
 }
 
 TEST(AirwrightProgram, HelicopterModeOffersTheTailRotorScreen)

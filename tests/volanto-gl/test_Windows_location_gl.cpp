@@ -1,10 +1,12 @@
 // The location windows on the screen over the shipped data: in the
 // airport-ID window an identifier spelled by clicks on the alphabet's cells,
 // framed where it was clicked, and the flight started on that airport's
-// runway when the window closes; in the airport-name window a list browsed
-// and cancelled, which leaves the flight's airport alone.
+// runway when the window closes; an identifier not found, whose notice a
+// held Enter closes and nothing more; in the airport-name window a list
+// browsed and cancelled, which leaves the flight's airport alone.
 #include <gtest/gtest.h>
 
+#include "Do_atc.h"
 #include "Funct.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -89,6 +92,37 @@ TEST(AirportByIdGl, PickingKsbdStartsTheFlightOnItsRunway)
     EXPECT_NEAR(flt.pos_x[0], X_with_latlon(rwy_lat[r], rwy_lon[r]) - half * sinf(h), 1);
     EXPECT_NEAR(flt.pos_z[0], Z_with_lat(rwy_lat[r]) + half * cosf(h), 1);
     EXPECT_NEAR(flt.psi[0], rwy_hdng[r], 0.5);
+    MACIBM_finishup();
+}
+
+// An identifier no airport has, the window closed by a key: the notice.
+// Enter held down closes it, and its repeats reach nothing under it: in the
+// main view Enter opens the ATC list and makes the call picked in it.
+TEST(AirportByIdGl, AHeldEnterClosesTheNotFoundNoticeAndNothingUnderIt)
+{
+    start_on_shipped_data();
+    APPLICATION_handlemenu(item_airport_id);
+    ASSERT_EQ(mnw.topwin, win_airport_id);
+    snprintf(msc.typed_apt_id, sizeof msc.typed_apt_id, "QQQQ");
+    MACIBM_event_proc();
+    const std::string said = atc.ctrl_text;
+    const int scan_k = 14, scan_enter = 40;     // USB usage ids
+    host_test_feed_key('k', scan_k, 0);
+    host_test_feed_text("k");
+    host_test_push_frame_break();
+    host_test_feed_key('\r', scan_enter, 0);
+    host_test_push_frame_break();
+    for (int k = 0; k < 4; k++) {
+        host_test_feed_repeat('\r', scan_enter, 0);
+        host_test_push_frame_break();
+    }
+    for (int k = 0; k < 8; k++) MACIBM_event_proc();
+    EXPECT_NE(error_out().find("I could not find an airport with this ID anywhere in the country!"), std::string::npos)
+        << error_out();
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(atc.menu_on, 0) << "the ATC list stayed closed";
+    EXPECT_EQ(atc.ctrl_text, said) << "no call was made";
+    EXPECT_EQ(host_test_pending_events(), 0);
     MACIBM_finishup();
 }
 

@@ -515,3 +515,61 @@ TEST(Keys, AnyKeyClosesAProgramWindowButNotTheLibraryDialogs)
     type_in_window(win_open, 'Q', 0);
     EXPECT_TRUE(calls.empty());
 }
+
+static void take_events(void)
+{
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+}
+
+// A key held down, as the display reports it: the press, then its repeats,
+// each with the text the key types, if any.
+static void hold_on_display(int key, int scan, int repeats, const char* text = nullptr)
+{
+    host_test_feed_key(key, scan, 0);
+    if (text) host_test_feed_text(text);
+    for (int k = 0; k < repeats; k++) {
+        host_test_feed_repeat(key, scan, 0);
+        if (text) host_test_feed_text(text);
+    }
+    take_events();
+}
+const int scan_q = 20, scan_enter = 40, scan_backspace = 42, scan_up = 82;    // USB usage ids
+
+// A held key repeats what it does where it was pressed: a view key in the
+// main view, Backspace in a name being typed. Once the window it was
+// pressed in closes, or another opens, its repeats reach nothing: not the
+// main view under a screen the key closed, nor a notice that opened after
+// the one it answered.
+TEST(Keys, AHeldKeyRepeatsInTheWindowItWasPressedInAndNoFurther)
+{
+    fresh_shell();
+    hold_on_display(host_key_of_scan + scan_up, scan_up, 2);
+    EXPECT_EQ(count("freeviews_keys 27"), 3);
+
+    fresh_shell();
+    mnw.topwin = win_save;
+    snprintf(g_cs0, sizeof g_cs0, "KSBD");
+    hold_on_display('\b', scan_backspace, 3);
+    EXPECT_STREQ(g_cs0, "") << "the press and three repeats";
+
+    fresh_shell();
+    mnw.topwin = 9;
+    mnw.dx = 300;
+    mnw.dy = 200;
+    hold_on_display('q', scan_q, 3, "q");
+    EXPECT_EQ(calls, (std::vector<std::string>{"swap", "startwind 0"})) << "the press closed the screen, and no more";
+
+    fresh_shell();
+    MACIBM_window_setup(win_alert, 400, 195);
+    hold_on_display('\r', scan_enter, 0);
+    ASSERT_EQ(return_hit, 1);
+    return_hit = 0;
+    MACIBM_window_setup(win_main, 800, 600);
+    MACIBM_window_setup(win_alert, 400, 195);
+    host_test_feed_repeat('\r', scan_enter, 0);
+    host_test_feed_repeat('\r', scan_enter, 0);
+    take_events();
+    EXPECT_EQ(return_hit, 0) << "the next notice is not answered by the last one's Enter";
+    EXPECT_TRUE(calls.empty());
+}

@@ -283,3 +283,23 @@ TEST(HostKeys, FedKeysComeInOrderWithScriptedEvents)
     ASSERT_TRUE(host_next_event(&e));       // the next frame
     EXPECT_EQ(e.vk, vk_character + 'w');
 }
+
+// A held key: the display's repeats come marked as such, whether the key
+// comes as its code or as the character it types; a press, and the text an
+// input method gives after a repeat, never are.
+TEST(HostKeys, AHeldKeysRepeatsComeMarkedAndItsPressDoesNot)
+{
+    host_test_feed_key('\r', scan_enter, 0);
+    host_test_feed_repeat('\r', scan_enter, 0);
+    host_test_feed_key('a', scan_a, 0);
+    host_test_feed_text("a");
+    host_test_feed_repeat('a', scan_a, 0);
+    host_test_feed_text("a");
+    host_test_feed_text("b");
+    host_test_feed_repeat(named(scan_up), scan_up, 0);
+    host_event e;
+    std::string got;
+    while (host_next_event(&e)) got += down(e.vk, e.shift) + (e.repeat ? " held," : ",");
+    EXPECT_EQ(got, down(VK_RETURN, 0) + "," + down(VK_RETURN, 0) + " held," + typed('a', 0) + "," + typed('a', 0) +
+                       " held," + typed('b', 0) + "," + down(VK_UP, 0) + " held,");
+}
