@@ -592,13 +592,22 @@ void MACIBM_event_proc(void)
 
 // ---- keys ----------------------------------------------------------------
 
-// The character a key gives, after the shift rules of a US keyboard. A
-// character the host hands on is what the layout typed, Shift included: it
-// is taken as it is, and its code is above every key code the routing below
-// compares with.
-static int key_character(int vk, int shift)
+// What a key typed: the character the host hands on, as the layout typed
+// it with its Shift, or no_character for a key that types none (the cursor,
+// function and keypad keys, Escape, Tab, a key held with Ctrl). Text fields
+// take only a typed character; a key code is never one.
+const int no_character = 0;
+
+static int key_character(int vk)
 {
-    if (vk >= vk_character) return vk - vk_character;
+    return vk >= vk_character ? vk - vk_character : no_character;
+}
+
+// The character the main view's commands go by for a key that types none:
+// its key code after the shift rules of a US keyboard, so that Enter is
+// '\r' and a letter held with Ctrl is its letter.
+static int command_character(int vk, int shift)
+{
     int c = vk;
     switch (vk) {                       // punctuation keys, shifted first
     case VK_OEM_MINUS: c = '_'; break;
@@ -682,9 +691,10 @@ static int route_arrow_key(int vk)
     }
 }
 
-// In the airport and navaid screens every key edits the selected entry's
-// name, and a change marks its database as changed. A name grows to
-// name_typed_max characters; a further key replaces its last.
+// In the airport and navaid screens the keys go to the selected entry's
+// name: a typed character is added, Backspace takes the last one off, a key
+// that types none leaves it; a change marks its database as changed. A name
+// grows to name_typed_max characters; a further one replaces its last.
 const int name_typed_max = 32;
 
 static void type_into_name(int vk, int c, char* name, int* dirty)
@@ -696,7 +706,7 @@ static void type_into_name(int vk, int c, char* name, int* dirty)
     if (vk == VK_RETURN) return_hit = 1;
     else if (vk == VK_BACK) {
         if (n > 0) name[n - 1] = 0;
-    } else if (vk != VK_SHIFT) {
+    } else if (c != no_character) {
         name[n] = (char)c;
         name[n + 1] = 0;
     }
@@ -723,7 +733,7 @@ void MACIBM_handlekey(int virtual_key)
 {
     got_event = 1;
     int shift = host_shift_down();
-    int c = key_character(virtual_key, shift);
+    int c = key_character(virtual_key);
 
 #ifdef PROG_VOLANTO
     if (mnw.topwin == win_main && route_simulator_key(virtual_key, shift)) return;
@@ -737,7 +747,7 @@ void MACIBM_handlekey(int virtual_key)
         if (virtual_key == VK_RETURN) return_hit = 1;
         else if (virtual_key == VK_BACK) {
             if (n > 0) g_cs0[n - 1] = 0;
-        } else if (virtual_key != VK_SHIFT) {
+        } else if (c != no_character) {
             // At most typed_max characters: a further one replaces the last.
             if (n >= (size_t)typed_max) n = typed_max - 1;
             g_cs0[n] = (char)c;
@@ -746,6 +756,7 @@ void MACIBM_handlekey(int virtual_key)
         return;
     }
     if (mnw.topwin == win_main) {
+        if (c == no_character) c = command_character(virtual_key, shift);
         shell.APPLICATION_handlekey((char)c, 0);
         return;
     }

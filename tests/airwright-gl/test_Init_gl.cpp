@@ -3,7 +3,7 @@
 // screen opened from the Standard menu and closed by a key, screens closed
 // by Escape one after another, a notice over a screen closed by a held
 // Enter, the sky background, Quit with changes through the save question,
-// and where Save As opens.
+// where Save As opens and a name typed into it.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -367,5 +367,31 @@ TEST(AirwrightProgram, SaveAsOpensOnTheFolderOfTheDesignsFile)
     frames(8);
     EXPECT_TRUE(std::filesystem::exists(folder + "Fresh.acf"));
     EXPECT_EQ(gdone, 0);
+    EXPECT_EQ(error_out(), "");
+}
+
+// Save As with every key that types no character typed among the name's
+// letters, as the display reports them: the design is saved by the letters
+// alone.
+TEST(AirwrightProgram, SaveAsNamesTheFileByTheTypedCharactersAlone)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    const std::string root = test_scratch_folder();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    frames(2);
+    choose(menu_file, item_save_as);
+    host_test_push_frame_break();
+    for (int k = 0; k < typed_max; k++) host_test_feed_key('\b', 42, 0);
+    feed_typed_letters("ab");
+    for (const display_key& k : keys_typing_nothing) feed_display_key(k);
+    host_test_push_frame_break();
+    host_test_feed_key('\r', 40, 0);
+    host_test_push_frame_break();
+    frames(8);
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(std::string(pln[0].C_path), root + "ab.acf");
+    EXPECT_TRUE(std::filesystem::exists(root + "ab.acf"));
+    EXPECT_EQ(host_test_pending_events(), 0);
     EXPECT_EQ(error_out(), "");
 }

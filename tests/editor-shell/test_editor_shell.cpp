@@ -134,13 +134,30 @@ TEST(EditorKeys, TextEntryKeepsThirtyOneCharacters)
 {
     fresh_shell();
     mnw.topwin = win_save;
-    for (int k = 0; k < 31; k++) host_test_push_key('A' + k % 26, 1);
+    for (int k = 0; k < 31; k++) host_test_push_key(vk_character + 'A' + k % 26, 1);
     pump();
     EXPECT_EQ(strlen(g_cs0), 31u);
-    host_test_push_key('Z', 1);
+    host_test_push_key(vk_character + 'Z', 1);
     pump();
     EXPECT_EQ(strlen(g_cs0), 31u);
     EXPECT_EQ(g_cs0[30], 'Z');
+}
+
+// The typed line of the save dialog and of the alert takes nothing from a
+// key that types no character, as the display reports it.
+TEST(EditorKeys, KeysThatTypeNoCharacterPutNothingIntoTheTypedLine)
+{
+    for (int win : {win_save, win_alert})
+        for (const display_key& k : keys_typing_nothing) {
+            fresh_shell();
+            mnw.topwin = win;
+            snprintf(g_cs0, line_max, "Cessna");
+            feed_display_key(k);
+            pump();
+            EXPECT_STREQ(g_cs0, "Cessna") << k.what << " in " << win;
+            EXPECT_EQ(return_hit, 0) << k.what << " in " << win;
+            EXPECT_TRUE(calls.empty()) << k.what << " in " << win;
+        }
 }
 
 // ---- close requests ------------------------------------------------------

@@ -24,7 +24,7 @@ static void type_name(const char* name, size_t erase)
 {
     host_test_push_frame_break();
     for (size_t k = 0; k < erase; k++) host_test_push_key(VK_BACK, 0);
-    for (const char* c = name; *c; c++) host_test_push_key(*c, 1);
+    push_typed(name);
     host_test_push_frame_break();
     host_test_push_key(VK_RETURN, 0);
 }

@@ -5,6 +5,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "host_test.h"
+#include "test_support.h"
 
 #include <cstdlib>
 #include <string>
@@ -101,7 +102,7 @@ inline void save_as(int item, const char* name)
     choose(1, item);
     host_test_push_frame_break();
     for (int k = 0; k < typed_max; k++) host_test_push_key(VK_BACK, 0);
-    for (const char* c = name; *c; c++) host_test_push_key(*c, 1);
+    push_typed(name);
     host_test_push_frame_break();
     host_test_push_key(VK_RETURN, 0);
     host_test_push_frame_break();

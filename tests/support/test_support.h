@@ -1,6 +1,7 @@
 // Helpers shared by the tests.
 #pragma once
 #include "HL_MNW.h"
+#include "host_test.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +48,65 @@ inline std::string roundtrip_folder(void)
 {
     const char* dir = getenv("ROUNDTRIP_DIR");
     return dir ? dir : "";
+}
+
+// Text typed at the keyboard, each character a key-down as the host hands a
+// typed character on (not the key's code, which types nothing into a field).
+inline void push_typed(const char* text)
+{
+    for (const unsigned char* c = (const unsigned char*)text; *c; c++) host_test_push_key(vk_character + *c, 0);
+}
+
+// A key as the display reports it (host_test_feed_key): the layout's key
+// code, the key's USB usage id and the modifiers held, then the text the
+// display sends for it ("" none), which the host drops for a key that
+// types nothing.
+struct display_key {
+    const char* what;
+    int key, scan, mods;
+    const char* text;
+};
+
+inline void feed_display_key(const display_key& k)
+{
+    host_test_feed_key(k.key, k.scan, k.mods);
+    if (k.text[0]) host_test_feed_text(k.text);
+}
+
+// Keys that type no character. Each one's key code is a character's code
+// too (Home '$', Delete '.', F1 'p', keypad 1 'a'), which no field may take.
+inline const display_key keys_typing_nothing[] = {
+    {"Home", host_key_of_scan + 74, 74, 0, ""},
+    {"End", host_key_of_scan + 77, 77, 0, ""},
+    {"Page Up", host_key_of_scan + 75, 75, 0, ""},
+    {"Page Down", host_key_of_scan + 78, 78, 0, ""},
+    {"Insert", host_key_of_scan + 73, 73, 0, ""},
+    {"Delete", 127, 76, 0, ""},
+    {"Left", host_key_of_scan + 80, 80, 0, ""},
+    {"Right", host_key_of_scan + 79, 79, 0, ""},
+    {"Up", host_key_of_scan + 82, 82, 0, ""},
+    {"Down", host_key_of_scan + 81, 81, 0, ""},
+    {"Escape", 27, 41, 0, ""},
+    {"Tab", '\t', 43, 0, ""},
+    {"F1", host_key_of_scan + 58, 58, 0, ""},
+    {"F5", host_key_of_scan + 62, 62, 0, ""},
+    {"Shift F12", host_key_of_scan + 69, 69, host_mod_lshift, ""},
+    {"keypad 1 with NumLock", host_key_of_scan + 89, 89, host_mod_num, "1"},
+    {"keypad *", host_key_of_scan + 85, 85, host_mod_num, "*"},
+    {"Ctrl A", 'a', 4, host_mod_lctrl, ""},
+    {"Ctrl Shift 4", '4', 33, host_mod_lctrl | host_mod_lshift, ""},
+    {"Shift alone", host_key_of_scan + 225, 225, host_mod_lshift, ""},
+    {"Ctrl alone", host_key_of_scan + 224, 224, host_mod_lctrl, ""},
+};
+
+// Small letters typed as the display reports them: each key, then its text.
+inline void feed_typed_letters(const char* letters)
+{
+    for (const char* c = letters; *c; c++) {
+        const char text[2] = {*c, 0};
+        host_test_feed_key(*c, 4 + (*c - 'a'), 0);
+        host_test_feed_text(text);
+    }
 }
 
 // The alert log of the test's folder.

@@ -1,7 +1,8 @@
 // Terrawright started as its entry starts it, on the virtual display: the
 // start-up notice box over the start-up picture, the pick list's middle row
-// in the pulsing green, the desktop's close request taken as Quit, and a
-// press that a menu or a question took dragging nothing on the map.
+// in the pulsing green, the desktop's close request taken as Quit, a
+// press that a menu or a question took dragging nothing on the map, and
+// the keys typed into an airport's or navaid's name.
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
@@ -195,4 +196,46 @@ TEST(TerrawrightProgram, APressOnAMenuSeparatorOverTheMapDragsNoPoint)
     EXPECT_EQ(memcmp(lon, planelon, sizeof lon), 0);
     host_test_push_event({HE_BUTTONUP, 0, (int)x + 40, (int)(600 - y) + 40, 0});
     frames(1);
+}
+
+// The airport and navaid screens, chosen from the Edit menu: each key that
+// types no character, as the display reports it, leaves the selected name
+// and its database as they were; letters typed around them land.
+TEST(TerrawrightProgram, KeysThatTypeNoCharacterLeaveTheSelectedNameAlone)
+{
+    MACIBM_init();
+    terrawright_start();
+    frames(2);
+    struct Screen {
+        int item;
+        char* (*name)(void);
+        int* dirty;
+    };
+    const Screen screens[] = {
+        {item_edit_airports, [] { return apt_name[msc.apt_index]; }, &msc.apt_dirty},
+        {item_edit_navaids, [] { return nav_name[msc.nav_index]; }, &msc.nav_dirty},
+    };
+    for (const Screen& s : screens) {
+        choose(menu_edit, s.item);
+        frames(3);
+        ASSERT_EQ(msc.edit_mode, s.item);
+        snprintf(s.name(), 40, "Riverside Municipal");
+        *s.dirty = 0;
+        for (const display_key& k : keys_typing_nothing) {
+            feed_display_key(k);
+            host_test_push_frame_break();
+            frames(2);
+            EXPECT_STREQ(s.name(), "Riverside Municipal") << k.what << " in " << s.item;
+            EXPECT_EQ(*s.dirty, 0) << k.what << " in " << s.item;
+        }
+        feed_typed_letters("ab");
+        feed_display_key({"Home", host_key_of_scan + 74, 74, 0, ""});
+        feed_display_key({"Escape", 27, 41, 0, ""});
+        feed_typed_letters("c");
+        host_test_push_frame_break();
+        frames(2);
+        EXPECT_STREQ(s.name(), "Riverside Municipalabc") << s.item;
+        EXPECT_EQ(*s.dirty, 1) << s.item;
+    }
+    EXPECT_EQ(gdone, 0);
 }

@@ -539,7 +539,7 @@ TEST_F(TerrawrightAirportRoundTrip, DISABLED_AddsAnAirportThroughTheScreen)
     click(389 + 25, 74 + 10);
     step_choice(263, 29, 20, 1);
     for (int k = 0; k < 8; k++) press(VK_BACK);
-    for (int c : {'R', 'T', ' ', 'F', 'I', 'E', 'L', 'D'}) press(c, c == 'R' || c == 'F');
+    for (const char* c = "Rt Field"; *c; c++) press(vk_character + *c);
     idle();
     EXPECT_STREQ(apt_name[1], "Rt Field");
     EXPECT_STREQ(apt_id[1], "2000");

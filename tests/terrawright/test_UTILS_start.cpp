@@ -659,6 +659,9 @@ static void press(int vk, int shift = 0)
 
 static const int VK_PLUS = 187, VK_MINUS = 189;
 
+// A character typed, as the host hands it on.
+static int typed(int c) { return vk_character + c; }
+
 // The record before the key.
 static miscstruct before;
 
@@ -761,12 +764,12 @@ TEST_F(TerrawrightStart, TheDatabaseScreensTakeKeysAsTheSelectedName)
         int dirty;
     };
     const Case cases[] = {
-        {"an airport renamed", mode_airports, win_main, {'X', VK_BACK, 'Y'}, "Airport 1y", 1},
-        {"m is typed, not advance", mode_navaids, win_main, {'M'}, "Navaid 1m", 1},
-        {"g and space typed", mode_airports, win_main, {'G', ' '}, "Airport 1g ", 1},
+        {"an airport renamed", mode_airports, win_main, {typed('x'), VK_BACK, typed('y')}, "Airport 1y", 1},
+        {"m is typed, not advance", mode_navaids, win_main, {typed('m')}, "Navaid 1m", 1},
+        {"g and space typed", mode_airports, win_main, {typed('g'), typed(' ')}, "Airport 1g ", 1},
         {"Enter changes nothing", mode_navaids, win_main, {VK_RETURN}, "Navaid 1", 0},
-        {"the question is up", mode_airports, win_question, {'X'}, "Airport 1", 0},
-        {"the open dialog is up", mode_navaids, win_open, {'X'}, "Navaid 1", 0},
+        {"the question is up", mode_airports, win_question, {typed('x')}, "Airport 1", 0},
+        {"the open dialog is up", mode_navaids, win_open, {typed('x')}, "Navaid 1", 0},
     };
     for (const Case& c : cases) {
         C_to_C("Airport 1", apt_name[1]);
@@ -797,7 +800,7 @@ TEST_F(TerrawrightStart, ATypedNameGrowsToThirtyTwoCharactersAndBackspaceStopsAt
     press(VK_BACK);
     EXPECT_STREQ(apt_name[0], "");
     EXPECT_EQ(msc.apt_dirty, 0);
-    for (int k = 0; k < 34; k++) press('A' + k % 26, 1);
+    for (int k = 0; k < 34; k++) press(typed('A' + k % 26), 1);
     EXPECT_EQ(strlen(apt_name[0]), 32u);
     EXPECT_EQ(apt_name[0][31], 'A' + 33 % 26);
     EXPECT_EQ(msc.apt_dirty, 1);

@@ -478,9 +478,9 @@ static void type_in_window(int win, int vk, int shift)
 TEST(Keys, TextEntryKeepsThirtyTwoCharactersAndTheLastOneReplacesItself)
 {
     fresh_shell();
-    for (int k = 0; k < 32; k++) type_in_window(win_save, 'A' + k % 26, 1);
+    for (int k = 0; k < 32; k++) type_in_window(win_save, vk_character + 'A' + k % 26, 1);
     EXPECT_EQ(strlen(g_cs0), 32u);
-    type_in_window(win_save, 'Z', 1);
+    type_in_window(win_save, vk_character + 'Z', 1);
     EXPECT_EQ(strlen(g_cs0), 32u);
     EXPECT_EQ(g_cs0[31], 'Z');
     EXPECT_TRUE(calls.empty());
@@ -489,8 +489,8 @@ TEST(Keys, TextEntryKeepsThirtyTwoCharactersAndTheLastOneReplacesItself)
 TEST(Keys, TextEntryEnterBackspaceAndShift)
 {
     fresh_shell();
-    type_in_window(win_save, 'K', 1);
-    type_in_window(win_save, '2', 1);
+    type_in_window(win_save, vk_character + 'K', 1);
+    type_in_window(win_save, vk_character + '@', 1);
     type_in_window(win_save, VK_SHIFT, 1);
     EXPECT_STREQ(g_cs0, "K@");
     type_in_window(win_save, VK_BACK, 0);

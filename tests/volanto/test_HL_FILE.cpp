@@ -863,10 +863,7 @@ TEST_F(DialogLoop, SavingTakesTheTypedNameWithoutFolderSeparators)
 {
     host_test_push_frame_break();
     for (int k = 0; k < 4; k++) host_test_push_key(VK_BACK, 0);
-    host_test_push_key('A', 1);
-    host_test_push_key(VK_OEM_2, 0);    // '/'
-    host_test_push_key('B', 1);
-    host_test_push_key(VK_OEM_5, 0);    // '\\'
+    push_typed("A/B\\");
 
     host_test_push_frame_break();
     host_test_push_key(VK_RETURN, 0);
@@ -874,6 +871,23 @@ TEST_F(DialogLoop, SavingTakesTheTypedNameWithoutFolderSeparators)
     EXPECT_EQ(MACIBM_opensave(win_save, 203, name, path), 1);
     EXPECT_STREQ(name, "FlightAB");
     EXPECT_EQ(std::string(path), root + "situations/FlightAB");
+}
+
+// Each key that types no character, as the display reports it, between two
+// typed letters: the name saved holds the letters alone.
+TEST_F(DialogLoop, KeysThatTypeNoCharacterPutNothingIntoTheName)
+{
+    for (const display_key& k : keys_typing_nothing) {
+        host_test_push_frame_break();
+        feed_typed_letters("a");
+        feed_display_key(k);
+        feed_typed_letters("b");
+        host_test_push_frame_break();
+        host_test_feed_key('\r', 40, 0);
+        char name[path_max] = "Flight", path[path_max] = "";
+        ASSERT_EQ(MACIBM_opensave(win_save, 203, name, path), 1) << k.what;
+        EXPECT_STREQ(name, "Flightab") << k.what;
+    }
 }
 
 // ---- the save dialog's question before it replaces a file ------------------------
