@@ -224,9 +224,9 @@ void MACIBM_startwind(int id)
     if (id == win_startup) id = win_main;
     else initing = 0;
     // The window being left applies what it edited, unless an alert opens
-    // over it or it is only drawn again (a repaint).
+    // over it or it is only started again.
     if (id != win_alert && id != mnw.topwin) leave_window(mnw.topwin);
-    // The name list opens on the chosen airport; a repaint keeps its place.
+    // The name list opens on the chosen airport; started again, it keeps its place.
     if (id == win_airport_name && id != mnw.topwin) open_name_window();
     // A window or dialog holds the frames up: their time is not the flight's.
     if (id != win_main) suspend_frame_timing();
