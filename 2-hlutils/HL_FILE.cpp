@@ -669,7 +669,7 @@ int scan_line(void)
 // ---- dialog listing ------------------------------------------------------
 
 int g_file_type = 0;
-char g_name[dialog_items_max][32];
+char g_name[dialog_items_max][dialog_name_max];
 char g_path[dialog_items_max][path_max];
 int g_is_folder[dialog_items_max];
 int g_num_items = 0;
@@ -718,7 +718,7 @@ static int take_entry(const char* name, int is_folder, void* ctx)
 
 static void swap_entries(int a, int b)
 {
-    char name[32], path[path_max];
+    char name[dialog_name_max], path[path_max];
     memcpy(name, g_name[a], sizeof name);
     memcpy(g_name[a], g_name[b], sizeof name);
     memcpy(g_name[b], name, sizeof name);
@@ -814,6 +814,13 @@ static constexpr int dialog_rows = 40;
 static constexpr float row_height = 10;
 static constexpr win_box list_rows = {10, 37, 293, 437};
 static_assert(dialog_rows * row_height == list_rows.y2 - list_rows.y1, "the rows fill list_rows");
+
+// A name stands right of its folder icon, 6 units a character of 5 dots:
+// its names hold as many as end a clear unit inside the list's right border.
+static constexpr float name_x = list_rows.x1 + 20;
+static constexpr float name_end(int characters) { return name_x + 6 * (characters - 1) + 4; }
+static_assert(name_end(dialog_name_max - 1) < list_box.x2 - 1 && name_end(dialog_name_max) >= list_box.x2 - 1,
+              "a name holds what the list shows");
 
 // The scroll thumb is a square as wide as the track. Its centre runs from
 // half a thumb below the track's top (first entry at the top of the list) to
@@ -1079,7 +1086,7 @@ void OPENSAVE_update(void)
     for (int r = g_item_top; r <= g_item_bot && r < g_num_items; r++) {
         if (r < 0) continue;
         float y = row_bottom(r - g_item_top) + 2;
-        OGL_string(g_is_folder[r] ? col_caution : col_label, list_rows.x1 + 20, y, g_name[r], 800, 6);
+        OGL_string(g_is_folder[r] ? col_caution : col_label, name_x, y, g_name[r], 800, 6);
         if (g_is_folder[r]) folder_icon(y);
     }
     if (g_num_items > 1) {

@@ -153,9 +153,12 @@ int   scan_line(void);
 // ---- the open and save dialog --------------------------------------------
 
 const int dialog_items_max = 200;
+// An entry's name as drawn, and its end: the 43 characters the list's width
+// shows. A longer name is cut there; its path keeps it whole.
+const int dialog_name_max = 44;
 
 extern int g_file_type;                       // the kind being picked
-extern char g_name[dialog_items_max][32];     // entry names as drawn (cut to 31)
+extern char g_name[dialog_items_max][dialog_name_max];   // entry names as drawn
 extern char g_path[dialog_items_max][path_max];    // full path of each entry
 extern int g_is_folder[dialog_items_max];
 extern int g_num_items;

@@ -505,6 +505,17 @@ void OGL_string(int colour, float x, float y, const char* text, float wrap_width
     text_end();
 }
 
+// The point takes no cell: its dot stands in the middle of the gap between
+// two glyphs, advance - 5 units wide. A gap under 3 units leaves no clear
+// unit between the dot and the strokes either side (the 2's foot, the 6's
+// belly), so there it stands 2 units below the baseline, in the room the
+// font keeps under its letters.
+static void number_point(float cursor, float py, float advance)
+{
+    float below = advance - 5 < 3 ? 2 : 0;
+    OGL_char(cursor + 1.5f * advance, py - below, '.');
+}
+
 // Computed in double: an infinite or huge value can neither overflow the
 // digit count nor keep the scientific form dividing for ever.
 void OGL_number(int colour, float x, float y, float value, int digits, int decimals,
@@ -530,7 +541,7 @@ void OGL_number(int colour, float x, float y, float value, int digits, int decim
     } else if (count <= digits) {
         long long place = 10000000;
         for (int k = 8; k >= 1; k--, place /= 10) {
-            if (k >= 2 && decimals == k - 1) OGL_char(cursor + 1.5f * advance, py, '.');
+            if (k >= 2 && decimals == k - 1) number_point(cursor, py, advance);
             if (k <= digits) {
                 OGL_char(cursor + advance, py, (char)('0' + (n / place) % 10));
                 cursor += advance;
@@ -544,7 +555,7 @@ void OGL_number(int colour, float x, float y, float value, int digits, int decim
         }
         // Past e 9 the mantissa is no longer meaningful; 999 keeps it to three digits.
         long long m = std::isnan(mag) ? 0 : (mag >= 999 ? 999 : (long long)(mag + 0.5));
-        OGL_char(cursor + 1.5f * advance, py, '.');
+        number_point(cursor, py, advance);
         OGL_char(cursor + advance, py, (char)('0' + (m / 100) % 10));
         OGL_char(cursor + 2 * advance, py, (char)('0' + (m % 100) / 10));
         OGL_char(cursor + 3 * advance, py, 'x');

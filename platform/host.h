@@ -213,6 +213,12 @@ enum {                 // the stage host_serial_open failed at
 // port 0 "COM1", else "COM2". HS_OK with *handle open; otherwise the stage,
 // *handle host_serial_invalid and *sys_err the system's error number.
 int  host_serial_open(int port, int baud, int* handle, int* sys_err);
+// For a notice: the device host_serial_open tries for port, the environment
+// variable that names another, and a sys_err in the system's words ("No such
+// file or directory"), good until the next host call.
+const char* host_serial_device(int port);
+const char* host_serial_variable(int port);
+const char* host_serial_reason(int sys_err);
 // Sends the n bytes whole or not at all, never waiting: n when they go out
 // (what the device does not take at once follows before anything else),
 // 0 when the queue has no room for all of them (nothing sent), -1 when the

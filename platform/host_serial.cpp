@@ -16,12 +16,16 @@
 
 // The device a port name stands for: a USB adapter or a virtual port is
 // given its COM number through the environment, as on the other system.
-static const char* port_path(int port)
+const char* host_serial_variable(int port) { return port == 0 ? "VOLANTO_COM1" : "VOLANTO_COM2"; }
+
+const char* host_serial_device(int port)
 {
-    const char* named = getenv(port == 0 ? "VOLANTO_COM1" : "VOLANTO_COM2");
+    const char* named = getenv(host_serial_variable(port));
     if (named && named[0]) return named;
     return port == 0 ? "/dev/ttyS0" : "/dev/ttyS1";
 }
+
+const char* host_serial_reason(int sys_err) { return strerror(sys_err); }
 
 static int fail_open(int fd, int stage, int* sys_err)
 {
@@ -43,7 +47,7 @@ int host_serial_open(int port, int baud, int* handle, int* sys_err)
     }
 
     // Non-blocking from the start: a line held down must not stall the open.
-    int fd = open(port_path(port), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(host_serial_device(port), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *sys_err = errno;
         return HS_OPEN;

@@ -70,11 +70,32 @@ void serial_shutdown(void) { close_device(); }
 
 // The output is off after any failure, and the preferences keep it off, so
 // an unplugged port costs one notice, never the program.
-static void serial_failed(const char* line1, const char* line2, const char* line3)
+static void serial_failed(const char* line1, const char* line2, const char* line3, const char* line4 = "")
 {
     close_device();
     set.serial_mode = serial_mode_off;
-    MACIBM_alert(line1, line2, line3, "", alert_notice);
+    MACIBM_alert(line1, line2, line3, line4, alert_notice);
+}
+
+// The device tried, why it did not open, and the variable that names
+// another: an error number alone tells the user nothing to do. A device
+// path too long for a row of the alert shows its end, which names the device.
+static void open_failed(int port, int sys_err)
+{
+    const size_t device_shown = 55;
+    const char* device = host_serial_device(port);
+    size_t n = strlen(device);
+    const char* cut = n > device_shown ? "..." : "";
+    if (n > device_shown) device += n - device_shown;
+    const char* variable = host_serial_variable(port);
+    char tried[line_max], why[line_max], remedy[line_max];
+    snprintf(tried, sizeof tried, "COM %d is the device '%s%s'.", port == 0 ? 1 : 2, cut, device);
+    snprintf(why, sizeof why, "It cannot be opened: %s (error code %d).", host_serial_reason(sys_err), sys_err);
+    snprintf(remedy, sizeof remedy,
+             "To use another device, set the environment variable %s to it before starting Volanto, e.g. %s=/dev/ttyUSB0 "
+             "(see the README).",
+             variable, variable);
+    serial_failed("Com port file is invalid!", tried, why, remedy);
 }
 
 static void open_device(void)
@@ -92,14 +113,10 @@ static void open_device(void)
     int baud = serial_run.mode == serial_mode_nmea ? 4800 : 38400;
     int sys_err = 0;
     int stage = host_serial_open(serial_run.port, baud, &win_port_file, &sys_err);
-    char number[16];
     switch (stage) {
     case HS_OK: return;
     case HS_PARAMS: serial_failed("Cant set the com-port parameters!", "", ""); return;
-    case HS_OPEN:
-        snprintf(number, sizeof number, "%d", sys_err);
-        serial_failed("Com port file is invalid!", "Error code:", number);
-        return;
+    case HS_OPEN: open_failed(serial_run.port, sys_err); return;
     case HS_STATE: serial_failed("Can't set com state!", "", ""); return;
     case HS_SETUP: serial_failed("Can't set up com port!", "", ""); return;
     default: serial_failed("Can't set com timeouts!", "", ""); return;

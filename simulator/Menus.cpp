@@ -369,7 +369,7 @@ static const notice notices[] = {
       "Quit Volanto and open the file Volanto.out' with a word processor to read the resultant file.",
       "Be sure to turn off text-wrapping in your word processor or allow very wide text area for the file to look right."}},
     {item_help_controls,
-     {"The joystick or yoke will operate the ailerons and elevator. Rudder pedals will operate the rudder. (Rudder will stay centered if you don't have pedals).",
+     {"The joystick or yoke will operate the ailerons and elevator. Rudder pedals will operate the rudder. (Keypad 1 and 3 yaw the aircraft left and right; keypad 5 centres the rudder again.)",
       "If you have a Thrust-Master throttle or a throttle wheel on your joystick, it will operate the aircraft throttle.",
       "If you have no joystick or yoke, the mouse will work instead... just click in the center of the windshield to activate mouse control.",
       "Go to the 'Settings' menu and select 'Hardware & Flight Mode...' to assign rudder availability."}},

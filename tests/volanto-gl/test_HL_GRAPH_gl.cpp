@@ -115,13 +115,51 @@ TEST(FontGl, NumberDrawsItsDigitsThroughTheTexture)
 {
     start_drawing();
     OGL_number(0, 200, 200, -7.25f, 3, 2, 6, 1);   // "-7.25"
-    std::vector<unsigned char> px = read_back(194, 200, 24, 7);
-    auto on = [&](int x, int y) { return px[((size_t)y * 24 + x) * 3 + 1] > 200; };
+    std::vector<unsigned char> px = read_back(194, 198, 24, 9);
+    auto on = [&](int x, int y) { return px[((size_t)(y + 2) * 24 + x) * 3 + 1] > 200; };
     EXPECT_TRUE(on(0, 3) && on(4, 3));              // the minus at 194..198
     EXPECT_FALSE(on(0, 2));
     EXPECT_TRUE(on(6, 6) && on(10, 6));             // the 7's top bar at 200..204
-    EXPECT_TRUE(on(11, 0));                         // the point's dot at 205
-    EXPECT_FALSE(on(11, 1));
+    EXPECT_TRUE(on(11, -2));                        // the point's dot at 205, under the baseline
+    EXPECT_FALSE(on(11, -1) || on(11, 0));
+}
+
+// At every advance the suite draws numbers with, the point's dot stands in
+// the gap between the digits with no lit unit around it, even between two
+// 2s, whose feet reach both edges of their cells, and in the short
+// scientific form.
+TEST(FontGl, ANumbersPointStandsClearOfItsDigitsAtEveryAdvance)
+{
+    struct point_case {
+        float value;
+        int digits, decimals;
+        int cell;          // the cell after which the point stands
+    };
+    const point_case cases[] = {{22.22f, 4, 2, 1}, {222222, 3, 0, 0}};   // "22.22", "2.2x5"
+    for (int advance : {6, 8, 10})
+        for (const point_case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "advance " << advance << ", " << c.value);
+            start_drawing();
+            OGL_number(0, 200, 200, c.value, c.digits, c.decimals, (float)advance, 0);
+            const int x0 = 200 + c.cell * advance + 5, w = advance - 5;   // the gap's columns
+            std::vector<unsigned char> px = read_back(x0 - 1, 196, w + 2, 12);
+            auto on = [&](int x, int y) { return px[((size_t)(y - 196) * (w + 2) + (x - x0 + 1)) * 3 + 1] > 200; };
+            int lit = 0, dx = 0, dy = 0;
+            for (int y = 197; y < 207; y++)
+                for (int x = x0; x < x0 + w; x++)
+                    if (on(x, y)) {
+                        lit++;
+                        dx = x;
+                        dy = y;
+                    }
+            ASSERT_EQ(lit, 1) << "one dot in the gap";
+            EXPECT_EQ(dx, x0 + (w - 1) / 2) << "in the gap's middle";
+            for (int y = dy - 1; y <= dy + 1; y++)
+                for (int x = dx - 1; x <= dx + 1; x++)
+                    if (x != dx || y != dy) {
+                        EXPECT_FALSE(on(x, y)) << "lit beside the dot at " << x << ", " << y;
+                    }
+        }
 }
 
 // ---- colours and lines ---------------------------------------------------------

@@ -642,14 +642,17 @@ TEST(DialogListing, AtMost200EntriesAndLongNamesCutOnlyForDrawing)
     EXPECT_EQ(GetDirItems(202), 200);
     EXPECT_STREQ(g_name[199], "p1199.acf");
 
+    // A name keeps the 43 characters the list shows, at both edges; the path keeps it whole.
     std::string g = make_folder("long");
-    std::string longname(40, 'n');
-    longname += ".acf";
-    touch(g + longname);
-    snprintf(wrk_path, path_max, "%s", g.c_str());
-    ASSERT_EQ(GetDirItems(202), 1);
-    EXPECT_EQ(strlen(g_name[0]), 31u);
-    EXPECT_EQ(std::string(g_path[0]), g + longname);
+    for (int n : {43, 44, 60}) {
+        std::string longname = std::string(n - 4, 'n') + ".acf";
+        touch(g + longname);
+        snprintf(wrk_path, path_max, "%s", g.c_str());
+        ASSERT_EQ(GetDirItems(202), 1);
+        EXPECT_EQ(std::string(g_name[0]), longname.substr(0, 43)) << n;
+        EXPECT_EQ(std::string(g_path[0]), g + longname);
+        unlink((g + longname).c_str());
+    }
 }
 
 TEST(DialogListing, ApDirBuildsUnderTheProgramFolderWithABound)
@@ -857,6 +860,39 @@ TEST_F(DialogLoop, EachWindowStartsTheCursorBlinkAgain)
     cursor_green();
     MACIBM_startwind(win_save);
     EXPECT_EQ(cursor_green(), first);
+}
+
+// A name longer than the list is wide shows the characters that end inside
+// its border; a click on it picks the whole name.
+TEST_F(DialogLoop, ALongNameShowsWhatFitsTheListsWidth)
+{
+    const std::string long_name = "Skyhawk Seventy-Two of the Flying Club at San Bernardino.acf";
+    touch(root + "planes/" + long_name);
+    snprintf(wrk_path, path_max, "%splanes/", root.c_str());
+    g_num_items = GetDirItems(202);     // capitals first: the long name is row 0
+    ASSERT_EQ(g_num_items, 3);
+    mnw.x = 240;
+    mnw.y = 56;
+    mnw.topwin = win_open;
+    g_item_top = 0;
+    g_item_bot = 39;
+    OGL_assigncolor(col_label, 0.6f, 1, 0.6f);
+    memset(rgb_array, 0, rgb_array_bytes);
+    to_array = 1;
+    OPENSAVE_update();
+    to_array = 0;
+    // Row 0's name at x 30, y 429 of the dialog; the list's border at x 293.
+    EXPECT_TRUE(rgb_shows(240 + 30, 56 + 429, long_name.substr(0, 43).c_str(), 6));
+    EXPECT_EQ(rgb_text(240 + 30 + 43 * 6, 56 + 429, 1, 6), " ");
+
+    snprintf(wrk_path, path_max, "%s", root.c_str());
+    mnw.topwin = 0;
+    click_in_dialog(100, 432);          // row 0: "planes/"
+    click_in_dialog(100, 432);          // row 0: the long name
+    char name[path_max] = "", path[path_max] = "";
+    EXPECT_EQ(MACIBM_opensave(win_open, 202, name, path), 1);
+    EXPECT_EQ(std::string(name), long_name);
+    EXPECT_EQ(std::string(path), root + "planes/" + long_name);
 }
 
 TEST_F(DialogLoop, SavingTakesTheTypedNameWithoutFolderSeparators)

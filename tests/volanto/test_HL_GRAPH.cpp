@@ -67,9 +67,10 @@ std::string read_number(int px, int py, int cells, int advance)
     for (int k = 0; k < cells; k++) {
         int x = px + k * advance;
         s += read_glyph(x, py);
-        // The point's dot stands half an advance after the cell's left edge, plus 2.
-        int dot_x = x + advance / 2 + 2;
-        if (k + 1 < cells && lit(dot_x, py) && !lit(dot_x, py + 1)) s += '.';
+        // The point's dot stands half an advance after the cell's left edge,
+        // plus 2; on the baseline, or 2 below it where the gap is under 3.
+        int dot_x = x + advance / 2 + 2, dot_y = advance - 5 < 3 ? py - 2 : py;
+        if (k + 1 < cells && lit(dot_x, dot_y) && !lit(dot_x, dot_y + 1)) s += '.';
     }
     return s;
 }

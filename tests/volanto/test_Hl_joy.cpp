@@ -157,6 +157,9 @@ TEST_F(Joy, EachAxisTakesItsOwnZoneAndFactorAndTheRudderNeedsPedals)
     set.rudder_pedals = 0;
     EXPECT_EQ(read_stick(1).yaw, 0);
     EXPECT_EQ(read_stick(0).yaw, 0);
+    // Without pedals the yaw keys (keypad 1 and 3) still move the rudder.
+    set.yaw_key = -0.5f;
+    EXPECT_NEAR(read_stick(1).yaw, -std::pow(0.3f, 1.5f) * 0.6f, 1e-5f);
 }
 
 TEST_F(Joy, AtRestTheZoneSwallowsTheHalfStepAndTheKeyboardYokeStillCounts)

@@ -483,21 +483,37 @@ TEST_F(SerialFlight, AFlightsFirstFrameCuesTheStart)
 // ---- failures --------------------------------------------------------------
 
 // A port that cannot be had is told once; the output is then off, and no
-// later frame tries again.
+// later frame tries again. A device that does not open is named, with the
+// system's reason and the variable that names another.
 TEST_F(SerialOutput, APortThatCannotBeOpenedIsANoticeAndTheOutputGoesOff)
 {
     struct failure_case {
-        const char* path;
-        const char* text;   // the notice's lines
+        int port;
+        std::string path;
+        std::string text;   // the notice's lines
     };
-    std::string missing = std::string(test_scratch_folder()) + "no such port";
+    std::string missing = "/nonexistent/port", folder = "/";
+    std::string far = "/nonexistent/" + std::string(200, 'n');   // shown by its last 55 characters
     const failure_case cases[] = {
-        {missing.c_str(), "Com port file is invalid!\n\nError code:\n\n2\n\n"},
-        {"/dev/null", "Can't set com state!\n\n\n\n\n\n"},
+        {0, missing,
+         "Com port file is invalid!\n\nCOM 1 is the device '/nonexistent/port'.\n\nIt cannot be opened: No such file or "
+         "directory (error code 2).\n\nTo use another device, set the environment variable VOLANTO_COM1 to it before "
+         "starting Volanto, e.g. VOLANTO_COM1=/dev/ttyUSB0 (see the README)."},
+        {1, folder,
+         "Com port file is invalid!\n\nCOM 2 is the device '/'.\n\nIt cannot be opened: Is a directory (error code 21)."
+         "\n\nTo use another device, set the environment variable VOLANTO_COM2 to it before starting Volanto, e.g. "
+         "VOLANTO_COM2=/dev/ttyUSB0 (see the README)."},
+        {1, far,
+         "Com port file is invalid!\n\nCOM 2 is the device '..." + far.substr(far.size() - 55) +
+             "'.\n\nIt cannot be opened: No such file or directory (error code 2).\n\nTo use another device, set the "
+             "environment variable VOLANTO_COM2 to it before starting Volanto, e.g. VOLANTO_COM2=/dev/ttyUSB0 (see the "
+             "README)."},
+        {0, "/dev/null", "Can't set com state!\n\n\n\n\n\n"},
     };
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.path);
-        setenv("VOLANTO_COM1", c.path, 1);
+        setenv(c.port == 0 ? "VOLANTO_COM1" : "VOLANTO_COM2", c.path.c_str(), 1);
+        set.serial_port = c.port;
         int boxes = host_test_message_box_count();
         set.serial_mode = 1;
         step(1.1f);
@@ -508,6 +524,7 @@ TEST_F(SerialOutput, APortThatCannotBeOpenedIsANoticeAndTheOutputGoesOff)
         for (int f = 0; f < 5; f++) step(1.1f);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
     }
+    unsetenv("VOLANTO_COM2");
 }
 
 // A port that stops taking bytes (the adapter pulled out: here the other

@@ -225,15 +225,16 @@ TEST_F(MenuCommands, TheGraphWithNothingChosenIsANotice)
               "Then fly around for awhile and then view this data.");
 }
 
-// The flight controls' notice names the Settings item as the menu has it.
-TEST_F(MenuCommands, TheFlightControlsInstructionsNameTheHardwareItem)
+// The flight controls' notice names the Settings item as the menu has it,
+// and says what the yaw keys do: without pedals the rudder is theirs.
+TEST_F(MenuCommands, TheFlightControlsInstructionsNameTheHardwareItemAndTheYawKeys)
 {
     EXPECT_EQ(only_call(item_help_controls), "");
     std::vector<std::string> lines = lines_of(host_test_last_message_box());
     lines.erase(std::remove(lines.begin(), lines.end(), ""), lines.end());   // the blank lines between
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "The joystick or yoke will operate the ailerons and elevator. Rudder pedals will operate the "
-                        "rudder. (Rudder will stay centered if you don't have pedals).");
+                        "rudder. (Keypad 1 and 3 yaw the aircraft left and right; keypad 5 centres the rudder again.)");
     EXPECT_EQ(lines[2], "If you have no joystick or yoke, the mouse will work instead... just click in the center of "
                         "the windshield to activate mouse control.");
     EXPECT_EQ(lines[3], "Go to the 'Settings' menu and select 'Hardware & Flight Mode...' to assign rudder availability.");
