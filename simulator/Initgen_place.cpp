@@ -272,13 +272,17 @@ static void set_gear_views_and_masses(int code)
 {
     planestruct& a = pln[0];
     float speed = flt.gnd_speed[0];
-    int gear_down = !a.gear_retract || (speed < 1 && code != place_drop && code != place_seaplane);
+    // Standing on its wheels: the drop hangs under its aircraft and the
+    // seaplane floats, however slow.
+    int standing = speed < 1 && code != place_drop && code != place_seaplane;
+    int gear_down = !a.gear_retract || standing;
     for (int k = 0; k < 3; k++) a.gear_stat[k] = gear_down;
     // The handle matches the legs, and none is still moving: the ten-a-second
     // gear step moves a leg only toward a handle it differs from.
     set.gear_down = gear_down;
     for (int k = 0; k < 3; k++) set.gear_time[k] = 0.0f;
-    flt.brake_ratio = gear_down ? 1.0f : 0.0f;
+    // Held on the ground only: fixed gear in the air would touch down braked.
+    flt.brake_ratio = standing ? 1.0f : 0.0f;
     set.joy_throttle_on = 0;
 
     scn.zoom = 1.0f;

@@ -37,6 +37,7 @@ struct start {
     float x, y, z, psi, speed;
     int gear = -1;
     float throttle = NAN;
+    int brakes = -1;   // held only by a start that stands on the ground
 };
 
 // The runway end's start point (10 m inside the threshold) and its heading.
@@ -129,6 +130,7 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              s.y = t.ground();
              s.gear = 1;
              s.throttle = 0.01f;
+             s.brakes = 1;
              return s;
          }, nullptr},
         {"reversed runway wraps the heading", place_runway, place_on_runway,
@@ -150,15 +152,18 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              s.speed = 1.2f * msc.vstall;
              s.gear = 0;
              s.throttle = 0.5f;
+             s.brakes = 0;
              return s;
          }, nullptr},
-        {"long final", place_runway, place_long_final,
+        {"long final, fixed gear down and no brakes", place_runway, place_long_final,
          [=](Placement& t) {
              start s = threshold(t.rw, 0);
              s.x -= final9 * sinf(s.psi * rad);
              s.z += final9 * cosf(s.psi * rad);
              s.y = apt_h[t.sbd] + final9 * glide;
              s.speed = 1.2f * msc.vstall;
+             s.gear = 1;
+             s.brakes = 0;
              return s;
          }, nullptr},
         {"a seaplane starts on short final", place_runway, place_on_runway,
@@ -202,7 +207,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              set.place_alt = 2500;
              set.place_hdg = 370;
              set.place_speed = 60;
-             return start{X_with_latlon(set.place_lat, set.place_lon), 2500, Z_with_lat(set.place_lat), 10, 60};
+             start s{X_with_latlon(set.place_lat, set.place_lon), 2500, Z_with_lat(set.place_lat), 10, 60};
+             s.brakes = 0;
+             return s;
          }, nullptr},
         {"over a point, low and slow", place_over_point, 0,
          [](Placement& t) {
@@ -216,7 +223,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              float vx, vy, vz;
              int i = 0, j = 0;
              float ground = find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0);
-             return start{x, ground + 1000, z, 90, msc.vstall};
+             start s{x, ground + 1000, z, 90, msc.vstall};
+             s.brakes = 0;
+             return s;
          }, nullptr},
         {"carrier catshot", place_catshot, 0,
          [](Placement& t) {
@@ -226,8 +235,10 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              env.ship_z[0] = s.z;
              env.ship_hdg[0] = 88;
              float a = 90 * rad;
-             return start{env.ship_x[0] + 55 * sinf(a) - 12.5f * cosf(a), NAN,
-                          env.ship_z[0] - 55 * cosf(a) - 12.5f * sinf(a), 90, 0};
+             start deck{env.ship_x[0] + 55 * sinf(a) - 12.5f * cosf(a), NAN,
+                        env.ship_z[0] - 55 * cosf(a) - 12.5f * sinf(a), 90, 0};
+             deck.brakes = 1;
+             return deck;
          }, nullptr},
         {"carrier approach on the angled deck", place_carrier, 0,
          [](Placement& t) {
@@ -237,7 +248,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              env.ship_z[0] = s.z - 20000;
              env.ship_hdg[0] = 100;
              float d = 90 * msc.vstall, a = 92 * rad;
-             return start{env.ship_x[0] - d * sinf(a), NAN, env.ship_z[0] + d * cosf(a), 92, 1.2f * msc.vstall};
+             start final{env.ship_x[0] - d * sinf(a), NAN, env.ship_z[0] + d * cosf(a), 92, 1.2f * msc.vstall};
+             final.brakes = 0;
+             return final;
          }, nullptr},
         {"frigate approach", place_frigate, 0,
          [](Placement& t) {
@@ -258,6 +271,7 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
                  for (int j = 50; j <= 60; j++) is_water[i][j] = 1;
              start s{planexyz[68][58][0], NAN, planexyz[68][58][2], 0, 0.1f};
              s.gear = 0;
+             s.brakes = 0;
              return s;
          }, nullptr},
         {"formation behind the nearest aircraft", place_formation, 0,
@@ -338,7 +352,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
         EXPECT_NEAR(got.speed, want.speed, 0.01);
         if (want.gear >= 0) {
             for (int k = 0; k < 3; k++) EXPECT_EQ(pln[0].gear_stat[k], want.gear);
-            EXPECT_EQ(flt.brake_ratio, want.gear ? 1.0f : 0.0f);
+        }
+        if (want.brakes >= 0) {
+            EXPECT_EQ(flt.brake_ratio, (float)want.brakes);
         }
         if (!std::isnan(want.throttle)) {
             EXPECT_FLOAT_EQ(flt.throttle_req[0], want.throttle);
