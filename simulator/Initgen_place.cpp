@@ -380,6 +380,10 @@ static void restore_situation(void)
         take_saved(&flt.mixture[e], s.engine[4][e], 0, 1);
         take_saved(&flt.engine_speed[e], s.engine[5][e], 0, 9.9e9f);
     }
+    // A jet's core was started at the start's throttle: it turns where the
+    // saved one holds it, or it would spool up from near idle.
+    if (is_jet(a))
+        for (int e = 0; e < intlim(a.numen, 0, plane_engines); e++) start_jet_core(e, flt.throttle[e]);
 }
 
 // ---- set_fltvars --------------------------------------------------------------

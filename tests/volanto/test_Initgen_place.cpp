@@ -13,6 +13,7 @@
 #include "plane_files.h"
 #include "records.h"
 #include "Do_atc.h"
+#include "Propel.h"
 #include "Windows.h"
 #include "test_support.h"
 
@@ -618,6 +619,16 @@ TEST_F(Placement, ResetKeepsThePlacesAndWipesTheFlight)
     EXPECT_FLOAT_EQ(flt.throttle[0], 0.5f);
 }
 
+// The requested point over the aircraft, heading north.
+static void ask_for_point_here(float alt, float speed)
+{
+    set.place_lat = flt.lat;
+    set.place_lon = flt.lon;
+    set.place_alt = alt;
+    set.place_hdg = 0;
+    set.place_speed = speed;
+}
+
 // A situation brings back its autopilot, gear, flaps, trims, masses and
 // engines; another start does not.
 TEST_F(Placement, SituationRestoresItsValues)
@@ -632,11 +643,7 @@ TEST_F(Placement, SituationRestoresItsValues)
     for (int k = 0; k < 8; k++) s.flight[k] = 0.1f * (k + 1);
     for (int e = 0; e < plane_engines; e++)
         for (int k = 0; k < 6; k++) s.engine[k][e] = 0.1f * k + 0.01f * e;
-    set.place_lat = flt.lat;
-    set.place_lon = flt.lon;
-    set.place_alt = 2000;
-    set.place_hdg = 0;
-    set.place_speed = 50;
+    ask_for_point_here(2000, 50);
 
     set_fltvars(place_over_point, 0);
     EXPECT_EQ(ott.ap_nav1, 0);
@@ -683,11 +690,7 @@ TEST_F(Placement, SituationRestoresItsValues)
 TEST_F(Placement, TheFactorySituationFliesAsTheStartAndAReadOneIsRestored)
 {
     hard_prefs();
-    set.place_lat = flt.lat;
-    set.place_lon = flt.lon;
-    set.place_alt = 3000;
-    set.place_hdg = 0;
-    set.place_speed = 1.3f * msc.vstall;
+    ask_for_point_here(3000, 1.3f * msc.vstall);
     set_fltvars(place_situation, 0);
     ASSERT_NEAR(flt.pos_y[0], 3000, 1e-3);
     EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 2);
@@ -703,6 +706,45 @@ TEST_F(Placement, TheFactorySituationFliesAsTheStartAndAReadOneIsRestored)
     set_fltvars(place_situation, 0);
     EXPECT_FLOAT_EQ(flt.mixture[0], 0.6f);
     EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 4);
+}
+
+// The jet's cores run at their throttles for seconds of engine time.
+static void run_cores(float seconds)
+{
+    msc.dt = 0.05f;
+    for (float t = 0; t < seconds; t += msc.dt) {
+        for (int e = 0; e < plane_engines; e++) flt.engine_running[e] = 1;
+        jets();
+    }
+}
+
+// A jet saved climbing at 90 % comes back with its cores where that throttle
+// holds them, not spooling up from where the start's half throttle left them.
+TEST_F(Placement, AJetsSituationBringsItsCoresBackAtItsThrottle)
+{
+    const char* bomber = "B-52H Stratofortress";
+    const std::string file = std::string(bomber) + ".acf";
+    ASSERT_EQ(load_named(0, system_plane_path(PROGRAM_DIR, bomber), file.c_str()), 1);
+    const int n = pln[0].numen;
+    ASSERT_TRUE(is_jet(pln[0]));
+    ASSERT_GT(n, 0);
+    ask_for_point_here(3000, 1.5f * msc.vstall);
+    set_fltvars(place_over_point, 0);
+    for (int e = 0; e < n; e++) flt.throttle[e] = flt.throttle_req[e] = 0.9f;
+    run_cores(60);
+    ASSERT_GT(flt.jet_n1[0], 75.0f);
+
+    const std::string path = std::string(test_scratch_folder()) + "climb.sit";
+    ASSERT_EQ(dump_prefs(path.c_str(), kind_situation), 1);
+    ASSERT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1);
+    set_fltvars(place_situation, 0);
+    float loaded[plane_engines];
+    for (int e = 0; e < n; e++) {
+        ASSERT_FLOAT_EQ(flt.throttle[e], 0.9f) << "engine " << e;
+        loaded[e] = flt.jet_n1[e];
+    }
+    run_cores(30);
+    for (int e = 0; e < n; e++) EXPECT_NEAR(loaded[e], flt.jet_n1[e], 2.0f) << "engine " << e;
 }
 
 // Leftovers of the last flight and the world: a deck flag does not lift a
