@@ -748,9 +748,9 @@ void set_fltvars(int code, int sub)
 
 // ---- the nearest airport ------------------------------------------------------
 
-void set_up_env_with_request_latlon(void) { set_up_env_with_latlon(env.reg_lat + 1.0f, env.reg_lon + 1.5f); }
-
-void set_up_env_with_latlon(float lat, float lon)
+// The airport nearest the point, by its first runway, becomes the chosen one
+// and its region is loaded.
+static void choose_airport_nearest(float lat, float lon)
 {
     float best = 9.9e9f;
     for (int a = 0; a <= apt_wrl_max && a < world_apt_max; a++) {
@@ -770,5 +770,18 @@ void set_up_env_with_latlon(float lat, float lon)
     // the runway lies inside it either way.
     if (best < 9.9e9f) set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_truncated);
     load_region(region_full_load);
+}
+
+// The world map promises a start at the airport: on its runway, where the
+// field is in sight whatever the weather its final flies through.
+void set_up_env_with_request_latlon(void)
+{
+    choose_airport_nearest(env.reg_lat + 1.0f, env.reg_lon + 1.5f);
+    set_fltvars(place_runway, place_on_runway);
+}
+
+void set_up_env_with_latlon(float lat, float lon)
+{
+    choose_airport_nearest(lat, lon);
     set_fltvars(place_runway, place_long_final);
 }

@@ -776,7 +776,8 @@ TEST_F(Placement, RunwayStartIgnoresStaleDecksAndRunwaylessAirports)
 
 // Two airports, the first without runways whose empty range reads as the
 // second's runway: the point's nearest is the second, the region's corner
-// truncated toward zero, and the flight on its 9 nm final.
+// truncated toward zero. The world map's point starts on its runway, a
+// typed one on its 9 nm final.
 TEST_F(Placement, NearestAirportWithARunwayTakesThePoint)
 {
     int a = apt_wrl_max + 1, r = rwy_wrl_max + 1;
@@ -805,6 +806,14 @@ TEST_F(Placement, NearestAirportWithARunwayTakesThePoint)
     EXPECT_EQ(env.reg_lat, 40);
     EXPECT_EQ(env.reg_lon, -99);
     start want = threshold(r, 0);
+    EXPECT_NEAR(flt.pos_x[0], want.x, 0.5);
+    EXPECT_NEAR(flt.pos_z[0], want.z, 0.5);
+    EXPECT_NEAR(flt.pos_y[0], 200 + pln[0].h_eqlbm, 0.5);
+    EXPECT_EQ(flt.gnd_speed[0], 0);
+
+    msc.apt_sel = sbd;
+    set_up_env_with_latlon(41.0f, -98.5f);
+    EXPECT_EQ(msc.apt_sel, a + 1);
     EXPECT_NEAR(flt.pos_x[0], want.x - 9 * nm, 0.5);
     EXPECT_NEAR(flt.pos_z[0], want.z, 0.5);
     EXPECT_NEAR(flt.pos_y[0], 200 + 9 * nm * sinf(3 * rad), 0.5);
