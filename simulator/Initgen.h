@@ -453,10 +453,12 @@ const int place_long_final = 9;       // 9 nm out
 // flight as it was.
 void set_fltvars(int code, int sub);
 // Moves the flight to the airport nearest the point the region origin names
-// (origin + 1 degree of latitude, + 1.5 of longitude) and starts on its 9 nm final.
+// (origin + 1 degree of latitude, + 1.5 of longitude) and starts on its
+// runway: the world map's click.
 void set_up_env_with_request_latlon(void);
-// The same from a point of its own: the latitude-longitude window's corner
-// lies a whole degree south and west of the point typed.
+// The airport nearest a point of its own, the flight on its 9 nm final: the
+// latitude-longitude window's corner lies a whole degree south and west of
+// the point typed.
 void set_up_env_with_latlon(float lat, float lon);
 
 // The simulator's records all zero, and the texture resolution.

@@ -272,13 +272,17 @@ static void set_gear_views_and_masses(int code)
 {
     planestruct& a = pln[0];
     float speed = flt.gnd_speed[0];
-    int gear_down = !a.gear_retract || (speed < 1 && code != place_drop && code != place_seaplane);
+    // Standing on its wheels: the drop hangs under its aircraft and the
+    // seaplane floats, however slow.
+    int standing = speed < 1 && code != place_drop && code != place_seaplane;
+    int gear_down = !a.gear_retract || standing;
     for (int k = 0; k < 3; k++) a.gear_stat[k] = gear_down;
     // The handle matches the legs, and none is still moving: the ten-a-second
     // gear step moves a leg only toward a handle it differs from.
     set.gear_down = gear_down;
     for (int k = 0; k < 3; k++) set.gear_time[k] = 0.0f;
-    flt.brake_ratio = gear_down ? 1.0f : 0.0f;
+    // Held on the ground only: fixed gear in the air would touch down braked.
+    flt.brake_ratio = standing ? 1.0f : 0.0f;
     set.joy_throttle_on = 0;
 
     scn.zoom = 1.0f;
@@ -376,6 +380,10 @@ static void restore_situation(void)
         take_saved(&flt.mixture[e], s.engine[4][e], 0, 1);
         take_saved(&flt.engine_speed[e], s.engine[5][e], 0, 9.9e9f);
     }
+    // A jet's core was started at the start's throttle: it turns where the
+    // saved one holds it, or it would spool up from near idle.
+    if (is_jet(a))
+        for (int e = 0; e < intlim(a.numen, 0, plane_engines); e++) start_jet_core(e, flt.throttle[e]);
 }
 
 // ---- set_fltvars --------------------------------------------------------------
@@ -740,9 +748,9 @@ void set_fltvars(int code, int sub)
 
 // ---- the nearest airport ------------------------------------------------------
 
-void set_up_env_with_request_latlon(void) { set_up_env_with_latlon(env.reg_lat + 1.0f, env.reg_lon + 1.5f); }
-
-void set_up_env_with_latlon(float lat, float lon)
+// The airport nearest the point, by its first runway, becomes the chosen one
+// and its region is loaded.
+static void choose_airport_nearest(float lat, float lon)
 {
     float best = 9.9e9f;
     for (int a = 0; a <= apt_wrl_max && a < world_apt_max; a++) {
@@ -762,5 +770,18 @@ void set_up_env_with_latlon(float lat, float lon)
     // the runway lies inside it either way.
     if (best < 9.9e9f) set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_truncated);
     load_region(region_full_load);
+}
+
+// The world map promises a start at the airport: on its runway, where the
+// field is in sight whatever the weather its final flies through.
+void set_up_env_with_request_latlon(void)
+{
+    choose_airport_nearest(env.reg_lat + 1.0f, env.reg_lon + 1.5f);
+    set_fltvars(place_runway, place_on_runway);
+}
+
+void set_up_env_with_latlon(float lat, float lon)
+{
+    choose_airport_nearest(lat, lon);
     set_fltvars(place_runway, place_long_final);
 }

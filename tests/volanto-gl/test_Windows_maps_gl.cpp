@@ -14,6 +14,7 @@
 #include "test_support.h"
 #include "volanto_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -176,4 +177,31 @@ TEST_F(MapsGl, TheRegionViewShowsTheTerrainAndThePathOverItsShadow)
     EXPECT_FALSE(shown_near(sx, sy, 1, is_red)) << "the flown path is not on the ground";
     EXPECT_TRUE(shown_near(fx, fy, 2, is_red)) << "the flown path";
     EXPECT_FALSE(shown_near(fx, fy, 1, is_black)) << "no shadow at the flown height";
+}
+
+// A click on the world map through the display starts the flight at the
+// airport nearest the point, with the outside in view: at Twentynine Palms,
+// whose report is a thunderstorm with an overcast, the windshield shows the
+// sky over the ground a few seconds later, not one grey.
+TEST_F(MapsGl, AClickOnTheWorldMapStartsWithTheGroundInView)
+{
+    int ktnp = -1;
+    ASSERT_EQ(get_index_from_id((char*)"KTNP", 1, &ktnp), 1);
+    MACIBM_startwind(win_world);
+    MACIBM_event_proc();
+    float x, y;
+    world_map_point(36.9f, -114.2f, &x, &y);
+    host_test_push_click(intround(mnw.x + x), intround(600 - (mnw.y + y)));
+    for (int f = 0; f < 60; f++) MACIBM_event_proc();
+    ASSERT_EQ(mnw.topwin, win_main);
+    ASSERT_EQ(msc.apt_sel, ktnp);
+
+    // Down the windshield's middle: the lightest and darkest differ.
+    int lo = 3 * 255, hi = 0;
+    for (float wy = 345; wy <= 555; wy += 5) {
+        pixel p = shown_at(400, wy);
+        lo = std::min(lo, p.r + p.g + p.b);
+        hi = std::max(hi, p.r + p.g + p.b);
+    }
+    EXPECT_GT(hi - lo, 60) << "one shade from " << lo << " to " << hi;
 }

@@ -13,6 +13,7 @@
 #include "plane_files.h"
 #include "records.h"
 #include "Do_atc.h"
+#include "Propel.h"
 #include "Windows.h"
 #include "test_support.h"
 
@@ -37,6 +38,7 @@ struct start {
     float x, y, z, psi, speed;
     int gear = -1;
     float throttle = NAN;
+    int brakes = -1;   // held only by a start that stands on the ground
 };
 
 // The runway end's start point (10 m inside the threshold) and its heading.
@@ -129,6 +131,7 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              s.y = t.ground();
              s.gear = 1;
              s.throttle = 0.01f;
+             s.brakes = 1;
              return s;
          }, nullptr},
         {"reversed runway wraps the heading", place_runway, place_on_runway,
@@ -150,15 +153,18 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              s.speed = 1.2f * msc.vstall;
              s.gear = 0;
              s.throttle = 0.5f;
+             s.brakes = 0;
              return s;
          }, nullptr},
-        {"long final", place_runway, place_long_final,
+        {"long final, fixed gear down and no brakes", place_runway, place_long_final,
          [=](Placement& t) {
              start s = threshold(t.rw, 0);
              s.x -= final9 * sinf(s.psi * rad);
              s.z += final9 * cosf(s.psi * rad);
              s.y = apt_h[t.sbd] + final9 * glide;
              s.speed = 1.2f * msc.vstall;
+             s.gear = 1;
+             s.brakes = 0;
              return s;
          }, nullptr},
         {"a seaplane starts on short final", place_runway, place_on_runway,
@@ -202,7 +208,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              set.place_alt = 2500;
              set.place_hdg = 370;
              set.place_speed = 60;
-             return start{X_with_latlon(set.place_lat, set.place_lon), 2500, Z_with_lat(set.place_lat), 10, 60};
+             start s{X_with_latlon(set.place_lat, set.place_lon), 2500, Z_with_lat(set.place_lat), 10, 60};
+             s.brakes = 0;
+             return s;
          }, nullptr},
         {"over a point, low and slow", place_over_point, 0,
          [](Placement& t) {
@@ -216,7 +224,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              float vx, vy, vz;
              int i = 0, j = 0;
              float ground = find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0);
-             return start{x, ground + 1000, z, 90, msc.vstall};
+             start s{x, ground + 1000, z, 90, msc.vstall};
+             s.brakes = 0;
+             return s;
          }, nullptr},
         {"carrier catshot", place_catshot, 0,
          [](Placement& t) {
@@ -226,8 +236,10 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              env.ship_z[0] = s.z;
              env.ship_hdg[0] = 88;
              float a = 90 * rad;
-             return start{env.ship_x[0] + 55 * sinf(a) - 12.5f * cosf(a), NAN,
-                          env.ship_z[0] - 55 * cosf(a) - 12.5f * sinf(a), 90, 0};
+             start deck{env.ship_x[0] + 55 * sinf(a) - 12.5f * cosf(a), NAN,
+                        env.ship_z[0] - 55 * cosf(a) - 12.5f * sinf(a), 90, 0};
+             deck.brakes = 1;
+             return deck;
          }, nullptr},
         {"carrier approach on the angled deck", place_carrier, 0,
          [](Placement& t) {
@@ -237,7 +249,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
              env.ship_z[0] = s.z - 20000;
              env.ship_hdg[0] = 100;
              float d = 90 * msc.vstall, a = 92 * rad;
-             return start{env.ship_x[0] - d * sinf(a), NAN, env.ship_z[0] + d * cosf(a), 92, 1.2f * msc.vstall};
+             start final{env.ship_x[0] - d * sinf(a), NAN, env.ship_z[0] + d * cosf(a), 92, 1.2f * msc.vstall};
+             final.brakes = 0;
+             return final;
          }, nullptr},
         {"frigate approach", place_frigate, 0,
          [](Placement& t) {
@@ -258,6 +272,7 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
                  for (int j = 50; j <= 60; j++) is_water[i][j] = 1;
              start s{planexyz[68][58][0], NAN, planexyz[68][58][2], 0, 0.1f};
              s.gear = 0;
+             s.brakes = 0;
              return s;
          }, nullptr},
         {"formation behind the nearest aircraft", place_formation, 0,
@@ -338,7 +353,9 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
         EXPECT_NEAR(got.speed, want.speed, 0.01);
         if (want.gear >= 0) {
             for (int k = 0; k < 3; k++) EXPECT_EQ(pln[0].gear_stat[k], want.gear);
-            EXPECT_EQ(flt.brake_ratio, want.gear ? 1.0f : 0.0f);
+        }
+        if (want.brakes >= 0) {
+            EXPECT_EQ(flt.brake_ratio, (float)want.brakes);
         }
         if (!std::isnan(want.throttle)) {
             EXPECT_FLOAT_EQ(flt.throttle_req[0], want.throttle);
@@ -602,6 +619,16 @@ TEST_F(Placement, ResetKeepsThePlacesAndWipesTheFlight)
     EXPECT_FLOAT_EQ(flt.throttle[0], 0.5f);
 }
 
+// The requested point over the aircraft, heading north.
+static void ask_for_point_here(float alt, float speed)
+{
+    set.place_lat = flt.lat;
+    set.place_lon = flt.lon;
+    set.place_alt = alt;
+    set.place_hdg = 0;
+    set.place_speed = speed;
+}
+
 // A situation brings back its autopilot, gear, flaps, trims, masses and
 // engines; another start does not.
 TEST_F(Placement, SituationRestoresItsValues)
@@ -616,11 +643,7 @@ TEST_F(Placement, SituationRestoresItsValues)
     for (int k = 0; k < 8; k++) s.flight[k] = 0.1f * (k + 1);
     for (int e = 0; e < plane_engines; e++)
         for (int k = 0; k < 6; k++) s.engine[k][e] = 0.1f * k + 0.01f * e;
-    set.place_lat = flt.lat;
-    set.place_lon = flt.lon;
-    set.place_alt = 2000;
-    set.place_hdg = 0;
-    set.place_speed = 50;
+    ask_for_point_here(2000, 50);
 
     set_fltvars(place_over_point, 0);
     EXPECT_EQ(ott.ap_nav1, 0);
@@ -667,11 +690,7 @@ TEST_F(Placement, SituationRestoresItsValues)
 TEST_F(Placement, TheFactorySituationFliesAsTheStartAndAReadOneIsRestored)
 {
     hard_prefs();
-    set.place_lat = flt.lat;
-    set.place_lon = flt.lon;
-    set.place_alt = 3000;
-    set.place_hdg = 0;
-    set.place_speed = 1.3f * msc.vstall;
+    ask_for_point_here(3000, 1.3f * msc.vstall);
     set_fltvars(place_situation, 0);
     ASSERT_NEAR(flt.pos_y[0], 3000, 1e-3);
     EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 2);
@@ -687,6 +706,45 @@ TEST_F(Placement, TheFactorySituationFliesAsTheStartAndAReadOneIsRestored)
     set_fltvars(place_situation, 0);
     EXPECT_FLOAT_EQ(flt.mixture[0], 0.6f);
     EXPECT_FLOAT_EQ(flt.fuel, pln[0].m_fuel / 4);
+}
+
+// The jet's cores run at their throttles for seconds of engine time.
+static void run_cores(float seconds)
+{
+    msc.dt = 0.05f;
+    for (float t = 0; t < seconds; t += msc.dt) {
+        for (int e = 0; e < plane_engines; e++) flt.engine_running[e] = 1;
+        jets();
+    }
+}
+
+// A jet saved climbing at 90 % comes back with its cores where that throttle
+// holds them, not spooling up from where the start's half throttle left them.
+TEST_F(Placement, AJetsSituationBringsItsCoresBackAtItsThrottle)
+{
+    const char* bomber = "B-52H Stratofortress";
+    const std::string file = std::string(bomber) + ".acf";
+    ASSERT_EQ(load_named(0, system_plane_path(PROGRAM_DIR, bomber), file.c_str()), 1);
+    const int n = pln[0].numen;
+    ASSERT_TRUE(is_jet(pln[0]));
+    ASSERT_GT(n, 0);
+    ask_for_point_here(3000, 1.5f * msc.vstall);
+    set_fltvars(place_over_point, 0);
+    for (int e = 0; e < n; e++) flt.throttle[e] = flt.throttle_req[e] = 0.9f;
+    run_cores(60);
+    ASSERT_GT(flt.jet_n1[0], 75.0f);
+
+    const std::string path = std::string(test_scratch_folder()) + "climb.sit";
+    ASSERT_EQ(dump_prefs(path.c_str(), kind_situation), 1);
+    ASSERT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1);
+    set_fltvars(place_situation, 0);
+    float loaded[plane_engines];
+    for (int e = 0; e < n; e++) {
+        ASSERT_FLOAT_EQ(flt.throttle[e], 0.9f) << "engine " << e;
+        loaded[e] = flt.jet_n1[e];
+    }
+    run_cores(30);
+    for (int e = 0; e < n; e++) EXPECT_NEAR(loaded[e], flt.jet_n1[e], 2.0f) << "engine " << e;
 }
 
 // Leftovers of the last flight and the world: a deck flag does not lift a
@@ -718,7 +776,8 @@ TEST_F(Placement, RunwayStartIgnoresStaleDecksAndRunwaylessAirports)
 
 // Two airports, the first without runways whose empty range reads as the
 // second's runway: the point's nearest is the second, the region's corner
-// truncated toward zero, and the flight on its 9 nm final.
+// truncated toward zero. The world map's point starts on its runway, a
+// typed one on its 9 nm final.
 TEST_F(Placement, NearestAirportWithARunwayTakesThePoint)
 {
     int a = apt_wrl_max + 1, r = rwy_wrl_max + 1;
@@ -747,6 +806,14 @@ TEST_F(Placement, NearestAirportWithARunwayTakesThePoint)
     EXPECT_EQ(env.reg_lat, 40);
     EXPECT_EQ(env.reg_lon, -99);
     start want = threshold(r, 0);
+    EXPECT_NEAR(flt.pos_x[0], want.x, 0.5);
+    EXPECT_NEAR(flt.pos_z[0], want.z, 0.5);
+    EXPECT_NEAR(flt.pos_y[0], 200 + pln[0].h_eqlbm, 0.5);
+    EXPECT_EQ(flt.gnd_speed[0], 0);
+
+    msc.apt_sel = sbd;
+    set_up_env_with_latlon(41.0f, -98.5f);
+    EXPECT_EQ(msc.apt_sel, a + 1);
     EXPECT_NEAR(flt.pos_x[0], want.x - 9 * nm, 0.5);
     EXPECT_NEAR(flt.pos_z[0], want.z, 0.5);
     EXPECT_NEAR(flt.pos_y[0], 200 + 9 * nm * sinf(3 * rad), 0.5);

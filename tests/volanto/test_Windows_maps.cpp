@@ -98,16 +98,18 @@ TEST_F(WorldMap, AClickAsksForTheCornerUnderIt)
     }
 }
 
-// The click starts the flight on the final of the airport nearest the point
-// asked for and closes the map; a click on the strip under the map, or
-// beside the window, starts nothing.
-TEST_F(WorldMap, AClickOnTheMapStartsAtTheNearestAirport)
+// The click starts the flight where the map's footer says, at the airport
+// nearest the point asked for: standing on its first runway, above the
+// ground under it, and the map closed. A click on the strip under the map,
+// or beside the window, starts nothing.
+TEST_F(WorldMap, AClickOnTheMapStartsOnTheNearestAirportsRunway)
 {
     const struct {
         float mx, my;
         const char* starts;   // null: the map stays open
     } cases[] = {
         {map_x(-116.5f), map_y(33.9f), "KPSP"},   // asks for 34 N 116.5 W, beside Palm Springs
+        {map_x(-114.2f), map_y(36.9f), "KTNP"},   // 37 N 114.5 W, in the desert far from any shipped airport
         {map_x(-116.5f), 443, "KEDW"},            // asks for 80 N: the northernmost of them
         {map_x(-116.5f), 30, nullptr},
         {map_x(-116.5f), 460, nullptr},
@@ -129,14 +131,17 @@ TEST_F(WorldMap, AClickOnTheMapStartsAtTheNearestAirport)
         int a = airport(c.starts);
         ASSERT_GE(a, 0) << c.starts;
         EXPECT_EQ(msc.apt_sel, a) << c.starts;
-        // On the long final, nine miles out and in the air.
         int r = apt_lo_ind[a];
-        float x = (float)flt.pos_x[0], z = (float)flt.pos_z[0];
-        float nm = pythag(x - X_with_latlon(rwy_lat[r], rwy_lon[r]), z - Z_with_lat(rwy_lat[r])) * con.mtrstonm;
-        EXPECT_TRUE(nm > 8 && nm < 11) << c.starts << " " << nm << " nm out";
+        EXPECT_EQ(msc.rwy_sel, r) << c.starts;
+        // At rest 10 m inside its threshold, on its wheels over the runway.
+        float x = (float)flt.pos_x[0], z = (float)flt.pos_z[0], tx, tz;
+        runway_threshold(r, &tx, &tz);
+        EXPECT_NEAR(pythag(x - tx, z - tz), 10, 0.5) << c.starts;
+        EXPECT_EQ(flt.gnd_speed[0], 0) << c.starts;
+        EXPECT_NEAR(flt.pos_y[0], apt_h[a] + pln[0].h_eqlbm, 0.01) << c.starts;
         float vx, vy, vz;
         int i = 0, j = 0;
-        EXPECT_GT(flt.pos_y[0], find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0) + 50) << c.starts;
+        EXPECT_GT(flt.pos_y[0], find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0)) << c.starts;
     }
 }
 
