@@ -888,6 +888,8 @@ TEST_F(DialogLoop, ALongNameShowsWhatFitsTheListsWidth)
     snprintf(wrk_path, path_max, "%s", root.c_str());
     mnw.topwin = 0;
     click_in_dialog(100, 432);          // row 0: "planes/"
+    // Apart, or the second press is the rest of a double click on the folder.
+    for (int t = 0; t < 600; t += 10) host_test_push_frame_break();
     click_in_dialog(100, 432);          // row 0: the long name
     char name[path_max] = "", path[path_max] = "";
     EXPECT_EQ(MACIBM_opensave(win_open, 202, name, path), 1);
