@@ -14,11 +14,6 @@ struct win_box {
 
 // 1 when (x, y) lies in b.
 int  in_box(const win_box& b, float x, float y);
-// A click reads the left edge of its pixel's column and the top edge of its
-// row, so the pixel that a line at (u, v) lights reads (u, v + 1). 1 when
-// (x, y) reads a pixel that lines drawn over b, edges included, light: the
-// box's own pixels, and none of its neighbour's.
-int  on_drawn(const win_box& b, float x, float y);
 // 1 when (x, y) reads a pixel of the push button MACIBM_button_box draws on
 // b, its outer bevel included.
 int  in_button(const win_box& b, float x, float y);

@@ -897,11 +897,6 @@ static size_t lowest_folder(int kind)
 // Go up a level has somewhere to go: off, it is drawn unavailable and takes no click.
 static int can_go_up(void) { return strlen(wrk_path) > lowest_folder(g_file_type); }
 
-// A second press on the row that entered a folder, this soon after the first,
-// is the rest of a double click on that folder (the desktops' own default
-// time), not a press on whatever the new folder lists there.
-static constexpr float double_click_time = 0.5f;
-
 static void go_up(size_t lowest)
 {
     size_t n = strlen(wrk_path);
@@ -959,7 +954,10 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
             }
         }
 
-        if (mnw.mouse_clicked && in_box(scroll_track, mx, my)) dragging = 1;
+        if (mnw.mouse_clicked && in_box(scroll_track, mx, my)) {
+            dragging = 1;
+            entered_row = -1;
+        }
         if (dragging && g_num_items > 0) {
             const win_box& t = thumb_travel;
             g_item_top = intround((t.y2 - fltlim(my, t.y1, t.y2)) / (t.y2 - t.y1) * (float)(g_num_items - 1));
@@ -974,10 +972,14 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         if (in_button(up_bar, mx, my)) {
             if (!can_go_up()) continue;
             go_up(lowest);
+            entered_row = -1;
             g_item_top = 0;
             g_num_items = GetDirItems(kind);    // the next frame shows the new folder
             continue;
         }
+        // A second press on the row that entered a folder, this soon after
+        // the first, is the rest of a double click on that folder, not a
+        // press on whatever the new folder lists there.
         int shown = row_at(mx, my);
         if (shown >= 0 && shown == entered_row && mnw.time_elapsed - entered_at <= double_click_time) {
             press_taken();
@@ -1003,6 +1005,7 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
                 snprintf(path, path_max, "%s", g_path[row]);
                 result = 1;
                 closed_here = 1;
+                press_closed_window();
                 break;
             }
         }

@@ -10,6 +10,7 @@
 #include "HL_GRAPH.h"
 #include "Initpln.h"
 #include "P_update.h"
+#include "Windows.h"
 #include "host_test.h"
 #include "records.h"
 #include "shell_recorder.h"
@@ -282,6 +283,36 @@ TEST(FrameLoop, APanelLeverFollowsAQuickDragAButtonWaitsForTheRepeat)
             EXPECT_EQ(r.value(), pressed) << r.what;
         }
     }
+}
+
+// A press in a window that starts the flight's again (a chart's click that
+// places the aircraft) ends with that window: held and moved on, it drags no
+// lever under it.
+TEST(FrameLoop, APressNeverCarriesIntoTheNextWindow)
+{
+    fresh_shell();
+    MACIBM_set_constants();
+    for (int& ok : rel.system_ok) ok = 1;
+    lay_out_test_piston(panel_dials);
+    msc.paused = 1;
+    msc.dt = 0.05f;
+    host_test_clock(0, 0);
+    host_test_push_event(host_event{HE_PAINT, 0, 0, 0, 0});
+    MACIBM_event_proc();
+    mnw.topwin = win_chart;
+    const int px = (int)(eng_x() + 675);
+    host_test_push_event(mouse(HE_MOUSEMOVE, px, 600 - 11));
+    host_test_push_event(mouse(HE_BUTTONDOWN, px, 600 - 11));
+    MACIBM_event_proc();
+    MACIBM_window_setup(win_main, 800, 600);
+    shell.APPLICATION_update = real.APPLICATION_update;
+    for (int k = 1; k <= 3; k++) {
+        host_test_set_time((unsigned)(k * 30));
+        host_test_push_event(mouse(HE_MOUSEMOVE, px, 600 - (11 + 12 * k)));
+        MACIBM_event_proc();
+    }
+    shell.APPLICATION_update = record_update;
+    EXPECT_EQ(flt.throttle_req[0], 0.0f);
 }
 
 // Frames 0.1 s apart with the mouse moved by step units each frame; returns

@@ -766,6 +766,7 @@ TEST_F(DialogLoop, ADoubleClickOnAFolderEntersItOnceAndTakesNothingThere)
         for (int t = 0; t < ms; t += 10) host_test_push_frame_break();
     };
     for (const auto& c : cases) {
+        wait_ms(600);       // apart from the last case's choosing press
         for (const press& p : c.presses) {
             wait_ms(p.after_ms);
             host_test_push_event({HE_MOUSEMOVE, 0, x, y, 0});
@@ -783,6 +784,44 @@ TEST_F(DialogLoop, ADoubleClickOnAFolderEntersItOnceAndTakesNothingThere)
         EXPECT_STREQ(name, c.chosen ? c.chosen : "keep") << c.what;
         host_event e;
         while (host_test_pending_events() > 0) host_next_event(&e);
+    }
+}
+
+// A double click on a file chooses it with its first press; the second
+// comes after the dialog has closed and reaches nothing under it. A press
+// apart from it, in time or place, is the window's own.
+TEST_F(DialogLoop, ADoubleClickOnAFileReachesNothingUnderTheDialog)
+{
+    const int x = 240 + 100, y = 600 - (56 + 432);
+    const struct {
+        const char* what;
+        int after_ms, dx;
+        int taken;
+    } cases[] = {
+        {"the second press of the double click", 80, 0, 0},
+        {"a press after the double-click time", 600, 0, 1},
+        {"a press elsewhere", 80, 40, 1},
+    };
+    for (const auto& c : cases) {
+        snprintf(wrk_path, path_max, "%splanes/", root.c_str());
+        host_test_push_event({HE_MOUSEMOVE, 0, x, y, 0});
+        host_test_push_event({HE_BUTTONDOWN, 0, x, y, 0});
+        host_test_push_event({HE_BUTTONUP, 0, x, y, 0});
+        host_test_push_frame_break();
+        char name[path_max] = "", path[path_max] = "";
+        ASSERT_EQ(MACIBM_opensave(win_open, 202, name, path), 1) << c.what;
+        EXPECT_STREQ(name, "b.acf") << c.what;
+        for (int t = 0; t < c.after_ms; t += 10) {
+            host_test_push_frame_break();
+            MACIBM_event_proc();
+        }
+        host_test_push_event({HE_MOUSEMOVE, 0, x + c.dx, y, 0});
+        host_test_push_event({HE_BUTTONDOWN, 0, x + c.dx, y, 0});
+        host_test_push_event({HE_BUTTONUP, 0, x + c.dx, y, 0});
+        host_test_push_frame_break();
+        MACIBM_event_proc();
+        EXPECT_EQ(mnw.mouse_clicked, c.taken) << c.what;
+        EXPECT_EQ(mnw.now_dragging, 0) << c.what;
     }
 }
 
