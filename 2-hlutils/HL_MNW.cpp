@@ -52,9 +52,8 @@ struct shell_run_state {
     int quit_pending = 0;               // a close request waits for the main view
     int windows_opened = 0;             // windows put on top so far, one after another
     int key_window = -1, key_windows = -1;  // the last key's press: the window it met, and windows_opened then
-    int press_x = 0, press_y = 0;       // the last press, in the display's pixels
     float closing_time = -1;            // the press that closed a window by a choice in it: when (-1 none)
-    int closing_x = 0, closing_y = 0;   //   and where
+    float closing_x = 0, closing_y = 0; //   and where on the screen
 };
 static shell_run_state shell_run;
 
@@ -435,22 +434,23 @@ static int key_reaches_window(const host_event& e)
     return 1;
 }
 
+// Kept in screen units: the second press meets another window, placed elsewhere.
 void press_closed_window(void)
 {
     shell_run.closing_time = mnw.time_elapsed;
-    shell_run.closing_x = shell_run.press_x;
-    shell_run.closing_y = shell_run.press_y;
+    shell_run.closing_x = mnw.mx + mnw.x;
+    shell_run.closing_y = mnw.my + mnw.y;
 }
 
 // The second press of a double click whose first closed a window: at the
 // first's place and in time, it belongs to the window that is gone.
-static int rest_of_closing_click(const host_event& e)
+static int rest_of_closing_click(void)
 {
     float closed = shell_run.closing_time;
     shell_run.closing_time = -1;
-    const int near = 4;
-    return closed >= 0 && mnw.time_elapsed - closed <= double_click_time && abs(e.x - shell_run.closing_x) <= near &&
-           abs(e.y - shell_run.closing_y) <= near;
+    const float near = 4;
+    return closed >= 0 && mnw.time_elapsed - closed <= double_click_time &&
+           fabsf(mnw.mx + mnw.x - shell_run.closing_x) <= near && fabsf(mnw.my + mnw.y - shell_run.closing_y) <= near;
 }
 
 void IBM_handlewin(const host_event& e)
@@ -467,9 +467,7 @@ void IBM_handlewin(const host_event& e)
     case HE_BUTTONDOWN:
         mnw.mx = (float)e.x / mnw.XRAT - mnw.x;
         mnw.my = (mnw.YRES - (float)e.y) / mnw.YRAT - mnw.y;
-        if (rest_of_closing_click(e)) break;
-        shell_run.press_x = e.x;
-        shell_run.press_y = e.y;
+        if (rest_of_closing_click()) break;
         mnw.mouse_clicked = 1;
         mnw.now_dragging = 1;
         MACIBM_handleclick();
