@@ -63,6 +63,7 @@ void clear_utils_run_state(void)
     msc.map_j_elev = 39;
     msc.obj_mode = obs_select;
     flat_sea();
+    clear_files_run_state();
     msc.map_coast_i = 0;
     clear_airport_navaid_tables();
     apt_path[0] = nav_path[0] = 0;

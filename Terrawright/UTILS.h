@@ -122,15 +122,20 @@ extern utils_call_record utils_calls;
 // texture entry "Untitled".
 void clear_objects(void);
 void clear_texnames(void);
-// The square at msc.map_latfile, map_lonfile as a flat sea at 0 m with
-// nothing on it (no objects, texture names or custom cells), textured; the
-// square Terrawright then holds.
+// The grid at msc.map_latfile, map_lonfile as a flat sea at 0 m with
+// nothing on it (no objects, texture names or custom cells), textured. Not
+// a square shown: only read_terrain shows one.
 void flat_sea(void);
+// No square shown yet: read_terrain's first square, damaged, is the sea.
+// clear_utils_run_state calls it.
+void clear_files_run_state(void);
 // Loads the square at msc.map_latfile, map_lonfile from "additional nav
 // data" with its objects, custom textures and coastline points, and resets
-// the view. No file: a flat sea. A file that cannot be read or is damaged:
-// a notice, and another square held before stays, msc.map_latfile and
-// map_lonfile back on it; with none (at the start) the flat sea stands in.
+// the view: the square shown. No file: a flat sea. A file that cannot be
+// read or is damaged: a notice, and another square it showed before stays,
+// msc.map_latfile and map_lonfile back on it; with none (the first square
+// of a run) the flat sea stands in, over a file a save asks before it
+// replaces.
 void read_terrain(void);
 // Saves the square (mode_terrain), the airports (mode_airports) or the
 // navaids (mode_navaids) to the file by the name it has on the disk; 1 when
@@ -158,8 +163,9 @@ void square_path(float lat, float lon, char out[path_max]);
 int  take_dialog_name(const char* name, const char* path, const char* folder, const char* extension, char* out,
                       int len);
 
-// The tests' reset: msc cleared, the square a flat sea with empty slots, the
-// databases empty and the call record back to the library's question.
+// The tests' reset: msc cleared, the grid a flat sea with empty slots and
+// no square shown, the databases empty and the call record back to the
+// library's question.
 void clear_utils_run_state(void);
 
 // ---- the map: coordinates and drawing (UTILS_draw.cpp) ---------------------------

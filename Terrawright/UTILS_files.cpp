@@ -23,13 +23,14 @@ static const int coast_version = 1;
 static const char* const untitled = "Untitled";
 static const char* const nav_data_folder = "additional nav data";
 
-// The square the grid holds, which a damaged file leaves in place. Set by
-// every load and flat sea; run state, cleared with the records.
+// The square read_terrain last showed, which a damaged file leaves in
+// place. Run state, cleared with the records: the sea of the clear is no
+// square shown, so the start's own square is never told it stays on another.
 static struct {
-    int held;                 // 0 until the grid holds a square
+    int held;                 // 0 until read_terrain has shown a square
     float lat, lon;
     int unread;               // a flat sea standing in for a file there that could not be read
-} held_square = {0, 33.0f, -119.0f, 0};
+} held_square = {0, 0.0f, 0.0f, 0};
 
 // ---- names and paths ---------------------------------------------------------------
 
@@ -176,10 +177,6 @@ static void take_square_image(void)
         memcpy(obj_name[n], image.name[n], obj_name_len);
     }
     memcpy(msc.texname, image.texname, sizeof msc.texname);
-    held_square.held = 1;
-    held_square.lat = msc.map_latfile;
-    held_square.lon = msc.map_lonfile;
-    held_square.unread = 0;
 }
 
 static void load_custom_textures(void)
@@ -211,11 +208,9 @@ void flat_sea(void)
             set_st(i, j, 0, 0, 1, 1, 0, 1, 1, 0, 0);
         }
     assign_terrain_texes(square_cols, square_rows);
-    held_square.held = 1;
-    held_square.lat = msc.map_latfile;
-    held_square.lon = msc.map_lonfile;
-    held_square.unread = 0;
 }
+
+void clear_files_run_state(void) { held_square = {0, 0.0f, 0.0f, 0}; }
 
 // ---- the coastline ------------------------------------------------------------------
 
@@ -313,8 +308,11 @@ void read_terrain(void)
         load_custom_textures();
     } else {
         flat_sea();
-        held_square.unread = damaged || unreadable;
     }
+    held_square.held = 1;
+    held_square.lat = msc.map_latfile;
+    held_square.lon = msc.map_lonfile;
+    held_square.unread = damaged || unreadable;
 
     read_coastline();
     msc.map_zoom = 1.0f;

@@ -136,7 +136,6 @@ void terrawright_start(void)
         int w, h;
         OGL_texbmp(bmp_shared, t.id, bmp_terrain, t.name, &w, &h);
     }
-    flat_sea();
     read_terrain();
     read_airports();
     read_navaids();

@@ -174,6 +174,41 @@ TEST_F(TerrawrightStart, PreferencesThatCannotBePutAsideAreLeftAsTheyAre)
     EXPECT_EQ(read_file(prf_path), "I\n511 version\n40\n-120\n3\n");
 }
 
+// The preferences name a square whose file is damaged, away from the
+// defaults' 33 N 119 W: no square was shown before it, so the empty sea
+// stands in for it, and the first save asks before it replaces the file.
+TEST_F(TerrawrightStart, ADamagedSquareNamedByThePreferencesIsTheEmptySeaAndItsFirstSaveAsks)
+{
+    write_prefs("40\n-120\n0\n201\n0\n0\n");
+    char p[path_max];
+    square_path(40, -120, p);
+    const std::string damaged = std::string("i\4\0\0\0", 5) + "cut short";
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    write_file(p, damaged);
+    fresh_error_out();
+    terrawright_start();
+    EXPECT_EQ(error_out(), path_alert_lines("This scenery square is damaged:", p,
+                                            "It is cut short. Terrawright shows an empty sea in its place. A save "
+                                            "asks first, and keeps this file under a name ending in .damaged."));
+    EXPECT_EQ(msc.map_latfile, 40);
+    EXPECT_EQ(msc.map_lonfile, -120);
+    EXPECT_FLOAT_EQ(planelat[0][0], 40);
+    EXPECT_EQ(is_water[10][10], 1);
+
+    planey[10][10] = 250;
+    msc.map_dirty = 1;
+    utils_calls.MACIBM_replace_alert = [](const char* name) {
+        replace_asked.push_back(name);
+        return replace_cancel;
+    };
+    replace_asked.clear();
+    EXPECT_EQ(writeout(mode_terrain), 0);
+    EXPECT_EQ(replace_asked, std::vector<std::string>{"+040-120.env that could not be read"});
+    EXPECT_EQ(msc.map_dirty, 1);
+    EXPECT_TRUE(read_file(p) == damaged) << "the file byte for byte";
+    EXPECT_FALSE(std::filesystem::exists(std::string(p) + ".damaged"));
+}
+
 TEST_F(TerrawrightStart, TheNavaidScreenStartsOnTheNdbs)
 {
     // A run that chose the VORs; a new start lists and adds NDBs.
