@@ -4,10 +4,12 @@
 # renamed in the code fails the check until its map follows.
 #
 # The rule reads every backticked token of the maps, headings and tables
-# too (a token may run on to the next line of its paragraph); of the writers
-# table's rows (under "## Who writes the shared records") only the record
-# and its header, as the writers rule reads the rest. The prose around a
-# token means nothing to it. A token is one of:
+# too (a token may run on to the next line of its paragraph or list item,
+# never past its end nor past the end of a heading or a table's row, where
+# a backtick still open is refused as a stray); of the writers table's rows
+# (under "## Who writes the shared records") only the record and its header,
+# as the writers rule reads the rest. The prose around a token means nothing
+# to it. A token is one of:
 #   - `File:name` (`Event.cpp:APPLICATION_update`,
 #     `platform/host_sdl.cpp:host_swap`), File a .cpp or .h file or a
 #     CMakeLists.txt: File is found as a path is, and name must be declared
@@ -37,14 +39,20 @@
 # left out: a comment or a message lags behind a rename.
 #
 # Declared in a .cpp or .h file: a line of its code (as above) begins in the
-# first column with a letter or _, as the suite writes a declaration outside
-# any function, and the last word before the line's first ( [ = ; , or { is
-# the name: `static void contact(void)`, `extern flightstruct flt;`,
-# `const int region_full_load = 1;`, `int& efis_mode(void)`. A call, a
-# parameter, a local, a field or a comment of that name is no declaration:
-# the map's `Fltcalc_buildup.cpp:contact` fails once the function is
-# renamed, though a local elsewhere keeps the word. Declared in a
-# CMakeLists.txt: a `function(name` or `macro(name` of its code.
+# first column with a letter or _, outside every bracket the lines above it
+# opened, as the suite writes a declaration outside any function. Its
+# declarators are split at the commas outside brackets (and outside the < >
+# of a type), and each declarator's name is its last word before its first
+# ( [ = or {: `static void contact(void)`, `extern flightstruct flt;`,
+# `const int region_full_load = 1;`, `int& efis_mode(void)`, and
+# `char app_path[n], *home_path, wrk_path[n];` or
+# `int t[2] = {1, 2}, u;` declare each name they give. A line that ends with
+# such a comma goes on with the next declarator on the next line. A call, a
+# parameter, a local, a field, a word of an initialiser or a comment of that
+# name is no declaration: the map's `Fltcalc_buildup.cpp:contact` fails
+# once the function is renamed, though a local elsewhere keeps the word.
+# Declared in a CMakeLists.txt: a `function(name` or `macro(name` of its
+# code.
 #
 # Input: the tree's files, one a line, after reading=paths, then the maps
 # after reading=maps. It prints each path or name it refuses as map:line and
@@ -110,30 +118,62 @@ function code_of(l, cmake,    at) {
     return l
 }
 
-# The name a line of code declares, or "" (see "Declared" above).
-function declared_by(l, cmake) {
+# The names a line of code declares (see "Declared" above), as the keys of
+# out. depth carries the brackets a line leaves open on to the next: a line
+# that begins inside them (a function's body, the rest of an initialiser or
+# of a parameter list) continues an earlier one and declares nothing; and
+# listing carries a declaration whose line ends with a comma between its
+# declarators on to the next line, indented or not. A directive neither
+# declares nor opens.
+function declared_by(l, cmake, out,    declaring, head, angle, word, n, i, c) {
+    split("", out)
     if (cmake) {
-        if (!match(l, /^[ \t]*(function|macro)[ \t]*\([ \t]*[A-Za-z_][A-Za-z0-9_]*/)) return ""
+        if (!match(l, /^[ \t]*(function|macro)[ \t]*\([ \t]*[A-Za-z_][A-Za-z0-9_]*/)) return
         l = substr(l, 1, RLENGTH)
         sub(/.*[( \t]/, "", l)
-        return l
+        out[l] = 1
+        return
     }
-    if (l !~ /^[A-Za-z_]/ || !match(l, /[(\[=;,{]/)) return ""
-    l = substr(l, 1, RSTART - 1)
-    if (!match(l, /[A-Za-z_][A-Za-z0-9_]*[ \t]*$/)) return ""
-    l = substr(l, RSTART)
-    sub(/[ \t]+$/, "", l)
-    return l
+    if (l ~ /^[ \t]*(#.*)?$/) return
+    declaring = depth == 0 && (listing || l ~ /^[A-Za-z_]/)
+    listing = 0
+    head = 1   # before the declarator's first ( [ = or {: its name is the last word
+    n = length(l)
+    for (i = 1; i <= n; i++) {
+        c = substr(l, i, 1)
+        if (declaring && depth == 0 && c !~ /[ \t]/) {
+            listing = 0
+            if (c ~ /[A-Za-z0-9_]/) {
+                if (head) word = (i > 1 && substr(l, i - 1, 1) ~ /[A-Za-z0-9_]/ ? word : "") c
+            } else if (c ~ /[(\[={]/) {
+                if (head && word ~ /^[A-Za-z_]/) out[word] = 1
+                head = 0
+            } else if (c == ";" || (c == "," && !angle)) {
+                if (head && word ~ /^[A-Za-z_]/) out[word] = 1
+                head = 1; word = ""; angle = 0
+                listing = (c == ",")
+            } else if (head) {
+                word = ""
+                if (c == "<") angle++
+                else if (c == ">" && angle) angle--
+            }
+        }
+        if (c ~ /[(\[{]/) depth++
+        else if (c ~ /[)\]}]/ && depth) depth--
+    }
 }
 
 # 1 when the code file f declares name.
-function declares(f, name,    l, cmake) {
+function declares(f, name,    l, cmake, found, w) {
     if (!((f, "") in declared)) {
         declared[f, ""] = 1
         cmake = f ~ /CMakeLists\.txt$/
         in_comment = 0
-        while ((getline l < f) > 0)
-            if ((l = declared_by(code_of(l, cmake), cmake)) != "") declared[f, l] = 1
+        depth = listing = 0
+        while ((getline l < f) > 0) {
+            declared_by(code_of(l, cmake), cmake, found)
+            for (w in found) declared[f, w] = 1
+        }
         close(f)
     }
     return (f, name) in declared
@@ -211,30 +251,43 @@ function scan_code(    p, l, n, w, i, k, cmake) {
     }
 }
 
+# A token ends with its paragraph, its list item or its table row, a row
+# and a heading being a line each: a backtick still open there is a stray,
+# which would otherwise make prose of every name after it in the block.
+function unclosed() {
+    if (ticking) fail(tick_map, tick_line, "a backtick with no closing one before its row, item or paragraph ends")
+    ticking = 0
+}
+
 reading == "paths" { tracked[$0] = 1; next }
 
-FNR == 1 { map_dir = FILENAME; sub(/\/[^\/]*$/, "", map_dir); ticking = 0; section = "" }
+FNR == 1 { unclosed(); map_dir = FILENAME; sub(/\/[^\/]*$/, "", map_dir); section = "" }
 
-/^[ \t]*$/ { ticking = 0; next }
+/^[ \t]*$/ { unclosed(); next }
+
+/^(#|\||[ \t]*([-*]|[0-9]+\.)[ \t])/ { unclosed() }
 
 /^#/ { section = $0 }
 
 section ~ /^## Who writes the shared records/ && /^\|[ \t]*`[A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?`[ \t]*\|/ {
-    ticking = 0; writers_row(); next
+    writers_row(); next
 }
 
 {
     rest = $0
     while (at = index(rest, "`")) {
         if (ticking) token(tick substr(rest, 1, at - 1), tick_line)
-        else { tick = ""; tick_line = FNR }
+        else { tick = ""; tick_map = FILENAME; tick_line = FNR }
         ticking = !ticking
         rest = substr(rest, at + 1)
     }
     if (ticking) tick = tick rest " "
 }
 
+/^(#|\|)/ { unclosed() }
+
 END {
+    unclosed()
     for (k = 1; k <= names; k++) {
         if (!e_family[k]) { wanted[e_name[k]] = 1; continue }
         e_prefix[k] = e_name[k]

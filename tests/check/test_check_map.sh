@@ -3,13 +3,17 @@
 # tests/check/planted-map, whose two maps give names and paths in each form
 # the rule reads: as they stand they pass, and a wrong one planted in any
 # form is refused with its map's line, alone. A name written with its file
-# must be declared there: a call, a parameter or a local of the same name,
-# there or elsewhere, does not keep it. A name renamed in the code only is
-# refused too, though a test still calls it by the old one and a comment or
-# a message of the code still gives it. A rule that cannot do its work must
-# fail, never pass: a map empty, giving no name or missing, awk stopped by a
-# syntax error; and scripts/check must fail when its map rule does. Last,
-# the real maps of this tree pass.
+# must be declared there, first on its line or after it
+# (`char app_path[n], wrk_path[n];`): a call, a parameter or a local of the
+# same name, there or elsewhere, or a word of an initialiser does not keep
+# it. A stray backtick in a table's row, a list item or a paragraph is
+# refused, and the names after it in the next row or item are still
+# checked. A name renamed in the code only is refused too, though a test
+# still calls it by the old one and a comment or a message of the code
+# still gives it. A rule that cannot do its work must fail, never pass: a
+# map empty, giving no name or missing, awk stopped by a syntax error; and
+# scripts/check must fail when its map rule does. Last, the real maps of
+# this tree pass.
 # Each case works on a copy in a scratch folder (see harness.sh).
 # Usage: tests/check/test_check_map.sh (ctest runs it as check_map).
 set -uo pipefail
@@ -72,6 +76,18 @@ wrong=(
 
   "a record's header in the writers table" "$sim" 's/| `Fltutil.h` |/| `Initgen.h` |/'
   "simulator/README.md:29: \`flt\` is not declared in \`Initgen.h\`"
+
+  "a file's later declarator that is not there" "$sim" 's/`Initgen.cpp:wrk_path`/`Initgen.cpp:wrk_paths`/'
+  "simulator/README.md:34: \`wrk_paths\` is not declared in \`Initgen.cpp\`"
+
+  "a file's name that is a parameter there, second in its list" "$sim" 's/`Initgen.h:wrk_path`/`Initgen.h:wrk`/'
+  "simulator/README.md:34: \`wrk\` is not declared in \`Initgen.h\`"
+
+  "a file's name that is a word of an initialiser there" "$sim" 's/:star_limit`/:star_far`/'
+  "simulator/README.md:35: \`star_far\` is not declared in \`Initgen.cpp\`"
+
+  "a file's name that begins an initialiser's next line there" "$sim" 's/:star_magnitudes`/:star_bright`/'
+  "simulator/README.md:36: \`star_bright\` is not declared in \`Initgen.cpp\`"
 )
 for ((k = 0; k < ${#wrong[@]}; k += 4)); do
   case="refused, wrong: ${wrong[k]}"
@@ -80,6 +96,29 @@ for ((k = 0; k < ${#wrong[@]}; k += 4)); do
   run "$tree/scripts/check-map" "$tree"
   expect 1 -o "${wrong[k + 3]}"
   expect_lines 1
+done
+
+# A stray backtick, and a wrong name after it in the next row or item: each
+# row the case, the map, the sed program, and the two lines the rule must
+# print.
+unclosed="a backtick with no closing one before its row, item or paragraph ends"
+stray=(
+  "a table's row" "$lib" 's/`simulator\/` |/`simulator\/ |/; s/`PROG_AIRWRIGHT`/`PROG_AIRWRITE`/'
+  "2-hlutils/README.md:8: $unclosed" "2-hlutils/README.md:9: \`PROG_AIRWRITE\` is no word of the suite's code"
+
+  "a list item" "$sim" 's/(both in `Initgen.cpp`/(both in `Initgen.cpp/; s/`view_key`/`view_kee`/'
+  "simulator/README.md:13: $unclosed" "simulator/README.md:14: \`view_kee\` is no word of the suite's code"
+
+  "a paragraph" "$sim" 's/^a word of the code, and a path/a word of the code, and a `path/; s/^## From `main`/## From `mane`/'
+  "simulator/README.md:6: $unclosed" "simulator/README.md:8: \`mane\` is no word of the suite's code"
+)
+for ((k = 0; k < ${#stray[@]}; k += 5)); do
+  case="refused: a stray backtick in ${stray[k]}, and a wrong name after it"
+  plant "stray-$((k / 5))"
+  alter "${stray[k + 1]}" "${stray[k + 2]}"
+  run "$tree/scripts/check-map" "$tree"
+  expect 1 -o "${stray[k + 3]}" -o "${stray[k + 4]}"
+  expect_lines 2
 done
 
 # The function renamed, its calls with it; the word lives on in the file's
@@ -127,7 +166,7 @@ expect 2 -e "scripts/check-map: simulator/README.md: no name to check (no backti
 
 case="a map that gives paths but no name"
 plant no-name
-alter "$lib" 's/CMakeLists.txt:suite_program/CMakeLists.txt/; s/`PROG_VOLANTO`/PROG_VOLANTO/'
+alter "$lib" 's/CMakeLists.txt:suite_program/CMakeLists.txt/; s/`\(PROG_[A-Z]*\)`/\1/g'
 run "$tree/scripts/check-map" "$tree"
 expect 2 -e "scripts/check-map: 2-hlutils/README.md: no name to check (no backticked name outside the writers table's last cells)"
 

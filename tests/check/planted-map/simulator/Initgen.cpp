@@ -2,6 +2,15 @@
 #include "Initgen.h"
 #include "Initnav.h"
 
+char app_path[path_max], *home_path, wrk_path[path_max];
+
+// The stars: the rows' ends, how many there are and how many at most, and
+// their magnitudes.
+const int star_rows[2] = {star_near, star_far}, star_count = 40,
+          star_limit = 90;
+static const int star_magnitudes[3] = {
+star_bright, star_dim, star_faint};
+
 void clear_stars(void)
 {
 }

@@ -1,0 +1,5 @@
+// The aircraft editor's entry.
+int main(void)
+{
+    return 0;
+}
