@@ -28,9 +28,6 @@ int inf_is_bin = 0;
 int rev_inf_bin = 0;
 char x_eln = '\n';
 int extra_char_eoln = 0;
-int inf_found = 0;
-int inf_version = -1;
-char inf_path[path_max];
 std::ofstream ouf;
 char C_s[line_max];
 char copyright_apt[line_max], copyright_nav[line_max];
@@ -175,22 +172,25 @@ void inf_wrong_version(const char* path)
                       alert_fatal);
 }
 
-int inf_open(const char* path, int kind, int version, int fatal)
+int inf_open(const char* path, int kind, int version, int fatal, char* found)
 {
     inf1.clear();
     if (inf1.is_open()) inf1.close();
     inf1.clear();
     eln_known = 0;
-    inf_found = 0;
-    inf_version = -1;
     // A path cut short could name another file: it cannot be opened.
     set_inf_fault(fault_missing, path);
-    if (strlen(path) >= (size_t)path_max) return 0;
-    // The file as it is on the disk, for the notices below and the scanners'.
+    if (strlen(path) >= (size_t)path_max) {
+        if (found && found != path) snprintf(found, path_max, "%s", inf_fault.path);
+        return 0;
+    }
+    // The file as it is on the disk, for the notices below, the caller's
+    // and those of the record lines.
     char real[path_max];
     host_resolve_path(path, real, path_max);
-    snprintf(inf_path, sizeof inf_path, "%s", real);
     set_inf_fault(fault_missing, real);
+    if (found) snprintf(found, path_max, "%s", real);
+    snprintf(record_line.path, sizeof record_line.path, "%s", real);
     // A folder opens as a stream that reads nothing: no file is there.
     if (host_is_folder(real)) {
         inf_fault.folder = 1;
@@ -202,7 +202,6 @@ int inf_open(const char* path, int kind, int version, int fatal)
         if (host_path_exists(real)) inf_fault.kind = fault_unopened;
         return 0;
     }
-    inf_found = 1;
 
     int mark = inf1.get();
     inf_fault.kind = fault_empty;
@@ -238,7 +237,6 @@ int inf_open(const char* path, int kind, int version, int fatal)
         inf_fault.kind = fault_header_cut;
         return 0;
     }
-    inf_version = v;
     if (v != version) {
         inf_fault.kind = fault_version;
         inf_fault.version_found = v;
@@ -358,8 +356,8 @@ void put_unread_prefs_aside(void)
 {
     prefs_held_back = 0;
     if (inf_fault.kind == fault_missing || prefs_file_disabled()) return;
-    char path[path_max], words[line_max], kept[path_max], after[line_max + path_max + 160];
-    snprintf(path, sizeof path, "%s", inf_path);
+    char words[line_max], kept[path_max], after[line_max + path_max + 160];
+    const char* path = inf_fault.path;
     inf_fault_words(words, sizeof words, nullptr);
     int moved = put_file_aside(path, kept);
     if (moved) {
@@ -376,9 +374,10 @@ void put_unread_prefs_aside(void)
     prefs_held_back = !moved;
 }
 
-int inf_open_square(const char* path)
+int inf_open_square(const char* path, char* found)
 {
-    if (inf_open(path, kind_scenery, square_version_old, 0) || inf_open(path, kind_scenery, square_version, 0))
+    if (inf_open(path, kind_scenery, square_version_old, 0, found) ||
+        inf_open(path, kind_scenery, square_version, 0, found))
         return 1;
     if (inf_fault.kind == fault_version) inf_fault.version_oldest = square_version_old;
     return 0;
@@ -1123,8 +1122,10 @@ static const int header_lines = 2;
 
 void begin_record_lines(void)
 {
-    record_line = record_line_state();
+    // The file's name stays inf_open's.
+    record_line.text[0] = 0;
     record_line.number = header_lines;
+    record_line.ended = 0;
     rec_at = record_line.text;
 }
 
@@ -1178,7 +1179,7 @@ int record_lines_end_here(void)
 // that stands in a number's place begins. Always 0.
 static int record_fault(int kind, const char* field, std::streamoff at)
 {
-    set_inf_fault(kind, inf_path);
+    set_inf_fault(kind, record_line.path);
     inf_fault.line = record_line.number;
     inf_fault.field = field;
     if (kind == fault_word) {
@@ -1454,38 +1455,22 @@ void end_plane_names(planestruct& pl)
     }
 }
 
-int read_plane_file(int p, const char* path, int mode)
+int read_plane_file(int p, const char* path, int mode, char* found)
 {
-    // The file as it is on the disk names it from here on, as inf_open does;
-    // a path cut short could name another file: it cannot be opened.
-    snprintf(inf_path, sizeof inf_path, "%s", path);
-    set_inf_fault(fault_missing, path);
-    if (strlen(path) >= (size_t)path_max) return 0;
-    char real[path_max];
-    host_resolve_path(path, real, path_max);
-    snprintf(inf_path, sizeof inf_path, "%s", real);
-    set_inf_fault(fault_missing, real);
-    if (host_is_folder(real)) {
-        inf_fault.folder = 1;
-        return 0;
-    }
-    long size;
-    {
-        std::ifstream probe(real, std::ios::in | std::ios::binary | std::ios::ate);
-        if (!probe.is_open()) {
-            // One that is there but does not open is no missing file.
-            if (!host_path_exists(real)) return 0;
-            inf_fault.kind = fault_unopened;
-            return plane_damaged(real, mode);
-        }
-        size = (long)probe.tellg();
-    }
-    // The header says what the file is; a file cut anywhere after it, even
-    // inside it, is a damaged aircraft file rather than a scanning error.
-    if (!inf_open(real, kind_aircraft, plane_file_version, 0)) {
+    // Named as found on the disk from here on. The header says what the
+    // file is; a file cut anywhere after it, even inside it, is a damaged
+    // aircraft file rather than a scanning error.
+    char own[path_max];
+    char* real = found ? found : own;
+    if (!inf_open(path, kind_aircraft, plane_file_version, 0, real)) {
+        // Nothing there, or a folder by that name: no file to tell of.
+        if (inf_fault.kind == fault_missing) return 0;
         if (mode == plane_read_fatal && inf_fault.kind == fault_version) inf_wrong_version(real);
         return plane_damaged(real, mode);
     }
+    inf1.seekg(0, std::ios::end);
+    const long size = (long)inf1.tellg();
+    inf1.seekg(plane_header_bytes);
     if (size < plane_header_bytes + (long)sizeof(planestruct)) {
         inf1.close();
         set_inf_fault(fault_cut, real);

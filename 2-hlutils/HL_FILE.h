@@ -25,8 +25,12 @@ extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines k
 void  write_utf8(std::ostream& out, const char* text);
 
 // Opens path on inf1 and reads its header; 1 when it is open with the
-// expected version. With fatal set a wrong version ends the program.
-int   inf_open(const char* path, int kind, int version, int fatal);
+// expected version. With fatal set a wrong version ends the program. found
+// (path_max characters, or null; it may be path itself) gets the file's name
+// as found on the disk, by any case of its last part, or path when none is:
+// the name the caller's scans and notices give, kept by the caller however
+// many files are opened after. On a 0 inf_fault says why.
+int   inf_open(const char* path, int kind, int version, int fatal, char* found);
 // The simulator's preferences and situation files ("Volanto 5.prf", ".sit"),
 // which Skycaster reads too.
 const int sim_prefs_version = 511;
@@ -38,18 +42,9 @@ int   prefs_file_disabled(void);
 // A scenery square's file: written at square_version, read at either.
 const int square_version_old = 3;
 const int square_version = 4;
-// Opens a scenery square's file of either version on inf1; 1 when it is open.
-int   inf_open_square(const char* path);
-// Set by inf_open: the file could be opened. On a 0 from inf_open it tells a
-// damaged file (another mark, an empty file, a version it refused) from one
-// that is missing.
-extern int inf_found;
-// Set by inf_open: the version its header holds, -1 when it holds none that reads.
-extern int inf_version;
-// Set by inf_open: the path it opened on inf1, which the record lines' scans
-// name when a line is damaged. read_plane_file sets it too: the file it read
-// or refused, as found on the disk, for the caller's notice.
-extern char inf_path[path_max];
+// Opens a scenery square's file of either version on inf1; 1 when it is
+// open. found as inf_open's.
+int   inf_open_square(const char* path, char* found);
 // The fatal alert for a file of another version, with inf_fault's words;
 // inf_open gives it when fatal is set.
 void  inf_wrong_version(const char* path);
@@ -59,6 +54,7 @@ void  inf_wrong_version(const char* path);
 // What inf_open last refused, or what the first failed scan of its file met
 // (under scan_soft the scans after it fail too and change nothing here).
 // inf_open clears it; the notices that refuse a user's file say it in words.
+// Any kind but fault_missing is a file that is there, fault_unopened too.
 const int fault_none = 0;
 const int fault_missing = 1;          // no file by that name (a folder there too), or a path too long to open
 const int fault_unopened = 2;         // there, but it does not open
@@ -104,8 +100,8 @@ const char* const aside_ending = ".damaged";
 // that is taken, so none kept before is replaced); kept (path_max) then
 // names it. 0, with kept empty, when no free name fits or the move fails.
 int   put_file_aside(const char* path, char* kept);
-// After a program's preferences failed to read (inf_fault says why,
-// inf_path names the file as found): a missing file, or one disabled on
+// After a program's preferences failed to read (inf_fault says why and
+// names the file as found): a missing file, or one disabled on
 // purpose, is silent; one that is there is told, with its fault, and kept
 // as NAME.damaged, so that Quit writes good preferences and nothing of the
 // user's is lost. The program starts with its factory settings. When that
@@ -214,6 +210,7 @@ int   fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float*
 // The databases are read a line at a time, so that a line that does not
 // read is left out alone and the next one is read as its own.
 struct record_line_state {
+    char path[path_max];      // inf_open's file on inf1, as found: its lines' faults name it
     char text[line_max];      // the line without its end, cut to line_max - 1 characters
     int number;               // its line in the file, from 1
     int ended;                // 0 for a last line without its line end
@@ -251,9 +248,8 @@ const int plane_read_fatal = 1;       // it ends the program (plane_read_failed,
 // "a", another version, shorter than header and record, a record readable
 // in neither byte order), with inf_fault saying which. pln[p] is unchanged
 // unless 1 comes back. The image comes in native byte order with every name
-// terminated; the name fields hold what the file stored. inf_path then
-// names the file as found on the disk (path itself when none is).
-int read_plane_file(int p, const char* path, int mode);
+// terminated; the name fields hold what the file stored. found as inf_open's.
+int read_plane_file(int p, const char* path, int mode, char* found);
 // 1 when the counts and codes of pln[p] that index the loader's arrays lie
 // within them: asi_units 1 or 2, numen 0..4, paneltype 1 or 2, instrument
 // kinds 0..8, and for each existing surface and propeller 1..8 elements and

@@ -109,14 +109,14 @@ int world_line_taken(int read)
     if (read && record_line.ended) return 1;
     // A last line without its end is where the file was cut, whatever of it reads.
     if (!record_line.ended) {
-        set_inf_fault(fault_cut, inf_path);
+        set_inf_fault(fault_cut, record_line.path);
         inf_fault.line = record_line.number;
         left_out.cut_told = 1;
     }
     char words[line_max];
     inf_fault_words(words, sizeof words, nullptr);
     if (left_out.lines++ == 0) snprintf(left_out.first, sizeof left_out.first, "%s", words);
-    err << inf_path << ": " << words << '\n';
+    err << record_line.path << ": " << words << '\n';
     return 0;
 }
 
@@ -133,7 +133,7 @@ int world_file_done(int ended)
     inf1.clear();
     char cut[line_max] = "";
     if (!ended && !left_out.cut_told) {
-        set_inf_fault(fault_cut, inf_path);
+        set_inf_fault(fault_cut, record_line.path);
         inf_fault.line = record_line.number;
         inf_fault_words(cut, sizeof cut, nullptr);
     }
@@ -145,7 +145,7 @@ int world_file_done(int ended)
     else snprintf(before, sizeof before, unread_some, lines);
     snprintf(after, sizeof after, "%s%s%s%s%s", left_out.first, lines && cut[0] ? " " : "", cut,
              lines > 1 ? " " : "", lines > 1 ? unread_listed : "");
-    MACIBM_path_alert(before, inf_path, after, alert_notice);
+    MACIBM_path_alert(before, record_line.path, after, alert_notice);
     return 1;
 }
 

@@ -221,7 +221,7 @@ void MACIBM_read_resprefs(void)
     // A header cut short is damage too, which the scanners would make fatal.
     scan_soft = 1;
     scan_failed = 0;
-    int opened = inf_open(res_path, kind_text, 2, 0);
+    int opened = inf_open(res_path, kind_text, 2, 0, nullptr);
     scan_soft = 0;
     scan_failed = 0;
     if (opened) {

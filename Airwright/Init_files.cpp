@@ -102,9 +102,10 @@ void openplane(int silent)
     snprintf(file, sizeof file, "%s", pln[0].C_file);
     snprintf(path, sizeof path, "%s", pln[0].C_path);
     if (!silent && !init_calls.MACIBM_opensave(win_open, kind_aircraft, file, path)) return;
-    int got = read_plane_file(1, path, plane_read_damaged);
+    char found[path_max];                      // the file as found on the disk
+    int got = read_plane_file(1, path, plane_read_damaged, found);
     if (got == 1 && !plane_within_bounds(1)) {
-        set_inf_fault(fault_values, inf_path);
+        set_inf_fault(fault_values, found);
         got = -1;
     }
     if (got != 1) {
@@ -118,7 +119,7 @@ void openplane(int silent)
         else if (got == 0)
             MACIBM_path_alert("I am unable to open the airplane! Sorry!!! I am trying to open:", path, design_stays,
                               alert_notice);
-        else plane_read_notice(inf_path, design_stays);   // as found on the disk
+        else plane_read_notice(found, design_stays);
         return;
     }
     pln[0] = pln[1];
@@ -158,9 +159,8 @@ static int read_foil_thickness(const char* foil_name, float* thickness)
     scan_soft = 1;
     scan_failed = 0;
     int result = foil_refused;
-    if (inf_open(path, kind_text, afl_file_version, 0) && !scan_failed) {
-        char found[path_max];                  // the scans name the file as found
-        snprintf(found, sizeof found, "%s", inf_path);
+    char found[path_max];                      // the scans name the file as found
+    if (inf_open(path, kind_text, afl_file_version, 0, found) && !scan_failed) {
         int code = intscan(found);
         if (!scan_failed && code != afl_device_code) {
             set_inf_fault(fault_foreign, found);
@@ -254,24 +254,25 @@ int read_airwright_prefs(void)
     // Read whole or not at all, from the header on.
     scan_soft = 1;
     scan_failed = 0;
-    if (!inf_open(prf_path, kind_text, prefs_version, 0) || scan_failed) {
+    char found[path_max];                      // the scans name the file as found
+    if (!inf_open(prf_path, kind_text, prefs_version, 0, found) || scan_failed) {
         scan_soft = 0;
         scan_failed = 0;
         inf1.close();
         inf1.clear();
         return prefs_unread();
     }
-    float view_dx = fltscan(inf_path);
-    float view_dy = fltscan(inf_path);
-    float view_pitch = fltscan(inf_path);
-    float view_heading = fltscan(inf_path);
-    float view_roll = fltscan(inf_path);
-    int draw_wire = bolscan(inf_path);
-    int sky_on = bolscan(inf_path);
-    rln(inf_path);
+    float view_dx = fltscan(found);
+    float view_dy = fltscan(found);
+    float view_pitch = fltscan(found);
+    float view_heading = fltscan(found);
+    float view_roll = fltscan(found);
+    int draw_wire = bolscan(found);
+    int sky_on = bolscan(found);
+    rln(found);
     char file[path_max + 1], path[path_max + 1];
-    strscan(file, inf_path, sizeof file);
-    strscan(path, inf_path, sizeof path);
+    strscan(file, found, sizeof file);
+    strscan(path, found, sizeof path);
     int failed = scan_failed;
     int whole = !failed && fits_path(file) && fits_path(path);
     for (float v : {view_dx, view_dy, view_pitch, view_heading, view_roll}) whole = whole && std::isfinite(v);
@@ -280,7 +281,7 @@ int read_airwright_prefs(void)
     inf1.close();
     inf1.clear();
     if (!whole) {
-        if (!failed) set_inf_fault(fault_values, inf_path);
+        if (!failed) set_inf_fault(fault_values, found);
         return prefs_unread();
     }
     msc.view_dx = view_dx;

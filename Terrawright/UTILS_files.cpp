@@ -224,8 +224,8 @@ static void read_coastline(void)
     scan_soft = 1;
     scan_failed = 0;
     int too_many = 0;
-    if (inf_open(path, kind_text, coast_version, 0)) {
-        snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for the notice
+    // From the open on, path names the file as found on the disk, for the notice.
+    if (inf_open(path, kind_text, coast_version, 0, path)) {
         float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
         for (;;) {
             float lat = fltscan(path);
@@ -256,19 +256,17 @@ void read_terrain(void)
     square_path(msc.map_latfile, msc.map_lonfile, path);
     scan_soft = 1;
     scan_failed = 0;
-    int opened = inf_open_square(path);
+    // The notices name the file as found on the disk, by any case of its name.
+    char found[path_max];
+    int opened = inf_open_square(path, found);
+    // One that is there but does not open is no missing square: a save would
+    // replace it.
+    int unreadable = inf_fault.kind == fault_unopened;
     // A file there that is refused (empty, cut short, not a square, of a
     // version neither 3 nor 4, or one whose version bytes are damaged into
     // another number) is damaged: a save must not replace it unasked.
-    int damaged = !opened && inf_found;
-    if (opened && !read_square_image(path)) damaged = 1;
-    // One that is there, by any case of its name, but does not open is no
-    // missing square either: a save would replace it. The notices name the
-    // file as found.
-    char found[path_max];
-    int there = host_resolve_path(path, found, path_max);
-    int unreadable = !inf_found && there;
-    if (unreadable) set_inf_fault(fault_unopened, found);
+    int damaged = !opened && !unreadable && inf_fault.kind != fault_missing;
+    if (opened && !read_square_image(found)) damaged = 1;
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();

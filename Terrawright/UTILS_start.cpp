@@ -28,17 +28,18 @@ static void read_prefs(void)
 {
     scan_soft = 1;
     scan_failed = 0;
-    int opened = inf_open(prf_path, kind_text, prefs_version, 0) && !scan_failed;
+    char found[path_max];                      // the scans name the file as found
+    int opened = inf_open(prf_path, kind_text, prefs_version, 0, found) && !scan_failed;
     float lat = 0, lon = 0;
     int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0;
     if (opened) {
-        lat = fltscan(inf_path);
-        lon = fltscan(inf_path);
-        map_mode = intscan(inf_path);
-        edit_mode = intscan(inf_path);
-        apt_index = intscan(inf_path);
-        nav_index = intscan(inf_path);
-        if (!scan_failed && !(std::isfinite(lat) && std::isfinite(lon))) set_inf_fault(fault_values, inf_path);
+        lat = fltscan(found);
+        lon = fltscan(found);
+        map_mode = intscan(found);
+        edit_mode = intscan(found);
+        apt_index = intscan(found);
+        nav_index = intscan(found);
+        if (!scan_failed && !(std::isfinite(lat) && std::isfinite(lon))) set_inf_fault(fault_values, found);
     }
     int whole = opened && !scan_failed && std::isfinite(lat) && std::isfinite(lon);
     scan_soft = 0;
@@ -84,7 +85,8 @@ static int open_database(const char* name, char* path, int kind, const char* una
 {
     C_to_C(name, path);
     ap_dir(nav_data_folder, path);
-    int opened = inf_open(path, kind, world_db_version, 0);
+    // From the open on, path names the file as found on the disk.
+    int opened = inf_open(path, kind, world_db_version, 0, path);
     if (!opened) {
         inf1.close();
         inf1.clear();
@@ -98,9 +100,8 @@ static int open_database(const char* name, char* path, int kind, const char* una
                  "Terrawright starts without its %s. A save asks first, and keeps this file under a name ending in "
                  "%s.",
                  kind == kind_airports ? "airports" : "navaids", aside_ending);
-        world_file_refused(refused, inf_path, instead, alert_notice);
+        world_file_refused(refused, path, instead, alert_notice);
     }
-    snprintf(path, path_max, "%s", inf_path);
     return opened;
 }
 

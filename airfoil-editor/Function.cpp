@@ -271,9 +271,8 @@ int readinpart(void)
     // name change only once the whole constants line has read.
     scan_soft = 1;
     scan_failed = 0;
-    const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0) && !scan_failed;
     char label[path_max];                         // the file as found on the disk
-    snprintf(label, sizeof label, "%s", inf_path);
+    const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0, label) && !scan_failed;
     const char* fault = opened ? nullptr : header_fault(cut, not_ours);
     int code = 0;
     float v[25] = {};

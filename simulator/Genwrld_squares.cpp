@@ -116,10 +116,9 @@ static int open_square(int lat, int lon, char path[path_max])
         } else if (snprintf(path, path_max, "%sDATA/%s", cd_path, name) >= path_max) {
             break;
         }
-        int opened = inf_open_square(path);
-        found = opened && square_reads(inf_path);
-        if (found) snprintf(path, path_max, "%s", inf_path);
-        else if (opened || inf_fault.kind != fault_missing) refused[refusals++] = inf_fault;
+        int opened = inf_open_square(path, path);
+        found = opened && square_reads(path);
+        if (!found && (opened || inf_fault.kind != fault_missing)) refused[refusals++] = inf_fault;
     }
     if (!found) {
         if (inf1.is_open()) inf1.close();

@@ -217,14 +217,15 @@ int open_aptnavfix_dat(const char* name, const char* refused, int level)
     char path[path_max];
     snprintf(path, sizeof path, "%s", name);
     ap_dir("additional nav data", path);
-    if (inf_open(path, kind_text, world_db_version, 0)) return 1;
+    char found[path_max];
+    if (inf_open(path, kind_text, world_db_version, 0, found)) return 1;
     inf1.close();
     inf1.clear();
     if (inf_fault.kind == fault_missing)
         MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
                           "The path I am looking at is as follows:",
                           path, "Make sure the file listed above is available in the path listed above!", level);
-    else world_file_refused(refused, inf_path, nullptr, level);
+    else world_file_refused(refused, found, nullptr, level);
     return 0;
 }
 

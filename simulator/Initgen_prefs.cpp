@@ -274,14 +274,13 @@ static void restore_situation_backup(void)
 
 int grab_prefs(const char* path, int kind, int fatal)
 {
-    if (!inf_open(path, kind, prefs_version, 0)) {
-        if (fatal) situation_refused(inf_path);
-        return 0;
-    }
     // The file as found, which the scanners' fault names; the path may be
     // the scratch line, which the reading overwrites.
     char found[path_max];
-    snprintf(found, sizeof found, "%s", inf_path);
+    if (!inf_open(path, kind, prefs_version, 0, found)) {
+        if (fatal) situation_refused(found);
+        return 0;
+    }
     // Read in full before it counts: a file cut short or with a value that
     // does not read leaves everything as it was.
     keep_situation();

@@ -230,8 +230,8 @@ int grabafoil(const char* name, int part, int tip, int high_re, float* almax_out
     char path[path_max];
     int fits = snprintf(path, sizeof path, "%s%s", afl_path, name) < (int)sizeof path;
     if (!fits) set_inf_fault(fault_missing, path);
-    if (!fits || !inf_open(path, kind_text, afl_file_version, 0)) return foil_unreadable(fits ? inf_path : path, part, p);
-    snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
+    // From the open on, path names the file as found on the disk.
+    if (!fits || !inf_open(path, kind_text, afl_file_version, 0, path)) return foil_unreadable(path, part, p);
 
     int saved_use = inf_use, saved_soft = scan_soft, saved_failed = scan_failed;
     inf_use = 1;
@@ -964,10 +964,11 @@ static void put_slot_back(int p)
 // ---- building an aircraft --------------------------------------------------------
 
 // Reads path into slot p, in SI about the centre of gravity, and checks what
-// indexes arrays: 1 done, 0 missing, -1 damaged (inf_fault says why).
-static int read_plane_in_si(int p, const char* path)
+// indexes arrays: 1 done, 0 missing, -1 damaged (inf_fault says why); found
+// (path_max) names the file as found on the disk.
+static int read_plane_in_si(int p, const char* path, char* found)
 {
-    int got = read_plane_file(p, path, plane_read_damaged);
+    int got = read_plane_file(p, path, plane_read_damaged, found);
     if (got != 1) return got;
     convert_units(pln[p]);
     shift_to_cg(pln[p]);
@@ -977,7 +978,7 @@ static int read_plane_in_si(int p, const char* path)
     // indexes by them. A design the flight model cannot fly is the design
     // checks' to tell, once it is built up.
     if (plane_within_bounds(p)) return 1;
-    set_inf_fault(fault_values, inf_path);
+    set_inf_fault(fault_values, found);
     return -1;
 }
 
@@ -994,16 +995,15 @@ static int refused_after_report(int p)
 static int build_plane(int p, const char* file, const char* given_path)
 {
     planestruct& a = pln[p];
-    int got = read_plane_in_si(p, given_path);
+    // The file read is kept as found, for what the design checks say of it.
+    char path[sizeof a.C_path];
+    int got = read_plane_in_si(p, given_path, path);
     if (got == -1) {
         int level;
         const char* instead = plane_refusal_instead(p, refusal_of_file, &level);
-        plane_read_alert(inf_path, instead, level);   // by its name on the disk
+        plane_read_alert(path, instead, level);   // by its name on the disk
     }
     if (got != 1) return got;
-    // The file read is kept as found, for what the design checks say of it.
-    char path[sizeof a.C_path];
-    snprintf(path, sizeof path, "%s", inf_path);
 
     // A wing shed past the redline belongs to the flight that busted it: with
     // the flag still up the build-up below would skip the right wings.
@@ -1082,7 +1082,7 @@ int load_plane(int p)
         put_slot_back(p);
         if (!at_start) {
             // In flight a file that is not there is told too: the user chose it.
-            if (got == 0 && p == 0) plane_read_notice(inf_path, keeps_aircraft);
+            if (got == 0 && p == 0) plane_read_notice(inf_fault.path, keeps_aircraft);
             loader_run.told = got == -1 || p == 0;
             return 0;
         }

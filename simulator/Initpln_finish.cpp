@@ -313,8 +313,8 @@ static int read_flaps_file(int p)
         set_inf_fault(fault_missing, a.flap_str);
         return flaps_refused(a.flap_str, p);
     }
-    if (!inf_open(path, kind_flaps, afl_file_version, 0)) return flaps_refused(inf_path, p);
-    snprintf(path, sizeof path, "%s", inf_path);   // as found on the disk, for what is said below
+    // From the open on, path names the file as found on the disk.
+    if (!inf_open(path, kind_flaps, afl_file_version, 0, path)) return flaps_refused(path, p);
     int saved_use = inf_use, saved_soft = scan_soft, saved_failed = scan_failed;
     inf_use = 1;
     scan_soft = 1;

@@ -79,11 +79,12 @@ void read_airports(void)
     char path[path_max];
     snprintf(path, sizeof path, "%s", "apt.dat");
     ap_dir("additional nav data", path);
-    if (!inf_open(path, kind_text, world_db_version, 0)) {
+    char found[path_max];
+    if (!inf_open(path, kind_text, world_db_version, 0, found)) {
         inf1.close();
         inf1.clear();
         if (inf_fault.kind != fault_missing)
-            world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", inf_path,
+            world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", found,
                                nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
                           path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
@@ -118,10 +119,9 @@ int read_briefing_prefs(const char* path)
     // airports and the weather of a damaged file would be half another's.
     scan_soft = 1;
     scan_failed = 0;
-    int opened = inf_open(path, kind_text, sim_prefs_version, 0) && !scan_failed;
-    int found = inf_fault.kind != fault_missing;   // there, even when it does not open
     char label[path_max];                         // the file as found on the disk
-    snprintf(label, sizeof label, "%s", inf_path);
+    int opened = inf_open(path, kind_text, sim_prefs_version, 0, label) && !scan_failed;
+    int found = inf_fault.kind != fault_missing;   // there, even when it does not open
     char file[path_max + 1] = "", plane_path[path_max + 1] = "", id[line_max] = "";
     float time = 0, temp = 0, baro = 0, precip = 0, tops = 0, base = 0, vis = 0, dir = 0, speed = 0, gust = 0;
     int clouds = 0;
@@ -298,12 +298,13 @@ static void reports_fault_words(char* out, int len)
 
 // The file at path into pln[1], Skycaster's scratch aircraft, in our byte
 // order; 1 when it is whole and within the loader's bounds. Nothing ends the
-// program: the caller keeps the aircraft it had.
-static int read_scratch_plane(const char* path)
+// program: the caller keeps the aircraft it had. found (path_max) names the
+// file as found on the disk.
+static int read_scratch_plane(const char* path, char* found)
 {
-    if (read_plane_file(1, path, plane_read_damaged) != 1) return 0;
+    if (read_plane_file(1, path, plane_read_damaged, found) != 1) return 0;
     if (plane_within_bounds(1)) return 1;
-    set_inf_fault(fault_values, inf_path);
+    set_inf_fault(fault_values, found);
     return 0;
 }
 
@@ -321,17 +322,17 @@ static float engine_factor(int entype)
 
 int prep_plane(int chosen)
 {
-    char path[path_max], name[path_max];
+    char path[path_max], name[path_max], found[path_max];
     C_to_C(pln[0].C_path, path);
     C_to_C(pln[0].C_file, name);
-    int taken = read_scratch_plane(path);
+    int taken = read_scratch_plane(path, found);
     if (taken) {
         // As the simulator's loader does: the chosen name and the opened path stay.
         pln[0] = pln[1];
         C_to_C(path, pln[0].C_path);
         C_to_C(name, pln[0].C_file);
     } else if (chosen) {
-        plane_read_notice(inf_path, "The briefing keeps the aircraft it had.");   // as found on the disk
+        plane_read_notice(found, "The briefing keeps the aircraft it had.");   // as found on the disk
     }
     float kts = pln[0].Vno * 0.75f * engine_factor(pln[0].entype);
     bri.cruise_kts = std::isfinite(kts) ? kts : 0;

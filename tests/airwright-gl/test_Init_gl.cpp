@@ -319,7 +319,7 @@ TEST(AirwrightProgram, ASaveOverAnotherAircraftAsksBeforeReplacingIt)
     EXPECT_FALSE(question_frames.empty());
     EXPECT_EQ(msc.dirty, 0);
     EXPECT_EQ(std::string(pln[0].C_path), other);
-    EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_damaged), 1);
+    EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_damaged, nullptr), 1);
 
     // The design's own file, changed on the disk meanwhile, is written
     // again without a question.
@@ -328,7 +328,7 @@ TEST(AirwrightProgram, ASaveOverAnotherAircraftAsksBeforeReplacingIt)
     save_as(item_save_as, "OTHER");
     frames(8);
     EXPECT_TRUE(question_frames.empty());
-    EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_damaged), 1);
+    EXPECT_EQ(read_plane_file(1, other.c_str(), plane_read_damaged, nullptr), 1);
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(host_test_pending_events(), 0);
     EXPECT_EQ(error_out(), "");

@@ -33,7 +33,7 @@ protected:
         host_test_clock(1000, 10);
         MACIBM_init();
         MACIBM_startwind(win_main);
-        ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged));
+        ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged, nullptr));
         snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", cessna);
         load_plane_geo(1, 0, 0, 0);
         msc = miscstruct{};

@@ -39,7 +39,7 @@ protected:
         fs::copy_file(PROGRAM_DIR "airfoils/NACA 0009 (symmetrical).afl", app + "airfoils/deep/tip.afl");
         snprintf(app_path, path_max, "%s", app.c_str());
         snprintf(afl_path, path_max, "%sairfoils/", app.c_str());
-        ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged));
+        ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged, nullptr));
         load_plane_geo(1, 0, 0, 0);
         MACIBM_startwind(win_x_wing_1);
         frames(2);

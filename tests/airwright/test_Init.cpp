@@ -546,7 +546,7 @@ TEST_F(Airwright, AFailedWriteKeepsTheOldFileAndStopsAPendingQuit)
 // A copy of the saved design with one change, written as it lies in memory.
 static void write_variant(const std::string& from, const std::string& to, void (*change)(planestruct&))
 {
-    ASSERT_EQ(read_plane_file(1, from.c_str(), plane_read_damaged), 1);
+    ASSERT_EQ(read_plane_file(1, from.c_str(), plane_read_damaged, nullptr), 1);
     change(pln[1]);
     ASSERT_EQ(write_plane_file(1, to.c_str()), 1);
     memset(&pln[1], 0, sizeof pln[1]);
@@ -562,7 +562,7 @@ TEST_F(Airwright, AFileOfTheOtherByteOrderIsSwappedOnce)
         {3, 0, adf_fixed_card, turn_miniature_aircraft},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_damaged), 1);
+        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_damaged, nullptr), 1);
         pln[1].ADFtype = c.adf;
         pln[1].TStype = c.ts;
         rev_pln_bytes(1);
@@ -668,7 +668,7 @@ TEST_F(Airwright, AFileOpensInOneOfTheTwoModes)
     const std::string source = saved("Source.acf");
     struct { int in_file, opened; } cases[] = {{0, 0}, {1, 1}, {2, 1}};
     for (const auto& c : cases) {
-        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_damaged), 1);
+        ASSERT_EQ(read_plane_file(1, source.c_str(), plane_read_damaged, nullptr), 1);
         pln[1].is_heli = c.in_file;
         ASSERT_EQ(write_plane_file(1, at("Mode.acf").c_str()), 1);
         memset(&pln[1], 0, sizeof pln[1]);

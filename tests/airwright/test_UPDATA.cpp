@@ -297,7 +297,7 @@ TEST_F(AirwrightFrame, TheExtentWorkedByHandPartByPart)
 // to 13 ft the tail is 13.2 ft away and the wing tip gives the extent.
 TEST_F(AirwrightFrame, TheShippedCessnasExtentWorkedByHand)
 {
-    ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged));
+    ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged, nullptr));
     EXPECT_NEAR(18.78f, find_dis_to_plane(), 1e-3);
     pln[0].cgZ = 13;
     EXPECT_NEAR(7.79644f + 10.24f * cosf(1.73f * con.degtorad), find_dis_to_plane(), 1e-3);

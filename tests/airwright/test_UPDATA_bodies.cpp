@@ -276,7 +276,7 @@ TEST_F(AirwrightBodies, ASmallerRadiusPullsPointsInWithoutRescaling)
 // the smallest grid without dividing by zero.
 TEST_F(AirwrightBodies, OpeningABodyScreenChangesNothing)
 {
-    ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged));
+    ASSERT_EQ(1, read_plane_file(0, cessna, plane_read_damaged, nullptr));
     planestruct& a = pln[0];
     for (const body_screen& screen : screens) {
         a.body_r[screen.part] = 0.5f;

@@ -69,7 +69,7 @@ TEST(AirwrightPictures, ShippedBodiesFitInsideTheirGrids)
     for (const char* name : planes) {
         reset_suite_state();
         std::string path = std::string(PROGRAM_DIR) + name;
-        ASSERT_EQ(1, read_plane_file(0, path.c_str(), plane_read_damaged)) << name;
+        ASSERT_EQ(1, read_plane_file(0, path.c_str(), plane_read_damaged, nullptr)) << name;
         const planestruct& a = pln[0];
         for (int part = part_fuselage; part <= part_fairing_last; part++) {
             float r = a.body_r[part];

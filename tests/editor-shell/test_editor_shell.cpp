@@ -455,7 +455,7 @@ TEST(EditorFiles, TextLinesKeepOneCharacterLessThanTheirBuffer)
     fresh_shell();
     std::string path = std::string(test_scratch_folder()) + "line.txt";
     write_file(path, "I\n363 version\n  abcdefghij\nnext\n");
-    ASSERT_EQ(inf_open(path.c_str(), kind_airfoil, 363, 0), 1);
+    ASSERT_EQ(inf_open(path.c_str(), kind_airfoil, 363, 0, nullptr), 1);
     char got[8];
     strscan(got, "line", 8);
     EXPECT_STREQ(got, "abcdefg");

@@ -50,12 +50,12 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz_write(file_path.c_str(), data, size);
     const char* path = file_path.c_str();
     survives([&] {
-        if (inf_open(path, kind_text, afl_file_version, 0) || inf_open(path, kind_airports, 500, 0) ||
-            inf_open(path, kind_text, afl_file_version, 1))
+        if (inf_open(path, kind_text, afl_file_version, 0, nullptr) || inf_open(path, kind_airports, 500, 0, nullptr) ||
+            inf_open(path, kind_text, afl_file_version, 1, nullptr))
             scan_all(pick, 0);
     });
     survives([&] {
-        if (inf_open(path, kind_aircraft, plane_file_version, 1)) scan_all(pick, 1);
+        if (inf_open(path, kind_aircraft, plane_file_version, 1, nullptr)) scan_all(pick, 1);
     });
     inf1.close();
     return 0;

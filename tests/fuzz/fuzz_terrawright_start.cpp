@@ -77,7 +77,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int returned = survives([] { terrawright_start(); });
     if (!returned) {
         if (TW_FUZZ_FILE == 0) abort();   // preferences never end the start
-        if (header_line_ends(data, size) < 12000 && inf_open(input_path.c_str(), kind_text, world_db_version, 0))
+        if (header_line_ends(data, size) < 12000 && inf_open(input_path.c_str(), kind_text, world_db_version, 0, nullptr))
             abort();
         inf1.close();
         return 0;

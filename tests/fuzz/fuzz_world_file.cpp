@@ -47,7 +47,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     inf1.clear();
     if (header_line_ends(data, size) >= table_lines) return 0;
     if (strcmp(WORLD_FILE, "apt.dat") != 0) abort();
-    if (inf_open(file_path.c_str(), kind_text, world_db_version, 0)) abort();
+    if (inf_open(file_path.c_str(), kind_text, world_db_version, 0, nullptr)) abort();
     inf1.close();
     return 0;
 }

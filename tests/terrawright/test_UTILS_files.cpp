@@ -529,6 +529,28 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
     }
 }
 
+// A folder by the square's name is no file, as the reader of every file
+// takes it: the square is new sea, nothing is told, and a save leaves the
+// folder where it stands.
+TEST_F(TerrawrightFiles, AFolderByTheSquaresNameIsNoSquare)
+{
+    square_file good;
+    good.objects = obstacle(5, 33.4f, -118.4f, 60);
+    place(good);
+    load(33, -119);
+    const std::string p = path_of(34, -119);
+    std::filesystem::create_directories(p);
+    fresh_error_out();
+    load(34, -119);
+    EXPECT_FLOAT_EQ(msc.map_latfile, 34.0f);
+    EXPECT_EQ(objects_held(), 0);
+    EXPECT_EQ(error_out(), "");
+    msc.map_dirty = 1;
+    EXPECT_EQ(writeout(mode_terrain), 0);
+    EXPECT_TRUE(replace_asked.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(p));
+}
+
 // A square's file with its version bytes set to version.
 static std::string with_version(std::string bytes, int version)
 {

@@ -123,7 +123,7 @@ TEST_F(NavaidScreen, ANewNavaidSavedUneditedReadsBackWithItsIdAndName)
     click(add_x, add_y);
     snprintf(nav_path, path_max, "%snav.dat", test_scratch_folder());
     ASSERT_EQ(writeout(mode_navaids), 1);
-    ASSERT_EQ(inf_open(nav_path, kind_navaids, 500, 0), 1);
+    ASSERT_EQ(inf_open(nav_path, kind_navaids, 500, 0, nullptr), 1);
     int type = 0, frq = 0;
     float lat, lon, h, hdng;
     char id[5], name[40];

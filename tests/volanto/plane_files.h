@@ -58,7 +58,7 @@ inline int load_named(int p, const std::string& path = shipped, const char* file
 // here under name (slot 1 is the scratch); its path.
 inline std::string plane_variant(const char* name, const std::function<void(planestruct&)>& change)
 {
-    EXPECT_EQ(read_plane_file(1, shipped.c_str(), 1), 1);
+    EXPECT_EQ(read_plane_file(1, shipped.c_str(), 1, nullptr), 1);
     change(pln[1]);
     EXPECT_EQ(write_plane_file(1, name), 1);
     return std::string(test_scratch_folder()) + name;

@@ -92,7 +92,7 @@ TEST(ScannerDeathTest, EveryBadFileEndsInTheScanningAlertNamingTheItemAndWhatItM
         EXPECT_EXIT(
             {
                 open_log();
-                if (inf_open(path.c_str(), c.kind, 7, 1)) c.read();
+                if (inf_open(path.c_str(), c.kind, 7, 1, nullptr)) c.read();
             },
             ::testing::ExitedWithCode(1), "")
             << c.what;
@@ -114,14 +114,14 @@ TEST(ScannerDeathTest, AWrongVersionIsSilentWithoutFatalAndTheAlertWithIt)
         write_file(path, f.body);
         open_log();
         int boxes = host_test_message_box_count();
-        EXPECT_EQ(inf_open(path.c_str(), f.kind, f.kind == 202 ? 46 : 511, 0), 0);
+        EXPECT_EQ(inf_open(path.c_str(), f.kind, f.kind == 202 ? 46 : 511, 0, nullptr), 0);
         EXPECT_EQ(host_test_message_box_count(), boxes);
         err.close();
         EXPECT_EQ(error_out(), "");
         EXPECT_EXIT(
             {
                 open_log();
-                inf_open(path.c_str(), f.kind, f.kind == 202 ? 46 : 511, 1);
+                inf_open(path.c_str(), f.kind, f.kind == 202 ? 46 : 511, 1, nullptr);
             },
             ::testing::ExitedWithCode(1), "");
         EXPECT_EQ(error_out(),
@@ -144,9 +144,9 @@ TEST(Header, ABadOrderMarkOrNoFileOpensNothingAndSaysNothing)
     int boxes = host_test_message_box_count();
     for (const auto& f : files) {
         write_file(path, f.body);
-        EXPECT_EQ(inf_open(path.c_str(), f.kind, 7, 1), 0);
+        EXPECT_EQ(inf_open(path.c_str(), f.kind, 7, 1, nullptr), 0);
     }
-    EXPECT_EQ(inf_open(at("missing.dat").c_str(), 209, 7, 1), 0);
+    EXPECT_EQ(inf_open(at("missing.dat").c_str(), 209, 7, 1, nullptr), 0);
     EXPECT_EQ(host_test_message_box_count(), boxes);
     // No text header read: strscan reads nothing.
     char line[20] = "stale";
@@ -184,14 +184,15 @@ TEST(Header, ARefusedFileIsToldForWhatIsWrongWithIt)
         if (f.body == "/") std::filesystem::create_directory(path);
         else if (f.body != "-") write_file(path, f.body);
         int boxes = host_test_message_box_count();
-        EXPECT_EQ(inf_open(at("part.flp").c_str(), f.kind, 7, 0), 0) << f.what;
+        char found[path_max] = "stale";
+        EXPECT_EQ(inf_open(at("part.flp").c_str(), f.kind, 7, 0, found), 0) << f.what;
         EXPECT_EQ(host_test_message_box_count(), boxes) << f.what;
         EXPECT_EQ(inf_fault.kind, f.fault) << f.what;
-        EXPECT_EQ(inf_found, f.fault == fault_missing ? 0 : 1) << f.what;
-        // Named as found on the disk.
-        if (f.body != "-") {
-            EXPECT_STREQ(inf_fault.path, path.c_str()) << f.what;
-        }
+        // Named as found on the disk, to the caller too; a name with
+        // nothing there as asked.
+        const std::string name = f.body == "-" ? at("part.flp") : path;
+        EXPECT_STREQ(inf_fault.path, name.c_str()) << f.what;
+        EXPECT_STREQ(found, name.c_str()) << f.what;
         char words[line_max];
         inf_fault_words(words, sizeof words, "a flaps file");
         EXPECT_STREQ(words, f.words) << f.what;
@@ -203,7 +204,7 @@ TEST(Header, ARefusedFileIsToldForWhatIsWrongWithIt)
     }
     // One that opens clears what the last refusal left.
     write_file(path, "I\n7 version\n1\n");
-    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 0), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 0, nullptr), 1);
     EXPECT_EQ(inf_fault.kind, fault_none);
 }
 
@@ -236,7 +237,7 @@ TEST(Header, PreferencesThatCannotBePutAsideAreHeldBackForTheRun)
         SCOPED_TRACE(free_name);
         write_file(path, "I\n511 version\n");
         if (!free_name) take_every_aside_name(path);
-        EXPECT_EQ(inf_open(path.c_str(), kind_text, 510, 0), 0);
+        EXPECT_EQ(inf_open(path.c_str(), kind_text, 510, 0, nullptr), 0);
         put_unread_prefs_aside();
         EXPECT_EQ(prefs_held_back, free_name ? 0 : 1);
         EXPECT_EQ(std::filesystem::exists(path), !free_name);
@@ -252,7 +253,7 @@ TEST(Header, ForeignByteOrderIsReversedAndOursIsNot)
 {
     std::string path = at("plane.acf");
     write_file(path, "a" + be4(46) + be4(-3) + be4f(1.5f) + "N1234\0\0\0"s);
-    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1, nullptr), 1);
     EXPECT_EQ(rev_inf_bin, 1);
     EXPECT_EQ(intscan("i"), -3);
     EXPECT_EQ(fltscan("f"), 1.5f);
@@ -261,7 +262,7 @@ TEST(Header, ForeignByteOrderIsReversedAndOursIsNot)
     EXPECT_STREQ(tail, "N1234");
 
     write_file(path, "i" + le4(46) + le4(-3));
-    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1, nullptr), 1);
     EXPECT_EQ(rev_inf_bin, 0);
     EXPECT_EQ(intscan("i"), -3);
 }
@@ -279,7 +280,7 @@ TEST(Scanners, ARunOfFourByteValuesReadsAsTheScannersWould)
         int fi;
         memcpy(&fi, &f, 4);
         write_file(path, (foreign ? "a" : "i") + v4(4) + v4(7) + v4(fi) + v4(-9) + v4(11));
-        ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1), 1);
+        ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1, nullptr), 1);
         uint32_t run[3];
         ASSERT_EQ(scan4_run(run, 3, "run"), 1);
         int a, c;
@@ -294,7 +295,7 @@ TEST(Scanners, ARunOfFourByteValuesReadsAsTheScannersWould)
     }
 
     write_file(path, "i" + le4(4) + le4(5) + "\x06\x07"s);
-    ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1, nullptr), 1);
     scan_soft = 1;
     scan_failed = 0;
     uint32_t cut[3] = {99, 99, 99};
@@ -307,7 +308,7 @@ TEST(Scanners, ARunOfFourByteValuesReadsAsTheScannersWould)
     scan_failed = 0;
 
     write_file(path, "I\n4 version\n5 6\n");
-    ASSERT_EQ(inf_open(path.c_str(), kind_text, 4, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), kind_text, 4, 1, nullptr), 1);
     EXPECT_EQ(scan4_run(cut, 1, "text"), 0);
     EXPECT_EQ(intscan("first"), 5);
 }
@@ -316,7 +317,7 @@ TEST(Header, ABinaryTextFieldWithoutTerminatorGetsOne)
 {
     std::string path = at("plane.acf");
     write_file(path, "i" + le4(46) + "ABCDEFGH" + le4(9));
-    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1, nullptr), 1);
     char field[9];
     field[8] = '#';
     strscan(field, "name", 8);
@@ -337,7 +338,7 @@ TEST(Scanners, LfCrLfAndCrOnlyFilesReadAlike)
     std::string path = at("lines.txt");
     for (const char* body : bodies) {
         write_file(path, body);
-        ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1), 1) << body;
+        ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1, nullptr), 1) << body;
         EXPECT_STREQ(C_s, "version");
         EXPECT_EQ(intscan("n"), 12);
         char word[10], line[40];
@@ -354,7 +355,7 @@ TEST(Scanners, StrscanKeepsMaxMinusTwoAndNeverWritesPastTheBuffer)
 {
     std::string path = at("long.txt");
     write_file(path, "I\n7 version\n123456\n1234567\n12345678901234567890\nafter\n5\n\n");
-    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1, nullptr), 1);
     char buf[9];
     buf[8] = '#';
     strscan(buf, "s", 8);
@@ -375,7 +376,7 @@ TEST(Scanners, WrdscanFixedAndFreeFields)
 {
     std::string path = at("words.txt");
     write_file(path, "I\n7 version\n  KSEA Seattle\n  AB  C rest\nABCDEFGH second\n");
-    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1, nullptr), 1);
     char w[6];
     w[5] = '#';
     wrdscan(w, "id", 5, 1);
@@ -398,7 +399,7 @@ TEST(Scanners, OnlyOneIsTrueForBolscan)
 {
     std::string path = at("flags.txt");
     write_file(path, "I\n7 version\n0 2 -1 1\n");
-    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 209, 7, 1, nullptr), 1);
     EXPECT_EQ(bolscan("f"), 0);
     EXPECT_EQ(bolscan("f"), 0);
     EXPECT_EQ(bolscan("f"), 0);
@@ -416,7 +417,7 @@ TEST(Writers, ATextFileWritesItsHeaderLfAndFixedPointFloats)
     EXPECT_EQ(read_file(path), "I\n511 version\n1.500000\n0.000000\n42\nSeattle Tacoma\n");
     EXPECT_EQ(access((path + ".new").c_str(), F_OK), -1);
 
-    ASSERT_EQ(inf_open(path.c_str(), 203, 511, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 203, 511, 1, nullptr), 1);
     EXPECT_EQ(fltscan("f"), 1.5f);
     EXPECT_EQ(fltscan("f"), 0.0f);
     EXPECT_EQ(intscan("i"), 42);
@@ -430,7 +431,7 @@ TEST(Writers, AnAirportFileKeepsItsHeaderLine)
 {
     std::string in = at("apt.dat"), out = at("apt2.dat");
     write_file(in, "I\n500 Data (c) the publishers, 2001\n1 KSEA\n");
-    ASSERT_EQ(inf_open(in.c_str(), 207, 500, 1), 1);
+    ASSERT_EQ(inf_open(in.c_str(), 207, 500, 1, nullptr), 1);
     EXPECT_STREQ(copyright_apt, "Data (c) the publishers, 2001");
     ASSERT_EQ(ouf_open(out.c_str(), 207, 500), 1);
     ASSERT_EQ(ouf_close(), 1);
@@ -448,7 +449,7 @@ TEST(Writers, ABinaryFileIsLittleEndianWithItsOrderMark)
     ASSERT_EQ(ouf_close(), 1);
     std::string bytes = read_file(path);
     EXPECT_EQ(bytes.substr(0, 5), "i" + le4(46));
-    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), 202, 46, 1, nullptr), 1);
     EXPECT_EQ(intscan("i"), -7);
     EXPECT_EQ(fltscan("f"), 2.25f);
 }

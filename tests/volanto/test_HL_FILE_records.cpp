@@ -34,7 +34,7 @@ static void open_body(const std::string& body)
 {
     std::string path = at("in.dat");
     write_file(path, "I\n500 version\n" + body);
-    ASSERT_EQ(inf_open(path.c_str(), kind_text, 500, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), kind_text, 500, 1, nullptr), 1);
     begin_record_lines();
     ASSERT_EQ(read_record_line(), 1);
 }
@@ -127,7 +127,7 @@ TEST(RecordLines, WhatIsWrittenReadsBackWithIdsOfEveryWidth)
     rwy_rec r = {34.095402f, -117.235001f, 6, 'R', 67.25f, 10000, 200, 2335321};
     rwy_io(r, 0);
     ASSERT_EQ(ouf_close(), 1);
-    ASSERT_EQ(inf_open(path.c_str(), kind_text, 500, 1), 1);
+    ASSERT_EQ(inf_open(path.c_str(), kind_text, 500, 1, nullptr), 1);
     begin_record_lines();
     for (const char* id : ids) {
         EXPECT_EQ(next_code(), 1);

@@ -480,7 +480,7 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     std::filesystem::create_directories(husky.substr(0, husky.rfind('/')));
     std::filesystem::create_directories(bomber.substr(0, bomber.rfind('/')));
     write_file(bomber, "");
-    ASSERT_EQ(read_plane_file(1, shipped_husky.c_str(), plane_read_fatal), 1);
+    ASSERT_EQ(read_plane_file(1, shipped_husky.c_str(), plane_read_fatal, nullptr), 1);
     pln[1].Vno = 0;
     const std::string unflyable = here + "Unflyable.acf";
     ASSERT_EQ(write_plane_file(1, unflyable.c_str()), 1);

@@ -54,7 +54,7 @@ TEST(PlaneFile, WrittenAndReadBackEqual)
     EXPECT_EQ(read_file("Test Plane.acf"), header('i', false) + image(original));
 
     fill_plane(pln[1], 12);
-    ASSERT_EQ(read_plane_file(1, "Test Plane.acf", 1), 1);
+    ASSERT_EQ(read_plane_file(1, "Test Plane.acf", 1, nullptr), 1);
     EXPECT_EQ(memcmp(&pln[1], &original, sizeof original), 0);
     EXPECT_EQ(memcmp(&pln[0], &original, sizeof original), 0);
 }
@@ -76,7 +76,7 @@ TEST(PlaneFile, OrderComesFromAsiUnitsNotFromTheMark)
     for (auto& c : cases) {
         write_file("plane.acf", c.file);
         memset(&pln[0], 0, sizeof pln[0]);
-        ASSERT_EQ(read_plane_file(0, "plane.acf", 1), 1) << c.what;
+        ASSERT_EQ(read_plane_file(0, "plane.acf", 1, nullptr), 1) << c.what;
         EXPECT_EQ(memcmp(&pln[0], &original, sizeof original), 0) << c.what;
         EXPECT_EQ(pln[0].asi_units, 2) << c.what;
     }
@@ -89,7 +89,7 @@ TEST(PlaneFile, NamesEndWithinTheirWidth)
     memset(original.Tafl1[27], 't', sizeof original.Tafl1[27]);
     memset(original.flap_str, 'f', sizeof original.flap_str);
     write_file("names.acf", header('i', false) + image(original));
-    ASSERT_EQ(read_plane_file(0, "names.acf", 1), 1);
+    ASSERT_EQ(read_plane_file(0, "names.acf", 1, nullptr), 1);
     EXPECT_EQ(strlen(pln[0].C_path), 399u);
     EXPECT_EQ(strlen(pln[0].Tafl1[27]), 399u);
     EXPECT_EQ(strlen(pln[0].flap_str), 399u);
@@ -101,7 +101,7 @@ TEST(PlaneFile, MissingFileReadsNothing)
     fill_plane(pln[1], 41);
     original = pln[1];
     for (int fatal : {0, 1}) {
-        EXPECT_EQ(read_plane_file(1, "no such plane.acf", fatal), 0) << fatal;
+        EXPECT_EQ(read_plane_file(1, "no such plane.acf", fatal, nullptr), 0) << fatal;
         EXPECT_EQ(memcmp(&pln[1], &original, sizeof original), 0) << fatal;
     }
 }
@@ -141,7 +141,7 @@ TEST(PlaneFile, ADamagedFileIsToldFromAMissingOneAndReadsNothing)
         write_file("damaged.acf", c.bytes);
         fill_plane(pln[0], 72);
         original = pln[0];
-        EXPECT_EQ(read_plane_file(0, "damaged.acf", 0), -1) << c.what;
+        EXPECT_EQ(read_plane_file(0, "damaged.acf", 0, nullptr), -1) << c.what;
         EXPECT_EQ(memcmp(&pln[0], &original, sizeof original), 0) << c.what;
     }
     // The caller says what it makes of it.
@@ -176,7 +176,7 @@ static void read_guarded(int slot, const char* path, int fatal = 1)
     original = pln[slot];
     guard_slot = slot;
     atexit(report_slot_state);
-    read_plane_file(slot, path, fatal);
+    read_plane_file(slot, path, fatal, nullptr);
 }
 
 TEST(PlaneFileDeathTest, ADamagedFileIsFatalAndLeavesTheSlotAlone)
@@ -206,7 +206,7 @@ TEST(PlaneFileDeathTest, AnotherVersionIsFatalOnlyToACallerThatCannotGoOn)
     // A caller that goes on without it hears which version it is.
     fill_plane(pln[0], 92);
     planestruct kept = pln[0];
-    EXPECT_EQ(read_plane_file(0, "old.acf", plane_read_damaged), -1);
+    EXPECT_EQ(read_plane_file(0, "old.acf", plane_read_damaged, nullptr), -1);
     EXPECT_EQ(memcmp(&pln[0], &kept, sizeof kept), 0);
     char words[line_max];
     inf_fault_words(words, sizeof words, "an aircraft file");

@@ -517,7 +517,7 @@ TEST_F(QuietFinishing, DerivedValuesStartFromNothing)
     finish_plane(0);
     EXPECT_EQ(memcmp(&pln[0], &once, sizeof once), 0);
 
-    ASSERT_EQ(read_plane_file(1, shipped.c_str(), 1), 1);
+    ASSERT_EQ(read_plane_file(1, shipped.c_str(), 1, nullptr), 1);
     planestruct& f = pln[1];
     f.Jxx_unitmass = f.Jyy_unitmass = f.Jzz_unitmass = 50;
     f.fuseYcent = f.fuseZcent = 3;

@@ -43,7 +43,7 @@ static void keep_unfinished(void)
 {
     ASSERT_EQ(load_named(0, shipped, default_plane_file), 1);
     unfinished = pln[0];
-    ASSERT_EQ(read_plane_file(1, shipped.c_str(), 1), 1);
+    ASSERT_EQ(read_plane_file(1, shipped.c_str(), 1, nullptr), 1);
     const planestruct& f = pln[1];
     unfinished.ngearY = f.ngearY * con.fttomtrs - f.cgY * con.fttomtrs;
     unfinished.mgearY = f.mgearY * con.fttomtrs - f.cgY * con.fttomtrs;
@@ -599,6 +599,24 @@ TEST_F(DesignRules, SecondSlotIsCheckedToo)
     EXPECT_EQ(load_plane(1), 0);
     EXPECT_EQ(load_refusal_told(), 1);
     EXPECT_EQ(memcmp(&pln[1], &before, sizeof before), 0);
+    const rule_case& heavier = case_of(8);
+    const std::string listed = alert_text(heavier, path);
+    const std::string log = error_out();
+    EXPECT_EQ(log.substr(0, listed.size()), listed);
+    EXPECT_EQ(read_as_one(notice_of(log)), refusal_words(heavier, path, ""));
+}
+
+// Asked for in other letters than it has on the disk, the file is named as
+// found: the rule's notice comes after its airfoil and flaps files were
+// opened, and still names the aircraft's file.
+TEST_F(DesignRules, ARuleNamesTheFileAsFoundAfterItsOtherFilesAreRead)
+{
+    const std::string path = plane_variant("HEAVY.ACF", [](planestruct& a) { a.m_empty = a.m_max + 1; });
+    ASSERT_EQ(load_named(1, shipped), 1);
+    snprintf(pln[1].C_path, sizeof pln[1].C_path, "%sheavy.acf", test_scratch_folder());
+    snprintf(pln[1].C_file, sizeof pln[1].C_file, "heavy.acf");
+    fresh_error_out();
+    EXPECT_EQ(load_plane(1), 0);
     const rule_case& heavier = case_of(8);
     const std::string listed = alert_text(heavier, path);
     const std::string log = error_out();

@@ -30,7 +30,7 @@ int load_cessna_copy(int supptype, int paneltype)
 {
     if (!stand_cessna_at_ksbd()) return 0;
     std::string shipped = std::string(PROGRAM_DIR) + default_plane_folder + default_plane_file;
-    if (read_plane_file(1, shipped.c_str(), 0) != 1) return 0;
+    if (read_plane_file(1, shipped.c_str(), 0, nullptr) != 1) return 0;
     pln[1].supptype = supptype;
     pln[1].paneltype = paneltype;
     std::string copy = std::string(test_scratch_folder()) + "Cessna panel copy.acf";
