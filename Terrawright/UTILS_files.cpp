@@ -259,9 +259,9 @@ void read_terrain(void)
     // The notices name the file as found on the disk, by any case of its name.
     char found[path_max];
     int opened = inf_open_square(path, found);
-    // One that is there but does not open is no missing square: a save would
-    // replace it.
-    int unreadable = inf_fault.kind == fault_unopened;
+    // One that is there but does not open, or a folder by its name, is no
+    // missing square: a save would replace it.
+    int unreadable = inf_fault.kind == fault_unopened || inf_fault.folder;
     // A file there that is refused (empty, cut short, not a square, of a
     // version neither 3 nor 4, or one whose version bytes are damaged into
     // another number) is damaged: a save must not replace it unasked.
@@ -288,7 +288,7 @@ void read_terrain(void)
                      "under a name ending in %s.",
                      words, aside_ending);
         // One of another version, or one that does not open, may be whole.
-        int maybe_whole = inf_fault.kind == fault_version || inf_fault.kind == fault_unopened;
+        int maybe_whole = inf_fault.kind == fault_version || unreadable;
         MACIBM_path_alert(maybe_whole ? "This scenery square cannot be read:" : "This scenery square is damaged:", found,
                           after, alert_notice);
         if (stays) {

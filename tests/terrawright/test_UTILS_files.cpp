@@ -529,10 +529,9 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
     }
 }
 
-// A folder by the square's name is no file, as the reader of every file
-// takes it: the square is new sea, nothing is told, and a save leaves the
-// folder where it stands.
-TEST_F(TerrawrightFiles, AFolderByTheSquaresNameIsNoSquare)
+// A folder by the square's name is no square either: told for what it is,
+// and the square shown before stays.
+TEST_F(TerrawrightFiles, AFolderByTheSquaresNameLeavesTheSquareShown)
 {
     square_file good;
     good.objects = obstacle(5, 33.4f, -118.4f, 60);
@@ -542,12 +541,11 @@ TEST_F(TerrawrightFiles, AFolderByTheSquaresNameIsNoSquare)
     std::filesystem::create_directories(p);
     fresh_error_out();
     load(34, -119);
-    EXPECT_FLOAT_EQ(msc.map_latfile, 34.0f);
-    EXPECT_EQ(objects_held(), 0);
-    EXPECT_EQ(error_out(), "");
-    msc.map_dirty = 1;
-    EXPECT_EQ(writeout(mode_terrain), 0);
-    EXPECT_TRUE(replace_asked.empty());
+    EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
+    EXPECT_EQ(obj_type[0], 5);
+    EXPECT_EQ(error_out(), path_alert_lines("This scenery square cannot be read:", p,
+                                            "It is a folder, not a file. "
+                                            "Terrawright stays on the square it showed before."));
     EXPECT_TRUE(std::filesystem::is_directory(p));
 }
 
