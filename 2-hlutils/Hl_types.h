@@ -327,10 +327,11 @@ inline int has_variable_sweep(const planestruct& a)
 // slope in the extra slot; each selector at its first choice. Which
 // instruments are installed (has_ins) is left as it is.
 void set_six_pack_panel(planestruct& a);
-// What Airwright works out from an airplane's design at every frame, so that
-// a design built elsewhere (the shipped aircraft) is one the editor keeps:
-// propellers 2 to 4 built like the first (only the engines the design has
-// turn theirs), and the wheel radius, ft, for the maximum weight, lb.
+// What Airwright works out from a design at every frame, so that a design
+// built elsewhere (the shipped aircraft) is one the editor keeps: an
+// airplane's propellers 2 to 4 built like the first (only the engines the
+// design has turn theirs; a helicopter's rotors are left as they are), and
+// the wheel radius, ft, for the maximum weight, lb.
 void copy_first_propeller(planestruct& a);
 float design_wheel_radius(float m_max);
 
