@@ -113,6 +113,10 @@ const int plane_stations = 18;       // body cross-sections of a part
 const int plane_points = 16;         // points of a cross-section
 const int plane_flap_rows = 51;      // rows of the flaps-file tables
 const int plane_file_version = 46;
+// ft: a propeller's or rotor's least radius. Airwright's radius field holds
+// it no lower, and the simulator refuses a design with less (in metres, the
+// radius as the loader converts it).
+const float least_prop_radius = 0.1f;
 
 // One aircraft, exactly as its file holds it after the 5-byte header: every
 // field 4-byte aligned and packed in this order, 32-bit values, names
