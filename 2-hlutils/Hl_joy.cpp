@@ -187,7 +187,7 @@ static void on_press(int code)
     case joy_action_autopilot_off: key('!'); break;
     case joy_action_reversers: key('.'); break;
     case joy_action_jettison: shell.manage_das(osh + 636, 314); break;   // the jettison switch
-    case joy_action_atc: key(13); break;
+    case joy_action_atc: key('\r'); break;
     case joy_action_release: key(' '); break;
     default: break;
     }

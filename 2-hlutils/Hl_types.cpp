@@ -83,6 +83,8 @@ void set_six_pack_panel(planestruct& a)
 
 void copy_first_propeller(planestruct& a)
 {
+    // A helicopter's second propeller is its tail rotor, a rotor of its own.
+    if (a.is_heli) return;
     for (int p = 1; p < plane_engines; p++) {
         a.numblades[p] = a.numblades[0];
         a.des_adv[p] = a.des_adv[0];

@@ -113,6 +113,10 @@ const int plane_stations = 18;       // body cross-sections of a part
 const int plane_points = 16;         // points of a cross-section
 const int plane_flap_rows = 51;      // rows of the flaps-file tables
 const int plane_file_version = 46;
+// ft: a propeller's or rotor's least radius. Airwright's radius field holds
+// it no lower, and the simulator refuses a design with less (in metres, the
+// radius as the loader converts it).
+const float least_prop_radius = 0.1f;
 
 // One aircraft, exactly as its file holds it after the 5-byte header: every
 // field 4-byte aligned and packed in this order, 32-bit values, names
@@ -327,10 +331,11 @@ inline int has_variable_sweep(const planestruct& a)
 // slope in the extra slot; each selector at its first choice. Which
 // instruments are installed (has_ins) is left as it is.
 void set_six_pack_panel(planestruct& a);
-// What Airwright works out from an airplane's design at every frame, so that
-// a design built elsewhere (the shipped aircraft) is one the editor keeps:
-// propellers 2 to 4 built like the first (only the engines the design has
-// turn theirs), and the wheel radius, ft, for the maximum weight, lb.
+// What Airwright works out from a design at every frame, so that a design
+// built elsewhere (the shipped aircraft) is one the editor keeps: an
+// airplane's propellers 2 to 4 built like the first (only the engines the
+// design has turn theirs; a helicopter's rotors are left as they are), and
+// the wheel radius, ft, for the maximum weight, lb.
 void copy_first_propeller(planestruct& a);
 float design_wheel_radius(float m_max);
 

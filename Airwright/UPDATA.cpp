@@ -109,10 +109,7 @@ static void run_open_screen(void)
 }
 
 // 3. An airplane's propellers are all built like the first.
-static void copy_propellers(void)
-{
-    if (!pln[0].is_heli) copy_first_propeller(pln[0]);
-}
+static void copy_propellers(void) { copy_first_propeller(pln[0]); }
 
 // 4. The preview shows every part at its standard sweep.
 static void set_standard_sweep(void)

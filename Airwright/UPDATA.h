@@ -23,7 +23,7 @@ float ret_y_center(int part, int station, int n);
 // The mean distance of the inner stations' points from their centres, 0.01 .. 9.9e9.
 float ret_ave_rad(int part, int stations, int n);
 // Propeller p's twist from its design point: mode 0 from the pitch, 1 from
-// speed and rpm; nothing below 100 rpm or a radius of 0.1 ft.
+// speed and rpm; nothing below 100 rpm or least_prop_radius.
 void  design_prop(int p, int mode);
 // Part to becomes a copy of part from (bodies), or its mirror image (surfaces).
 void  copy_body(int from, int to);

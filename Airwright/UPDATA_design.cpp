@@ -118,9 +118,9 @@ void design_prop(int p, int mode)
 {
     if (p < 0 || p >= plane_engines) return;
     planestruct& a = pln[0];
-    // The propeller screen holds these at 100 rpm and 0.1 ft or more; a file
-    // may not, and would give an infinite pitch.
-    if (!(a.des_rpm[p] >= 100.0f) || !(a.semilen[p] >= 0.1f)) return;
+    // The propeller screen holds these at 100 rpm and the least radius or
+    // more; a file may not, and would give an infinite pitch.
+    if (!(a.des_rpm[p] >= 100.0f) || !(a.semilen[p] >= least_prop_radius)) return;
     float V = a.des_vel[p] * con.ktstomsc;
     float P = a.des_adv[p] * con.fttomtrs / 12.0f;
     float R = a.semilen[p] * con.fttomtrs;

@@ -373,7 +373,7 @@ static void propeller_fields(int p)
     for (int k = 0; k < plane_engines; k++)
         in2textbtn(114 + 39.0f * (float)k, 344, " CW", "CCW", yes_no_width, &a.propdir[k]);
     ranged(76, 478, &a.numblades[p], 1, 0, 2, 9, "This is the number of blades on EACH propeller.");
-    ranged(292, 434, &a.semilen[p], 3, 1, 0.1f, 99.9f,
+    ranged(292, 434, &a.semilen[p], 3, 1, least_prop_radius, 99.9f,
            "This is the radius of the propeller, which is the DISTANCE FROM THE PROPELLER HUB OUT TO THE PROPELLER "
            "TIPS");
     // Shown in inches. Stored back only in a frame the user changed it, so

@@ -74,7 +74,7 @@ const view_key view_keys[] = {
     {'=', item_zoom_in, "Zoom in"},
     {'-', item_zoom_out, "Zoom out"},
     {'/', item_force_report, "Write one flight-model cycle's working to Volanto.out"},
-    {'d', item_chart_first, "Low enroute chart"},
+    {'d', chart_low_enroute, "Low enroute chart"},
 };
 const int view_key_count = (int)(sizeof view_keys / sizeof view_keys[0]);
 

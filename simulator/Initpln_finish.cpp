@@ -742,16 +742,16 @@ static int gear_not_around_cg(const planestruct& a)
            (a.ngearZ < 0.0f && a.mgearZ < 0.0f);
 }
 
-// Airwright's radius field takes 0.1 ft at least: only a design never given
-// a radius there (a new one holds 0) has less.
-static const float least_prop_radius = 0.03f;   // m, a little under 0.1 ft
-
 // The first propeller or rotor without a radius to turn air with, -1 when
-// each has one.
+// each has one. Airwright's radius field takes least_prop_radius at least:
+// only a design never given a radius there (a new one holds 0) has less.
+// The least is converted as the loader converted the radius, so a radius
+// the field takes is never refused here.
 static int prop_without_radius(int p)
 {
+    const float least = least_prop_radius * con.fttomtrs;
     for (int part = part_prop_first; part <= part_prop_last; part++)
-        if (have_this_part(part, p) && !(pln[p].semilen[part] >= least_prop_radius)) return part;
+        if (have_this_part(part, p) && !(pln[p].semilen[part] >= least)) return part;
     return -1;
 }
 

@@ -3,6 +3,8 @@
 // built by the region loader (build_menu_bar, Genwrld.cpp), since the
 // Location menu lists the region's airports and navaids.
 #pragma once
+#include "Do_graph.h"
+#include "Startscn.h"
 
 // The bar's menus, left to right, then the submenus hung on Location's items.
 const int menu_about = 0;
@@ -25,9 +27,9 @@ const int menu_special_approach = 16;
 
 // The items, menu by menu; a rule is the line between two groups of items.
 // The views, 500 to 522, are the view ids (view_forwards ..., Startscn.h);
-// the charts, 401 to 404, the chart kinds (chart_low_enroute ..., Do_graph.h);
-// the special starts, from 1400, the placement codes (place_grass_field ...,
-// Initgen.h).
+// the charts, 401 to 404, the chart kinds (chart_low_enroute ..., Do_graph.h):
+// their ranges are those names. The special starts, from 1400, are the
+// placement codes (place_grass_field ..., Initgen.h).
 const int item_about = 0;
 const int item_credits = 1;
 const int item_open_aircraft = 100;
@@ -73,19 +75,19 @@ const int item_settings_rule_5 = 317;
 const int item_sound = 318;
 const int item_warnings = 319;
 const int item_graph = 400;            // the graphic flight record
-const int item_chart_first = 401;      // low enroute, sectional, weather radar, local virtual world
-const int item_chart_last = 404;
+const int item_chart_first = chart_low_enroute;   // low enroute, sectional, weather radar, local virtual world
+const int item_chart_last = chart_local_world;
 const int item_isometric = 405;
 const int item_world_map = 406;
 const int item_output_rule = 407;
 const int item_diagram_first = 408;    // one per local airport
-const int item_view_first = 500;       // the views, 500 to 522; the one shown is checked
+const int item_view_first = view_forwards;   // the views; the one shown is checked
 const int item_view_rule_1 = 503;
 const int item_view_rule_2 = 510;
 const int item_view_rule_3 = 512;
 const int item_view_rule_4 = 515;
 const int item_view_rule_5 = 520;
-const int item_view_last = 522;
+const int item_view_last = view_full_no_hud;
 const int item_view_rule_6 = 523;
 const int item_zoom_in = 524;
 const int item_zoom_out = 525;
@@ -120,6 +122,15 @@ const int item_pick_end = 32000;
 const int pick_base_takeoff = 20;      // the three lists' bases
 const int pick_base_vfr = 120;
 const int pick_base_ils = 220;
+// The chart kinds fill the Output menu between the flight record and the
+// isometric region, one item each; the views end at the View menu's sixth
+// rule, so a view after the last one moves item_view_last with it.
+static_assert(item_chart_first == item_graph + 1 && chart_sectional == item_chart_first + 1 &&
+                  chart_radar == item_chart_first + 2 && item_chart_last == item_chart_first + 3 &&
+                  item_isometric == item_chart_last + 1,
+              "a chart kind is not its menu item");
+static_assert(item_diagram_first < item_view_first && item_view_last + 1 == item_view_rule_6,
+              "a view lies outside the View menu's range");
 
 const int chart_diagram = 998;         // msc.chart_kind of an airport diagram
 const int replay_stopped_speed = 4;    // set.replay_speed: in replay, the clock still

@@ -49,7 +49,8 @@ extern float lite_r, lite_g, lite_b;
 // its top row of pixels, not here.
 const float view_top_with_panel = 560;
 
-// View ids the frame tells apart (the View menu's item numbers).
+// View ids the frame tells apart (the View menu's item numbers): the first
+// and the last bound the menu's views (item_view_first, item_view_last).
 const int view_forwards = 500;
 const int view_down_4 = 501;
 const int view_down_8 = 502;

@@ -182,8 +182,8 @@ void manage_pln(void)
     static const char* const contact_help[2] = {contact_line, contact_line};
     one_of(plan_contact_at, contact, contact_help, 2);
 
-    in4charbtn(48, plan_departure_at.x, plan_departure_at.y, fpl.departure);
-    in4charbtn(48, plan_destination_at.x, plan_destination_at.y, fpl.destination);
+    in4charbtn(col_field, plan_departure_at.x, plan_departure_at.y, fpl.departure);
+    in4charbtn(col_field, plan_destination_at.x, plan_destination_at.y, fpl.destination);
     float cruise = (float)fpl.cruise_altitude;
     instdbtn(col_field, plan_cruise_at.x, plan_cruise_at.y, &cruise, 5, 0, 0,
              "ATC will expect you to maintain this altitude unless you amend your flight plan enroute.");

@@ -100,9 +100,12 @@ static void wheel_fairings(planestruct& a, float r)
 }
 
 // What the editor holds in the parts the Cessna has not (no span, no
-// engine): wing 3 and fin 2 with the fewest elements their screens offer,
+// engine), as Airwright's surface_screen, copy_foil and place_pylons set
+// them: wing 3 and fin 2 with the fewest elements their screens offer,
 // wing 3's left piece the mirror of its right, and pylon 1's root on
-// engine 1's thrust centre, where the editor places it.
+// engine 1's thrust centre. Airwright's
+// TheShippedCessnaSavedUnchangedIsTheShippedFile (tests/airwright/test_Init.cpp)
+// fails where the two part.
 static void absent_parts(planestruct& a)
 {
     a.els[8] = a.els[9] = 4;

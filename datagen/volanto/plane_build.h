@@ -51,9 +51,11 @@ inline void surface(planestruct& a, int part, int els, float x, float y, float z
     name_foils(a, part, foil);
 }
 
-// A right-hand part and its left twin (part right - 1) as the editor keeps
-// them: the left the mirror image of the right, its root at -x (a root on
-// the centre line at -0, where the editor's mirror puts it).
+// A right-hand part and its left twin (part right - 1) as Airwright's
+// copy_foil mirrors them every frame: the left the mirror image of the
+// right, its root at -x (a root on the centre line at -0, where the mirror
+// puts it). Airwright's TheShippedCessnaSavedUnchangedIsTheShippedFile
+// (tests/airwright/test_Init.cpp) fails where the two part.
 inline void mirrored_pair(planestruct& a, int right, int els, float x, float y, float z, float croot, float ctip,
                           float semilen, float sweep, float dihed, float inc_root, float inc_tip, const char* foil)
 {

@@ -148,7 +148,7 @@ static void press_in_place(float x, float y)
 }
 
 // Escape as the display sends it: a key that types nothing (its USB usage 41).
-static void press_escape(void) { host_test_feed_key(27, 41, 0); }
+static void press_escape(void) { host_test_feed_key(display_escape, scan_escape, 0); }
 
 // The window each start through the shell left, in order.
 static shell_calls shell_unwatched;
@@ -252,7 +252,6 @@ TEST(AirwrightProgram, AHeldEnterClosesANoticeOverAScreenAndLeavesTheScreen)
     choose(3, win_x_wing_1);
     frames(3);
     ASSERT_EQ(mnw.topwin, win_x_wing_1);
-    const int scan_enter = 40;
     host_test_feed_key('\r', scan_enter, 0);
     host_test_push_frame_break();
     for (int k = 0; k < 4; k++) {
@@ -382,11 +381,11 @@ TEST(AirwrightProgram, SaveAsNamesTheFileByTheTypedCharactersAlone)
     frames(2);
     choose(menu_file, item_save_as);
     host_test_push_frame_break();
-    for (int k = 0; k < typed_max; k++) host_test_feed_key('\b', 42, 0);
+    for (int k = 0; k < typed_max; k++) host_test_feed_key('\b', scan_backspace, 0);
     feed_typed_letters("ab");
     for (const display_key& k : keys_typing_nothing) feed_display_key(k);
     host_test_push_frame_break();
-    host_test_feed_key('\r', 40, 0);
+    host_test_feed_key('\r', scan_enter, 0);
     host_test_push_frame_break();
     frames(8);
     EXPECT_EQ(mnw.topwin, win_main);

@@ -225,7 +225,10 @@ TEST_F(AirwrightDesign, PropellerDesignerLeavesAlonePointsBelowTheScreensLimits)
     struct Case {
         float rpm, radius;
         int designs;
-    } cases[] = {{0, 3, 0}, {99.9f, 3, 0}, {100, 3, 1}, {2000, 0, 0}, {2000, 0.09f, 0}, {2000, 0.1f, 1}};
+    } cases[] = {
+        {0, 3, 0}, {99.9f, 3, 0}, {100, 3, 1}, {2000, 0, 0},
+        {2000, nextafterf(least_prop_radius, 0), 0}, {2000, least_prop_radius, 1},
+    };
     for (const Case& c : cases)
         for (int mode : {0, 1}) {
             lay_prop(1, 60, 100, 1);

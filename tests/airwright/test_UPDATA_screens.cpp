@@ -83,6 +83,7 @@ const number_case number_cases[] = {
     {"numblades up one", win_props, 0, 76, 478, 0, 1, &a.numblades[0], 3, 4},
     {"des_rpm held at 100", win_props, 0, 88, 141, 2, 0, &a.des_rpm[0], 150, 100},
     {"semilen up one", win_props, 0, 292, 434, 1, 1, &a.semilen[0], 3, 4},
+    {"semilen held at the least radius", win_props, 0, 292, 434, 2, 0, &a.semilen[0], 0.15f, least_prop_radius},
     {"minpitch held at -90", win_props, 0, 130, 75, 0, 0, &a.minpitch[0], -85, -90},
     // Control Geometry.
     {"ailn_crat held at 0.5", win_control, 0, 100, 255, 1, 1, &a.ailn_crat, 0.45f, 0.5f},

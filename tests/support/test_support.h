@@ -57,6 +57,25 @@ inline void push_typed(const char* text)
     for (const unsigned char* c = (const unsigned char*)text; *c; c++) host_test_push_key(vk_character + *c, 0);
 }
 
+// What the display reports of a key (host_test_feed_key). Its place on the
+// keyboard is its USB usage id, named by its cap on a US keyboard (the digit
+// row runs from scan_1: scan_1 + 1 is the '2'). A key that types no
+// character has host_key_of_scan + that id as its key code, or for a few
+// (Escape, Delete) a character's code.
+const int scan_a = 4, scan_k = 14, scan_m = 16, scan_q = 20, scan_w = 26, scan_y = 28, scan_z = 29;
+const int scan_1 = 30, scan_0 = 39;
+const int scan_enter = 40, scan_escape = 41, scan_backspace = 42, scan_tab = 43, scan_space = 44;
+const int scan_minus = 45, scan_lbracket = 47, scan_rbracket = 48, scan_backslash = 49;
+const int scan_semicolon = 51, scan_quote = 52, scan_comma = 54, scan_period = 55, scan_slash = 56;
+const int scan_f1 = 58;                 // F12 is scan_f1 + 11
+const int scan_insert = 73, scan_home = 74, scan_pageup = 75, scan_delete = 76, scan_end = 77;
+const int scan_pagedown = 78, scan_right = 79, scan_left = 80, scan_down = 81, scan_up = 82;
+const int scan_kp_divide = 84, scan_kp_multiply = 85, scan_kp_minus = 86, scan_kp_plus = 87;
+const int scan_kp_enter = 88, scan_kp_1 = 89, scan_kp_0 = 98, scan_kp_period = 99;
+const int scan_less = 100;              // the key beside the left Shift on a European keyboard
+const int scan_lctrl = 224, scan_lshift = 225;
+const int display_escape = 27, display_delete = 127;    // Escape's and Delete's key codes
+
 // A key as the display reports it (host_test_feed_key): the layout's key
 // code, the key's USB usage id and the modifiers held, then the text the
 // display sends for it ("" none), which the host drops for a key that
@@ -76,27 +95,27 @@ inline void feed_display_key(const display_key& k)
 // Keys that type no character. Each one's key code is a character's code
 // too (Home '$', Delete '.', F1 'p', keypad 1 'a'), which no field may take.
 inline const display_key keys_typing_nothing[] = {
-    {"Home", host_key_of_scan + 74, 74, 0, ""},
-    {"End", host_key_of_scan + 77, 77, 0, ""},
-    {"Page Up", host_key_of_scan + 75, 75, 0, ""},
-    {"Page Down", host_key_of_scan + 78, 78, 0, ""},
-    {"Insert", host_key_of_scan + 73, 73, 0, ""},
-    {"Delete", 127, 76, 0, ""},
-    {"Left", host_key_of_scan + 80, 80, 0, ""},
-    {"Right", host_key_of_scan + 79, 79, 0, ""},
-    {"Up", host_key_of_scan + 82, 82, 0, ""},
-    {"Down", host_key_of_scan + 81, 81, 0, ""},
-    {"Escape", 27, 41, 0, ""},
-    {"Tab", '\t', 43, 0, ""},
-    {"F1", host_key_of_scan + 58, 58, 0, ""},
-    {"F5", host_key_of_scan + 62, 62, 0, ""},
-    {"Shift F12", host_key_of_scan + 69, 69, host_mod_lshift, ""},
-    {"keypad 1 with NumLock", host_key_of_scan + 89, 89, host_mod_num, "1"},
-    {"keypad *", host_key_of_scan + 85, 85, host_mod_num, "*"},
-    {"Ctrl A", 'a', 4, host_mod_lctrl, ""},
-    {"Ctrl Shift 4", '4', 33, host_mod_lctrl | host_mod_lshift, ""},
-    {"Shift alone", host_key_of_scan + 225, 225, host_mod_lshift, ""},
-    {"Ctrl alone", host_key_of_scan + 224, 224, host_mod_lctrl, ""},
+    {"Home", host_key_of_scan + scan_home, scan_home, 0, ""},
+    {"End", host_key_of_scan + scan_end, scan_end, 0, ""},
+    {"Page Up", host_key_of_scan + scan_pageup, scan_pageup, 0, ""},
+    {"Page Down", host_key_of_scan + scan_pagedown, scan_pagedown, 0, ""},
+    {"Insert", host_key_of_scan + scan_insert, scan_insert, 0, ""},
+    {"Delete", display_delete, scan_delete, 0, ""},
+    {"Left", host_key_of_scan + scan_left, scan_left, 0, ""},
+    {"Right", host_key_of_scan + scan_right, scan_right, 0, ""},
+    {"Up", host_key_of_scan + scan_up, scan_up, 0, ""},
+    {"Down", host_key_of_scan + scan_down, scan_down, 0, ""},
+    {"Escape", display_escape, scan_escape, 0, ""},
+    {"Tab", '\t', scan_tab, 0, ""},
+    {"F1", host_key_of_scan + scan_f1, scan_f1, 0, ""},
+    {"F5", host_key_of_scan + scan_f1 + 4, scan_f1 + 4, 0, ""},
+    {"Shift F12", host_key_of_scan + scan_f1 + 11, scan_f1 + 11, host_mod_lshift, ""},
+    {"keypad 1 with NumLock", host_key_of_scan + scan_kp_1, scan_kp_1, host_mod_num, "1"},
+    {"keypad *", host_key_of_scan + scan_kp_multiply, scan_kp_multiply, host_mod_num, "*"},
+    {"Ctrl A", 'a', scan_a, host_mod_lctrl, ""},
+    {"Ctrl Shift 4", '4', scan_1 + 3, host_mod_lctrl | host_mod_lshift, ""},
+    {"Shift alone", host_key_of_scan + scan_lshift, scan_lshift, host_mod_lshift, ""},
+    {"Ctrl alone", host_key_of_scan + scan_lctrl, scan_lctrl, host_mod_lctrl, ""},
 };
 
 // Small letters typed as the display reports them: each key, then its text.
@@ -104,7 +123,7 @@ inline void feed_typed_letters(const char* letters)
 {
     for (const char* c = letters; *c; c++) {
         const char text[2] = {*c, 0};
-        host_test_feed_key(*c, 4 + (*c - 'a'), 0);
+        host_test_feed_key(*c, scan_a + (*c - 'a'), 0);
         host_test_feed_text(text);
     }
 }

@@ -229,8 +229,8 @@ TEST(TerrawrightProgram, KeysThatTypeNoCharacterLeaveTheSelectedNameAlone)
             EXPECT_EQ(*s.dirty, 0) << k.what << " in " << s.item;
         }
         feed_typed_letters("ab");
-        feed_display_key({"Home", host_key_of_scan + 74, 74, 0, ""});
-        feed_display_key({"Escape", 27, 41, 0, ""});
+        feed_display_key({"Home", host_key_of_scan + scan_home, scan_home, 0, ""});
+        feed_display_key({"Escape", display_escape, scan_escape, 0, ""});
         feed_typed_letters("c");
         host_test_push_frame_break();
         frames(2);

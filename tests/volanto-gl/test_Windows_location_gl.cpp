@@ -106,7 +106,6 @@ TEST(AirportByIdGl, AHeldEnterClosesTheNotFoundNoticeAndNothingUnderIt)
     snprintf(msc.typed_apt_id, sizeof msc.typed_apt_id, "QQQQ");
     MACIBM_event_proc();
     const std::string said = atc.ctrl_text;
-    const int scan_k = 14, scan_enter = 40;     // USB usage ids
     host_test_feed_key('k', scan_k, 0);
     host_test_feed_text("k");
     host_test_push_frame_break();

@@ -420,21 +420,23 @@ static std::string key_in_main_view(int vk, int shift)
 
 TEST(Keys, MainViewRoutesArrowsFunctionKeysAndKeypad)
 {
-    struct Case { int vk, shift; const char* call; };
+    struct Case { int vk, shift; const char* handler; int code; };
+    const int sh = function_key_shift;
     const Case cases[] = {
-        {VK_UP, 0, "freeviews_keys 27"},    {VK_LEFT, 0, "freeviews_keys 25"},
-        {VK_DOWN, 0, "freeviews_keys 28"},  {VK_RIGHT, 0, "freeviews_keys 26"},
-        {VK_F1, 0, "function_key 28"},      {VK_F9, 0, "function_key 36"},
-        {VK_F1, 1, "function_key 40"},      {VK_F9, 1, "function_key 48"},
-        {VK_BACK, 0, "function_key 37"},    {VK_BACK, 1, "function_key 49"},
-        {VK_F11, 0, "function_key 38"},     {VK_F12, 0, "function_key 39"},
-        {VK_F11, 1, "function_key 50"},     {VK_F12, 1, "function_key 51"},
-        {VK_NUMPAD5, 0, "yoke_key 0"},      {VK_NUMPAD2, 0, "yoke_key 1"},
-        {VK_NUMPAD8, 0, "yoke_key 2"},      {VK_NUMPAD4, 0, "yoke_key 3"},
-        {VK_NUMPAD6, 0, "yoke_key 4"},      {VK_NUMPAD1, 0, "yoke_key 5"},
-        {VK_NUMPAD3, 0, "yoke_key 6"},
+        {VK_UP, 0, "freeviews_keys", code_arrow_up},     {VK_LEFT, 0, "freeviews_keys", code_arrow_left},
+        {VK_DOWN, 0, "freeviews_keys", code_arrow_down}, {VK_RIGHT, 0, "freeviews_keys", code_arrow_right},
+        {VK_F1, 0, "function_key", code_f1},             {VK_F9, 0, "function_key", code_f9},
+        {VK_F1, 1, "function_key", code_f1 + sh},        {VK_F9, 1, "function_key", code_f9 + sh},
+        {VK_BACK, 0, "function_key", code_backspace},    {VK_BACK, 1, "function_key", code_backspace + sh},
+        {VK_F11, 0, "function_key", code_f11},           {VK_F12, 0, "function_key", code_f12},
+        {VK_F11, 1, "function_key", code_f11 + sh},      {VK_F12, 1, "function_key", code_f12 + sh},
+        {VK_NUMPAD5, 0, "yoke_key", code_keypad_5},      {VK_NUMPAD2, 0, "yoke_key", code_keypad_2},
+        {VK_NUMPAD8, 0, "yoke_key", code_keypad_8},      {VK_NUMPAD4, 0, "yoke_key", code_keypad_4},
+        {VK_NUMPAD6, 0, "yoke_key", code_keypad_6},      {VK_NUMPAD1, 0, "yoke_key", code_keypad_1},
+        {VK_NUMPAD3, 0, "yoke_key", code_keypad_3},
     };
-    for (const Case& c : cases) EXPECT_EQ(key_in_main_view(c.vk, c.shift), c.call) << c.vk;
+    for (const Case& c : cases)
+        EXPECT_EQ(key_in_main_view(c.vk, c.shift), c.handler + (" " + std::to_string(c.code))) << c.vk;
 }
 
 TEST(Keys, OtherKeysReachTheProgramAsCharacters)
@@ -473,14 +475,14 @@ TEST(Keys, ATypedCharacterReachesTheProgramAsTheLayoutTypedItNeverAsAKeyCode)
     const int sh = host_mod_lshift;
     struct Case { int key, scan, mods; const char* text, *call; };
     const Case cases[] = {
-        {'2', 31, 0, "\xC3\xA9", "handlekey \xE9 0"},     // French e acute
-        {'1', 30, 0, "&", "handlekey & 0"},               // as a key code, the up arrow's
-        {'1', 30, sh, "1", "handlekey 1 0"},              // French Shift: not the American '!'
-        {'.', 55, sh, ":", "handlekey : 0"},              // German Shift: not the American '>'
-        {0xF6, 51, 0, "\xC3\xB6", "handlekey \xF6 0"},    // German o umlaut
-        {'+', 48, 0, "+", "handlekey + 0"},
-        {'5', 34, 0, "(", "handlekey ( 0"},               // the down arrow's
-        {'5', 34, sh, "%", "handlekey % 0"},              // the left arrow's
+        {'2', scan_1 + 1, 0, "\xC3\xA9", "handlekey \xE9 0"},     // French e acute
+        {'1', scan_1, 0, "&", "handlekey & 0"},                   // as a key code, the up arrow's
+        {'1', scan_1, sh, "1", "handlekey 1 0"},                  // French Shift: not the American '!'
+        {'.', scan_period, sh, ":", "handlekey : 0"},             // German Shift: not the American '>'
+        {0xF6, scan_semicolon, 0, "\xC3\xB6", "handlekey \xF6 0"},    // German o umlaut
+        {'+', scan_rbracket, 0, "+", "handlekey + 0"},
+        {'5', scan_1 + 4, 0, "(", "handlekey ( 0"},               // the down arrow's
+        {'5', scan_1 + 4, sh, "%", "handlekey % 0"},              // the left arrow's
     };
     for (const Case& c : cases) {
         fresh_shell();
@@ -490,10 +492,10 @@ TEST(Keys, ATypedCharacterReachesTheProgramAsTheLayoutTypedItNeverAsAKeyCode)
 
     fresh_shell();
     mnw.topwin = win_save;
-    type_on_display('2', 31, 0, "\xC3\xA9");
-    type_on_display('1', 30, sh, "1");
-    type_on_display(0xDF, 45, 0, "\xC3\x9F");
-    type_on_display('.', 55, sh, ":");
+    type_on_display('2', scan_1 + 1, 0, "\xC3\xA9");
+    type_on_display('1', scan_1, sh, "1");
+    type_on_display(0xDF, scan_minus, 0, "\xC3\x9F");
+    type_on_display('.', scan_period, sh, ":");
     EXPECT_STREQ(g_cs0, "\xE9" "1\xDF:");
     EXPECT_TRUE(calls.empty());
 }
@@ -565,7 +567,6 @@ static void hold_on_display(int key, int scan, int repeats, const char* text = n
     }
     take_events();
 }
-const int scan_q = 20, scan_enter = 40, scan_backspace = 42, scan_up = 82;    // USB usage ids
 
 // A held key repeats what it does where it was pressed: a view key in the
 // main view, Backspace in a name being typed. Once the window it was
@@ -576,7 +577,7 @@ TEST(Keys, AHeldKeyRepeatsInTheWindowItWasPressedInAndNoFurther)
 {
     fresh_shell();
     hold_on_display(host_key_of_scan + scan_up, scan_up, 2);
-    EXPECT_EQ(count("freeviews_keys 27"), 3);
+    EXPECT_EQ(count("freeviews_keys " + std::to_string(code_arrow_up)), 3);
 
     fresh_shell();
     mnw.topwin = win_save;

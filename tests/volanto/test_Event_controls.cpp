@@ -54,12 +54,15 @@ static float wrap360(float a) { return fmodf(fmodf(a, 360.0f) + 360.0f, 360.0f);
 
 TEST_F(Controls, YokeKeysStepAndCentreWithinTheirRange)
 {
+    const int no_key = code_keypad_3 + 1;     // a code no key gives
     const struct {
         int code;
         float pitch, roll, yaw;     // from 0.5, -0.5, 0.3
     } cases[] = {
-        {0, 0.5f, 0, 0},      {1, 0.55f, -0.5f, 0.3f}, {2, 0.45f, -0.5f, 0.3f}, {3, 0.5f, -0.6f, 0.3f},
-        {4, 0.5f, -0.4f, 0.3f}, {5, 0.5f, -0.5f, 0.2f}, {6, 0.5f, -0.5f, 0.4f},  {7, 0.5f, -0.5f, 0.3f},
+        {code_keypad_5, 0.5f, 0, 0},         {code_keypad_2, 0.55f, -0.5f, 0.3f},
+        {code_keypad_8, 0.45f, -0.5f, 0.3f}, {code_keypad_4, 0.5f, -0.6f, 0.3f},
+        {code_keypad_6, 0.5f, -0.4f, 0.3f},  {code_keypad_1, 0.5f, -0.5f, 0.2f},
+        {code_keypad_3, 0.5f, -0.5f, 0.4f},  {no_key, 0.5f, -0.5f, 0.3f},
     };
     for (auto& c : cases) {
         set.pitch_key = 0.5f;
@@ -75,16 +78,16 @@ TEST_F(Controls, YokeKeysStepAndCentreWithinTheirRange)
     set.pitch_key = 1;
     set.roll_key = -1;
     set.yaw_key = 1;
-    yoke_key(1);
-    yoke_key(3);
-    yoke_key(6);
+    yoke_key(code_keypad_2);
+    yoke_key(code_keypad_4);
+    yoke_key(code_keypad_3);
     EXPECT_EQ(set.pitch_key, 1.0f);
     EXPECT_EQ(set.roll_key, -1.0f);
     EXPECT_EQ(set.yaw_key, 1.0f);
     set.pitch_key = -3;
     set.roll_key = 2;
     set.yaw_key = -2;
-    yoke_key(7);
+    yoke_key(no_key);
     EXPECT_EQ(set.pitch_key, -1.0f);
     EXPECT_EQ(set.roll_key, 1.0f);
     EXPECT_EQ(set.yaw_key, -1.0f);
@@ -976,8 +979,8 @@ TEST_F(StickControls, CessnaSurfacesFollowTheStickAndTheKeypad)
     // Unplugged and the keypad instead: four presses of pitch up and two of
     // right roll, through the curve with no null zone.
     set.joy_device = joy_none;
-    for (int k = 0; k < 4; k++) yoke_key(1);
-    for (int k = 0; k < 2; k++) yoke_key(4);
+    for (int k = 0; k < 4; k++) yoke_key(code_keypad_2);
+    for (int k = 0; k < 2; k++) yoke_key(code_keypad_6);
     for (int frame = 0; frame < 12; frame++) update_controls();
     const float pitch = powf(0.2f, 1.5f), roll = powf(0.2f, 1.5f);
     EXPECT_NEAR(flt.elev_def_L, pitch * 28 - roll * pln[0].stabroll, 0.01f);

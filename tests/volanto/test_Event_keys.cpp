@@ -394,9 +394,9 @@ TEST_F(FunctionKeys, WithAThrottleQuadrantEachKeyMovesOneEnginesLever)
     set.throttle_quadrant = 1;
     const std::vector<float> start = levers();
     const float steps[3] = {0.05f, 5, 0.05f};
-    for (int code = 28; code <= 51; code++) {
-        int row = (code - 28) % 12, lever = row / 4, engine = row % 4;
-        float sign = code >= 40 ? 1.0f : -1.0f;
+    for (int code = code_f1; code <= code_f12 + function_key_shift; code++) {
+        int row = (code - code_f1) % function_key_shift, lever = row / 4, engine = row % 4;
+        float sign = code >= code_f1 + function_key_shift ? 1.0f : -1.0f;
         mid_levers();
         set.joy_throttle_on = 1;
         function_key(code);
@@ -411,9 +411,9 @@ TEST_F(FunctionKeys, WithAThrottleQuadrantEachKeyMovesOneEnginesLever)
     flt.throttle_req[3] = 1;
     flt.prop_req[0] = 250;
     flt.mixture[1] = 0;
-    function_key(43);
-    function_key(44);
-    function_key(37);
+    function_key(code_f4 + function_key_shift);
+    function_key(code_f5 + function_key_shift);
+    function_key(code_backspace);
     EXPECT_EQ(flt.throttle_req[3], 1.0f);
     EXPECT_EQ(flt.prop_req[0], 250.0f);
     EXPECT_EQ(flt.mixture[1], 0.0f);
@@ -427,7 +427,8 @@ TEST_F(FunctionKeys, CombinedTheFirstTwoKeysOfALeverMoveAllEnginesFromEngineOnes
         int lever;
         float to;       // every engine's, from engine 1's 0.2, 160 or 0.2
     } cases[] = {
-        {28, 0, 0.15f}, {29, 0, 0.25f}, {32, 1, 155}, {33, 1, 165}, {36, 2, 0.15f}, {37, 2, 0.25f},
+        {code_f1, 0, 0.15f}, {code_f2, 0, 0.25f}, {code_f5, 1, 155},
+        {code_f6, 1, 165},   {code_f9, 2, 0.15f}, {code_backspace, 2, 0.25f},
     };
     for (const auto& c : cases) {
         for (int e = 0; e < 4; e++) {
@@ -439,14 +440,16 @@ TEST_F(FunctionKeys, CombinedTheFirstTwoKeysOfALeverMoveAllEnginesFromEngineOnes
         for (int e = 0; e < 4; e++) EXPECT_NEAR(v[e], c.to, 1e-5f) << "code " << c.code << " engine " << e;
     }
     // The other keys, and every key with Shift, move nothing; F4 still takes the throttle from the stick.
-    for (int code : {30, 31, 34, 35, 38, 39, 40, 41, 43, 45, 49, 51}) {
+    const int sh = function_key_shift;
+    for (int code : {code_f3, code_f4, code_f7, code_f8, code_f11, code_f12, code_f1 + sh, code_f2 + sh, code_f4 + sh,
+                     code_f6 + sh, code_backspace + sh, code_f12 + sh}) {
         mid_levers();
         set.joy_throttle_on = 1;
         std::vector<float> start = levers();
         function_key(code);
         EXPECT_EQ(levers(), start) << "code " << code;
-        EXPECT_EQ(set.joy_throttle_on, code == 30 || code == 31 || code == 40 || code == 41 || code == 43 ? 0 : 1)
-            << "code " << code;
+        int takes = code == code_f3 || code == code_f4 || code == code_f1 + sh || code == code_f2 + sh || code == code_f4 + sh;
+        EXPECT_EQ(set.joy_throttle_on, !takes) << "code " << code;
     }
 }
 
@@ -459,11 +462,11 @@ TEST_F(FunctionKeys, CombinedAHelicoptersThrottleKeysPitchEveryRotorWithinItsOwn
         pln[0].maxpitch[e] = max[e];
         flt.blade_pitch[e] = 2.0f * (float)e + 5;
     }
-    function_key(29);
+    function_key(code_f2);
     const float want[4] = {6, 5.5f, 6, 6};
     for (int e = 0; e < 4; e++) EXPECT_EQ(flt.blade_pitch[e], want[e]) << e;
     EXPECT_EQ(flt.throttle_req[0], 0.5f);
-    for (int k = 0; k < 8; k++) function_key(28);
+    for (int k = 0; k < 8; k++) function_key(code_f1);
     // Each press starts from engine 1's pitch, held at its own stop.
     EXPECT_EQ(flt.blade_pitch[0], 0.0f);
     EXPECT_EQ(flt.blade_pitch[2], -1.0f);
@@ -475,15 +478,15 @@ TEST_F(KeyCommands, ArrowsTurnTheHeadWithinItsRangeAndMoveTheSpotCamera)
 {
     msc.dt = 0.1f;
     msc.view_hdg = 0.05f;
-    freeviews_keys(26);
+    freeviews_keys(code_arrow_right);
     EXPECT_NEAR(msc.view_hdg, 2 * con.pi - 0.05f, 1e-5f);
-    freeviews_keys(25);
+    freeviews_keys(code_arrow_left);
     EXPECT_NEAR(msc.view_hdg, 0.05f, 1e-5f);
     msc.view_pitch = con.pi / 2 - 0.05f;
-    freeviews_keys(27);
+    freeviews_keys(code_arrow_up);
     EXPECT_EQ(msc.view_pitch, con.pi / 2);
     msc.view_pitch = -con.pi / 2 + 0.05f;
-    freeviews_keys(28);
+    freeviews_keys(code_arrow_down);
     EXPECT_EQ(msc.view_pitch, -con.pi / 2);
 
     // Facing east, level: forward is +x, left is -z (north).
@@ -492,7 +495,10 @@ TEST_F(KeyCommands, ArrowsTurnTheHeadWithinItsRangeAndMoveTheSpotCamera)
         int code;
         float x, y, z;
     };
-    const Case level[] = {{27, 100, 0, 0}, {28, -100, 0, 0}, {25, 0, 0, -100}, {26, 0, 0, 100}};
+    const Case level[] = {{code_arrow_up, 100, 0, 0},
+                          {code_arrow_down, -100, 0, 0},
+                          {code_arrow_left, 0, 0, -100},
+                          {code_arrow_right, 0, 0, 100}};
     for (const Case& c : level) {
         msc.spot_x = msc.spot_y = msc.spot_z = 0;
         freeviews_keys(c.code);
@@ -504,7 +510,7 @@ TEST_F(KeyCommands, ArrowsTurnTheHeadWithinItsRangeAndMoveTheSpotCamera)
     scn.view_heading = 0;
     scn.view_pitch = 30;
     msc.spot_x = msc.spot_y = msc.spot_z = 0;
-    freeviews_keys(27);
+    freeviews_keys(code_arrow_up);
     EXPECT_NEAR(msc.spot_y, 50, 1e-3f);
     EXPECT_NEAR(msc.spot_z, -86.6025f, 1e-3f);
     EXPECT_NEAR(msc.spot_x, 0, 1e-3f);
@@ -512,31 +518,26 @@ TEST_F(KeyCommands, ArrowsTurnTheHeadWithinItsRangeAndMoveTheSpotCamera)
 
 TEST_F(KeyCommands, ArrowsMoveTheAtcCursorOnlyWhileTheListIsUpAndKeepItOnTheList)
 {
-    freeviews_keys(28);
-    freeviews_keys(26);
+    freeviews_keys(code_arrow_down);
+    freeviews_keys(code_arrow_right);
     EXPECT_EQ(atc.menu_row, 0);
     EXPECT_EQ(atc.menu_col, 0);
     atc.menu_on = 1;
-    freeviews_keys(27);
-    freeviews_keys(25);
+    freeviews_keys(code_arrow_up);
+    freeviews_keys(code_arrow_left);
     EXPECT_EQ(atc.menu_row, 0);
     EXPECT_EQ(atc.menu_col, 0);
-    for (int k = 0; k < 25; k++) freeviews_keys(28);
-    for (int k = 0; k < 9; k++) freeviews_keys(26);
+    for (int k = 0; k < 25; k++) freeviews_keys(code_arrow_down);
+    for (int k = 0; k < 9; k++) freeviews_keys(code_arrow_right);
     EXPECT_EQ(atc.menu_row, atc_menu_rows - 1);
     EXPECT_EQ(atc.menu_col, atc_menu_cols - 1);
-    freeviews_keys(27);
-    freeviews_keys(25);
+    freeviews_keys(code_arrow_up);
+    freeviews_keys(code_arrow_left);
     EXPECT_EQ(atc.menu_row, atc_menu_rows - 2);
     EXPECT_EQ(atc.menu_col, atc_menu_cols - 2);
 }
 
 // ---- from the host -------------------------------------------------------------
-
-// USB usage ids of the physical keys pressed below.
-const int scan_m = 16, scan_q = 20, scan_w = 26, scan_y = 28, scan_z = 29, scan_1 = 30, scan_minus = 45, scan_lbracket = 47;
-const int scan_rbracket = 48, scan_backslash = 49, scan_semicolon = 51, scan_comma = 54;
-const int scan_period = 55, scan_slash = 56, scan_less = 100;
 
 std::string handled;    // each key the library passed on to the key handler
 
@@ -811,7 +812,6 @@ std::string utf8_of(int c)
 // with AltGr. 0 when no key types it.
 int strike(const std::vector<key_cap>& caps, int c)
 {
-    const int scan_enter = 40, scan_space = 44;
     if (c == '\r') {
         host_test_feed_key('\r', scan_enter, 0);
         host_event e;

@@ -961,7 +961,7 @@ TEST_F(DialogLoop, KeysThatTypeNoCharacterPutNothingIntoTheName)
         feed_display_key(k);
         feed_typed_letters("b");
         host_test_push_frame_break();
-        host_test_feed_key('\r', 40, 0);
+        host_test_feed_key('\r', scan_enter, 0);
         char name[path_max] = "Flight", path[path_max] = "";
         ASSERT_EQ(MACIBM_opensave(win_save, 203, name, path), 1) << k.what;
         EXPECT_STREQ(name, "Flightab") << k.what;

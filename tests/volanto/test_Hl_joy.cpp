@@ -25,6 +25,9 @@ static void record_views(int code) { note("views " + std::to_string(code)); }
 static void record_das(float x, float y) { note("das " + std::to_string((int)x) + " " + std::to_string((int)y)); }
 
 static std::string key(char k) { return "key " + std::to_string((int)k) + " 1"; }
+static std::string menu(int item) { return "menu " + std::to_string(item); }
+static std::string yoke(int code) { return "yoke " + std::to_string(code); }
+static std::string views(int code) { return "views " + std::to_string(code); }
 
 struct Controls {
     float pitch, roll, yaw, throttle;
@@ -254,12 +257,12 @@ TEST_F(Joy, EachCodeActsWhileHeldOnPressOrOnRelease)
         {joy_action_rudder_trim_up, key('0') + "|" + key('0')},
         {joy_action_aileron_trim_down, key('7') + "|" + key('7')},
         {joy_action_aileron_trim_up, key('8') + "|" + key('8')},
-        {joy_action_yaw_left, "yoke 5"},
-        {joy_action_yaw_right, "yoke 6"},
-        {joy_action_view_forwards, "menu 500"},
-        {joy_action_view_down, "menu 502|menu 500"},
-        {joy_action_look_left, "menu 506|menu 500"},
-        {joy_action_look_right, "menu 507|menu 500"},
+        {joy_action_yaw_left, yoke(code_keypad_1)},
+        {joy_action_yaw_right, yoke(code_keypad_3)},
+        {joy_action_view_forwards, menu(view_forwards)},
+        {joy_action_view_down, menu(view_down_8) + "|" + menu(view_forwards)},
+        {joy_action_look_left, menu(view_left_90) + "|" + menu(view_forwards)},
+        {joy_action_look_right, menu(view_right_90) + "|" + menu(view_forwards)},
         {joy_action_turn_view_left, key('q')},
         {joy_action_turn_view_right, key('e')},
         {joy_action_flaps_up, key('1')},
@@ -268,9 +271,9 @@ TEST_F(Joy, EachCodeActsWhileHeldOnPressOrOnRelease)
         {joy_action_autopilot_off, key('!')},
         {joy_action_reversers, key('.')},
         {joy_action_jettison, "das 536 314"},
-        {joy_action_head_left, "views 25|views 25"},     // the left arrow's code
-        {joy_action_head_down, "views 28|views 28"},     // the down arrow's
-        {joy_action_atc, key(13)},
+        {joy_action_head_left, views(code_arrow_left) + "|" + views(code_arrow_left)},
+        {joy_action_head_down, views(code_arrow_down) + "|" + views(code_arrow_down)},
+        {joy_action_atc, key('\r')},
         {joy_action_release, key(' ')},
         {joy_action_none, ""},
         {joy_actions, ""},     // past the list

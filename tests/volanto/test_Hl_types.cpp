@@ -1,5 +1,6 @@
 // The byte swap of 4-byte values and of an aircraft record from the other
-// platform: which fields turn, which stay as read.
+// platform: which fields turn, which stay as read. The design rule shared
+// by the editor and the generators: propellers built like the first.
 #include <gtest/gtest.h>
 
 #include "Hl_types.h"
@@ -72,4 +73,34 @@ TEST(RevPlnBytes, TwiceRestoresTheRecordAndNeverTouchesNames)
     }
     rev_pln_bytes(1);
     EXPECT_EQ(memcmp(&before, &pln[1], sizeof before), 0);
+}
+
+// An airplane's propellers 2 to 4 take the first's blades, design point and
+// sections, each at its own place; a helicopter's second propeller is its
+// tail rotor, and the copy leaves both rotors as they were.
+TEST(CopyFirstPropeller, AnAirplanesPropellersFollowTheFirstAndAHelicoptersRotorsStay)
+{
+    static planestruct before;
+    for (int heli : {0, 1}) {
+        planestruct& a = pln[0];
+        fill_plane(a, 11);
+        a.is_heli = heli;
+        before = a;
+        copy_first_propeller(a);
+        if (heli) {
+            EXPECT_EQ(memcmp(&before, &a, sizeof a), 0) << "the tail rotor became the main rotor";
+            continue;
+        }
+        for (int p = 1; p < plane_engines; p++) {
+            EXPECT_EQ(a.numblades[p], before.numblades[0]) << p;
+            EXPECT_EQ(a.des_rpm[p], before.des_rpm[0]) << p;
+            EXPECT_EQ(a.semilen[p], before.semilen[0]) << p;
+            EXPECT_EQ(a.Ctip[p], before.Ctip[0]) << p;
+            EXPECT_EQ(memcmp(a.anginc[p], before.anginc[0], sizeof a.anginc[p]), 0) << p;
+            EXPECT_STREQ(a.Tafl1[p], before.Tafl1[0]) << p;
+            EXPECT_EQ(a.Xarm[p], before.Xarm[p]) << p;
+            EXPECT_EQ(a.propdir[p], before.propdir[p]) << p;
+        }
+        EXPECT_EQ(memcmp(a.anginc[0], before.anginc[0], sizeof a.anginc[0]), 0);
+    }
 }

@@ -434,8 +434,9 @@ static const rule_case rule_cases[] = {
     // Checked last: a disc needs a radius from Airwright's field.
     {28, "propeller of no radius", nullptr, [](planestruct& a) { a.semilen[0] = 0; }, alert_fatal,
      {no_propeller_radius, set_propeller_radius, "", ""}},
-    {28, "propeller of 0.09 ft, under the least Airwright's field takes", nullptr,
-     [](planestruct& a) { a.semilen[0] = 0.09f; }, alert_fatal, {no_propeller_radius, set_propeller_radius, "", ""}},
+    {28, "propeller just under the least radius Airwright's field takes", nullptr,
+     [](planestruct& a) { a.semilen[0] = nextafterf(least_prop_radius, 0); }, alert_fatal,
+     {no_propeller_radius, set_propeller_radius, "", ""}},
     {28, "helicopter's main rotor of no radius", nullptr,
      [](planestruct& a) {
          file_helicopter(a);
@@ -707,9 +708,9 @@ TEST_F(DesignRules, DesignsAtTheRulesEdgesPass)
              a.puffL = a.puffM = 100;
          },
          nullptr, -1},
-        {"propeller of 0.1 ft, the least Airwright's field takes, with one blade", nullptr,
+        {"propeller of the least radius Airwright's field takes, with one blade", nullptr,
          [](planestruct& a) {
-             a.semilen[0] = 0.1f;
+             a.semilen[0] = least_prop_radius;
              a.numblades[0] = 1;
          },
          -1},

@@ -4,19 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "host_test.h"
+#include "test_support.h"
 
 #include <string>
-
-// USB usage ids of the physical keys the cases press.
-const int scan_a = 4, scan_m = 16, scan_q = 20, scan_w = 26, scan_y = 28, scan_1 = 30, scan_0 = 39;
-const int scan_enter = 40, scan_escape = 41, scan_backspace = 42, scan_tab = 43, scan_space = 44;
-const int scan_minus = 45, scan_rbracket = 48;
-const int scan_semicolon = 51, scan_quote = 52, scan_comma = 54, scan_period = 55;
-const int scan_f1 = 58, scan_insert = 73, scan_home = 74, scan_pageup = 75;
-const int scan_delete = 76, scan_end = 77, scan_pagedown = 78, scan_right = 79, scan_left = 80;
-const int scan_down = 81, scan_up = 82, scan_kp_divide = 84, scan_kp_multiply = 85, scan_kp_minus = 86;
-const int scan_kp_plus = 87, scan_kp_enter = 88, scan_kp_1 = 89, scan_kp_0 = 98, scan_kp_period = 99;
-const int scan_lctrl = 224, scan_lshift = 225;
 
 static int named(int scan) { return host_key_of_scan + scan; }
 
@@ -231,10 +221,10 @@ TEST(HostKeys, EditingAndNavigationKeys)
 {
     const KeyCase cases[] = {
         {"Enter", '\r', scan_enter, 0, down(VK_RETURN, 0)},
-        {"Escape", 27, scan_escape, 0, down(VK_ESCAPE, 0)},
+        {"Escape", display_escape, scan_escape, 0, down(VK_ESCAPE, 0)},
         {"Backspace", '\b', scan_backspace, 0, down(VK_BACK, 0)},
         {"Tab", '\t', scan_tab, 0, down(VK_TAB, 0)},
-        {"Delete", 127, scan_delete, 0, down(VK_DELETE, 0)},
+        {"Delete", display_delete, scan_delete, 0, down(VK_DELETE, 0)},
         {"Insert", named(scan_insert), scan_insert, 0, down(VK_INSERT, 0)},
         {"Home", named(scan_home), scan_home, 0, down(VK_HOME, 0)},
         {"End", named(scan_end), scan_end, 0, down(VK_END, 0)},
