@@ -210,7 +210,8 @@ int   fio_nav_line(int* type, float* lat, float* lon, float* h, int* frq, float*
 // The databases are read a line at a time, so that a line that does not
 // read is left out alone and the next one is read as its own.
 struct record_line_state {
-    char path[path_max];      // inf_open's file on inf1, as found: its lines' faults name it
+    char path[path_max];      // inf1's file as found, set by the inf_open that opened it: its lines'
+                              // faults name it; another open takes inf1, and this, for its own file
     char text[line_max];      // the line without its end, cut to line_max - 1 characters
     int number;               // its line in the file, from 1
     int ended;                // 0 for a last line without its line end

@@ -996,7 +996,7 @@ static int build_plane(int p, const char* file, const char* given_path)
 {
     planestruct& a = pln[p];
     // The file read is kept as found, for what the design checks say of it.
-    char path[sizeof a.C_path];
+    char path[path_max];
     int got = read_plane_in_si(p, given_path, path);
     if (got == -1) {
         int level;

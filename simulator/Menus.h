@@ -130,7 +130,7 @@ static_assert(item_chart_first == item_graph + 1 && chart_sectional == item_char
                   item_isometric == item_chart_last + 1,
               "a chart kind is not its menu item");
 static_assert(item_diagram_first < item_view_first && item_view_last + 1 == item_view_rule_6,
-              "a view lies outside the View menu's range");
+              "the View menu's sixth rule must follow its last view");
 
 const int chart_diagram = 998;         // msc.chart_kind of an airport diagram
 const int replay_stopped_speed = 4;    // set.replay_speed: in replay, the clock still

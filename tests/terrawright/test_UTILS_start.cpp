@@ -457,6 +457,16 @@ TEST_F(TerrawrightStart, ADatabaseLineThatDoesNotReadIsLeftOutAndTheEditorStarts
             EXPECT_TRUE(apt_lo_ind[a] >= 0 && apt_hi_ind[a] >= apt_lo_ind[a] - 1 && apt_hi_ind[a] <= rwy_wrl_max)
                 << c.what << ": airport " << a;
     }
+    // A file named in capitals on the disk is named so in its notice.
+    write_small_world();
+    std::filesystem::remove(nav_folder() + "nav.dat");
+    write_db("NAV.DAT", std::string(nav_header) + navaid_line(0) + "3  33.918800 -117.529404   1300.0\n" + "99\n");
+    fresh_error_out();
+    terrawright_start();
+    err.close();
+    EXPECT_EQ(error_out(),
+              lines_left_out_log(nav_folder() + "NAV.DAT", {"Line 4 ends before the navaid's frequency."}, ""));
+    std::filesystem::rename(nav_folder() + "NAV.DAT", nav_folder() + "nav.dat");
     // The runway after the airport line left out is read but nobody's.
     write_db("apt.dat", std::string(apt_header) + airport_line(0) + runway_line(0) + "1   1159 1 0\n" +
                             runway_line(1) + airport_line(2) + runway_line(2) + "99\n");

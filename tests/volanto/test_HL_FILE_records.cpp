@@ -243,6 +243,14 @@ TEST(RecordLines, ALineThatDoesNotReadNamesItsLineAndTheFieldMetThere)
         EXPECT_STREQ(words, c.words) << c.body;
         EXPECT_EQ(inf_fault.path, at("in.dat")) << c.body;
     }
+    // Found by another case of its name: named as it is on the disk.
+    write_file(at("CAPS.DAT"), "I\n500 version\n x 1 1 KSBD San Bernardino\n");
+    ASSERT_EQ(inf_open(at("caps.dat").c_str(), kind_text, 500, 1, nullptr), 1);
+    begin_record_lines();
+    ASSERT_EQ(read_record_line(), 1);
+    apt_rec a;
+    EXPECT_EQ(fio_apt_line(&a.h, &a.twr, &a.bld, a.id, a.name, 1), 0);
+    EXPECT_EQ(inf_fault.path, at("CAPS.DAT"));
 }
 
 TEST(RecordLines, ALongWordInAnIdFieldStaysInItsField)
