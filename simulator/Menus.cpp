@@ -449,10 +449,6 @@ int write_logbook(const char* path)
     return ouf_close();
 }
 
-// The preferences are saved only once a region with airports is loaded:
-// until then no flight has been placed, so there is no airport for the next
-// start to come back to. Quit ends the program even when a file could not
-// be written: the writer has said so, and the old file is whole.
 // A close request while an aircraft chosen by a command loads (its
 // notice up): that aircraft does not fly yet, and may never. The
 // preferences name the one that flies.
@@ -465,6 +461,10 @@ static void save_prefs_of_flown_aircraft(void)
     put_plane_names_back(loading);
 }
 
+// The preferences are saved only once a region with airports is loaded:
+// until then no flight has been placed, so there is no airport for the next
+// start to come back to. Quit ends the program even when a file could not
+// be written: the writer has said so, and the old file is whole.
 static void quit_simulator(void)
 {
     if (menu_run.quitting || menu_run.prefs_reset) {

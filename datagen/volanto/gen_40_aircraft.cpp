@@ -105,7 +105,7 @@ static void wheel_fairings(planestruct& a, float r)
 // wing 3's left piece the mirror of its right, and pylon 1's root on
 // engine 1's thrust centre. Airwright's
 // TheShippedCessnaSavedUnchangedIsTheShippedFile (tests/airwright/test_Init.cpp)
-// fails where the two part.
+// fails where the two differ.
 static void absent_parts(planestruct& a)
 {
     a.els[8] = a.els[9] = 4;

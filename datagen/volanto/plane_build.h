@@ -55,7 +55,7 @@ inline void surface(planestruct& a, int part, int els, float x, float y, float z
 // copy_foil mirrors them every frame: the left the mirror image of the
 // right, its root at -x (a root on the centre line at -0, where the mirror
 // puts it). Airwright's TheShippedCessnaSavedUnchangedIsTheShippedFile
-// (tests/airwright/test_Init.cpp) fails where the two part.
+// (tests/airwright/test_Init.cpp) fails where the two differ.
 inline void mirrored_pair(planestruct& a, int right, int els, float x, float y, float z, float croot, float ctip,
                           float semilen, float sweep, float dihed, float inc_root, float inc_tip, const char* foil)
 {

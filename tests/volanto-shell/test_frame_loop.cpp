@@ -409,12 +409,18 @@ TEST(WindowProcedure, TheFirstPaintStartsTheOpenWindowALaterOneOnlyDrawsIt)
 
 // ---- keys ----------------------------------------------------------------
 
+// Every event waiting, through the window procedure.
+static void take_events(void)
+{
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+}
+
 static std::string key_in_main_view(int vk, int shift)
 {
     fresh_shell();
     host_test_push_key(vk, shift);
-    host_event e;
-    while (host_next_event(&e)) IBM_handlewin(e);
+    take_events();
     return calls.empty() ? "" : calls.back();
 }
 
@@ -466,8 +472,7 @@ static void type_on_display(int key, int scan, int mods, const char* text)
 {
     host_test_feed_key(key, scan, mods);
     host_test_feed_text(text);
-    host_event e;
-    while (host_next_event(&e)) IBM_handlewin(e);
+    take_events();
 }
 
 TEST(Keys, ATypedCharacterReachesTheProgramAsTheLayoutTypedItNeverAsAKeyCode)
@@ -504,8 +509,7 @@ static void type_in_window(int win, int vk, int shift)
 {
     mnw.topwin = win;
     host_test_push_key(vk, shift);
-    host_event e;
-    while (host_next_event(&e)) IBM_handlewin(e);
+    take_events();
 }
 
 TEST(Keys, TextEntryKeepsThirtyTwoCharactersAndTheLastOneReplacesItself)
@@ -547,12 +551,6 @@ TEST(Keys, AnyKeyClosesAProgramWindowButNotTheLibraryDialogs)
     type_in_window(win_question, 'Q', 0);
     type_in_window(win_open, 'Q', 0);
     EXPECT_TRUE(calls.empty());
-}
-
-static void take_events(void)
-{
-    host_event e;
-    while (host_next_event(&e)) IBM_handlewin(e);
 }
 
 // A key held down, as the display reports it: the press, then its repeats,
