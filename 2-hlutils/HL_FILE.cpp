@@ -1004,7 +1004,6 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
                 snprintf(path, path_max, "%s", g_path[row]);
                 result = 1;
                 closed_here = 1;
-                press_closed_window();
                 break;
             }
         }

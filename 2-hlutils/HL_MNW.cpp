@@ -52,8 +52,12 @@ struct shell_run_state {
     int quit_pending = 0;               // a close request waits for the main view
     int windows_opened = 0;             // windows put on top so far, one after another
     int key_window = -1, key_windows = -1;  // the last key's press: the window it met, and windows_opened then
-    float closing_time = -1;            // the press that closed a window by a choice in it: when (-1 none)
+    int frame_pressed = 0;              // a press (or its repeat) came in this frame
+    int frame_closed = 0;               //   and closed a window
+    float closing_time = -1;            // a press closed the window it met: when (-1 none)
     float closing_x = 0, closing_y = 0; //   and where on the screen
+    int pointer_known = 0;              // the pointer's place on the screen, once the mouse has said it
+    float pointer_x = 0, pointer_y = 0;
 };
 static shell_run_state shell_run;
 
@@ -434,23 +438,37 @@ static int key_reaches_window(const host_event& e)
     return 1;
 }
 
-// Kept in screen units: the second press meets another window, placed elsewhere.
-void press_closed_window(void)
-{
-    shell_run.closing_time = mnw.time_elapsed;
-    shell_run.closing_x = mnw.mx + mnw.x;
-    shell_run.closing_y = mnw.my + mnw.y;
-}
-
-// The second press of a double click whose first closed a window: at the
-// first's place and in time, it belongs to the window that is gone.
+// The second press of a double click whose first closed the window it met:
+// at the first's place and in time, it belongs to the window that is gone.
+// Kept in screen units: the window under it is placed elsewhere.
 static int rest_of_closing_click(void)
 {
     float closed = shell_run.closing_time;
     shell_run.closing_time = -1;
     const float near = 4;
     return closed >= 0 && mnw.time_elapsed - closed <= double_click_time &&
-           fabsf(mnw.mx + mnw.x - shell_run.closing_x) <= near && fabsf(mnw.my + mnw.y - shell_run.closing_y) <= near;
+           fabsf(shell_run.pointer_x - shell_run.closing_x) <= near &&
+           fabsf(shell_run.pointer_y - shell_run.closing_y) <= near;
+}
+
+// The pointer is where the display says on the screen; the programs read it
+// from the open window's origin.
+static void pointer_at(int px, int py)
+{
+    shell_run.pointer_known = 1;
+    shell_run.pointer_x = (float)px / mnw.XRAT;
+    shell_run.pointer_y = (mnw.YRES - (float)py) / mnw.YRAT;
+    mnw.mx = shell_run.pointer_x - mnw.x;
+    mnw.my = shell_run.pointer_y - mnw.y;
+}
+
+// The pointer read again from the open window's origin, which a window
+// opened or closed has moved.
+static void pointer_from_origin(void)
+{
+    if (!shell_run.pointer_known) return;
+    mnw.mx = shell_run.pointer_x - mnw.x;
+    mnw.my = shell_run.pointer_y - mnw.y;
 }
 
 void IBM_handlewin(const host_event& e)
@@ -461,13 +479,12 @@ void IBM_handlewin(const host_event& e)
         MACIBM_handlekey(e.vk);
         break;
     case HE_MOUSEMOVE:
-        mnw.mx = (float)e.x / mnw.XRAT - mnw.x;
-        mnw.my = (mnw.YRES - (float)e.y) / mnw.YRAT - mnw.y;
+        pointer_at(e.x, e.y);
         break;
     case HE_BUTTONDOWN:
-        mnw.mx = (float)e.x / mnw.XRAT - mnw.x;
-        mnw.my = (mnw.YRES - (float)e.y) / mnw.YRAT - mnw.y;
+        pointer_at(e.x, e.y);
         if (rest_of_closing_click()) break;
+        shell_run.frame_pressed = 1;
         mnw.mouse_clicked = 1;
         mnw.now_dragging = 1;
         MACIBM_handleclick();
@@ -520,6 +537,7 @@ void MACIBM_event_proc(void)
     return_hit = 0;
     mnw.mouse_clicked = 0;
     mnw.mouse_lifted = 0;
+    shell_run.frame_pressed = shell_run.frame_closed = 0;
 
     // A close request that cancelled a question or dialog quits now, in the
     // first frame after that window's own loop has ended.
@@ -552,6 +570,7 @@ void MACIBM_event_proc(void)
     if (mnw.now_dragging) mnw.delay_dragging = (mnw.time_elapsed - click_time > 0.5f) ? 1 : 0;
     if (mnw.delay_dragging && mnw.time_elapsed > repeat_time + 0.2f) {
         mnw.mouse_clicked = 1;
+        shell_run.frame_pressed = 1;
         repeat_time = mnw.time_elapsed;
     }
 
@@ -625,47 +644,23 @@ static int key_character(int vk)
     return vk >= vk_character ? vk - vk_character : no_character;
 }
 
-// The character the main view's commands go by for a key that types none:
-// its key code after the shift rules of a US keyboard, so that Enter is
-// '\r' and a letter held with Ctrl is its letter.
+// The command a key that types no character names in the main view: Enter,
+// Escape, Backspace and Tab by their control characters, and a letter held
+// with Ctrl (the host hands it on as its key code, 'A' to 'Z') as that letter
+// in the case Shift gives it. Any other such key (the cursor keys, Insert,
+// Delete, the function and keypad keys no handler took, a digit or
+// punctuation key held with Ctrl) names none: its key code is no
+// character's, and must not act as the letter that shares its number.
 static int command_character(int vk, int shift)
 {
-    int c = vk;
-    switch (vk) {                       // punctuation keys, shifted first
-    case VK_OEM_MINUS: c = '_'; break;
-    case VK_OEM_PLUS: c = '+'; break;
-    case VK_OEM_4: c = '{'; break;
-    case VK_OEM_6: c = '}'; break;
-    case VK_OEM_1: c = ':'; break;
-    case VK_OEM_COMMA: c = '<'; break;
-    case VK_OEM_PERIOD: c = '>'; break;
-    case VK_OEM_2: c = '?'; break;
-    case VK_OEM_3: c = '`'; break;
-    case VK_OEM_5: c = '\\'; break;
-    case VK_OEM_7: c = '"'; break;
+    switch (vk) {
+    case VK_RETURN: return '\r';
+    case VK_ESCAPE: return 27;
+    case VK_BACK: return '\b';
+    case VK_TAB: return '\t';
     }
-    if (!shift) {
-        if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
-        switch (c) {
-        case '_': c = '-'; break;
-        case '+': c = '='; break;
-        case '{': c = '['; break;
-        case '}': c = ']'; break;
-        case ':': c = ';'; break;
-        case '<': c = ','; break;
-        case '>': c = '.'; break;
-        case '?': c = '/'; break;
-        case '~': c = '`'; break;
-        case '|': c = '\\'; break;
-        case '"': c = '\''; break;
-        }
-    } else {
-        static const char shifted_digits[] = ")!@#$%^&*(";
-        if (c >= '0' && c <= '9') c = shifted_digits[c - '0'];
-        else if (c == '`') c = '~';
-        else if (c == '\\') c = '|';
-    }
-    return c;
+    if (vk >= 'A' && vk <= 'Z') return shift ? vk : vk - 'A' + 'a';
+    return no_character;
 }
 
 #ifdef PROG_VOLANTO
@@ -779,14 +774,16 @@ void MACIBM_handlekey(int virtual_key)
     }
     if (mnw.topwin == win_main) {
         if (c == no_character) c = command_character(virtual_key, shift);
-        shell.APPLICATION_handlekey((char)c, 0);
+        if (c != no_character) shell.APPLICATION_handlekey((char)c, 0);
         return;
     }
     if (mnw.topwin != win_question && mnw.topwin != win_open) {
-        // Any key closes a program window, as a click in its left close box.
+        // Any key closes a program window, as a click in its left close box;
+        // the pointer stays where it is.
         mnw.mx = -1;
         mnw.my = mnw.dy + 2;
         MACIBM_handleclick();
+        pointer_from_origin();
     }
 }
 
@@ -910,10 +907,28 @@ static const window_entry library_windows[] = {
     {win_save, "SAVE", 320, 488},
 };
 
+// A press that closes a window (its O.K., Cancel or close box, a choice in
+// it) is the last that window takes; so is the press that closes a window
+// and opens the next (a notice on the file chosen). A window changed by
+// anything else (a key, the program) ends that: the next press is its own.
+static void note_window_change(void)
+{
+    shell_run_state& r = shell_run;
+    if (!r.frame_pressed) {
+        r.closing_time = -1;
+    } else if (mnw.topwin != win_main || r.frame_closed) {
+        r.frame_closed = 1;
+        r.closing_time = mnw.time_elapsed;
+        r.closing_x = r.pointer_x;
+        r.closing_y = r.pointer_y;
+    }
+}
+
 void MACIBM_window_setup(int id, float dx, float dy)
 {
     mnw.menu_up = -1;
     if (id != mnw.topwin) {
+        note_window_change();
         shell_run.windows_opened++;
         // The press that left the last window would drag in this one: a
         // chart's click back to the flight would move the lever under it.
@@ -924,6 +939,7 @@ void MACIBM_window_setup(int id, float dx, float dy)
     mnw.dy = dy;
     mnw.x = (float)intround((800 - dx) * 0.5f);
     mnw.y = (float)intround((600 - dy) * 0.5f);
+    pointer_from_origin();
     to_array = 1;
     got_event = 1;
     mnw.mouse_clicked = 0;

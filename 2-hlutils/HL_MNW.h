@@ -91,12 +91,11 @@ void MACIBM_handleclick(void);
 // save question or a file dialog: while its button stays down it neither
 // drags nor repeats as clicks.
 void press_taken(void);
-// Two presses this close in time (seconds) are one double click.
+// Two presses this close in time (seconds) are one double click. A press
+// that closes the window it met (an O.K., a Cancel, a file chosen, a close
+// box) is the last that window takes: the second press of its double click,
+// at its place and in time, reaches nothing under the closed window.
 const float double_click_time = 0.5f;
-// The press in hand closed its window by a choice (a file chosen in the
-// dialog): the second press of its double click, at its place and in time,
-// reaches nothing under the closed window.
-void press_closed_window(void);
 
 // Every program's File menu ends in Quit (item_quit, in program.h); a close
 // request from the desktop sends it too.

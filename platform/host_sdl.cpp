@@ -63,10 +63,11 @@ struct test_event {
     int from_display;
     SDL_Event display;
 };
-static const int test_events_max = 512;
+static const int test_events_max = 4096;
 static test_event test_events[test_events_max];
 static int test_events_head = 0, test_events_tail = 0;
 static int test_display_through = 0;   // the display's own events are taken too
+static unsigned test_pointer_buttons = 0;   // the buttons the pointer holds, as the test says
 static int test_clock_on = 0;
 static unsigned test_clock_now = 0, test_clock_step = 0;
 static int test_boxes = 0;
@@ -312,17 +313,43 @@ void host_cursor_visible(int on)
 
 // ---- events and keys -----------------------------------------------------
 
-// Layout-aware key codes to the virtual-key codes the programs route by.
-static int vk_of(SDL_Keycode k)
+// The keypad's keys by their place, whatever the layout names them: some
+// layouts give its operators, or its digits with NumLock, a character's key
+// code. 0 for a key off the keypad; -1 for a keypad key with no code the
+// programs route by.
+static int keypad_vk(SDL_Scancode s)
 {
+    if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return VK_NUMPAD1 + (s - SDL_SCANCODE_KP_1);
+    switch (s) {
+    case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
+    case SDL_SCANCODE_KP_PERIOD: return VK_DECIMAL;
+    case SDL_SCANCODE_KP_DIVIDE: return VK_DIVIDE;
+    case SDL_SCANCODE_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDL_SCANCODE_KP_MINUS: return VK_SUBTRACT;
+    case SDL_SCANCODE_KP_PLUS: return VK_ADD;
+    case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+    case SDL_SCANCODE_KP_EQUALS: case SDL_SCANCODE_KP_COMMA: case SDL_SCANCODE_KP_EQUALSAS400: return -1;
+    default: break;
+    }
+    return s >= SDL_SCANCODE_KP_00 && s <= SDL_SCANCODE_KP_HEXADECIMAL ? -1 : 0;
+}
+
+// Layout-aware key codes to the virtual-key codes the programs route by; 0
+// for a key the programs have no code for. A key of the layout's own
+// characters (u umlaut, e acute) comes as its text, never as a code: held
+// with Ctrl it types nothing and names no command, so it does not come.
+static int vk_of(const SDL_Keysym& key)
+{
+    int pad = keypad_vk(key.scancode);
+    if (pad) return pad > 0 ? pad : 0;
+    SDL_Keycode k = key.sym;
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return VK_NUMPAD1 + (k - SDLK_KP_1);
     switch (k) {
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_RETURN: return VK_RETURN;
     case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
     case SDLK_ESCAPE: return VK_ESCAPE;
@@ -337,12 +364,6 @@ static int vk_of(SDL_Keycode k)
     case SDLK_DOWN: return VK_DOWN;
     case SDLK_INSERT: return VK_INSERT;
     case SDLK_DELETE: return VK_DELETE;
-    case SDLK_KP_0: return VK_NUMPAD0;
-    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
-    case SDLK_KP_PLUS: return VK_ADD;
-    case SDLK_KP_MINUS: return VK_SUBTRACT;
-    case SDLK_KP_PERIOD: return VK_DECIMAL;
-    case SDLK_KP_DIVIDE: return VK_DIVIDE;
     case SDLK_SEMICOLON: return VK_OEM_1;
     case SDLK_EQUALS: return VK_OEM_PLUS;
     case SDLK_COMMA: return VK_OEM_COMMA;
@@ -355,21 +376,17 @@ static int vk_of(SDL_Keycode k)
     case SDLK_RIGHTBRACKET: return VK_OEM_6;
     case SDLK_QUOTE: return VK_OEM_7;
     }
-    // The layout's own printable keys (held with Ctrl; else their text
-    // comes): SDL names them by their unshifted character. Beyond 0xFF no
-    // program has a byte for them.
-    if (k >= 0x21 && k <= 0xFF) return vk_character + k;
     return 0;
 }
 
 // 1 when the key's character comes as the text the layout typed for it: a
-// key SDL names by a character (dead keys and the keypad have names of their
-// own), unless Ctrl is held, when a letter types none and the key comes as
-// its code, or the left Alt, when it does not come at all. The right Alt is
-// AltGr on the layouts that type with it.
+// key SDL names by a character (dead keys have names of their own; the
+// keypad never types), unless Ctrl is held, when a key types none and comes
+// as its code, if it has one, or the left Alt, when it does not come at all.
+// The right Alt is AltGr on the layouts that type with it.
 static int comes_as_text(const SDL_Keysym& k)
 {
-    int character = k.sym >= ' ' && k.sym != SDLK_DELETE && !(k.sym & SDLK_SCANCODE_MASK);
+    int character = k.sym >= ' ' && k.sym != SDLK_DELETE && !(k.sym & SDLK_SCANCODE_MASK) && !keypad_vk(k.scancode);
     return character && !(k.mod & (KMOD_CTRL | KMOD_LALT));
 }
 
@@ -447,7 +464,7 @@ static int translate(const SDL_Event& s, host_event* e)
         // programs; what AltGr types comes as text.
         if (s.key.keysym.sym == SDLK_F10 || (s.key.keysym.mod & KMOD_ALT)) return 0;
         if (comes_as_text(s.key.keysym)) return 0;
-        int vk = vk_of(s.key.keysym.sym);
+        int vk = vk_of(s.key.keysym);
         if (!vk) return 0;
         e->type = HE_KEYDOWN;
         e->vk = vk;
@@ -460,21 +477,112 @@ static int translate(const SDL_Event& s, host_event* e)
         e->x = s.motion.x;
         e->y = s.motion.y;
         return 1;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (s.button.button != SDL_BUTTON_LEFT && s.button.button != SDL_BUTTON_RIGHT) return 0;
-        e->type = s.type == SDL_MOUSEBUTTONDOWN ? HE_BUTTONDOWN : HE_BUTTONUP;
-        e->x = s.button.x;
-        e->y = s.button.y;
-        return 1;
     default:
         return 0;
     }
 }
 
-// A click always comes with the position it happened at, as a move first.
-static host_event pending_button;
-static int pending_button_on = 0;
+// ---- the mouse's press ---------------------------------------------------
+//
+// A press the programs have ends with its release. A window hidden or
+// losing the focus ends it as a release would: the display sends nothing
+// to a hidden window, and a press left in hand would drag a lever or
+// repeat a field's step on its own. The display's own record still has that
+// button down, so it takes the next press for the old one and sends only
+// its release: until the button has been seen up and then down again, the
+// host asks the display for the buttons themselves, and gives that press
+// its own press-down.
+
+// Events made here wait their turn: a click always comes with the position
+// it happened at, as a move first.
+static host_event queued[3];
+static int queued_count = 0, queued_next = 0;
+
+static void queue_event(int type, int x, int y)
+{
+    if (queued_next >= queued_count) queued_count = queued_next = 0;
+    if (queued_count >= (int)(sizeof queued / sizeof queued[0])) return;
+    host_event& e = queued[queued_count++];
+    e = host_event{};
+    e.type = type;
+    e.x = x;
+    e.y = y;
+}
+
+static int next_queued(host_event* e)
+{
+    if (queued_next >= queued_count) return 0;
+    *e = queued[queued_next++];
+    return 1;
+}
+
+static struct {
+    unsigned held;      // the buttons whose press the programs have
+    unsigned ended;     // pressed when the host ended the press: the display still takes them for down
+    int seen_up;        // looks in a row that found those buttons up
+    int x, y;           // the pointer's last place in the window
+} mouse;
+
+static unsigned button_bit(int button) { return button == SDL_BUTTON_LEFT || button == SDL_BUTTON_RIGHT ? SDL_BUTTON(button) : 0; }
+
+static void end_press(void)
+{
+    if (!mouse.held) return;
+    queue_event(HE_BUTTONUP, mouse.x, mouse.y);
+    mouse.ended |= mouse.held;
+    mouse.held = 0;
+    mouse.seen_up = 0;
+}
+
+// A press or release of the left or right button; the others mean nothing.
+static void take_button(const SDL_MouseButtonEvent& b, int down)
+{
+    unsigned bit = button_bit(b.button);
+    if (!bit) return;
+    mouse.x = b.x;
+    mouse.y = b.y;
+    queue_event(HE_MOUSEMOVE, b.x, b.y);
+    if (down) {
+        mouse.held |= bit;
+        mouse.ended &= ~bit;
+        queue_event(HE_BUTTONDOWN, b.x, b.y);
+        return;
+    }
+    if (!(mouse.held & bit) && (mouse.ended & bit)) {
+        // The release of the press the host ended, or of a press whose
+        // press-down the display kept to itself: after the button was seen
+        // up, it is a whole click.
+        mouse.ended &= ~bit;
+        if (mouse.seen_up < 2) return;
+        queue_event(HE_BUTTONDOWN, b.x, b.y);
+    }
+    mouse.held &= ~bit;
+    queue_event(HE_BUTTONUP, b.x, b.y);
+}
+
+// The buttons held now, as the display has them from the pointer itself.
+static unsigned pointer_buttons(void);
+
+// Once a frame, when the display has nothing more: a button whose press the
+// host ended, seen up and then down again, is a new press. Two looks in a
+// row must find it up, so that a release still on its way is never taken
+// for one seen.
+static void look_at_ended_buttons(void)
+{
+    if (!mouse.ended) return;
+    unsigned down = pointer_buttons() & mouse.ended;
+    if (!down) {
+        mouse.seen_up++;
+        return;
+    }
+    if (mouse.seen_up >= 2) {
+        mouse.held |= down;
+        mouse.ended &= ~down;
+        queue_event(HE_MOUSEMOVE, mouse.x, mouse.y);
+        queue_event(HE_BUTTONDOWN, mouse.x, mouse.y);
+    }
+    mouse.seen_up = 0;
+}
 
 // Every event from the display comes this way; 0 when it means nothing.
 // The text a key types follows its key-down at once: it is the key's
@@ -503,24 +611,35 @@ static int take_display_event(const SDL_Event& s, host_event* e)
         typing.key = k.sym;
         typing.repeat = s.key.repeat ? 1 : 0;
     }
+    if (s.type == SDL_MOUSEBUTTONDOWN || s.type == SDL_MOUSEBUTTONUP) {
+        take_button(s.button, s.type == SDL_MOUSEBUTTONDOWN);
+        return next_queued(e);
+    }
+    if (s.type == SDL_WINDOWEVENT && (s.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                                      s.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                      s.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+        end_press();
+        return next_queued(e);
+    }
     if (!translate(s, e)) return 0;
     if (e->type == HE_KEYDOWN) last_shift = e->shift;
-    if (e->type == HE_BUTTONDOWN || e->type == HE_BUTTONUP) {
-        pending_button = *e;
-        pending_button_on = 1;
-        e->type = HE_MOUSEMOVE;
+    if (e->type == HE_MOUSEMOVE) {
+        mouse.x = e->x;
+        mouse.y = e->y;
     }
     return 1;
 }
 
+// The frame's events are all taken: the last thing before saying so.
+static int nothing_more(void)
+{
+    look_at_ended_buttons();
+    return 0;
+}
+
 int host_next_event(host_event* e)
 {
-    if (pending_button_on) {
-        *e = pending_button;
-        pending_button_on = 0;
-        if (e->type == HE_KEYDOWN) last_shift = e->shift;
-        return 1;
-    }
+    if (next_queued(e)) return 1;
     if (next_typed(e)) {
         last_shift = e->shift;
         return 1;
@@ -534,7 +653,7 @@ int host_next_event(host_event* e)
             continue;
         }
         *e = t.e;
-        if (e->type == HE_NONE) return 0;       // a scripted frame break
+        if (e->type == HE_NONE) return nothing_more();     // a scripted frame break
         if (e->type == HE_KEYDOWN) last_shift = e->shift;
         return 1;
     }
@@ -545,7 +664,7 @@ int host_next_event(host_event* e)
         e->type = HE_PAINT;
         return 1;
     }
-    if (!video_up) return 0;
+    if (!video_up) return nothing_more();
     SDL_Event s;
     while (SDL_PollEvent(&s)) {
 #ifdef HOST_TESTING
@@ -557,10 +676,18 @@ int host_next_event(host_event* e)
 #endif
         if (take_display_event(s, e)) return 1;
     }
-    return 0;
+    return nothing_more();
 }
 
 int host_shift_down(void) { return last_shift; }
+
+static unsigned pointer_buttons(void)
+{
+#ifdef HOST_TESTING
+    if (!test_display_through) return test_pointer_buttons;
+#endif
+    return SDL_GetGlobalMouseState(nullptr, nullptr);
+}
 
 // ---- clock ---------------------------------------------------------------
 
@@ -864,6 +991,34 @@ void host_test_feed_text(const char* utf8)
     push_test_event(t);
 }
 
+static_assert(host_button_left == SDL_BUTTON_LEFT && host_button_right == SDL_BUTTON_RIGHT, "buttons");
+static_assert(host_window_hidden == SDL_WINDOWEVENT_HIDDEN && host_window_minimized == SDL_WINDOWEVENT_MINIMIZED &&
+                  host_window_focus_lost == SDL_WINDOWEVENT_FOCUS_LOST && host_window_shown == SDL_WINDOWEVENT_SHOWN,
+              "window events");
+
+void host_test_feed_button(int button, int down, int x, int y)
+{
+    test_event t = {};
+    t.from_display = 1;
+    t.display.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    t.display.button.button = (Uint8)button;
+    t.display.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    t.display.button.x = x;
+    t.display.button.y = y;
+    push_test_event(t);
+}
+
+void host_test_feed_window(int what)
+{
+    test_event t = {};
+    t.from_display = 1;
+    t.display.type = SDL_WINDOWEVENT;
+    t.display.window.event = (Uint8)what;
+    push_test_event(t);
+}
+
+void host_test_pointer_buttons(unsigned buttons) { test_pointer_buttons = buttons; }
+
 void host_test_display_events(int on) { test_display_through = on; }
 
 int host_test_pending_events(void)
@@ -886,7 +1041,9 @@ void host_test_reset(void)
     typed_count = typed_next = typed_repeat = 0;
     last_shift = text_of_key_dropped = 0;
     memset(&typing, 0, sizeof typing);
-    pending_button_on = 0;
+    memset(&mouse, 0, sizeof mouse);
+    queued_count = queued_next = 0;
+    test_pointer_buttons = 0;
     host_speech_test_reset();
     host_audio_test_reset();
     host_joy_test_reset();

@@ -14,6 +14,7 @@
 #include "host_test.h"
 #include "test_support.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -159,10 +160,11 @@ static void note_start(int id)
     shell_unwatched.MACIBM_startwind(id);
 }
 
-// Screens closed by Escape, which leaves the mouse at the close box's corner
-// until the pointer moves: the menus still open screens, whether the
-// display hands each press and key over in a frame of its own or all of a
-// choice and its Escape in one frame, and whether or not a move comes first.
+// Screens closed by Escape, which closes them as a press on the close box
+// would and leaves the pointer where it is: the menus still open screens,
+// whether the display hands each press and key over in a frame of its own
+// or all of a choice and its Escape in one frame, and whether or not a move
+// comes first.
 TEST(AirwrightProgram, ScreensClosedByEscapeLeaveBothMenusOpeningScreens)
 {
     const int closed[] = {win_viewpoint, win_x_prop, win_engines, win_x_wing_1, win_weight, win_x_hstab};
@@ -201,7 +203,9 @@ TEST(AirwrightProgram, ScreensClosedByEscapeLeaveBothMenusOpeningScreens)
             EXPECT_EQ(mnw.topwin, win_main);
         };
         for (int item : closed) open(item, true);
-        EXPECT_EQ(mnw.mx, -1.0f) << "the last Escape left the mouse at the close box's corner";
+        const screen_point last = menu_item_point(closed[sizeof closed / sizeof closed[0] - 1]);
+        EXPECT_EQ(mnw.mx, (float)(int)last.x) << "the last Escape left the pointer where it was";
+        EXPECT_EQ(mnw.my, (float)(600 - (int)(600 - last.y))) << "the last Escape left the pointer where it was";
         for (int item : {win_wing_2, win_x_vstab_1}) {
             open(item, false);
             frames(3);
@@ -383,7 +387,7 @@ TEST(AirwrightProgram, SaveAsNamesTheFileByTheTypedCharactersAlone)
     host_test_push_frame_break();
     for (int k = 0; k < typed_max; k++) host_test_feed_key('\b', scan_backspace, 0);
     feed_typed_letters("ab");
-    for (const display_key& k : keys_typing_nothing) feed_display_key(k);
+    for (const display_key& k : keys_typing_nothing()) feed_display_key(k);
     host_test_push_frame_break();
     host_test_feed_key('\r', scan_enter, 0);
     host_test_push_frame_break();
@@ -393,4 +397,38 @@ TEST(AirwrightProgram, SaveAsNamesTheFileByTheTypedCharactersAlone)
     EXPECT_TRUE(std::filesystem::exists(root + "ab.acf"));
     EXPECT_EQ(host_test_pending_events(), 0);
     EXPECT_EQ(error_out(), "");
+}
+
+// Every key code the host hands on, in the main view over the shipped
+// Cessna: a letter held with Ctrl is its command; any other key leaves the
+// design as it was and unmarked, never acting as the letter that shares its
+// number (F5 't' the tanks' smoothing, keypad 5 'e', keypad 6 'f', keypad .
+// 'n').
+TEST(AirwrightProgram, AKeyCodeThatNamesNoCommandLeavesTheDesign)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s",
+             PROGRAM_DIR "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf");
+    openplane(1);
+    ASSERT_EQ(msc.has_file, 1);
+    frames(2);
+    ASSERT_EQ(mnw.topwin, win_main);
+    msc.dirty = 0;
+    const planestruct design = pln[0];
+    const miscstruct state = msc;
+    for (const display_key& k : every_key_code()) {
+        if (key_command(k)) continue;
+        feed_display_key(k);
+        host_event e;
+        while (host_next_event(&e)) IBM_handlewin(e);
+        EXPECT_EQ(memcmp(&pln[0], &design, sizeof design), 0) << k.what;
+        EXPECT_EQ(memcmp(&msc, &state, sizeof state), 0) << k.what;
+        EXPECT_EQ(mnw.topwin, win_main) << k.what;
+    }
+    // A named key acts, by the same way in.
+    feed_display_key({"Ctrl Shift f", 'f', scan_a + 5, host_mod_lctrl | host_mod_lshift, ""});
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+    EXPECT_EQ(msc.dirty, 1) << "the fuselage smoothed";
 }

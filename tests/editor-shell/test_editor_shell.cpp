@@ -88,22 +88,21 @@ TEST(EditorFrameLoop, TheHighlightPulsesBetweenNineTenthsAndFull)
 
 // ---- keys ----------------------------------------------------------------
 
-TEST(EditorKeys, TheMainViewGetsEveryKeyAsItsCharacter)
+// Every key code the host hands on, as the display reports it: the main
+// view takes only the commands the keys name (Enter, Escape, Backspace, Tab,
+// a letter with Ctrl), never a key code as the letter that shares its number
+// (F5 't', keypad 5 'e', Delete '.'). The editors route no arrow, function
+// or keypad key.
+TEST(EditorKeys, TheMainViewTakesOnlyTheCommandAKeyNames)
 {
-    struct Case {
-        int vk, shift;
-        int character;
-    };
-    // Backspace, the arrows and the function keys too: the editors have no
-    // view, function or yoke keys.
-    const Case cases[] = {{VK_BACK, 0, 8}, {'A', 0, 'a'}, {'A', 1, 'A'}, {'1', 1, '!'},
-                          {VK_RETURN, 0, VK_RETURN}, {VK_UP, 0, VK_UP}, {VK_F1, 0, VK_F1}};
-    for (const Case& c : cases) {
+    for (const display_key& k : every_key_code()) {
         fresh_shell();
-        host_test_push_key(c.vk, c.shift);
+        feed_display_key(k);
         pump();
-        ASSERT_EQ(calls.size(), 1u) << c.vk;
-        EXPECT_EQ(calls[0], "handlekey " + std::to_string(c.character) + " 0") << c.vk;
+        int command = key_command(k);
+        std::vector<std::string> want;
+        if (command) want.push_back("handlekey " + std::to_string(command) + " 0");
+        EXPECT_EQ(calls, want) << k.what;
     }
 }
 
@@ -148,7 +147,7 @@ TEST(EditorKeys, TextEntryKeepsThirtyOneCharacters)
 TEST(EditorKeys, KeysThatTypeNoCharacterPutNothingIntoTheTypedLine)
 {
     for (int win : {win_save, win_alert})
-        for (const display_key& k : keys_typing_nothing) {
+        for (const display_key& k : keys_typing_nothing()) {
             fresh_shell();
             mnw.topwin = win;
             snprintf(g_cs0, line_max, "Cessna");

@@ -204,3 +204,40 @@ TEST(FoilwrightProgram, OpeningADamagedAirfoilShowsANoticeAndKeepsThePart)
     EXPECT_TRUE(curve_at(149, cls * cl[plot_index(149)], lift_rgb));
     EXPECT_TRUE(curve_at(330, cds * cd[plot_index(330)], drag_rgb));
 }
+
+// A press where the pointer rests, as the display sends it: no move first.
+static void press_in_place(int px, int py)
+{
+    host_test_push_event({HE_BUTTONDOWN, 0, px, py, 0});
+    host_test_push_event({HE_BUTTONUP, 0, px, py, 0});
+    host_test_push_frame_break();
+}
+
+// A dialog closed by a press, the pointer left where it rests: the main
+// view reads the pointer where it is on the screen, not where it was from
+// the dialog's corner (the plot's cursor and the tool tips follow it).
+TEST(FoilwrightProgram, AfterADialogClosesThePointerIsWhereItIsOnTheScreen)
+{
+    start_in_scratch();
+    for (int k = 1; k <= 6; k++)
+        std::filesystem::copy_file(std::string(PROGRAM_DIR) + "airfoils/NACA 2412 (popular).afl",
+                                   std::string(afl_path) + "A" + std::to_string(k) + ".afl");
+    // The dialog's loop runs inside the menu's frame: its input comes first.
+    choose(1, item_open);
+    host_test_push_frame_break();
+    press_in_place(300, 152);       // the fifth file's row
+    frames(6);
+    ASSERT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(std::string(msc.part_path), std::string(afl_path) + "A5.afl");
+    EXPECT_EQ(mnw.mx, 300.0f);
+    EXPECT_EQ(mnw.my, 448.0f);
+
+    choose(1, item_save_as);
+    host_test_push_frame_break();
+    press_in_place(500, 68);        // Cancel
+    frames(6);
+    ASSERT_EQ(mnw.topwin, win_main);
+    EXPECT_EQ(mnw.mx, 500.0f);
+    EXPECT_EQ(mnw.my, 532.0f);
+    EXPECT_EQ(error_out(), "");
+}

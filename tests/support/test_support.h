@@ -81,7 +81,7 @@ const int display_escape = 27, display_delete = 127;    // Escape's and Delete's
 // display sends for it ("" none), which the host drops for a key that
 // types nothing.
 struct display_key {
-    const char* what;
+    std::string what;
     int key, scan, mods;
     const char* text;
 };
@@ -92,31 +92,22 @@ inline void feed_display_key(const display_key& k)
     if (k.text[0]) host_test_feed_text(k.text);
 }
 
-// Keys that type no character. Each one's key code is a character's code
-// too (Home '$', Delete '.', F1 'p', keypad 1 'a'), which no field may take.
-inline const display_key keys_typing_nothing[] = {
-    {"Home", host_key_of_scan + scan_home, scan_home, 0, ""},
-    {"End", host_key_of_scan + scan_end, scan_end, 0, ""},
-    {"Page Up", host_key_of_scan + scan_pageup, scan_pageup, 0, ""},
-    {"Page Down", host_key_of_scan + scan_pagedown, scan_pagedown, 0, ""},
-    {"Insert", host_key_of_scan + scan_insert, scan_insert, 0, ""},
-    {"Delete", display_delete, scan_delete, 0, ""},
-    {"Left", host_key_of_scan + scan_left, scan_left, 0, ""},
-    {"Right", host_key_of_scan + scan_right, scan_right, 0, ""},
-    {"Up", host_key_of_scan + scan_up, scan_up, 0, ""},
-    {"Down", host_key_of_scan + scan_down, scan_down, 0, ""},
-    {"Escape", display_escape, scan_escape, 0, ""},
-    {"Tab", '\t', scan_tab, 0, ""},
-    {"F1", host_key_of_scan + scan_f1, scan_f1, 0, ""},
-    {"F5", host_key_of_scan + scan_f1 + 4, scan_f1 + 4, 0, ""},
-    {"Shift F12", host_key_of_scan + scan_f1 + 11, scan_f1 + 11, host_mod_lshift, ""},
-    {"keypad 1 with NumLock", host_key_of_scan + scan_kp_1, scan_kp_1, host_mod_num, "1"},
-    {"keypad *", host_key_of_scan + scan_kp_multiply, scan_kp_multiply, host_mod_num, "*"},
-    {"Ctrl A", 'a', scan_a, host_mod_lctrl, ""},
-    {"Ctrl Shift 4", '4', scan_1 + 3, host_mod_lctrl | host_mod_lshift, ""},
-    {"Shift alone", host_key_of_scan + scan_lshift, scan_lshift, host_mod_lshift, ""},
-    {"Ctrl alone", host_key_of_scan + scan_lctrl, scan_lctrl, host_mod_lctrl, ""},
-};
+// Every key the host can hand on as a key code, as the display reports it:
+// each key that types no character (the function, cursor and editing keys,
+// Escape, Enter, Backspace, Tab, Shift and Ctrl alone, the keypad with
+// NumLock off and on, and with a layout that names its keys by characters)
+// plain, with Shift, with Ctrl and with both; and each character key (the
+// letters, digits, Space, punctuation, and the layouts' own u umlaut, sharp
+// s and e acute) with Ctrl and with Ctrl and Shift. Many of their codes are
+// a character's code too (Home '$', Delete '.', F5 't', keypad 7 'g').
+const std::vector<display_key>& every_key_code(void);
+// The command a key of that list names in a main view: Enter, Escape,
+// Backspace and Tab their control characters, a letter held with Ctrl the
+// letter in the case Shift gives it; 0 for every other key.
+int key_command(const display_key& k);
+// The keys of that list but Enter and Backspace, which act in a text field:
+// none of them types anything there.
+const std::vector<display_key>& keys_typing_nothing(void);
 
 // Small letters typed as the display reports them: each key, then its text.
 inline void feed_typed_letters(const char* letters)

@@ -221,13 +221,12 @@ TEST(TerrawrightProgram, KeysThatTypeNoCharacterLeaveTheSelectedNameAlone)
         ASSERT_EQ(msc.edit_mode, s.item);
         snprintf(s.name(), 40, "Riverside Municipal");
         *s.dirty = 0;
-        for (const display_key& k : keys_typing_nothing) {
-            feed_display_key(k);
-            host_test_push_frame_break();
-            frames(2);
-            EXPECT_STREQ(s.name(), "Riverside Municipal") << k.what << " in " << s.item;
-            EXPECT_EQ(*s.dirty, 0) << k.what << " in " << s.item;
-        }
+        // In one frame: the name would show what any of them typed.
+        for (const display_key& k : keys_typing_nothing()) feed_display_key(k);
+        host_test_push_frame_break();
+        frames(2);
+        EXPECT_STREQ(s.name(), "Riverside Municipal") << s.item;
+        EXPECT_EQ(*s.dirty, 0) << s.item;
         feed_typed_letters("ab");
         feed_display_key({"Home", host_key_of_scan + scan_home, scan_home, 0, ""});
         feed_display_key({"Escape", display_escape, scan_escape, 0, ""});
@@ -238,4 +237,32 @@ TEST(TerrawrightProgram, KeysThatTypeNoCharacterLeaveTheSelectedNameAlone)
         EXPECT_EQ(*s.dirty, 1) << s.item;
     }
     EXPECT_EQ(gdone, 0);
+}
+
+// Every key code the host hands on, in the map's main view: the arrows pan
+// and a letter held with Ctrl is its command; any other key changes nothing,
+// never acting as the letter that shares its number (keypad 7 'g' the
+// grid, keypad - 'm' the next edit mode).
+TEST(TerrawrightProgram, AKeyCodeThatNamesNoCommandChangesNothing)
+{
+    MACIBM_init();
+    terrawright_start();
+    frames(2);
+    ASSERT_EQ(msc.edit_mode, mode_terrain);
+    for (const display_key& k : every_key_code()) {
+        int arrow = k.scan == scan_up || k.scan == scan_down || k.scan == scan_left || k.scan == scan_right;
+        if (arrow || key_command(k)) continue;
+        miscstruct before = msc;
+        feed_display_key(k);
+        host_event e;
+        while (host_next_event(&e)) IBM_handlewin(e);
+        EXPECT_EQ(memcmp(&msc, &before, sizeof msc), 0) << k.what;
+        EXPECT_EQ(mnw.topwin, win_main) << k.what;
+    }
+    // A named key acts, by the same way in.
+    int grid = msc.grid_res;
+    feed_display_key({"Ctrl g", 'g', scan_a + 6, host_mod_lctrl, ""});
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+    EXPECT_NE(msc.grid_res, grid);
 }

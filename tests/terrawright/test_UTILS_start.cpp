@@ -694,15 +694,13 @@ TEST_F(TerrawrightStart, PreferencesThatCannotBeSavedAreNamedInTheNotice)
 
 // ---- menus and keys --------------------------------------------------------------------
 
-// A key pressed in the main view, as the display sends it.
+// A key pressed in the main view, as the host hands it on.
 static void press(int vk, int shift = 0)
 {
     host_test_push_key(vk, shift);
     host_event e;
     while (host_next_event(&e)) IBM_handlewin(e);
 }
-
-static const int VK_PLUS = 187, VK_MINUS = 189;
 
 // A character typed, as the host hands it on.
 static int typed(int c) { return vk_character + c; }
@@ -719,19 +717,19 @@ TEST_F(TerrawrightStart, KeysRunTheirCommandsInTheMapScreens)
         std::function<bool(void)> holds;
     };
     const Case cases[] = {
-        {"m steps the terrain mode", mode_terrain, 'M', 0, -1, [] { return msc.map_mode == map_mode_water; }},
-        {"M too", mode_terrain, 'M', 1, -1, [] { return msc.map_mode == map_mode_water; }},
-        {"m steps delete to drag", mode_obstacles, 'M', 0, -1,
+        {"m steps the terrain mode", mode_terrain, typed('m'), 0, -1, [] { return msc.map_mode == map_mode_water; }},
+        {"M too", mode_terrain, typed('M'), 1, -1, [] { return msc.map_mode == map_mode_water; }},
+        {"m steps delete to drag", mode_obstacles, typed('m'), 0, -1,
          [] { return msc.obj_mode == obs_drag && msc.map_mode == map_mode_pick; }},
-        {"g wraps the grid", mode_terrain, 'G', 0, -1, [] { return msc.grid_res == 0; }},
-        {"G in the obstacles", mode_obstacles, 'G', 1, -1, [] { return msc.grid_res == 0; }},
-        {"space shows textures", mode_terrain, ' ', 0, -1, [] { return msc.draw_tex == 1; }},
-        {"space in the obstacles", mode_obstacles, ' ', 0, -1, [] { return msc.draw_tex == 1; }},
-        {"+", mode_terrain, VK_PLUS, 1, item_zoom_in, nullptr},
-        {"= zooms in as +", mode_obstacles, VK_PLUS, 0, item_zoom_in, nullptr},
-        {"-", mode_terrain, VK_MINUS, 0, item_zoom_out, nullptr},
-        {"_ zooms out as -", mode_obstacles, VK_MINUS, 1, item_zoom_out, nullptr},
-        {"an unknown key", mode_terrain, 'Q', 0, -1, [] { return memcmp(&msc, &before, sizeof msc) == 0; }},
+        {"g wraps the grid", mode_terrain, typed('g'), 0, -1, [] { return msc.grid_res == 0; }},
+        {"G in the obstacles", mode_obstacles, typed('G'), 1, -1, [] { return msc.grid_res == 0; }},
+        {"space shows textures", mode_terrain, typed(' '), 0, -1, [] { return msc.draw_tex == 1; }},
+        {"space in the obstacles", mode_obstacles, typed(' '), 0, -1, [] { return msc.draw_tex == 1; }},
+        {"+", mode_terrain, typed('+'), 1, item_zoom_in, nullptr},
+        {"= zooms in as +", mode_obstacles, typed('='), 0, item_zoom_in, nullptr},
+        {"-", mode_terrain, typed('-'), 0, item_zoom_out, nullptr},
+        {"_ zooms out as -", mode_obstacles, typed('_'), 1, item_zoom_out, nullptr},
+        {"an unknown key", mode_terrain, typed('q'), 0, -1, [] { return memcmp(&msc, &before, sizeof msc) == 0; }},
     };
     for (const Case& c : cases) {
         reset_suite_state();

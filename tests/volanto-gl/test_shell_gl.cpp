@@ -193,6 +193,45 @@ TEST_F(ShellGl, OkTakesAClickOnEveryPixelItDraws)
     }
 }
 
+// A double click on O.K., as the display sends it: its first press closes
+// the notice, and its second, at that place and in time, reaches nothing in
+// the main view under it. A press later, or elsewhere, is the view's own.
+static int view_clicks = 0;
+TEST_F(ShellGl, TheSecondPressOfADoubleClickOnOkReachesNothingUnderTheNotice)
+{
+    const struct {
+        const char* what;
+        int frames_after, dx;
+        int taken;
+    } cases[] = {
+        {"the second press of the double click", 8, 0, 0},
+        {"a press after the double-click time", 60, 0, 1},
+        {"a press beside the first", 8, 40, 1},
+    };
+    MACIBM_init();
+    settle();
+    MACIBM_startwind(win_main);
+    host_test_clock(0, 10);
+    shell.APPLICATION_update = [] { view_clicks += mnw.mouse_clicked; };
+    for (const auto& c : cases) {
+        host_test_feed_button(host_button_left, 1, 400, 374);      // O.K.
+        host_test_feed_button(host_button_left, 0, 400, 374);
+        host_test_push_frame_break();
+        for (int k = 0; k < c.frames_after; k++) host_test_push_frame_break();
+        host_test_feed_button(host_button_left, 1, 400 + c.dx, 374);
+        host_test_feed_button(host_button_left, 0, 400 + c.dx, 374);
+        host_test_push_frame_break();
+        MACIBM_alert("My system-checking indicates that there are no joysticks on this computer", "", "", "",
+                     alert_notice);
+        ASSERT_EQ(mnw.topwin, win_main) << c.what;
+        view_clicks = 0;
+        while (host_test_pending_events() > 0) MACIBM_event_proc();
+        EXPECT_EQ(view_clicks, c.taken) << c.what;
+        EXPECT_EQ(mnw.now_dragging, 0) << c.what;
+        for (int k = 0; k < 60; k++) MACIBM_event_proc();
+    }
+}
+
 TEST_F(ShellGlDeathTest, AFatalAlertInTheWindowEndsTheProgramAfterOk)
 {
     EXPECT_EXIT(

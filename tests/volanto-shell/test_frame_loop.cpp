@@ -17,6 +17,7 @@
 #include "test_support.h"
 #include "volanto_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -199,6 +200,29 @@ TEST(FrameLoop, AQuickClickDoesNotRepeat)
 {
     std::vector<float> at = clicks_while_held(0.3f, 2.0f);
     ASSERT_EQ(at.size(), 1u);
+}
+
+// A press held on a field or a lever when the window is hidden, minimised
+// or loses the focus ends there, as the display delivers it: no repeat
+// follows and nothing drags, though the release never comes.
+TEST(FrameLoop, APressEndsWhenTheWindowIsHiddenOrLosesTheFocus)
+{
+    for (int what : {host_window_hidden, host_window_minimized, host_window_focus_lost}) {
+        fresh_shell();
+        host_test_set_time(0);
+        host_test_clock(0, 0);
+        host_test_pointer_buttons(1);
+        host_test_feed_button(host_button_left, 1, 100, 100);
+        std::vector<float> at;
+        for (int k = 0; k <= 70; k++) {
+            host_test_set_time((unsigned)(k * 30));
+            if (k == 10) host_test_feed_window(what);
+            MACIBM_event_proc();
+            if (mnw.mouse_clicked) at.push_back(mnw.time_elapsed);
+        }
+        EXPECT_EQ(at, std::vector<float>{0.0f}) << what;
+        EXPECT_EQ(mnw.now_dragging, 0) << what;
+    }
 }
 
 // A press on the ATC list acts once however long it is held: "request
@@ -445,24 +469,31 @@ TEST(Keys, MainViewRoutesArrowsFunctionKeysAndKeypad)
         EXPECT_EQ(key_in_main_view(c.vk, c.shift), c.handler + (" " + std::to_string(c.code))) << c.vk;
 }
 
-TEST(Keys, OtherKeysReachTheProgramAsCharacters)
+// Every key code the host hands on, as the display reports it: what the
+// main view routes to the simulator's own handlers goes there, Enter,
+// Escape, Tab and a letter with Ctrl reach the program as the commands they
+// name, and any other key reaches nothing, never as the letter that shares
+// its number (End '#', Delete '.', keypad 7 'g', keypad 9 'i').
+TEST(Keys, AKeyCodeReachesOnlyTheHandlerOrCommandItNames)
 {
-    struct Case { int vk, shift; const char* call; };
-    const Case cases[] = {
-        {'A', 0, "handlekey a 0"},          {'A', 1, "handlekey A 0"},
-        {'2', 0, "handlekey 2 0"},          {'2', 1, "handlekey @ 0"},
-        {'0', 1, "handlekey ) 0"},          {'9', 1, "handlekey ( 0"},
-        {VK_OEM_MINUS, 0, "handlekey - 0"}, {VK_OEM_MINUS, 1, "handlekey _ 0"},
-        {VK_OEM_PLUS, 0, "handlekey = 0"},  {VK_OEM_PLUS, 1, "handlekey + 0"},
-        {VK_OEM_4, 0, "handlekey [ 0"},     {VK_OEM_6, 1, "handlekey } 0"},
-        {VK_OEM_1, 0, "handlekey ; 0"},     {VK_OEM_1, 1, "handlekey : 0"},
-        {VK_OEM_COMMA, 1, "handlekey < 0"}, {VK_OEM_PERIOD, 0, "handlekey . 0"},
-        {VK_OEM_2, 1, "handlekey ? 0"},     {VK_OEM_3, 0, "handlekey ` 0"},
-        {VK_OEM_3, 1, "handlekey ~ 0"},     {VK_OEM_5, 1, "handlekey | 0"},
-        {VK_SPACE, 0, "handlekey   0"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(key_in_main_view(c.vk, c.shift), c.call) << c.vk << " shift " << c.shift;
+    const int routed[] = {scan_up, scan_down, scan_left, scan_right, scan_backspace, scan_kp_1, scan_kp_1 + 1,
+                          scan_kp_1 + 2, scan_kp_1 + 3, scan_kp_1 + 4, scan_kp_1 + 5, scan_kp_1 + 7};
+    for (const display_key& k : every_key_code()) {
+        fresh_shell();
+        feed_display_key(k);
+        take_events();
+        int to_handler = std::find(std::begin(routed), std::end(routed), k.scan) != std::end(routed) ||
+                         (k.scan >= scan_f1 && k.scan <= scan_f1 + 11 && k.scan != scan_f1 + 9);
+        int command = key_command(k);
+        if (to_handler) {
+            ASSERT_EQ(calls.size(), 1u) << k.what;
+            EXPECT_EQ(calls[0].find("handlekey"), std::string::npos) << k.what;
+        } else if (command) {
+            EXPECT_EQ(calls, std::vector<std::string>{std::string("handlekey ") + (char)command + " 0"}) << k.what;
+        } else {
+            EXPECT_TRUE(calls.empty()) << k.what << ": " << (calls.empty() ? "" : calls[0]);
+        }
+    }
 }
 
 // A key typed as the display sends it: the key-down with the layout's key

@@ -13,6 +13,7 @@
 #include "records.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -706,6 +707,53 @@ TEST_F(KeysFromTheHost, ALettersCommandFollowsShiftWhateverCapsLock)
                 EXPECT_EQ((unsigned char)msc.last_key, shift ? l.shifted_command : l.command)
                     << "layout " << l.layout << " key " << l.small << " Caps Lock " << caps << " Shift " << shift;
             }
+}
+
+// The records a key could change, as bytes.
+std::string flight_records(void)
+{
+    std::string bytes;
+    auto add = [&](const void* p, size_t n) { bytes.append((const char*)p, n); };
+    add(&set, sizeof set);
+    add(&msc, sizeof msc);
+    add(&flt, sizeof flt);
+    add(&nav, sizeof nav);
+    add(&atc, sizeof atc);
+    add(&ott, sizeof ott);
+    add(&rel, sizeof rel);
+    add(&mnw, sizeof mnw);
+    return bytes;
+}
+
+// Every key code the host hands on, in the main view: a key that names no
+// command (End, Delete, Insert, F10, the keypad's keys but the yoke's, a
+// digit or punctuation key held with Ctrl) changes nothing; none acts as
+// the letter that shares its number.
+TEST_F(KeysFromTheHost, AKeyCodeThatNamesNoCommandChangesNothing)
+{
+    const int named[] = {scan_up, scan_down, scan_left, scan_right, scan_backspace, scan_kp_1, scan_kp_1 + 1,
+                         scan_kp_1 + 2, scan_kp_1 + 3, scan_kp_1 + 4, scan_kp_1 + 5, scan_kp_1 + 7};
+    for (const display_key& k : every_key_code()) {
+        int function_key = k.scan >= scan_f1 && k.scan <= scan_f1 + 11 && k.scan != scan_f1 + 9;
+        if (function_key || key_command(k) || std::find(std::begin(named), std::end(named), k.scan) != std::end(named))
+            continue;
+        std::string before = flight_records();
+        handled.clear();
+        calls.clear();
+        feed_display_key(k);
+        host_event e;
+        while (host_next_event(&e)) IBM_handlewin(e);
+        EXPECT_EQ(handled, "") << k.what;
+        EXPECT_TRUE(calls.empty()) << k.what << ": " << last_call();
+        EXPECT_TRUE(flight_records() == before) << k.what;
+    }
+
+    // The named keys act, by the same way in.
+    feed_display_key({"Ctrl g", 'g', scan_a + 6, host_mod_lctrl, ""});
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+    EXPECT_EQ(handled, "g");
+    EXPECT_EQ(calls.size(), 1u) << "the gear's press";
 }
 
 // ---- the key list --------------------------------------------------------------

@@ -788,30 +788,36 @@ TEST_F(DialogLoop, ADoubleClickOnAFolderEntersItOnceAndTakesNothingThere)
     }
 }
 
-// A double click on a file chooses it with its first press; the second
-// comes after the dialog has closed and reaches nothing under it. A press
-// apart from it, in time or place, is the window's own.
-TEST_F(DialogLoop, ADoubleClickOnAFileReachesNothingUnderTheDialog)
+// A double click on a file chooses it with its first press, and one on
+// Cancel closes the dialog; the second comes after the dialog has closed and
+// reaches nothing under it. A press apart from it, in time or place, is the
+// window's own.
+TEST_F(DialogLoop, ADoubleClickOnAFileOrCancelReachesNothingUnderTheDialog)
 {
-    const int x = 240 + 100, y = 600 - (56 + 432);
+    const int file_x = 240 + 100, file_y = 600 - (56 + 432);
+    const int cancel_x = 240 + 100, cancel_y = 600 - (56 + 475);
     const struct {
         const char* what;
-        int after_ms, dx;
+        int x, y, after_ms, dx;
         int taken;
     } cases[] = {
-        {"the second press of the double click", 80, 0, 0},
-        {"a press after the double-click time", 600, 0, 1},
-        {"a press elsewhere", 80, 40, 1},
+        {"the second press of the double click", file_x, file_y, 80, 0, 0},
+        {"a press after the double-click time", file_x, file_y, 600, 0, 1},
+        {"a press elsewhere", file_x, file_y, 80, 40, 1},
+        {"the second press on Cancel", cancel_x, cancel_y, 80, 0, 0},
+        {"a press after Cancel's double-click time", cancel_x, cancel_y, 600, 0, 1},
     };
     for (const auto& c : cases) {
+        const int x = c.x, y = c.y;
         snprintf(wrk_path, path_max, "%splanes/", root.c_str());
         host_test_push_event({HE_MOUSEMOVE, 0, x, y, 0});
         host_test_push_event({HE_BUTTONDOWN, 0, x, y, 0});
         host_test_push_event({HE_BUTTONUP, 0, x, y, 0});
         host_test_push_frame_break();
         char name[path_max] = "", path[path_max] = "";
-        ASSERT_EQ(MACIBM_opensave(win_open, 202, name, path), 1) << c.what;
-        EXPECT_STREQ(name, "b.acf") << c.what;
+        int on_file = y == file_y;
+        ASSERT_EQ(MACIBM_opensave(win_open, 202, name, path), on_file) << c.what;
+        EXPECT_STREQ(name, on_file ? "b.acf" : "") << c.what;
         for (int t = 0; t < c.after_ms; t += 10) {
             host_test_push_frame_break();
             MACIBM_event_proc();
@@ -955,7 +961,7 @@ TEST_F(DialogLoop, SavingTakesTheTypedNameWithoutFolderSeparators)
 // typed letters: the name saved holds the letters alone.
 TEST_F(DialogLoop, KeysThatTypeNoCharacterPutNothingIntoTheName)
 {
-    for (const display_key& k : keys_typing_nothing) {
+    for (const display_key& k : keys_typing_nothing()) {
         host_test_push_frame_break();
         feed_typed_letters("a");
         feed_display_key(k);

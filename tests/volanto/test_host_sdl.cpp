@@ -131,6 +131,8 @@ TEST(HostKeys, NoKeyComesBothAsItsCodeAndAsText)
         {"Ctrl and a French &: the key, as before", '1', scan_1, host_mod_lctrl, "&", down('1', 0)},
         {"Ctrl Shift 1", '1', scan_1, host_mod_lctrl | host_mod_lshift, "!", down('1', 1)},
         {"Alt q", 'q', scan_q, host_mod_lalt, "q", ""},
+        {"Ctrl u umlaut, a key of the layout's own", 0xFC, scan_lbracket, host_mod_lctrl, "\xC3\xBC", ""},
+        {"Ctrl e acute", 0xE9, scan_slash, host_mod_lctrl | host_mod_lshift, "\xC3\x89", ""},
         {"a letter", 'a', scan_a, 0, "a", typed('a', 0)},
         {"the same letter again", 'a', scan_a, 0, "a", typed('a', 0)},
     };
@@ -214,6 +216,17 @@ TEST(HostKeys, TheKeypadSendsItsOwnCodesWhateverNumLock)
             {"keypad Enter", named(scan_kp_enter), scan_kp_enter, mods, down(VK_RETURN, 0)},
         };
         check(cases, sizeof cases / sizeof cases[0]);
+        // A layout may name the keypad's keys by the characters they type:
+        // they are the keypad's all the same, and their text is left out.
+        const TypedCase named_by_characters[] = {
+            {"keypad - as '-'", '-', scan_kp_minus, mods, "-", down(VK_SUBTRACT, 0)},
+            {"keypad + as '+'", '+', scan_kp_plus, mods, "+", down(VK_ADD, 0)},
+            {"keypad / as '/'", '/', scan_kp_divide, mods, "/", down(VK_DIVIDE, 0)},
+            {"keypad * as '*'", '*', scan_kp_multiply, mods, "*", down(VK_MULTIPLY, 0)},
+            {"keypad 7 as '7'", '7', scan_kp_1 + 6, mods, "7", down(VK_NUMPAD7, 0)},
+            {"keypad . as ','", ',', scan_kp_period, mods, ",", down(VK_DECIMAL, 0)},
+        };
+        check(named_by_characters, sizeof named_by_characters / sizeof named_by_characters[0]);
     }
 }
 
@@ -292,4 +305,92 @@ TEST(HostKeys, AHeldKeysRepeatsComeMarkedAndItsPressDoesNot)
     while (host_next_event(&e)) got += down(e.vk, e.shift) + (e.repeat ? " held," : ",");
     EXPECT_EQ(got, down(VK_RETURN, 0) + "," + down(VK_RETURN, 0) + " held," + typed('a', 0) + "," + typed('a', 0) +
                        " held," + typed('b', 0) + "," + down(VK_UP, 0) + " held,");
+}
+
+// ---- the mouse's press ----------------------------------------------------
+
+// The mouse events the programs get for what was fed: "move x y", "down x y"
+// or "up x y" each, joined by ","; one frame's worth.
+static std::string mouse_taken(void)
+{
+    host_event e;
+    std::string got;
+    while (host_next_event(&e)) {
+        const char* kind = e.type == HE_MOUSEMOVE ? "move" : e.type == HE_BUTTONDOWN ? "down" : e.type == HE_BUTTONUP ? "up" : "";
+        if (kind[0]) got += (got.empty() ? "" : ",") + std::string(kind) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    }
+    return got;
+}
+
+// A window hidden, minimised or losing the focus ends the press in hand as
+// a release would, where the pointer was: its real release may never come.
+TEST(HostMouse, APressEndsWhenTheWindowIsHiddenOrLosesTheFocus)
+{
+    for (int what : {host_window_hidden, host_window_minimized, host_window_focus_lost}) {
+        host_test_reset();
+        host_test_pointer_buttons(1);
+        host_test_feed_button(host_button_left, 1, 100, 120);
+        EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120") << what;
+        host_test_feed_window(what);
+        EXPECT_EQ(mouse_taken(), "up 100 120") << what;
+        // No press in hand: nothing to end.
+        host_test_feed_window(what);
+        EXPECT_EQ(mouse_taken(), "") << what;
+    }
+}
+
+// The display still holds the button it was pressed with: it takes the
+// next press for that one and sends only its release. Seen up and then
+// down again, the button is a new press; its release ends it.
+TEST(HostMouse, AfterAnEndedPressTheNextPressCountsAsOne)
+{
+    host_test_pointer_buttons(1);
+    host_test_feed_button(host_button_left, 1, 100, 120);
+    host_test_feed_window(host_window_hidden);
+    mouse_taken();
+    host_test_pointer_buttons(0);           // released while hidden: the display sent nothing
+    EXPECT_EQ(mouse_taken(), "");
+    EXPECT_EQ(mouse_taken(), "");
+    host_test_feed_window(host_window_shown);
+    host_test_push_event(host_event{HE_MOUSEMOVE, 0, 300, 200, 0});
+    mouse_taken();
+    host_test_pointer_buttons(1);           // pressed: the display sends nothing yet
+    EXPECT_EQ(mouse_taken(), "");
+    EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120") << "where the display last put the pointer";
+    host_test_feed_button(host_button_left, 0, 110, 130);
+    EXPECT_EQ(mouse_taken(), "move 110 130,up 110 130");
+
+    // A click quicker than a look: the release alone comes, as a whole click.
+    host_test_reset();
+    host_test_pointer_buttons(1);
+    host_test_feed_button(host_button_left, 1, 100, 120);
+    host_test_feed_window(host_window_minimized);
+    mouse_taken();
+    host_test_pointer_buttons(0);
+    mouse_taken();
+    mouse_taken();
+    host_test_feed_button(host_button_left, 0, 50, 60);
+    EXPECT_EQ(mouse_taken(), "move 50 60,down 50 60,up 50 60");
+    host_test_feed_button(host_button_left, 1, 50, 60);
+    host_test_feed_button(host_button_left, 0, 50, 60);
+    EXPECT_EQ(mouse_taken(), "move 50 60,down 50 60,move 50 60,up 50 60") << "and the display's own clicks again";
+}
+
+// The focus lost while the button stays down: its release, when it comes,
+// ends nothing more and is no click.
+TEST(HostMouse, TheReleaseOfAnEndedPressIsNoClick)
+{
+    const unsigned right = 1u << (host_button_right - 1);
+    host_test_pointer_buttons(right);
+    host_test_feed_button(host_button_right, 1, 100, 120);
+    host_test_feed_window(host_window_focus_lost);
+    EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120,up 100 120");
+    EXPECT_EQ(mouse_taken(), "");
+    host_test_feed_button(host_button_right, 0, 140, 120);
+    EXPECT_EQ(mouse_taken(), "move 140 120") << "where the pointer is; no release, no click";
+    host_test_pointer_buttons(0);
+    EXPECT_EQ(mouse_taken(), "");
+    EXPECT_EQ(mouse_taken(), "");
+    host_test_feed_button(host_button_right, 1, 140, 120);
+    EXPECT_EQ(mouse_taken(), "move 140 120,down 140 120");
 }
