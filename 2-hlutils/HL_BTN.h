@@ -14,9 +14,17 @@ struct win_box {
 
 // 1 when (x, y) lies in b.
 int  in_box(const win_box& b, float x, float y);
+// A click reads the left edge of its pixel's column and the top edge of its
+// row, so the pixel that a line at (u, v) lights reads (u, v + 1). 1 when
+// (x, y) reads a pixel that lines drawn over b light, edges included: the
+// box's own pixels, and none of a neighbour's that shares no line with it.
+int  on_drawn(const win_box& b, float x, float y);
 // 1 when (x, y) reads a pixel of the push button MACIBM_button_box draws on
 // b, its outer bevel included.
 int  in_button(const win_box& b, float x, float y);
+// 1 when (x, y) reads a pixel of a button a window's picture draws a unit
+// inside b: boxes that share an edge are drawn, and so taken, apart.
+int  in_inset_button(const win_box& b, float x, float y);
 
 // Raised (non-zero) draws light left and top edges; 0 draws it pressed.
 void MACIBM_button(float x1, float y1, float x2, float y2, int raised);

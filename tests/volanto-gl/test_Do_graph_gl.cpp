@@ -1,8 +1,8 @@
 // The charts on the virtual display over the shipped region about KSBD: the
 // terrain's colours read back from known land and water cells of each chart,
 // the weather radar's storm levels, the KSBD diagram's runway on its map and
-// fitted beside the profile, and a click on the chart that starts the
-// flight in the air at that point.
+// fitted beside the profile, a click on the chart that starts the flight
+// in the air at that point, and the strip's buttons as drawn and clicked.
 #include <gtest/gtest.h>
 
 #include "Do_graph.h"
@@ -334,4 +334,115 @@ TEST_F(ChartGl, TheProfilesLowestHeightLabelStandsWholeInsideItsBox)
         if (!ink) break;
     }
     EXPECT_EQ(run, 7u) << "the lowest label's rows from the box's bottom";
+}
+
+// ---- the strip's buttons ------------------------------------------------------------
+
+namespace {
+
+// A button's outline in the shown picture: from its box's middle outwards
+// along the middle row and column to the first pixel of a bevel, neither the
+// strip's grey nor a label's or an arrow's ink.
+struct outline {
+    int u1, v1, u2, v2;
+};
+
+bool bevel_at(int u, int v, rgb face)
+{
+    rgb c = shown_at((float)u, (float)v);
+    return abs(c.r - face.r) > 20 && c.r > 25;
+}
+
+outline drawn_outline(const win_box& b, rgb face)
+{
+    const int um = (int)(0.5f * (b.x1 + b.x2)), vm = (int)(0.5f * (b.y1 + b.y2));
+    outline o = {um, vm, um, vm};
+    while (o.u1 > um - 100 && !bevel_at(o.u1, vm, face)) o.u1--;
+    while (o.u2 < um + 100 && !bevel_at(o.u2, vm, face)) o.u2++;
+    while (o.v1 > vm - 100 && !bevel_at(um, o.v1, face)) o.v1--;
+    while (o.v2 < vm + 100 && !bevel_at(um, o.v2, face)) o.v2++;
+    return o;
+}
+
+// The view zoomed in and off the aircraft, where every button moves it.
+void set_view(void)
+{
+    env.map_zoom = 2.25f;
+    env.map_x = env.reg_west_x + 0.3f * env.reg_width;
+    env.map_z = env.reg_south_z - 0.3f * env.reg_depth;
+    env.profile_shift = 0;
+}
+
+}  // namespace
+
+// Each button of the strip is drawn a unit inside its box, apart from every
+// other; a click on its drawn pixels, read from the picture, acts for it
+// alone, once: the row where Zoom Out's outline ends below Zoom In's, and
+// each corner of each arrow.
+TEST_F(ChartGl, EachStripButtonIsDrawnApartAndAClickOnItsOutlineActsOnce)
+{
+    int a = -1;
+    for (int diagram : {0, 1}) {
+        SCOPED_TRACE(diagram ? "the diagram" : "the chart");
+        if (diagram) {
+            ASSERT_NO_FATAL_FAILURE(open_ksbd_diagram(&a));
+        } else {
+            APPLICATION_handlemenu(chart_low_enroute);
+        }
+        frame();
+        const float w = mnw.dx;
+        const rgb face = shown_at(w - 35, 260);
+        const int buttons = diagram ? chart_buttons : chart_shift_back;
+        outline drawn[chart_buttons];
+        for (int b = 0; b < buttons; b++) {
+            win_box box = chart_button(b, w);
+            drawn[b] = drawn_outline(box, face);
+            const outline& o = drawn[b];
+            EXPECT_EQ(o.u1, (int)box.x1 + 1) << b;
+            EXPECT_EQ(o.u2, (int)box.x2 - 1) << b;
+            EXPECT_EQ(o.v1, (int)box.y1 + 1) << b;
+            EXPECT_EQ(o.v2, (int)box.y2 - 1) << b;
+        }
+
+        // Zoom Out's top row, then Zoom In's bottom row: one step each.
+        set_view();
+        click((float)(drawn[chart_zoom_out].u1 + 30), (float)drawn[chart_zoom_out].v2 + 1);
+        EXPECT_FLOAT_EQ(env.map_zoom, 1.5f);
+        set_view();
+        click((float)(drawn[chart_zoom_in].u1 + 30), (float)drawn[chart_zoom_in].v1 + 1);
+        EXPECT_NEAR(env.map_zoom, 3.375f, 1e-4);
+
+        // Each drawn corner of an arrow pans its way alone.
+        const struct {
+            int button;
+            int dx, dz;   // the signs of the view's moves
+        } arrows[] = {
+            {chart_pan_up, 0, -1}, {chart_pan_down, 0, 1}, {chart_pan_left, -1, 0}, {chart_pan_right, 1, 0},
+        };
+        for (const auto& p : arrows) {
+            const outline& o = drawn[p.button];
+            for (int corner = 0; corner < 4; corner++) {
+                const int u = corner & 1 ? o.u2 : o.u1, v = corner & 2 ? o.v2 : o.v1;
+                SCOPED_TRACE(testing::Message() << "button " << p.button << " at " << u << ", " << v);
+                set_view();
+                const float x0 = env.map_x, z0 = env.map_z;
+                click((float)u, (float)v + 1);
+                EXPECT_EQ(env.map_zoom, 2.25f);
+                EXPECT_EQ((env.map_x > x0) - (env.map_x < x0), p.dx);
+                EXPECT_EQ((env.map_z > z0) - (env.map_z < z0), p.dz);
+            }
+        }
+        if (diagram) {
+            // The profile's shifts meet on no column: the right edge of the
+            // one, the left edge of the other.
+            set_view();
+            click((float)drawn[chart_shift_back].u2, 20);
+            EXPECT_LT(env.profile_shift, 0);
+            set_view();
+            click((float)drawn[chart_shift_on].u1, 20);
+            EXPECT_GT(env.profile_shift, 0);
+        }
+        ASSERT_EQ(mnw.topwin, diagram ? win_diagram : win_chart);
+        MACIBM_startwind(win_main);
+    }
 }
