@@ -11,6 +11,7 @@
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
+#include "button_outline.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -340,28 +341,11 @@ TEST_F(ChartGl, TheProfilesLowestHeightLabelStandsWholeInsideItsBox)
 
 namespace {
 
-// A button's outline in the shown picture: from its box's middle outwards
-// along the middle row and column to the first pixel of a bevel, neither the
-// strip's grey nor a label's or an arrow's ink.
-struct outline {
-    int u1, v1, u2, v2;
-};
-
+// A bevel of the strip: neither its grey nor a label's or an arrow's ink.
 bool bevel_at(int u, int v, rgb face)
 {
     rgb c = shown_at((float)u, (float)v);
     return abs(c.r - face.r) > 20 && c.r > 25;
-}
-
-outline drawn_outline(const win_box& b, rgb face)
-{
-    const int um = (int)(0.5f * (b.x1 + b.x2)), vm = (int)(0.5f * (b.y1 + b.y2));
-    outline o = {um, vm, um, vm};
-    while (o.u1 > um - 100 && !bevel_at(o.u1, vm, face)) o.u1--;
-    while (o.u2 < um + 100 && !bevel_at(o.u2, vm, face)) o.u2++;
-    while (o.v1 > vm - 100 && !bevel_at(um, o.v1, face)) o.v1--;
-    while (o.v2 < vm + 100 && !bevel_at(um, o.v2, face)) o.v2++;
-    return o;
 }
 
 // The view zoomed in and off the aircraft, where every button moves it.
@@ -393,15 +377,11 @@ TEST_F(ChartGl, EachStripButtonIsDrawnApartAndAClickOnItsOutlineActsOnce)
         const float w = mnw.dx;
         const rgb face = shown_at(w - 35, 260);
         const int buttons = diagram ? chart_buttons : chart_shift_back;
-        outline drawn[chart_buttons];
+        button_outline drawn[chart_buttons];
         for (int b = 0; b < buttons; b++) {
             win_box box = chart_button(b, w);
-            drawn[b] = drawn_outline(box, face);
-            const outline& o = drawn[b];
-            EXPECT_EQ(o.u1, (int)box.x1 + 1) << b;
-            EXPECT_EQ(o.u2, (int)box.x2 - 1) << b;
-            EXPECT_EQ(o.v1, (int)box.y1 + 1) << b;
-            EXPECT_EQ(o.v2, (int)box.y2 - 1) << b;
+            drawn[b] = find_outline(box, 1, [face](int u, int v) { return bevel_at(u, v, face); });
+            EXPECT_EQ(drawn[b], inset_outline(box)) << b;
         }
 
         // Zoom Out's top row, then Zoom In's bottom row: one step each.
@@ -420,7 +400,7 @@ TEST_F(ChartGl, EachStripButtonIsDrawnApartAndAClickOnItsOutlineActsOnce)
             {chart_pan_up, 0, -1}, {chart_pan_down, 0, 1}, {chart_pan_left, -1, 0}, {chart_pan_right, 1, 0},
         };
         for (const auto& p : arrows) {
-            const outline& o = drawn[p.button];
+            const button_outline& o = drawn[p.button];
             for (int corner = 0; corner < 4; corner++) {
                 const int u = corner & 1 ? o.u2 : o.u1, v = corner & 2 ? o.v2 : o.v1;
                 SCOPED_TRACE(testing::Message() << "button " << p.button << " at " << u << ", " << v);
