@@ -5,8 +5,11 @@
 // the button has.
 #pragma once
 #include "HL_BTN.h"
+#include "HL_MNW.h"
+#include "host_test.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -44,4 +47,21 @@ inline bool operator==(const button_outline& a, const button_outline& b)
 inline std::ostream& operator<<(std::ostream& out, const button_outline& o)
 {
     return out << o.u1 << ", " << o.v1 << " - " << o.u2 << ", " << o.v2;
+}
+
+// The red of the shown pixel (u, v) of the open window, from its bottom
+// left: the windows' greys are grey.
+inline int window_grey(int u, int v)
+{
+    unsigned char c[3];
+    host_test_read_front((int)floorf(mnw.x) + u, (int)floorf(mnw.y) + v, 1, 1, c);
+    return c[0];
+}
+
+// Pixel (u, v) of the open window is a bevel's light or dark grey: neither
+// the window's face grey nor a label's or an arrow's ink.
+inline bool window_bevel(int u, int v, int face)
+{
+    int g = window_grey(u, v);
+    return abs(g - face) > 20 && g > 25;
 }

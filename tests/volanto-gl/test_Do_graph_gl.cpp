@@ -341,13 +341,6 @@ TEST_F(ChartGl, TheProfilesLowestHeightLabelStandsWholeInsideItsBox)
 
 namespace {
 
-// A bevel of the strip: neither its grey nor a label's or an arrow's ink.
-bool bevel_at(int u, int v, rgb face)
-{
-    rgb c = shown_at((float)u, (float)v);
-    return abs(c.r - face.r) > 20 && c.r > 25;
-}
-
 // The view zoomed in and off the aircraft, where every button moves it.
 void set_view(void)
 {
@@ -375,12 +368,12 @@ TEST_F(ChartGl, EachStripButtonIsDrawnApartAndAClickOnItsOutlineActsOnce)
         }
         frame();
         const float w = mnw.dx;
-        const rgb face = shown_at(w - 35, 260);
+        const int face = window_grey((int)w - 35, 260);   // the strip's plain grey
         const int buttons = diagram ? chart_buttons : chart_shift_back;
         button_outline drawn[chart_buttons];
         for (int b = 0; b < buttons; b++) {
             win_box box = chart_button(b, w);
-            drawn[b] = find_outline(box, 1, [face](int u, int v) { return bevel_at(u, v, face); });
+            drawn[b] = find_outline(box, 1, [face](int u, int v) { return window_bevel(u, v, face); });
             EXPECT_EQ(drawn[b], inset_outline(box)) << b;
         }
 
