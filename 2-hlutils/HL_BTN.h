@@ -90,7 +90,10 @@ int  instdbtn(int colour, float x, float y, float* value, int digits, int decima
 // The scrolling pick list of entries lo..hi: 13 rows of name and id with
 // entry *index in the middle row, arrows and a thumb on the right. A click
 // on a row makes it the current one; *index stays in lo..hi. An empty list
-// (hi < lo) shows no rows and leaves *index alone.
+// (hi < lo) shows no rows and leaves *index alone. The window's picture
+// draws the arrows on (x + 278, y + 57)-(x + 295, y + 71) and (x + 278,
+// y - 64)-(x + 295, y - 50), the track between them; each takes the pixels
+// drawn on it (on_drawn).
 void plot_name_list(float x, float y, const char names[][40], const char ids[][5], int* index, int lo, int hi);
 
 #ifndef PROG_VOLANTO

@@ -11,11 +11,12 @@ static const int picture_w = 800;
 static const int picture_h = 583;     // the menu bar takes the rows above
 
 // A picker's frame around the library's list: 13 rows 10 apart centred
-// on y, the arrows and thumb at its right.
+// on y, the arrows and thumb's track at its right.
 static void picker(float x, float y, const char* title)
 {
     label(x, y + 82, title);
     well(x - 4, y - 68, x + 298, y + 76);
+    name_list_controls(x, y);
 }
 
 int main(int argc, char** argv)

@@ -65,3 +65,13 @@ inline bool window_bevel(int u, int v, int face)
     int g = window_grey(u, v);
     return abs(g - face) > 20 && g > 25;
 }
+
+// The shown pixel (x, y) of the screen is a bevel's light or dark grey, as
+// the editors' pictures draw them (204 and 51).
+inline bool bevel_grey(int x, int y)
+{
+    unsigned char c[3];
+    host_test_read_front(x, y, 1, 1, c);
+    int v = c[0];
+    return c[1] == v && c[2] == v && (abs(v - 204) <= 3 || abs(v - 51) <= 3);
+}

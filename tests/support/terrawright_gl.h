@@ -67,15 +67,6 @@ struct screen_button {
     int (*takes)(const win_box&, float, float);
 };
 
-// A pixel of a bevel's light or dark grey in the shown screen.
-inline bool bevel_grey(int x, int y)
-{
-    unsigned char c[3];
-    host_test_read_front(x, y, 1, 1, c);
-    int v = c[0];
-    return c[1] == v && c[2] == v && (abs(v - 204) <= 3 || abs(v - 51) <= 3);
-}
-
 // The shown screen's buttons: each outline where its box puts it, read back
 // from the picture; every pixel of it taken by its own button, the pixels
 // just outside it by none, and no pixel of the screen by two buttons. A
