@@ -100,10 +100,11 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
 // ---- the editors' widgets ----------------------------------------------------
 
 // A file name in colour 48 at (x, y), cut to the characters that fit width
-// units; a click in the box just left of it (x - 20, y - 7 to x, y + 13)
-// runs the open dialog for files of kind, which on OK leaves the file's name
-// in name and its full path in path (path_max each). 1 on the frame of the
-// click, whatever the dialog answered.
+// units; a click on the box the picture draws just left of it, on
+// (x - 20, y - 7)-(x - 2, y + 12) (on_drawn), runs the open dialog for
+// files of kind, which on OK leaves the file's name in name and its full
+// path in path (path_max each). 1 on the frame of the click, whatever the
+// dialog answered.
 int  instringbtn(float x, float y, float width, char* name, char* path, int kind, const char* help);
 // An on/off box over an int: a click makes 0 into 1 and anything else into 0.
 void inintbtn(float x, float y, int* flag, const char* help);

@@ -250,14 +250,16 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
 
 int instringbtn(float x, float y, float width, char* name, char* path, int kind, const char* help)
 {
-    int hit = clicked_in(x - 20, y - 7, x, y + 13);
+    // The box as the pictures draw it, left of the name.
+    const win_box box = {x - 20, y - 7, x - 2, y + 12};
+    int hit = mnw.mouse_clicked && on_drawn(box, mnw.mx, mnw.my);
     if (hit) MACIBM_opensave(win_open, kind, name, path);
     // A long name would run over the next field and out of the window.
     char shown[path_max];
     int fits = width > 0 ? (int)fminf(width / 6, (float)path_max) : 0;
     snprintf(shown, sizeof shown, "%.*s", fits, name);
     OGL_string(col_field, x, y, shown, 999, 6);
-    if (fltbox(mnw.mx, mnw.my, x - 20, y - 7, x, y + 13)) help_line(x, y - 20, help);
+    if (on_drawn(box, mnw.mx, mnw.my)) help_line(x, y - 20, help);
     return hit;
 }
 

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     label(77, 384, "Aircraft (click the box to choose a file)");
     well(97, 357, 500, 374);
-    OGL_framerect(col_ink, 77, 356, 18, 18);
+    OGL_framerect(col_ink, 77, 355, 18, 19);   // the aircraft field's box, drawn where it takes a click
     label(530, 394, "Planned altitude (feet)");
     well(548, 369, 612, 386);
 
