@@ -15,18 +15,16 @@ int select_ctr = 0;
 
 int in_box(const win_box& b, float x, float y) { return fltbox(x, y, b.x1, b.y1, b.x2, b.y2); }
 
-// A click reads the left edge of its pixel's column and the top edge of its
-// row, so the pixel that a line at (u, v) lights reads (u, v + 1). 1 when
-// (x, y) reads a pixel that lines drawn over b, edges included, light: the
-// box's own pixels, and none of its neighbour's.
-static int on_drawn(const win_box& b, float x, float y)
-{
-    return x >= b.x1 && x < b.x2 + 1 && y > b.y1 && y <= b.y2 + 1;
-}
+int on_drawn(const win_box& b, float x, float y) { return x >= b.x1 && x < b.x2 + 1 && y > b.y1 && y <= b.y2 + 1; }
 
 int in_button(const win_box& b, float x, float y)
 {
     return on_drawn({b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1}, x, y);
+}
+
+int in_inset_button(const win_box& b, float x, float y)
+{
+    return on_drawn({b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1}, x, y);
 }
 
 void MACIBM_button(float x1, float y1, float x2, float y2, int raised)

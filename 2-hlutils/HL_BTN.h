@@ -14,9 +14,17 @@ struct win_box {
 
 // 1 when (x, y) lies in b.
 int  in_box(const win_box& b, float x, float y);
+// A click reads the left edge of its pixel's column and the top edge of its
+// row, so the pixel that a line at (u, v) lights reads (u, v + 1). 1 when
+// (x, y) reads a pixel that lines drawn over b light, edges included: the
+// box's own pixels, and none of a neighbour's that shares no line with it.
+int  on_drawn(const win_box& b, float x, float y);
 // 1 when (x, y) reads a pixel of the push button MACIBM_button_box draws on
 // b, its outer bevel included.
 int  in_button(const win_box& b, float x, float y);
+// 1 when (x, y) reads a pixel of a button a window's picture draws a unit
+// inside b: boxes that share an edge are drawn, and so taken, apart.
+int  in_inset_button(const win_box& b, float x, float y);
 
 // Raised (non-zero) draws light left and top edges; 0 draws it pressed.
 void MACIBM_button(float x1, float y1, float x2, float y2, int raised);
@@ -82,17 +90,21 @@ int  instdbtn(int colour, float x, float y, float* value, int digits, int decima
 // The scrolling pick list of entries lo..hi: 13 rows of name and id with
 // entry *index in the middle row, arrows and a thumb on the right. A click
 // on a row makes it the current one; *index stays in lo..hi. An empty list
-// (hi < lo) shows no rows and leaves *index alone.
+// (hi < lo) shows no rows and leaves *index alone. The window's picture
+// draws the arrows on (x + 278, y + 57)-(x + 295, y + 71) and (x + 278,
+// y - 64)-(x + 295, y - 50), the track between them; each takes the pixels
+// drawn on it (on_drawn).
 void plot_name_list(float x, float y, const char names[][40], const char ids[][5], int* index, int lo, int hi);
 
 #ifndef PROG_VOLANTO
 // ---- the editors' widgets ----------------------------------------------------
 
 // A file name in colour 48 at (x, y), cut to the characters that fit width
-// units; a click in the box just left of it (x - 20, y - 7 to x, y + 13)
-// runs the open dialog for files of kind, which on OK leaves the file's name
-// in name and its full path in path (path_max each). 1 on the frame of the
-// click, whatever the dialog answered.
+// units; a click on the box the picture draws just left of it, on
+// (x - 20, y - 7)-(x - 2, y + 12) (on_drawn), runs the open dialog for
+// files of kind, which on OK leaves the file's name in name and its full
+// path in path (path_max each). 1 on the frame of the click, whatever the
+// dialog answered.
 int  instringbtn(float x, float y, float width, char* name, char* path, int kind, const char* help);
 // An on/off box over an int: a click makes 0 into 1 and anything else into 0.
 void inintbtn(float x, float y, int* flag, const char* help);

@@ -194,11 +194,15 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
     int& dragged = widget_run.thumb_dragged;
     int i = *index;
     int repeat = mnw.mouse_clicked || mnw.delay_dragging;
-    if (!dragged && repeat && fltbox(mnw.mx, mnw.my, x + 278, y + 57, x + 295, y + 71)) i--;
-    if (!dragged && repeat && fltbox(mnw.mx, mnw.my, x + 278, y - 64, x + 295, y - 50)) i++;
+    // The arrows and the thumb's track between them, each on the pixels the
+    // pictures draw for it.
+    const win_box up = {x + 278, y + 57, x + 295, y + 71}, down = {x + 278, y - 64, x + 295, y - 50};
+    const win_box track = {x + 278, y - 49, x + 295, y + 56};
+    if (!dragged && repeat && on_drawn(up, mnw.mx, mnw.my)) i--;
+    if (!dragged && repeat && on_drawn(down, mnw.mx, mnw.my)) i++;
     // The clicked row becomes the middle one.
     if (clicked_in(x, y - 64, x + 270, y + 71)) i = intround((float)i - (mnw.my - y - 7) * 0.1f);
-    if ((mnw.now_dragging || dragged) && fltbox(mnw.mx, mnw.my, x + 278, y - 49, x + 295, y + 56)) {
+    if ((mnw.now_dragging || dragged) && on_drawn(track, mnw.mx, mnw.my)) {
         dragged = 1;
         i = intround(interp(y + 50, (float)lo, y - 43, (float)hi, mnw.my));
     }
@@ -246,14 +250,16 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
 
 int instringbtn(float x, float y, float width, char* name, char* path, int kind, const char* help)
 {
-    int hit = clicked_in(x - 20, y - 7, x, y + 13);
+    // The box as the pictures draw it, left of the name.
+    const win_box box = {x - 20, y - 7, x - 2, y + 12};
+    int hit = mnw.mouse_clicked && on_drawn(box, mnw.mx, mnw.my);
     if (hit) MACIBM_opensave(win_open, kind, name, path);
     // A long name would run over the next field and out of the window.
     char shown[path_max];
     int fits = width > 0 ? (int)fminf(width / 6, (float)path_max) : 0;
     snprintf(shown, sizeof shown, "%.*s", fits, name);
     OGL_string(col_field, x, y, shown, 999, 6);
-    if (fltbox(mnw.mx, mnw.my, x - 20, y - 7, x, y + 13)) help_line(x, y - 20, help);
+    if (on_drawn(box, mnw.mx, mnw.my)) help_line(x, y - 20, help);
     return hit;
 }
 

@@ -1,6 +1,7 @@
 // Airwright's frame step: the open design screen's widgets, the geometry
 // every frame derives from the design, and the 3-D preview of the main view.
 #pragma once
+#include "HL_BTN.h"
 #include "Hl_types.h"
 
 // The frame hook (declared with the library's hooks): the open screen, the
@@ -37,6 +38,9 @@ void  copy_foil(int from, int to);
 void screen_viewpoint(void);
 void hscreen_viewpoint(void);
 void screen_panel(void);
+// The airplane's panel's radio-or-engine box: its picture's frame is drawn
+// on these edges, and a click on what it frames (on_drawn) toggles it.
+const win_box panel_radio_box = {528, 173, 661, 195};
 void screen_force(void);
 void screen_engines(void);
 void hscreen_engines(void);

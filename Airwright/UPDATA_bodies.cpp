@@ -126,9 +126,8 @@ static int drag_section(const body_layout& L, float scale)
     }
     if (!p.held) {
         int last = L.stations - 1;
-        if (!mnw.mouse_clicked || !fltbox(mnw.mx, mnw.my, frame_x(0), L.y0 - grid_below, frame_x(last) + grid_width,
-                                          L.y0 + grid_above))
-            return 0;
+        const win_box grids = {frame_x(0), L.y0 - grid_below, frame_x(last) + grid_width, L.y0 + grid_above};
+        if (!mnw.mouse_clicked || !on_drawn(grids, mnw.mx, mnw.my)) return 0;
         p.held = 1;
         p.station = intlim(intround((mnw.mx - frame_x(0) - 0.5f * grid_width) / grid_pitch), 0, last);
         p.point = nearest_point(L, p.station, scale);
@@ -177,7 +176,9 @@ static int end_toggles(const body_layout& L)
 // keeps its own place along the body.
 static int copy_strip(const body_layout& L)
 {
-    if (!mnw.mouse_clicked || !fltrange(mnw.my, L.y0 - 80, L.y0 - 65)) return 0;
+    // The strip's frame, drawn under the grids: a click on what it frames.
+    const win_box strip = {grid_left, L.y0 - 80, frame_x(L.stations - 1) + grid_width, L.y0 - 65};
+    if (!mnw.mouse_clicked || !on_drawn(strip, mnw.mx, mnw.my)) return 0;
     int inner = L.stations - 2;
     // The station whose grid the mouse is under: rounding would take the
     // right part of a grid for the next station's.

@@ -261,9 +261,6 @@ void hscreen_viewpoint(void)
     eye_point(159);
 }
 
-// The radio-or-engine box of the airplane's panel.
-static const win_box radio_box = {529, 174, 660, 194};
-
 void screen_panel(void)
 {
     planestruct& a = pln[0];
@@ -284,7 +281,7 @@ void screen_panel(void)
         fiddle_ins_loc(slot, slot_x[col], slot_y[row]);
     }
     if (a.is_heli) return;
-    if (mnw.mouse_clicked && in_box(radio_box, mnw.mx, mnw.my))
+    if (mnw.mouse_clicked && on_drawn(panel_radio_box, mnw.mx, mnw.my))
         a.radiotype = a.radiotype == radios_left ? radios_right : radios_left;
     OGL_string(a.radiotype == radios_right ? col_not_chosen : col_chosen, 529, 180, "engine ins", 999, 6);
     OGL_string(a.radiotype == radios_right ? col_chosen : col_not_chosen, 591, 180, "  radios  ", 999, 6);

@@ -5,6 +5,7 @@
 // two databases with their save question. Owns every record listed here;
 // the editing screens write them, the files here read and save them.
 #pragma once
+#include "HL_BTN.h"
 #include "HL_FUNCT_world.h"
 #include "Hl_types.h"
 
@@ -193,6 +194,20 @@ void handle_zoom(int cmd);
 void handle_map_buttons(void);
 // The terrain screen for one frame.
 void handle_map(void);
+
+// The buttons the screens' pictures draw and the program only hit-tests,
+// each drawn a unit inside its box and taken on what is drawn
+// (in_inset_button). The map's zoom, on the terrain and obstacle screens:
+const win_box map_zoom_in_box = {106, 561, 156, 577};
+const win_box map_zoom_out_box = {106, 544, 156, 560};
+// its pan arrows, whose boxes meet where nothing is drawn:
+const win_box map_pan_up_box = {122, 519, 141, 537};
+const win_box map_pan_left_box = {104, 500, 122, 519};
+const win_box map_pan_right_box = {141, 500, 159, 519};
+const win_box map_pan_down_box = {122, 482, 141, 500};
+// the custom texture list's arrows, above and below its rows.
+const win_box texture_list_up_box = {25, 216, 158, 229};
+const win_box texture_list_down_box = {25, 52, 158, 65};
 // Lays flat every water cell of which three corners stand at one height.
 void auto_flatten_water(void);
 // The screen's own run state (the texture list's scroll); clear_map_run_state calls it.
@@ -202,6 +217,8 @@ void clear_terrain_screen_state(void);
 
 // The obstacle screen for one frame.
 void handle_obs(void);
+// The custom object's file box, drawn sunk on these edges (on_drawn).
+const win_box object_file_box = {9, 167, 158, 183};
 // The reset of the obstacle screen's run state.
 void clear_obs_run_state(void);
 
@@ -223,6 +240,20 @@ extern apt_view_record apt_view;
 
 // The airport and runway screen for one frame.
 void handle_apt(void);
+// Its buttons, drawn by its picture a unit inside these boxes
+// (in_inset_button). Adding and deleting:
+const win_box delete_airport_box = {18, 378, 291, 396};
+const win_box add_airport_box = {18, 355, 291, 373};
+const win_box delete_runway_box = {95, 252, 292, 270};
+const win_box add_runway_box = {95, 229, 292, 247};
+// the runway diagram's pan arrows and zoom, in a corner of the diagram
+// where no runway is drawn or picked.
+const win_box diagram_left_box = {327, 175, 344, 193};
+const win_box diagram_right_box = {364, 175, 381, 193};
+const win_box diagram_down_box = {345, 156, 362, 173};
+const win_box diagram_up_box = {345, 194, 362, 210};
+const win_box diagram_zoom_in_box = {328, 234, 379, 248};
+const win_box diagram_zoom_out_box = {328, 217, 379, 231};
 // Copies airport (aptrwy_airport) or runway (aptrwy_runway) record src over dst.
 void cop_aptrwy(int kind, int dst, int src);
 // Inserts (add 1) a new airport or runway at the selected one, or deletes
@@ -245,6 +276,9 @@ void clear_apt_run_state(void);
 // the selected one's fields edited, one of the type added or deleted.
 // Raises nav_wrl_max to the highest slot in use after an add.
 void handle_nav(void);
+// Its buttons, drawn by its picture a unit inside these boxes (in_inset_button).
+const win_box delete_navaid_box = {368, 375, 643, 395};
+const win_box add_navaid_box = {368, 350, 643, 370};
 // The reset of the navaid screen's run state: the chosen type back to NDB.
 void clear_nav_run_state(void);
 

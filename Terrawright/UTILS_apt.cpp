@@ -225,19 +225,14 @@ static void runway_list(int a)
 
 // ---- the buttons ----------------------------------------------------------------------
 
-static const win_box delete_airport_box = {18, 378, 291, 396};
-static const win_box add_airport_box = {18, 355, 291, 373};
-static const win_box delete_runway_box = {95, 252, 292, 270};
-static const win_box add_runway_box = {95, 229, 292, 247};
-
 static void buttons(void)
 {
     if (!mnw.mouse_clicked) return;
     float mx = mnw.mx, my = mnw.my;
-    if (in_box(delete_airport_box, mx, my)) adddel_aptrwy(aptrwy_airport, 0, 0);
-    if (in_box(add_airport_box, mx, my)) adddel_aptrwy(aptrwy_airport, 1, 0);
-    if (in_box(delete_runway_box, mx, my)) adddel_aptrwy(aptrwy_runway, 0, 0);
-    if (in_box(add_runway_box, mx, my)) adddel_aptrwy(aptrwy_runway, 1, 0);
+    if (in_inset_button(delete_airport_box, mx, my)) adddel_aptrwy(aptrwy_airport, 0, 0);
+    if (in_inset_button(add_airport_box, mx, my)) adddel_aptrwy(aptrwy_airport, 1, 0);
+    if (in_inset_button(delete_runway_box, mx, my)) adddel_aptrwy(aptrwy_runway, 0, 0);
+    if (in_inset_button(add_runway_box, mx, my)) adddel_aptrwy(aptrwy_runway, 1, 0);
 }
 
 // ---- the fields -----------------------------------------------------------------------
@@ -310,29 +305,34 @@ static const float zoom_unpanned = 1.01f;
 // Runways of no extent in a direction would give no scale.
 static const float least_extent = 1.0f;
 
-// The arrows move the view over the runways, which shift the other way.
-static const win_box left_arrow_box = {327, 175, 344, 193};
-static const win_box right_arrow_box = {364, 175, 381, 193};
-static const win_box down_arrow_box = {345, 156, 362, 173};
-static const win_box up_arrow_box = {345, 194, 362, 210};
-static const win_box zoom_in_box = {328, 234, 379, 248};
-static const win_box zoom_out_box = {328, 217, 379, 231};
+// The diagram's corner that holds its buttons is kept clear of runways, so
+// that a click there is the buttons' alone: the runways are drawn in the
+// two rectangles above and right of it.
+static const win_box button_corner = {x1_view, y1_view, diagram_right_box.x2 + 1, diagram_zoom_in_box.y2 + 1};
+static const win_box runway_clips[2] = {
+    {x1_view, button_corner.y2, x2_view, y2_view},
+    {button_corner.x2, y1_view, x2_view, button_corner.y2},
+};
 
+// A click that reads a pixel of the corner (its left and top edges).
+static int in_button_corner(float x, float y) { return x < button_corner.x2 && y <= button_corner.y2; }
+
+// The arrows move the view over the runways, which shift the other way.
 static void diagram_buttons(void)
 {
     if (!mnw.mouse_clicked) return;
     float mx = mnw.mx, my = mnw.my;
     apt_view_record& v = apt_view;
-    if (in_box(left_arrow_box, mx, my)) v.os_x += pan_step;
-    if (in_box(right_arrow_box, mx, my)) v.os_x -= pan_step;
-    if (in_box(down_arrow_box, mx, my)) v.os_y += pan_step;
-    if (in_box(up_arrow_box, mx, my)) v.os_y -= pan_step;
-    if (in_box(zoom_in_box, mx, my) && v.zoom < zoom_max) {
+    if (in_inset_button(diagram_left_box, mx, my)) v.os_x += pan_step;
+    if (in_inset_button(diagram_right_box, mx, my)) v.os_x -= pan_step;
+    if (in_inset_button(diagram_down_box, mx, my)) v.os_y += pan_step;
+    if (in_inset_button(diagram_up_box, mx, my)) v.os_y -= pan_step;
+    if (in_inset_button(diagram_zoom_in_box, mx, my) && v.zoom < zoom_max) {
         v.zoom *= zoom_step_in;
         v.os_x *= zoom_step_in;
         v.os_y *= zoom_step_in;
     }
-    if (in_box(zoom_out_box, mx, my) && v.zoom > 1.0f) {
+    if (in_inset_button(diagram_zoom_out_box, mx, my) && v.zoom > 1.0f) {
         v.zoom *= zoom_step_out;
         v.os_x *= zoom_step_out;
         v.os_y *= zoom_step_out;
@@ -386,11 +386,11 @@ static int mouse_in_quad(const float sx[4], const float sy[4])
     return 1;
 }
 
-// The diagram rectangle in the window's pixels, as the map's clip is.
-static void clip_to_diagram(void)
+// A rectangle of the diagram in the window's pixels, as the map's clip is.
+static void clip_to(const win_box& c)
 {
-    glScissor(intround((mnw.x + x1_view) * mnw.XRAT), intround((mnw.y + y1_view) * mnw.YRAT),
-              intround((x2_view - x1_view) * mnw.XRAT), intround((y2_view - y1_view) * mnw.YRAT));
+    glScissor(intround((mnw.x + c.x1) * mnw.XRAT), intround((mnw.y + c.y1) * mnw.YRAT),
+              intround((c.x2 - c.x1) * mnw.XRAT), intround((c.y2 - c.y1) * mnw.YRAT));
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -409,22 +409,26 @@ static void diagram(int a)
     float k = fltmin2((x2_view - x1_view - view_margin) / fltmax2(b.xmax - b.xmin, least_extent),
                       (y2_view - y1_view - view_margin) / fltmax2(b.ymax - b.ymin, least_extent)) *
               apt_view.zoom;
-    int pick = mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, x1_view, y1_view, x2_view, y2_view);
+    int pick = mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, x1_view, y1_view, x2_view, y2_view) &&
+               !in_button_corner(mnw.mx, mnw.my);
     OGL_setstate(0, 0, 0, 0);
-    clip_to_diagram();
-    for (int pass = 2; pass <= 3; pass++)
-        for (int r = lo; r <= hi; r++) {
-            if (pass == 3 && r != msc.rwy_index) continue;
-            runway_corners(r, qx, qy);
-            float sx[4], sy[4];
-            for (int n = 0; n < 4; n++) {
-                sx[n] = apt_view.os_x + xc_view + (qx[n] - cx) * k;
-                sy[n] = apt_view.os_y + yc_view + (qy[n] - cy) * k;
+    for (const win_box& clip : runway_clips) {
+        clip_to(clip);
+        for (int pass = 2; pass <= 3; pass++)
+            for (int r = lo; r <= hi; r++) {
+                if (pass == 3 && r != msc.rwy_index) continue;
+                runway_corners(r, qx, qy);
+                float sx[4], sy[4];
+                for (int n = 0; n < 4; n++) {
+                    sx[n] = apt_view.os_x + xc_view + (qx[n] - cx) * k;
+                    sy[n] = apt_view.os_y + yc_view + (qy[n] - cy) * k;
+                }
+                if (pass == 2 && pick && mouse_in_quad(sx, sy)) msc.rwy_index = r;
+                OGL_setcolor(runway_colour(r));
+                OGL_2dquad(0, 0, 0, 0, 0, 0, 0, 0, sx[0], sy[0], sx[1], sy[1], sx[2], sy[2], sx[3], sy[3]);
             }
-            if (pass == 2 && pick && mouse_in_quad(sx, sy)) msc.rwy_index = r;
-            OGL_setcolor(runway_colour(r));
-            OGL_2dquad(0, 0, 0, 0, 0, 0, 0, 0, sx[0], sy[0], sx[1], sy[1], sx[2], sy[2], sx[3], sy[3]);
-        }
+        pick = 0;   // one pick for the two rectangles
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -144,24 +144,16 @@ static void square_fields(void)
     read_terrain();
 }
 
-static const win_box zoom_in_box = {106, 561, 156, 577};
-static const win_box zoom_out_box = {106, 544, 156, 560};
-static const win_box pan_up_box = {122, 519, 141, 537};
-static const win_box pan_left_box = {104, 500, 122, 519};
-static const win_box pan_right_box = {141, 500, 159, 519};
-static const win_box pan_down_box = {122, 482, 141, 500};
-
-// Boxes that share an edge both act on a click exactly on it.
 void handle_map_buttons(void)
 {
     if (!mnw.mouse_clicked) return;
     float mx = mnw.mx, my = mnw.my;
-    if (in_box(zoom_in_box, mx, my)) handle_zoom(item_zoom_in);
-    if (in_box(zoom_out_box, mx, my)) handle_zoom(item_zoom_out);
-    if (in_box(pan_up_box, mx, my)) handle_zoom(item_pan_up);
-    if (in_box(pan_left_box, mx, my)) handle_zoom(item_pan_left);
-    if (in_box(pan_right_box, mx, my)) handle_zoom(item_pan_right);
-    if (in_box(pan_down_box, mx, my)) handle_zoom(item_pan_down);
+    if (in_inset_button(map_zoom_in_box, mx, my)) handle_zoom(item_zoom_in);
+    if (in_inset_button(map_zoom_out_box, mx, my)) handle_zoom(item_zoom_out);
+    if (in_inset_button(map_pan_up_box, mx, my)) handle_zoom(item_pan_up);
+    if (in_inset_button(map_pan_left_box, mx, my)) handle_zoom(item_pan_left);
+    if (in_inset_button(map_pan_right_box, mx, my)) handle_zoom(item_pan_right);
+    if (in_inset_button(map_pan_down_box, mx, my)) handle_zoom(item_pan_down);
 }
 
 // The terrain sub-modes, each a radio box at x 10.
@@ -222,15 +214,15 @@ static void elevation_field(void)
     if (instdbtn(7, 57, 360, &feet, 5, 0, 1, elev_help)) planey[i][j] = feet * con.fttomtrs;
 }
 
-static const win_box list_up_box = {25, 216, 158, 229};
-static const win_box list_down_box = {25, 52, 158, 65};
 static const win_box list_rows_box = {25, 66, 158, 215};
 
 static void list_scroll(void)
 {
     if (!mnw.mouse_clicked && !mnw.delay_dragging) return;
-    if (in_box(list_up_box, mnw.mx, mnw.my)) screen_run.offset = intlim(screen_run.offset - 1, 0, offset_max);
-    if (in_box(list_down_box, mnw.mx, mnw.my)) screen_run.offset = intlim(screen_run.offset + 1, 0, offset_max);
+    if (in_inset_button(texture_list_up_box, mnw.mx, mnw.my))
+        screen_run.offset = intlim(screen_run.offset - 1, 0, offset_max);
+    if (in_inset_button(texture_list_down_box, mnw.mx, mnw.my))
+        screen_run.offset = intlim(screen_run.offset + 1, 0, offset_max);
 }
 
 // Row r of the list, -1 to 8 from the top, showing entry k: -1 the defaults.

@@ -151,8 +151,6 @@ static float pack_glide_slope(int slope, float heading)
 
 // ---- the screen -------------------------------------------------------------------
 
-static const win_box delete_box = {368, 375, 643, 395};
-static const win_box add_box = {368, 350, 643, 370};
 
 static const char* const lat_help = "This is the latitude of the NAVAID.";
 static const char* const lon_help = "This is the longitude of the NAVAID.";
@@ -202,10 +200,10 @@ void handle_nav(void)
     int n = msc.nav_index;
     // Only a navaid of the listed type is deleted: another type's slot the
     // index may hold is not the user's choice.
-    if (mnw.mouse_clicked && in_box(delete_box, mnw.mx, mnw.my) && n >= 0 && n < world_nav_max &&
+    if (mnw.mouse_clicked && in_inset_button(delete_navaid_box, mnw.mx, mnw.my) && n >= 0 && n < world_nav_max &&
         nav_type[n] == type)
         delete_navaid(n);
-    if (mnw.mouse_clicked && in_box(add_box, mnw.mx, mnw.my)) add_navaid(type);
+    if (mnw.mouse_clicked && in_inset_button(add_navaid_box, mnw.mx, mnw.my)) add_navaid(type);
     type_boxes();
 
     // A type without navaids lists nothing and selects nothing, so that

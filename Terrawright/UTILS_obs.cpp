@@ -131,13 +131,11 @@ static const char* const height_help = "This is the HEIGHT of this obstacle, in 
 static const char* const heading_help =
     "This is the HEADING of this obstacle, in degrees. Enter zero to not rotate the custom obstacle at all.";
 
-static const win_box object_file_box = {9, 167, 158, 183};
-
 // The dialog writes whole paths; the slot's 40-byte name is set only from a
 // file the simulator will find by it.
 static void choose_object_file(int n)
 {
-    if (!mnw.mouse_clicked || !in_box(object_file_box, mnw.mx, mnw.my)) return;
+    if (!mnw.mouse_clicked || !on_drawn(object_file_box, mnw.mx, mnw.my)) return;
     char name[path_max], path[path_max];
     snprintf(name, sizeof name, "%s", obj_name[n]);
     path[0] = 0;

@@ -54,6 +54,20 @@ inline void well(float x1, float y1, float x2, float y2, int colour = col_well)
     MACIBM_button(x1 - 1, y1 - 1, x2, y2, 0);
 }
 
+// The library's name list at (x, y) (plot_name_list): the arrows that step
+// it, raised on the boxes it takes their clicks on, and the track its thumb
+// slides in between them.
+inline void name_list_controls(float x, float y)
+{
+    well(x + 279, y - 49, x + 295, y + 56, col_shade);
+    OGL_fillrect(col_body, x + 279, y + 58, 16, 13);
+    MACIBM_button(x + 278, y + 57, x + 295, y + 71, 1);
+    arrow(x + 286, y + 65, 1);
+    OGL_fillrect(col_body, x + 279, y - 63, 16, 13);
+    MACIBM_button(x + 278, y - 64, x + 295, y - 50, 1);
+    arrow(x + 286, y - 58, 0);
+}
+
 // A digit wheel's or character field's well at its anchor: places of 10
 // units from x + 3, the sign's place left of them, and an arrow above and
 // below each place where a click steps it.

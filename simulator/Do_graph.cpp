@@ -47,17 +47,19 @@ int chart_drawn(void)
                : chart_low_enroute;
 }
 
-// Boxes by their distance from the window's right edge.
+// Boxes by their distance from the window's right edge. Each is drawn a
+// unit inside its box, so boxes may share an edge; the four arrows stand a
+// unit apart, so that no outline touches another.
 struct strip_box {
     float dx1, dx2, y1, y2;
 };
 static const strip_box strip_boxes[chart_buttons] = {
     {71, 0, 210, 230},     // zoom in
     {71, 0, 190, 210},     // zoom out
-    {44, 24, 164, 184},    // pan up
-    {44, 24, 128, 148},    // pan down
-    {62, 42, 146, 166},    // pan left
-    {26, 6, 146, 166},     // pan right
+    {44, 24, 165, 185},    // pan up
+    {44, 24, 127, 147},    // pan down
+    {63, 43, 146, 166},    // pan left
+    {25, 5, 146, 166},     // pan right
     {71, 0, 79, 124},      // centre on the aircraft
     {71, 35, 14, 34},      // profile shift back
     {35, 0, 14, 34},       // profile shift on
@@ -110,7 +112,7 @@ static void placement_fields(float w)
 
 static int pressed(int which, float w)
 {
-    return mnw.mouse_clicked && in_box(chart_button(which, w), mnw.mx, mnw.my);
+    return mnw.mouse_clicked && in_inset_button(chart_button(which, w), mnw.mx, mnw.my);
 }
 
 // The view's size in metres: the diagram's map, or the whole region.

@@ -50,7 +50,8 @@ const int chart_centre = 6;           // on the aircraft
 const int chart_shift_back = 7;       // the profile towards the runway end
 const int chart_shift_on = 8;
 const int chart_buttons = 9;
-// Button `which` of a window `width` wide, window units (edges included).
+// Button `which` of a window `width` wide, window units: drawn a unit
+// inside, and pressed on what is drawn (in_inset_button).
 win_box chart_button(int which, float width);
 
 // The diagram's fixed frames: the map, the approach profile under it, and

@@ -22,6 +22,13 @@
 
 static void toggle(int& v) { v = v == 0 ? 1 : 0; }
 
+// A box of a row of boxes side by side: its left edge in, its right edge
+// out, so that the column two neighbours share is one press for one of them.
+static int in_row_box(float x, float y, float x1, float y1, float x2, float y2)
+{
+    return x >= x1 && x < x2 && fltrange(y, y1, y2);
+}
+
 // A float wrapped into 0..360, whatever the distance: a course from a damaged
 // file comes back in one press.
 static float wrap_course(float v) { return std::isfinite(v) ? panel_wrap360(v) : 0; }
@@ -36,8 +43,10 @@ static int side(float v, float line) { return v > line ? 1 : v < line ? -1 : 0; 
 // replay buttons) lie above this; the panel's own below it.
 static const float outside_view_bottom = 347;
 
-static const float replay_button[7][2] = {{326, 346}, {349, 369}, {367, 387}, {390, 410},
-                                          {413, 433}, {431, 451}, {454, 474}};
+// Each speed's columns, its icon's and the gap's half to either side, the
+// last column out (in_row_box).
+static const float replay_button[7][2] = {{326, 347}, {349, 368}, {368, 388}, {390, 411},
+                                          {413, 432}, {432, 452}, {454, 475}};
 
 static void screen_areas(float x, float y)
 {
@@ -53,7 +62,7 @@ static void screen_areas(float x, float y)
     }
     if (set.replay_speed != 0)
         for (int k = 0; k < 7; k++)
-            if (fltbox(x, y, replay_button[k][0], 540, replay_button[k][1], 560)) set.replay_speed = k + 1;
+            if (in_row_box(x, y, replay_button[k][0], 540, replay_button[k][1], 560)) set.replay_speed = k + 1;
 
     if (fltbox(x, y, 26, 314, 66, 330)) toggle(ins.ldg_lights);
     if (fltbox(x, y, 72, 314, 112, 330) && a.HUDtype != hud_none) toggle(ins.hud_on);
@@ -140,8 +149,8 @@ static void instrument_knobs(float x, float y)
     if (fltbox(x, y, sx - 47, sy - 50, sx + 14, sy - 30) && a.supptype == supp_weather_radar)
         map2_range() = fltlim(map2_range() * (x < sx - 2 ? 2.0f : 0.5f), 7.5f, 30);
     // The stopwatch answers whatever the slot holds.
-    if (fltbox(x, y, sx - 40, sy - 78, sx - 15, sy - 58)) toggle(msc.timer_on);
-    if (fltbox(x, y, sx - 15, sy - 78, sx + 10, sy - 58)) msc.timer = 0;
+    if (in_row_box(x, y, sx - 40, sy - 78, sx - 15, sy - 58)) toggle(msc.timer_on);
+    if (in_row_box(x, y, sx - 15, sy - 78, sx + 10, sy - 58)) msc.timer = 0;
 }
 
 // ---- the radio column and the GPS entry ---------------------------------------------------
@@ -221,25 +230,25 @@ static void radio_column(float x, float y)
     }
     if (fltbox(x, y, r + 600, 260, r + 640, 280) && nav1) nav.dme_sel = x < r + 620 ? recv_nav1 : recv_nav2;
 
-    if (fltbox(x, y, r + 590, 208, r + 614, 232) && nav1) NAVinc(&nav.nav1, radio_step(y, 220, 10));
-    if (fltbox(x, y, r + 614, 208, r + 638, 232) && nav1) NAVinc(&nav.nav1, radio_step(y, 220, 5));
-    if (fltbox(x, y, r + 590, 159, r + 614, 183)) NAVinc(&nav.nav2, radio_step(y, 171, 10));
-    if (fltbox(x, y, r + 614, 159, r + 638, 183)) NAVinc(&nav.nav2, radio_step(y, 171, 5));
-    if (fltbox(x, y, r + 522, 208, r + 546, 232) && nav1) COMinc(&nav.com1, radio_step(y, 220, 10));
-    if (fltbox(x, y, r + 546, 208, r + 570, 232) && nav1) COMinc(&nav.com1, radio_step(y, 220, 5));
-    if (fltbox(x, y, r + 522, 159, r + 546, 183)) COMinc(&nav.com2, radio_step(y, 171, 10));
-    if (fltbox(x, y, r + 546, 159, r + 570, 183)) COMinc(&nav.com2, radio_step(y, 171, 5));
+    if (in_row_box(x, y, r + 590, 208, r + 614, 232) && nav1) NAVinc(&nav.nav1, radio_step(y, 220, 10));
+    if (in_row_box(x, y, r + 614, 208, r + 638, 232) && nav1) NAVinc(&nav.nav1, radio_step(y, 220, 5));
+    if (in_row_box(x, y, r + 590, 159, r + 614, 183)) NAVinc(&nav.nav2, radio_step(y, 171, 10));
+    if (in_row_box(x, y, r + 614, 159, r + 638, 183)) NAVinc(&nav.nav2, radio_step(y, 171, 5));
+    if (in_row_box(x, y, r + 522, 208, r + 546, 232) && nav1) COMinc(&nav.com1, radio_step(y, 220, 10));
+    if (in_row_box(x, y, r + 546, 208, r + 570, 232) && nav1) COMinc(&nav.com1, radio_step(y, 220, 5));
+    if (in_row_box(x, y, r + 522, 159, r + 546, 183)) COMinc(&nav.com2, radio_step(y, 171, 10));
+    if (in_row_box(x, y, r + 546, 159, r + 570, 183)) COMinc(&nav.com2, radio_step(y, 171, 5));
 
     if (show_ins(ins_adf)) {
         static const int digit[3] = {100, 10, 1};
         for (int k = 0; k < 3; k++) {
             float x0 = fx - 25 + 20 * (float)k;
-            if (fltbox(x, y, x0, fy - 95, x0 + 20, fy - 71)) ADFinc(&nav.adf, radio_step(y, fy - 83, digit[k]));
+            if (in_row_box(x, y, x0, fy - 95, x0 + 20, fy - 71)) ADFinc(&nav.adf, radio_step(y, fy - 83, digit[k]));
         }
     }
     for (int k = 0; k < 4; k++) {
         float x0 = r + 561 + 20 * (float)k;
-        if (fltbox(x, y, x0, 120, x0 + 20, 140)) XPNinc(&nav.xpdr[k], radio_step(y, 130, 1));
+        if (in_row_box(x, y, x0, 120, x0 + 20, 140)) XPNinc(&nav.xpdr[k], radio_step(y, 130, 1));
     }
     if (fltbox(x, y, r + 500, 210, r + 641, 280) && !nav1) gps_entry(x, y, r);
 }

@@ -167,9 +167,11 @@ const float id_cell_height = 11;
 const int id_alphabet_codes = 37;         // blank, digits, capitals
 // Airport by name: the pick list and the start and cancel buttons below it.
 const win_point name_list_at = {20, 111};
+// Each drawn on its edges (on_drawn), the cancel button a unit right of
+// the start button's.
 const float name_button_y1 = 15, name_button_y2 = 35;
-const float name_start_x1 = 20, name_start_x2 = 155;     // the cancel button starts where it ends
-const float name_cancel_x2 = 290;
+const float name_start_x1 = 20, name_start_x2 = 155;
+const float name_cancel_x1 = 156, name_cancel_x2 = 290;
 // Set Lat/Lon: the two digit wheels.
 const win_point lat_field_at = {153, 130};
 const win_point lon_field_at = {143, 85};

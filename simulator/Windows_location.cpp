@@ -80,11 +80,11 @@ void manage_nam(void)
     plot_name_list(name_list_at.x, name_list_at.y, apt_name, apt_id, &a, 0, apt_wrl_max);
     if (!mnw.mouse_clicked) return;
     const win_box start = {name_start_x1, name_button_y1, name_start_x2, name_button_y2};
-    const win_box cancel = {name_start_x2, name_button_y1, name_cancel_x2, name_button_y2};
-    if (in_box(start, mnw.mx, mnw.my)) {
+    const win_box cancel = {name_cancel_x1, name_button_y1, name_cancel_x2, name_button_y2};
+    if (on_drawn(start, mnw.mx, mnw.my)) {
         start_on_first_runway(a);
         MACIBM_startwind(win_main);
-    } else if (in_box(cancel, mnw.mx, mnw.my)) {
+    } else if (on_drawn(cancel, mnw.mx, mnw.my)) {
         MACIBM_startwind(win_main);
     }
 }

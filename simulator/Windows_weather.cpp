@@ -322,7 +322,9 @@ void manage_atm(void)
     show_atis();
     edit_real_weather();
     edit_sea_level();
-    if (mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, regenerate_x1, regenerate_y1, regenerate_x2, regenerate_y2))
+    // The button's picture is drawn on these edges.
+    const win_box regenerate = {regenerate_x1, regenerate_y1, regenerate_x2, regenerate_y2};
+    if (mnw.mouse_clicked && on_drawn(regenerate, mnw.mx, mnw.my))
         for (int q = 0; q < 6; q++) gen_wx_for_sec(q);
 }
 

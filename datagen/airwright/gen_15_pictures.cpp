@@ -148,7 +148,8 @@ static void draw_panel(void)
         }
     }
     label(529, 200, "Panel (airplane)");
-    OGL_framerect(col_dark, 528, 173, 133, 22);
+    const win_box& r = panel_radio_box;
+    OGL_framerect(col_dark, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
 }
 
 static void draw_force_feedback(void)

@@ -11,11 +11,12 @@ static const int picture_w = 800;
 static const int picture_h = 583;     // the menu bar takes the rows above
 
 // A picker's frame around the library's list: 13 rows 10 apart centred
-// on y, the arrows and thumb at its right.
+// on y, the arrows and thumb's track at its right.
 static void picker(float x, float y, const char* title)
 {
     label(x, y + 82, title);
     well(x - 4, y - 68, x + 298, y + 76);
+    name_list_controls(x, y);
 }
 
 int main(int argc, char** argv)
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
 
     label(77, 384, "Aircraft (click the box to choose a file)");
     well(97, 357, 500, 374);
-    OGL_framerect(col_ink, 77, 356, 18, 18);
+    OGL_framerect(col_ink, 77, 355, 18, 19);   // the aircraft field's box, drawn where it takes a click
     label(530, 394, "Planned altitude (feet)");
     well(548, 369, 612, 386);
 

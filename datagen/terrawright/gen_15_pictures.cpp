@@ -32,19 +32,20 @@ static void number_left(float x, float y, int digits, int sign, const char* capt
     if (unit) label(x + 10.0f * (float)digits + 4, y + 1, unit);
 }
 
-// A button the program only hit-tests, (x1, y1) to (x2, y2) as it tests
-// them: drawn a unit inside, so that buttons that share an edge stand apart.
-static void raised_box(float x1, float y1, float x2, float y2)
+// A button the program only hit-tests, on the box it tests: drawn a unit
+// inside, so that buttons that share an edge stand apart (in_inset_button).
+static void raised_box(const win_box& b)
 {
+    float x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
     OGL_fillrect(col_body, x1 + 1, y1 + 1, x2 - x1 - 1, y2 - y1 - 1);
     MACIBM_button(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
     MACIBM_button(x1 + 2, y1 + 2, x2 - 2, y2 - 2, 1);
 }
 
-static void text_button(float x1, float y1, float x2, float y2, const char* text)
+static void text_button(const win_box& b, const char* text)
 {
-    raised_box(x1, y1, x2, y2);
-    label_centred((x1 + x2) / 2, (float)intround((y1 + y2) / 2 - 3), text);
+    raised_box(b);
+    label_centred((b.x1 + b.x2) / 2, (float)intround((b.y1 + b.y2) / 2 - 3), text);
 }
 
 // A triangle pointing left or right with its tip at (tip_x, cy).
@@ -58,10 +59,10 @@ static void side_arrow(float tip_x, float cy, int right, int columns)
 
 enum pointing { point_up, point_down, point_left, point_right };
 
-static void arrow_button(float x1, float y1, float x2, float y2, pointing p)
+static void arrow_button(const win_box& b, pointing p)
 {
-    raised_box(x1, y1, x2, y2);
-    float cx = (float)intround((x1 + x2) / 2), cy = (float)intround((y1 + y2) / 2);
+    raised_box(b);
+    float cx = (float)intround((b.x1 + b.x2) / 2), cy = (float)intround((b.y1 + b.y2) / 2);
     const int size = 5;
     if (p == point_up) arrow(cx, cy + 2, 1, size);
     if (p == point_down) arrow(cx, cy - 2, 0, size);
@@ -70,10 +71,10 @@ static void arrow_button(float x1, float y1, float x2, float y2, pointing p)
 }
 
 // "+" (plus 1) or "-" (plus 0) in the middle of a zoom button.
-static void zoom_button(float x1, float y1, float x2, float y2, int plus)
+static void zoom_button(const win_box& b, int plus)
 {
-    raised_box(x1, y1, x2, y2);
-    float cx = (float)intround((x1 + x2) / 2), cy = (float)intround((y1 + y2) / 2);
+    raised_box(b);
+    float cx = (float)intround((b.x1 + b.x2) / 2), cy = (float)intround((b.y1 + b.y2) / 2);
     OGL_fillrect(col_ink, cx - 5, cy - 1, 11, stroke);
     if (plus) OGL_fillrect(col_ink, cx - 1, cy - 5, stroke, 11);
 }
@@ -95,8 +96,8 @@ static void pick_list(float x, float y, const char* names, const char* ids)
     label(x + 239, y + 77, ids);
     OGL_framerect(col_dark, x + 1, y - 65, 271, 137);
     well(x + 279, y - 49, x + 295, y + 56, col_shade);
-    arrow_button(x + 277, y + 56, x + 296, y + 72, point_up);
-    arrow_button(x + 277, y - 65, x + 296, y - 49, point_down);
+    arrow_button({x + 277, y + 56, x + 296, y + 72}, point_up);
+    arrow_button({x + 277, y - 65, x + 296, y - 49}, point_down);
 }
 
 // The view under the menu bar, then the bar with the menu titles as the shell draws it.
@@ -119,12 +120,12 @@ static void map_area(void)
 // Zoom and pan, at the boxes both map screens test.
 static void map_buttons(void)
 {
-    zoom_button(106, 561, 156, 577, 1);
-    zoom_button(106, 544, 156, 560, 0);
-    arrow_button(122, 519, 141, 537, point_up);
-    arrow_button(104, 500, 122, 519, point_left);
-    arrow_button(141, 500, 159, 519, point_right);
-    arrow_button(122, 482, 141, 500, point_down);
+    zoom_button(map_zoom_in_box, 1);
+    zoom_button(map_zoom_out_box, 0);
+    arrow_button(map_pan_up_box, point_up);
+    arrow_button(map_pan_left_box, point_left);
+    arrow_button(map_pan_right_box, point_right);
+    arrow_button(map_pan_down_box, point_down);
 }
 
 // A radio box's label after the box the program draws at (x, y), and an
@@ -169,8 +170,8 @@ static void draw_terrain(void)
     radio_label(x, 236, "Paint the texture below", nullptr, hint_width);
 
     // The custom texture list's scroll bars; the rows between them are the program's.
-    arrow_button(25, 216, 158, 229, point_up);
-    arrow_button(25, 52, 158, 65, point_down);
+    arrow_button(texture_list_up_box, point_up);
+    arrow_button(texture_list_down_box, point_down);
     label(4, 42, "Click a name for its bitmap");
     mouse_readout_captions();
 }
@@ -228,7 +229,8 @@ static void draw_obstacles(void)
     label(4, 247, "Selected custom object");
     number_left(124, 228, 3, 0, "Heading, deg", nullptr);
     label(9, 188, "Object file (click):");
-    MACIBM_button(9, 167, 158, 183, 0);
+    const win_box& f = object_file_box;
+    MACIBM_button(f.x1, f.y1, f.x2, f.y2, 0);
     paragraph(4, 150, 160,
               "Delete, drag and select take the object of this square nearest the click. A new obstacle "
               "gets the height of the one selected before it.");
@@ -246,13 +248,13 @@ static void draw_airports(void)
     label(28, 565, "Airports and runways of the whole world");
     pick_list(20, 469, "Airport", "ID");
 
-    text_button(18, 378, 291, 396, "Delete this airport");
-    text_button(18, 355, 291, 373, "Add an airport before this one");
+    text_button(delete_airport_box, "Delete this airport");
+    text_button(add_airport_box, "Add an airport before this one");
 
     label(25, 347, "Runways");
     OGL_framerect(col_dark, 21, 155, 62, 189);
-    text_button(95, 252, 292, 270, "Delete this runway");
-    text_button(95, 229, 292, 247, "Add a runway");
+    text_button(delete_runway_box, "Delete this runway");
+    text_button(add_runway_box, "Add a runway");
     paragraph(95, 335, 195,
               "Type on the keyboard to rename the airport selected in the list. Click a runway in the "
               "list or in the diagram to select it.");
@@ -262,12 +264,12 @@ static void draw_airports(void)
 
     label(diagram_x1 + 5, 545, "Runway diagram, to scale");
     well(diagram_x1, diagram_y1, diagram_x2, diagram_y2);
-    arrow_button(327, 175, 344, 193, point_left);
-    arrow_button(364, 175, 381, 193, point_right);
-    arrow_button(345, 156, 362, 173, point_down);
-    arrow_button(345, 194, 362, 210, point_up);
-    zoom_button(328, 234, 379, 248, 1);
-    zoom_button(328, 217, 379, 231, 0);
+    arrow_button(diagram_left_box, point_left);
+    arrow_button(diagram_right_box, point_right);
+    arrow_button(diagram_down_box, point_down);
+    arrow_button(diagram_up_box, point_up);
+    zoom_button(diagram_zoom_in_box, 1);
+    zoom_button(diagram_zoom_out_box, 0);
 
     // The selected airport, on the row y 119.
     label(18, 140, "Selected airport");
@@ -310,8 +312,8 @@ static void draw_navaids(void)
 
     pick_list(370, 468, "Navaids of the chosen type", "ID");
     paragraph(680, 530, 115, "Type on the keyboard to rename the navaid selected in the list.");
-    text_button(368, 375, 643, 395, "Delete this navaid");
-    text_button(368, 350, 643, 370, "Add a navaid of the chosen type");
+    text_button(delete_navaid_box, "Delete this navaid");
+    text_button(add_navaid_box, "Add a navaid of the chosen type");
 
     label(36, 322, "Type");
     static const struct {

@@ -39,6 +39,7 @@ static void digit_window(float x, float y, int digits)
     MACIBM_button(x - 1, y - 4, x + 10.0f * (float)digits + 1, y + 11, 0);
 }
 
+// A unit inside the box, where in_inset_button takes a click.
 static void raised_box(const win_box& b)
 {
     MACIBM_button(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, 1);

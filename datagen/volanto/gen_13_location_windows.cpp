@@ -77,7 +77,7 @@ static void draw_airport_name(float, float)
     MACIBM_button(x + 278, y - 64, x + 295, y - 50, 1);
     arrow(x + 286, y - 58, 0);
     button(name_start_x1, name_button_y1, name_start_x2, name_button_y2, "Start at this airport");
-    button(name_start_x2, name_button_y1, name_cancel_x2, name_button_y2, "Cancel");
+    button(name_cancel_x1, name_button_y1, name_cancel_x2, name_button_y2, "Cancel");
 }
 
 static void draw_lat_lon(float dx, float)

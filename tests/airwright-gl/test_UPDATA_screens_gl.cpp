@@ -95,3 +95,30 @@ TEST_F(AirwrightFlapFile, ALongNameIsKeptWholeAndDrawnWithinTheWindow)
     EXPECT_EQ(0, count_shown(edge, row, 800 - edge, 12, r, g, b)) << "the name runs out of the window";
     EXPECT_EQ("", error_out());
 }
+
+// The flap file's box as the screen's picture draws it, on (377, 276)-(395,
+// 295): a click through the display on each drawn corner opens the dialog,
+// one on the column beside it or the row below it does not. A click reads
+// its pixel's left and top edges: pixel (u, v) is the point (u, v + 1).
+TEST_F(AirwrightFlapFile, TheBoxOpensTheDialogFromItsDrawnPixelsAlone)
+{
+    const struct {
+        int u, v;
+        bool opens;
+    } pixels[] = {
+        {377, 276, true},  {395, 295, true},  {377, 295, true},  {395, 276, true},
+        {376, 285, false}, {396, 285, false}, {385, 275, false}, {385, 296, false},
+    };
+    for (const auto& p : pixels) {
+        {
+            // An open dialog left waiting ends the loops (gdone) after 40 frames.
+            question_frames_kept kept(win_open);
+            click(p.u + mnw.x, p.v + 1 + mnw.y);
+            frames(4);
+        }
+        EXPECT_EQ(!question_frames.empty(), p.opens) << p.u << ", " << p.v;
+        gdone = 0;
+        frames(2);
+        ASSERT_EQ(mnw.topwin, win_control);
+    }
+}

@@ -226,6 +226,34 @@ TEST_F(AirwrightBodies, TheCopyStripCopiesOntoTheNeighbourOfTheMousesSide)
     }
 }
 
+// The strip's frame is drawn on rows y0 - 80 to y0 - 65, the grids' from
+// y0 - 64 up: a click reads its pixel's top edge, so the strip takes the
+// points above y0 - 80 up to y0 - 64, and a click on its top row copies
+// and drags no point of the grid above it.
+TEST_F(AirwrightBodies, TheCopyStripTakesTheClicksOnItsFrameAlone)
+{
+    const struct {
+        float dy;   // from y0
+        bool copies;
+    } rows[] = {{-64, true}, {-79, true}, {-80, false}};
+    open(screens[0]);
+    for (const auto& r : rows) {
+        round_body(6, 1);
+        planestruct& a = pln[0];
+        for (int i = 0; i < S; i++)
+            for (int k = 0; k < n; k++) a.body_X[s.part][i][k] *= 1 + 0.25f * (float)i;
+        planestruct before = a;
+        click(66 * 3 + 25, s.y0 + r.dy);
+        for (int i = 0; i < S; i++) {
+            int source = r.copies && i == 2 ? 3 : i;
+            for (int k = 0; k < n; k++) {
+                EXPECT_EQ(before.body_X[s.part][source][k], X(i, k)) << r.dy << " station " << i;
+                EXPECT_EQ(before.body_Y[s.part][source][k], Y(i, k)) << r.dy << " station " << i;
+            }
+        }
+    }
+}
+
 // The main station field moves a station with its offsets; the offset field
 // moves the point last picked there, and its mirror with it.
 TEST_F(AirwrightBodies, TheStationFieldsMoveTheStationAndItsPickedPoint)

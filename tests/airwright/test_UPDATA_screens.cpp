@@ -293,16 +293,25 @@ TEST_F(AirwrightScreens, AnInstrumentTakenByAPlaceLeavesItsOldPlace)
     EXPECT_EQ(1, a.ins_of_loc[8]) << "NONE is no instrument to move";
 }
 
+// The box's frame is drawn on (528, 173)-(661, 195); a click reads its
+// pixel's left and top edges, so the frame's pixels are the points 528..661
+// across, above 173 up to 196.
 TEST_F(AirwrightScreens, TheRadioBoxTogglesOnTheAirplanesPanelOnly)
 {
     open(win_panel, 0);
-    a.radiotype = radios_left;
-    press(600, 184);
-    EXPECT_EQ(radios_right, a.radiotype);
-    press(530, 175);
-    EXPECT_EQ(radios_left, a.radiotype);
-    press(600, 200);
-    EXPECT_EQ(radios_left, a.radiotype) << "above the box";
+    const struct {
+        float x, y;
+        bool toggles;
+    } presses[] = {
+        {600, 184, true},  {530, 175, true},  {528, 184, true},  {661, 184, true},  {600, 196, true},
+        {600, 174, true},  {600, 200, false}, {527, 184, false}, {662, 184, false}, {600, 197, false},
+        {600, 173, false},
+    };
+    for (const auto& p : presses) {
+        a.radiotype = radios_left;
+        press(p.x, p.y);
+        EXPECT_EQ(p.toggles ? radios_right : radios_left, a.radiotype) << p.x << ", " << p.y;
+    }
 }
 
 // A helicopter's panel has no fourth place in either row: a press there

@@ -1,12 +1,14 @@
 // Skycaster on the virtual display, started as the program starts on the
 // shipped data with no preferences: the screen picture, both pickers and
-// the five paragraphs drawn where they belong, and a click on the
-// destination list that changes the briefing it draws.
+// the five paragraphs drawn where they belong, a click on the destination
+// list that changes the briefing it draws, and the lists' arrows drawn
+// where they take their clicks.
 #include <gtest/gtest.h>
 
 #include "Brief.h"
 #include "HL_MNW.h"
 #include "Hl_types.h"
+#include "button_outline.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -94,4 +96,40 @@ TEST(SkycasterScreen, AClickOnTheDestinationListChangesTheBriefing)
     for (int y = 291; y < 310; y++)
         for (int x = 79; x < 720; x++) changed += memcmp(at(first, x, y), at(after, x, y), 3) != 0;
     EXPECT_GT(changed, 20);
+}
+
+// The departure list's arrows as the picture draws them, and clicks through
+// the display on their drawn edges and the rows beside them: an arrow steps
+// the list once; above or below it, or on the thumb's track between them,
+// a click steps nothing. A click reads its pixel's left and top edges:
+// pixel (u, v) is the point (u, v + 1).
+TEST(SkycasterScreen, TheListsArrowsTakeTheClicksOnTheirPicturesAlone)
+{
+    start_skycaster();
+    frames(3);
+    const int x = 86, y = 481;
+    const win_box up = {x + 278.0f, y + 57.0f, x + 295.0f, y + 71.0f};
+    const win_box down = {x + 278.0f, y - 64.0f, x + 295.0f, y - 50.0f};
+    EXPECT_EQ(find_outline(up, 1, bevel_grey), (button_outline{x + 278, y + 57, x + 295, y + 71}));
+    EXPECT_EQ(find_outline(down, 1, bevel_grey), (button_outline{x + 278, y - 64, x + 295, y - 50}));
+    const int start = 10;
+    const struct {
+        const char* what;
+        int u, v;
+        int want;
+    } clicks[] = {
+        {"the up arrow's bottom row", x + 278, y + 57, start - 1},
+        {"its top row", x + 295, y + 71, start - 1},
+        {"above it", x + 286, y + 72, start},
+        {"the down arrow's top row", x + 295, y - 50, start + 1},
+        {"its bottom row", x + 278, y - 64, start + 1},
+        {"below it", x + 286, y - 65, start},
+        {"the track's top row", x + 286, y + 56, start},
+    };
+    for (const auto& c : clicks) {
+        bri.dep_apt = start;
+        host_test_push_click(c.u, 600 - (c.v + 1));
+        frames(3);
+        EXPECT_EQ(bri.dep_apt, c.want) << c.what;
+    }
 }

@@ -1,8 +1,9 @@
 // The airport screen's drawing on the virtual display at 800 x 600 and read
 // back: the runway diagram's runways in their colours (the selected one on
 // top, a runway numbered 99 apart), held inside the diagram when panned and
-// zoomed past it, and an airport without runways drawing neither diagram nor
-// runway fields.
+// zoomed past it, none in the corner of its buttons, an airport without
+// runways drawing neither diagram nor runway fields, and the screen's
+// buttons clicked through the display.
 #include <gtest/gtest.h>
 
 #include "HL_FUNCT.h"
@@ -103,4 +104,57 @@ TEST_F(AirportDrawing, AnAirportWithoutRunwaysDrawsNoDiagramAndNoRunwayFields)
     EXPECT_EQ(lit(0, 20, 799, 95), 0) << "no runway fields";
     EXPECT_EQ(lit(20, 155, 85, 346), 0) << "no runway rows, no frame";
     EXPECT_GT(lit(100, 110, 700, 135), 50) << "the airport's fields";
+}
+
+// The east-west runway panned down through the corner that holds the
+// diagram's buttons: it is drawn right of the corner, not over the buttons,
+// and a click on the left arrow pans without picking it.
+TEST_F(AirportDrawing, NoRunwayIsDrawnOrPickedInTheCornerOfTheDiagramsButtons)
+{
+    apt_view.zoom = 2;
+    apt_view.os_x = 0;
+    apt_view.os_y = -160;
+    msc.rwy_index = 0;
+    frame(0, 0, 0);
+    EXPECT_EQ(count(325, 155, 381, 248, runway_grey), 0);
+    EXPECT_GT(count(390, 175, 500, 200, runway_grey), 1000) << "at y 169 to 205";
+    const button_outline left = inset_outline(diagram_left_box);
+    frame((float)(left.u1 + left.u2) / 2, (float)(left.v1 + left.v2) / 2, 1);
+    EXPECT_EQ(apt_view.os_x, 50);
+    EXPECT_EQ(msc.rwy_index, 0);
+}
+
+// ---- the screen's buttons, through the display ------------------------------------------
+
+// Clicked through the display: the column left of each button's picture,
+// the one right of it and the two rows below it do nothing; each drawn
+// corner acts.
+TEST(AirportButtons, AButtonTakesNoClickBesideOrBelowItsPicture)
+{
+    start_on_screen(item_edit_airports);
+    struct state {
+        apt_view_record view;
+        int airports, runways;
+        bool operator==(const state& o) const
+        {
+            return view.zoom == o.view.zoom && view.os_x == o.view.os_x && view.os_y == o.view.os_y &&
+                   airports == o.airports && runways == o.runways;
+        }
+    };
+    // Runways added first, as the last of an airport is kept.
+    const win_box boxes[] = {
+        add_airport_box,   delete_airport_box, add_runway_box, delete_runway_box,   diagram_left_box,
+        diagram_right_box, diagram_down_box,   diagram_up_box, diagram_zoom_in_box, diagram_zoom_out_box,
+    };
+    for (const win_box& b : boxes) {
+        for (const trial_pixel& p : trial_pixels(b)) {
+            SCOPED_TRACE(testing::Message() << p.u << ", " << p.v);
+            apt_view = {2, 0, 0};
+            const state before = {apt_view, apt_wrl_max, rwy_wrl_max};
+            click((float)p.u, (float)p.v + 1);
+            frames(2);
+            const state after = {apt_view, apt_wrl_max, rwy_wrl_max};
+            EXPECT_EQ(after == before, !p.acts);
+        }
+    }
 }

@@ -1,8 +1,9 @@
 // The terrain screen's own drawing on the virtual display at 800 x 600 and
 // read back: the custom texture list's rows (the defaults' green text, each
 // entry's yellow number and green name), the rows it leaves out, its scroll,
-// the radio box lit for the chosen texture set, and a chosen bitmap shown on
-// the map as the entry's texture.
+// the radio box lit for the chosen texture set, a chosen bitmap shown on
+// the map as the entry's texture, and the map screens' buttons clicked
+// through the display.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -109,4 +110,76 @@ TEST_F(TextureListDrawing, AChosenBitmapIsTheEntrysTextureOnTheMap)
     int x = (int)ret_x(-119 + 20.5f / 59), y = (int)ret_y(33 + 30.5f / 79);
     EXPECT_TRUE(shows(x, y, 0xC0, 0x20, 0x10));
     EXPECT_EQ(error_out(), "");
+}
+
+// ---- the map's buttons, through the display ----------------------------------------------
+
+// Clicked through the display: the points where the arrows' boxes meet,
+// between their pictures, pan nothing; each drawn corner of an arrow pans
+// its way alone.
+TEST(MapButtons, AClickBetweenThePanArrowsPansNothingAndOneOnAnArrowsCornerItsWayAlone)
+{
+    start_on_screen(item_edit_terrain);
+    struct view {
+        float zoom, lat, lon;
+    };
+    auto click_pixel = [](int u, int v) {
+        msc.map_zoom = 2;
+        msc.map_os_lat = msc.map_os_lon = 0;
+        click((float)u, (float)v + 1);
+        frames(2);
+        return view{msc.map_zoom, msc.map_os_lat, msc.map_os_lon};
+    };
+    for (int u : {122, 141})
+        for (int v : {499, 518}) {
+            view after = click_pixel(u, v);
+            EXPECT_EQ(after.lat, 0) << u << ", " << v;
+            EXPECT_EQ(after.lon, 0) << u << ", " << v;
+        }
+    const struct {
+        win_box box;
+        int dlat, dlon;
+    } arrows[] = {
+        {map_pan_up_box, 1, 0}, {map_pan_down_box, -1, 0}, {map_pan_left_box, 0, -1}, {map_pan_right_box, 0, 1},
+    };
+    for (const auto& a : arrows) {
+        const button_outline o = inset_outline(a.box);
+        for (int corner = 0; corner < 4; corner++) {
+            const int u = corner & 1 ? o.u2 : o.u1, v = corner & 2 ? o.v2 : o.v1;
+            view after = click_pixel(u, v);
+            EXPECT_EQ(after.zoom, 2) << u << ", " << v;
+            EXPECT_EQ((after.lat > 0) - (after.lat < 0), a.dlat) << u << ", " << v;
+            EXPECT_EQ((after.lon > 0) - (after.lon < 0), a.dlon) << u << ", " << v;
+        }
+    }
+}
+
+// Clicked through the display: the texture list's arrows scroll it from
+// their drawn corners alone; beside or below their pictures nothing moves.
+// The list's top row numbers its entry once it has scrolled off the defaults.
+TEST(MapButtons, TheTextureListsArrowsTakeTheClicksOnTheirPicturesAlone)
+{
+    start_on_screen(item_edit_terrain);
+    auto scrolled = [] { return count_rgb(28, 204, 40, 211, number_yellow) > 5; };   // the top row, y 204
+    auto click_pixel = [](int u, int v) {
+        click((float)u, (float)v + 1);
+        frames(2);
+    };
+    ASSERT_FALSE(scrolled());
+    for (const trial_pixel& p : trial_pixels(texture_list_down_box)) {
+        if (p.acts) continue;
+        click_pixel(p.u, p.v);
+        EXPECT_FALSE(scrolled()) << p.u << ", " << p.v;
+    }
+    const button_outline down = inset_outline(texture_list_down_box);
+    click_pixel(down.u1, down.v1);
+    EXPECT_TRUE(scrolled());
+    for (const trial_pixel& p : trial_pixels(texture_list_up_box)) {
+        if (p.acts) continue;
+        click_pixel(p.u, p.v);
+        EXPECT_TRUE(scrolled()) << p.u << ", " << p.v;
+    }
+    const button_outline up = inset_outline(texture_list_up_box);
+    click_pixel(up.u2, up.v2);
+    EXPECT_FALSE(scrolled());
 }

@@ -1,7 +1,8 @@
 // The navaid screen's own drawing on the virtual display at 800 x 600 and
 // read back: the chosen type's navaids in the list, rows only for the
 // type's range, and the selected navaid's fields; a type without navaids
-// shows neither rows nor fields.
+// shows neither rows nor fields. Its add and delete buttons clicked
+// through the display.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -83,4 +84,30 @@ TEST_F(NavaidScreenDrawing, ATypeWithoutNavaidsShowsNoRowsAndNoFields)
     frame(0, 0, 0);
     EXPECT_EQ(text(378, row_y(6), 640, row_y(-6) + 7), 0);
     EXPECT_EQ(count(380, 60, 500, 335, field_green), 0);
+}
+
+// Clicked through the display: the column beside each button's picture and
+// the rows below it leave the navaids as they are; each drawn corner adds
+// one, or deletes the one just added.
+TEST(NavaidButtons, AButtonTakesNoClickBesideOrBelowItsPicture)
+{
+    start_on_screen(item_edit_navaids);
+    auto navaids = [] {
+        int n = 0;
+        for (int k = 0; k < world_nav_max; k++) n += nav_type[k] != 0;   // 0: an empty slot
+        return n;
+    };
+    const struct {
+        win_box box;
+        int step;
+    } buttons[] = {{add_navaid_box, 1}, {delete_navaid_box, -1}};
+    for (const auto& b : buttons) {
+        for (const trial_pixel& p : trial_pixels(b.box)) {
+            SCOPED_TRACE(testing::Message() << p.u << ", " << p.v);
+            const int before = navaids();
+            click((float)p.u, (float)p.v + 1);
+            frames(2);
+            EXPECT_EQ(navaids(), before + (p.acts ? b.step : 0));
+        }
+    }
 }

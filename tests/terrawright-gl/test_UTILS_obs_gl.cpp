@@ -2,7 +2,8 @@
 // display, clicks queued as a user makes them: objects placed on the map
 // show their symbols where they stand, the one placed before in colour 0
 // once another is selected, and the selected object's fields show its
-// height, or its heading and file name.
+// height, or its heading and file name, whose box takes the clicks on its
+// picture alone.
 #include <gtest/gtest.h>
 
 #include "HL_GRAPH.h"
@@ -56,4 +57,46 @@ TEST(ObstacleScreenDrawing, PlacedObjectsShowOnTheMapAndTheSelectedOnesFieldsBes
     EXPECT_GT(count(14, 168, 70, 180, text_green), 20) << "\"Untitled\"";
     EXPECT_GT(count(124, 225, 160, 240, text_green), 5) << "the heading's digits";
     EXPECT_EQ(count(114, 266, 160, 280, text_green), 0) << "no height for a custom object";
+}
+
+namespace {
+
+int dialogs_opened = 0;
+
+int count_dialog(int, int, char*, char*)
+{
+    dialogs_opened++;
+    return 0;
+}
+
+}  // namespace
+
+// Clicked through the display: the custom object's file box, drawn sunk on
+// its edges, opens the file dialog from each drawn corner, and not from the
+// column beside it or the row below it.
+TEST(ObstacleScreenButtons, TheObjectFileBoxTakesTheClicksOnItsPictureAlone)
+{
+    start_on_screen(item_edit_obstacles);
+    flat_sea();
+    frames(2);
+    click(14, 303 + 4);   // a custom object
+    click(ret_x(-118.3f), ret_y(33.7f));
+    frames(3);
+    ASSERT_EQ(obj_type[msc.obj_index], obj_custom_type);
+    utils_calls.MACIBM_opensave = count_dialog;
+    const win_box& b = object_file_box;
+    const int u1 = (int)b.x1, u2 = (int)b.x2, v1 = (int)b.y1, v2 = (int)b.y2;
+    const struct {
+        int u, v;
+        bool opens;
+    } pixels[] = {
+        {u1, v1, true},       {u2, v2, true},       {u1, v2, true},      {u2, v1, true},
+        {u1 - 1, v1, false},  {u2 + 1, v2, false},  {u1, v1 - 1, false}, {u2, v2 + 1, false},
+    };
+    for (const auto& p : pixels) {
+        dialogs_opened = 0;
+        click((float)p.u, (float)p.v + 1);
+        frames(2);
+        EXPECT_EQ(dialogs_opened, p.opens ? 1 : 0) << p.u << ", " << p.v;
+    }
 }

@@ -1,8 +1,9 @@
 // Terrawright started as its entry starts it, on the virtual display: the
 // start-up notice box over the start-up picture, the pick list's middle row
 // in the pulsing green, the desktop's close request taken as Quit, a
-// press that a menu or a question took dragging nothing on the map, and
-// the keys typed into an airport's or navaid's name.
+// press that a menu or a question took dragging nothing on the map, the
+// keys typed into an airport's or navaid's name, and every screen's buttons
+// held to the pixels their pictures draw.
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
@@ -11,11 +12,13 @@
 #include "UTILS.h"
 #include "editor_gl.h"
 #include "host_test.h"
+#include "terrawright_gl.h"
 #include "test_support.h"
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The colour table's greys: 6 light, 12 face, 18 frame, 22 dark, 29 black.
 static const int light = 204, face = 153, frame_grey = 102, dark = 51;
@@ -265,4 +268,49 @@ TEST(TerrawrightProgram, AKeyCodeThatNamesNoCommandChangesNothing)
     host_event e;
     while (host_next_event(&e)) IBM_handlewin(e);
     EXPECT_NE(msc.grid_res, grid);
+}
+
+// Every screen's buttons as its picture draws them, each screen chosen from
+// the Edit menu: raised buttons a unit inside their boxes, the object file
+// box sunk on its edges; every pixel of an outline taken by its own button,
+// the pixels beside it by none, no pixel by two.
+TEST(TerrawrightProgram, EveryScreensButtonsTakeTheClicksOnTheirOwnOutlinesAlone)
+{
+    MACIBM_init();
+    terrawright_start();
+    frames(2);
+    auto raised = [](const char* name, const win_box& b) { return screen_button{name, b, 2, in_inset_button}; };
+    const std::vector<screen_button> map = {
+        raised("zoom in", map_zoom_in_box),     raised("zoom out", map_zoom_out_box),
+        raised("pan up", map_pan_up_box),       raised("pan left", map_pan_left_box),
+        raised("pan right", map_pan_right_box), raised("pan down", map_pan_down_box),
+    };
+    struct screen {
+        int item, mode;
+        std::vector<screen_button> buttons;
+    };
+    std::vector<screen> screens = {
+        {item_edit_terrain, mode_terrain, map},
+        {item_edit_obstacles, mode_obstacles, map},
+        {item_edit_airports,
+         mode_airports,
+         {raised("delete airport", delete_airport_box), raised("add airport", add_airport_box),
+          raised("delete runway", delete_runway_box), raised("add runway", add_runway_box),
+          raised("diagram left", diagram_left_box), raised("diagram right", diagram_right_box),
+          raised("diagram down", diagram_down_box), raised("diagram up", diagram_up_box),
+          raised("diagram zoom in", diagram_zoom_in_box), raised("diagram zoom out", diagram_zoom_out_box)}},
+        {item_edit_navaids,
+         mode_navaids,
+         {raised("delete navaid", delete_navaid_box), raised("add navaid", add_navaid_box)}},
+    };
+    screens[0].buttons.push_back(raised("texture list up", texture_list_up_box));
+    screens[0].buttons.push_back(raised("texture list down", texture_list_down_box));
+    screens[1].buttons.push_back({"object file", object_file_box, 1, on_drawn});
+    for (const screen& s : screens) {
+        SCOPED_TRACE(s.item);
+        choose(menu_edit, s.item);
+        frames(3);
+        ASSERT_EQ(msc.edit_mode, s.mode);
+        expect_buttons_apart(s.buttons.data(), (int)s.buttons.size());
+    }
 }

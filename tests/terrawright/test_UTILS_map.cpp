@@ -160,7 +160,10 @@ TEST_F(TerrainScreen, PanStepsATenthOfADegreeAtZoomOneAndStopsJustShortOfADegree
     EXPECT_FLOAT_EQ(msc.map_os_lat, 0.0f);
 }
 
-TEST_F(TerrainScreen, TheMapsButtonsZoomAndPanAndTwoThatShareAnEdgeBothAct)
+// Each acts on its picture, drawn a unit inside its box (a click reads
+// the pixel's left and top edges); where two boxes meet, between their
+// pictures, neither does.
+TEST_F(TerrainScreen, TheMapsButtonsZoomAndPanOnTheirPicturesAndNoneBetweenThem)
 {
     click(130, 570);
     EXPECT_FLOAT_EQ(msc.map_zoom, 1.2f);
@@ -169,14 +172,15 @@ TEST_F(TerrainScreen, TheMapsButtonsZoomAndPanAndTwoThatShareAnEdgeBothAct)
     msc.map_os_lat = msc.map_os_lon = 0;
     click(131, 528);   // up
     EXPECT_FLOAT_EQ(msc.map_os_lat, 0.1f);
-    click(122, 510);   // left's east edge, below up's column
+    click(121, 510);   // left's east edge, below up's column
     EXPECT_FLOAT_EQ(msc.map_os_lon, -0.1f);
     EXPECT_FLOAT_EQ(msc.map_os_lat, 0.1f);
     click(131, 500);   // down's top edge
     EXPECT_FLOAT_EQ(msc.map_os_lat, 0.0f);
-    click(141, 519);   // the corner that up and right share: both act
-    EXPECT_FLOAT_EQ(msc.map_os_lat, 0.1f);
-    EXPECT_FLOAT_EQ(msc.map_os_lon, 0.0f);
+    click(141, 519);   // the corner that up's and right's boxes share
+    click(122, 510);   // the column between left and up
+    EXPECT_FLOAT_EQ(msc.map_os_lat, 0.0f);
+    EXPECT_FLOAT_EQ(msc.map_os_lon, -0.1f);
     EXPECT_EQ(msc.map_dirty, 0);
 }
 

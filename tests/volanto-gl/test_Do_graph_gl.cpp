@@ -1,8 +1,8 @@
 // The charts on the virtual display over the shipped region about KSBD: the
 // terrain's colours read back from known land and water cells of each chart,
 // the weather radar's storm levels, the KSBD diagram's runway on its map and
-// fitted beside the profile, and a click on the chart that starts the
-// flight in the air at that point.
+// fitted beside the profile, a click on the chart that starts the flight
+// in the air at that point, and the strip's buttons as drawn and clicked.
 #include <gtest/gtest.h>
 
 #include "Do_graph.h"
@@ -11,6 +11,7 @@
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
+#include "button_outline.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -334,4 +335,87 @@ TEST_F(ChartGl, TheProfilesLowestHeightLabelStandsWholeInsideItsBox)
         if (!ink) break;
     }
     EXPECT_EQ(run, 7u) << "the lowest label's rows from the box's bottom";
+}
+
+// ---- the strip's buttons ------------------------------------------------------------
+
+namespace {
+
+// The view zoomed in and off the aircraft, where every button moves it.
+void set_view(void)
+{
+    env.map_zoom = 2.25f;
+    env.map_x = env.reg_west_x + 0.3f * env.reg_width;
+    env.map_z = env.reg_south_z - 0.3f * env.reg_depth;
+    env.profile_shift = 0;
+}
+
+}  // namespace
+
+// Each button of the strip is drawn a unit inside its box, apart from every
+// other; a click on its drawn pixels, read from the picture, acts for it
+// alone, once: the row where Zoom Out's outline ends below Zoom In's, and
+// each corner of each arrow.
+TEST_F(ChartGl, EachStripButtonIsDrawnApartAndAClickOnItsOutlineActsOnce)
+{
+    int a = -1;
+    for (int diagram : {0, 1}) {
+        SCOPED_TRACE(diagram ? "the diagram" : "the chart");
+        if (diagram) {
+            ASSERT_NO_FATAL_FAILURE(open_ksbd_diagram(&a));
+        } else {
+            APPLICATION_handlemenu(chart_low_enroute);
+        }
+        frame();
+        const float w = mnw.dx;
+        const int face = window_grey((int)w - 35, 260);   // the strip's plain grey
+        const int buttons = diagram ? chart_buttons : chart_shift_back;
+        button_outline drawn[chart_buttons];
+        for (int b = 0; b < buttons; b++) {
+            win_box box = chart_button(b, w);
+            drawn[b] = find_outline(box, 1, [face](int u, int v) { return window_bevel(u, v, face); });
+            EXPECT_EQ(drawn[b], inset_outline(box)) << b;
+        }
+
+        // Zoom Out's top row, then Zoom In's bottom row: one step each.
+        set_view();
+        click((float)(drawn[chart_zoom_out].u1 + 30), (float)drawn[chart_zoom_out].v2 + 1);
+        EXPECT_FLOAT_EQ(env.map_zoom, 1.5f);
+        set_view();
+        click((float)(drawn[chart_zoom_in].u1 + 30), (float)drawn[chart_zoom_in].v1 + 1);
+        EXPECT_NEAR(env.map_zoom, 3.375f, 1e-4);
+
+        // Each drawn corner of an arrow pans its way alone.
+        const struct {
+            int button;
+            int dx, dz;   // the signs of the view's moves
+        } arrows[] = {
+            {chart_pan_up, 0, -1}, {chart_pan_down, 0, 1}, {chart_pan_left, -1, 0}, {chart_pan_right, 1, 0},
+        };
+        for (const auto& p : arrows) {
+            const button_outline& o = drawn[p.button];
+            for (int corner = 0; corner < 4; corner++) {
+                const int u = corner & 1 ? o.u2 : o.u1, v = corner & 2 ? o.v2 : o.v1;
+                SCOPED_TRACE(testing::Message() << "button " << p.button << " at " << u << ", " << v);
+                set_view();
+                const float x0 = env.map_x, z0 = env.map_z;
+                click((float)u, (float)v + 1);
+                EXPECT_EQ(env.map_zoom, 2.25f);
+                EXPECT_EQ((env.map_x > x0) - (env.map_x < x0), p.dx);
+                EXPECT_EQ((env.map_z > z0) - (env.map_z < z0), p.dz);
+            }
+        }
+        if (diagram) {
+            // The profile's shifts meet on no column: the right edge of the
+            // one, the left edge of the other.
+            set_view();
+            click((float)drawn[chart_shift_back].u2, 20);
+            EXPECT_LT(env.profile_shift, 0);
+            set_view();
+            click((float)drawn[chart_shift_on].u1, 20);
+            EXPECT_GT(env.profile_shift, 0);
+        }
+        ASSERT_EQ(mnw.topwin, diagram ? win_diagram : win_chart);
+        MACIBM_startwind(win_main);
+    }
 }

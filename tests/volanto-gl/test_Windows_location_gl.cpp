@@ -3,7 +3,8 @@
 // framed where it was clicked, and the flight started on that airport's
 // runway when the window closes; an identifier not found, whose notice a
 // held Enter closes and nothing more; in the airport-name window a list
-// browsed and cancelled, which leaves the flight's airport alone.
+// browsed and cancelled, which leaves the flight's airport alone, and its
+// start and cancel buttons drawn apart.
 #include <gtest/gtest.h>
 
 #include "Do_atc.h"
@@ -12,6 +13,7 @@
 #include "HL_MNW.h"
 #include "Initgen.h"
 #include "Windows.h"
+#include "button_outline.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -146,5 +148,22 @@ TEST(AirportByNameGl, CancelLeavesTheStartAirportAfterBrowsing)
 
     set_fltvars(place_runway, place_on_runway);   // as after a crash
     EXPECT_EQ(flight_start(), before);
+    MACIBM_finishup();
+}
+
+// The start and cancel buttons as the window's picture draws them: each on
+// its own edges (two bevels, the outer one on the box), no column shared.
+TEST(AirportByNameGl, TheStartAndCancelButtonsAreDrawnOnTheirOwnEdges)
+{
+    start_on_shipped_data();
+    APPLICATION_handlemenu(item_airport_name);
+    ASSERT_EQ(mnw.topwin, win_airport_name);
+    MACIBM_event_proc();
+    const int face = window_grey(5, 5);
+    auto bevel = [face](int u, int v) { return window_bevel(u, v, face); };
+    const win_box start = {name_start_x1, name_button_y1, name_start_x2, name_button_y2};
+    const win_box cancel = {name_cancel_x1, name_button_y1, name_cancel_x2, name_button_y2};
+    EXPECT_EQ(find_outline(start, 2, bevel), (button_outline{20, 15, 155, 35}));
+    EXPECT_EQ(find_outline(cancel, 2, bevel), (button_outline{156, 15, 290, 35}));
     MACIBM_finishup();
 }

@@ -10,6 +10,7 @@
 #include "HL_MNW.h"
 #include "Initgen.h"
 #include "Windows.h"
+#include "button_outline.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -291,11 +292,16 @@ TEST(WeatherAtmosphereGl, TheWindLayersKeepApartAndTheBarsStoreKnots)
     MACIBM_finishup();
 }
 
+// The button is drawn on its box's edges: a click reads its pixel's left
+// and top edges, so pixel (u, v) is the point (u, v + 1).
 TEST(WeatherAtmosphereGl, TheBoxDrawsAllSixSectionsAnew)
 {
     ASSERT_TRUE(start_with_window(item_weather_atmosphere, win_weather_atmosphere));
-    for (auto& column : atm.wx_grid)
-        for (float& v : column) v = 0;
+    auto clear_field = [] {
+        for (auto& column : atm.wx_grid)
+            for (float& v : column) v = 0;
+    };
+    clear_field();
     // A scenery square's block of the field, 210 points a side: the
     // southern squares' west to east first, then the northern.
     auto section_drawn = [](int q) {
@@ -310,6 +316,26 @@ TEST(WeatherAtmosphereGl, TheBoxDrawsAllSixSectionsAnew)
     for (int q = 0; q < 6; q++) EXPECT_FALSE(section_drawn(q)) << "a click beside the box draws nothing";
     click_in_window((regenerate_x1 + regenerate_x2) / 2, (regenerate_y1 + regenerate_y2) / 2);
     for (int q = 0; q < 6; q++) EXPECT_TRUE(section_drawn(q)) << "section " << q;
+
+    // Drawn with two bevels, the outer one on the box.
+    const win_box box = {regenerate_x1, regenerate_y1, regenerate_x2, regenerate_y2};
+    const int face = window_grey((int)regenerate_x1 - 3, (int)regenerate_y1 + 5);
+    EXPECT_EQ(find_outline(box, 2, [face](int u, int v) { return window_bevel(u, v, face); }),
+              (button_outline{(int)box.x1, (int)box.y1, (int)box.x2, (int)box.y2}));
+    const float xm = floorf((regenerate_x1 + regenerate_x2) / 2);
+    const struct {
+        float u, v;
+        bool draws;
+    } pixels[] = {
+        {regenerate_x1, regenerate_y1, true},  {regenerate_x2, regenerate_y2, true},
+        {xm, regenerate_y1 - 1, false},        {xm, regenerate_y2 + 1, false},
+        {regenerate_x1 - 1, regenerate_y1, false}, {regenerate_x2 + 1, regenerate_y2, false},
+    };
+    for (const auto& p : pixels) {
+        clear_field();
+        click_in_window(p.u, p.v + 1);
+        EXPECT_EQ(section_drawn(0) != 0, p.draws) << "pixel " << p.u << ", " << p.v;
+    }
     MACIBM_finishup();
 }
 

@@ -9,6 +9,7 @@
 #include "volanto_support.h"
 #include "Do_graph.h"
 #include "Funct.h"
+#include "HL_BTN.h"
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
@@ -241,6 +242,75 @@ TEST_F(Chart, TheFieldsAndButtonsNeverPlaceTheAircraft)
         }
         EXPECT_EQ(flt.pos_x[0], x0);
         EXPECT_EQ(flt.pos_z[0], z0);
+    }
+}
+
+namespace {
+
+// What the strip's buttons change.
+struct chart_view {
+    float zoom, x, z, shift;
+    bool operator==(const chart_view& o) const
+    {
+        return zoom == o.zoom && x == o.x && z == o.z && shift == o.shift;
+    }
+};
+
+// The view after one press at (x, y) from the same zoomed-in view, off the
+// aircraft, so that every button moves it.
+chart_view view_after_press(float x, float y)
+{
+    env.map_zoom = 2.25f;
+    env.map_x = env.reg_west_x + 0.3f * view_w();
+    env.map_z = env.reg_south_z - 0.3f * view_h();
+    env.profile_shift = 0;
+    press(x, y);
+    return {env.map_zoom, env.map_x, env.map_z, env.profile_shift};
+}
+
+}  // namespace
+
+// Every button of the strip, drawn a unit inside its box (its outline's
+// pixels u1..u2 across, v1..v2 up; the chart's window test reads them back
+// from the picture): a click on each end and the middle of each edge of
+// the outline does what a click in its middle does, and nothing else; one
+// a pixel outside does nothing. A click reads the pixel's left and top
+// edges: pixel (u, v) is the point (u, v + 1).
+TEST_F(Chart, EachStripButtonActsOnItsDrawnPixelsAlone)
+{
+    for (int kind : {chart_low_enroute, chart_diagram}) {
+        SCOPED_TRACE(kind == chart_diagram ? "the diagram" : "the chart");
+        open(kind);
+        const float w = mnw.dx;
+        const int buttons = kind == chart_diagram ? chart_buttons : chart_shift_back;
+        const chart_view none = view_after_press(w - 35, 260);   // the strip's plain grey
+        for (int b = 0; b < buttons; b++) {
+            SCOPED_TRACE(testing::Message() << "button " << b);
+            win_box box = chart_button(b, w);
+            const int u1 = (int)box.x1 + 1, u2 = (int)box.x2 - 1, v1 = (int)box.y1 + 1, v2 = (int)box.y2 - 1;
+            const int um = (u1 + u2) / 2, vm = (v1 + v2) / 2;
+            const chart_view own = view_after_press(0.5f * (box.x1 + box.x2), 0.5f * (box.y1 + box.y2));
+            ASSERT_FALSE(own == none) << "the button acts";
+            const struct {
+                int u, v;      // on the outline
+                int du, dv;    // outwards
+            } edges[] = {
+                {u1, v1, -1, 0}, {u1, vm, -1, 0}, {u1, v2, -1, 0}, {u2, v1, 1, 0}, {u2, vm, 1, 0}, {u2, v2, 1, 0},
+                {u1, v1, 0, -1}, {um, v1, 0, -1}, {u2, v1, 0, -1}, {u1, v2, 0, 1}, {um, v2, 0, 1}, {u2, v2, 0, 1},
+            };
+            for (const auto& e : edges) {
+                EXPECT_TRUE(view_after_press((float)e.u, (float)e.v + 1) == own) << "on " << e.u << ", " << e.v;
+                const int ou = e.u + e.du, ov = e.v + e.dv;
+                EXPECT_TRUE(view_after_press((float)ou, (float)ov + 1) == none) << "outside at " << ou << ", " << ov;
+            }
+        }
+        // No pixel of the strip in two buttons.
+        for (int u = (int)(w - chart_strip_width); u < (int)w; u++)
+            for (int v = 0; v < (int)chart_height; v++) {
+                int in = 0;
+                for (int b = 0; b < buttons; b++) in += in_inset_button(chart_button(b, w), (float)u, (float)v + 1);
+                ASSERT_LE(in, 1) << "pixel " << u << ", " << v;
+            }
     }
 }
 

@@ -433,8 +433,11 @@ protected:
 
 }  // namespace
 
-// The up arrow (x + 278, y + 57)-(x + 295, y + 71) and the down arrow
-// (x + 278, y - 64)-(x + 295, y - 50) step on a click or while repeating.
+// The up arrow drawn on (x + 278, y + 57)-(x + 295, y + 71) and the down
+// arrow on (x + 278, y - 64)-(x + 295, y - 50) step on a click on their
+// pixels or while repeating (a click reads the pixel's left and top edges:
+// pixel (u, v) is the point (u, v + 1)); the rows between them are the
+// thumb's track.
 TEST_F(NameList, ArrowsStepTheIndexAtTheirEdges)
 {
     const struct {
@@ -442,17 +445,19 @@ TEST_F(NameList, ArrowsStepTheIndexAtTheirEdges)
         float mx, my;
         int clicked, repeating, want;
     } rows[] = {
-        {"up, bottom left", x + 278, y + 57, 1, 0, 9},
-        {"up, top right", x + 295, y + 71, 1, 0, 9},
+        {"up, bottom left", x + 278, y + 58, 1, 0, 9},
+        {"up, top right", x + 295, y + 72, 1, 0, 9},
         {"up, repeating", x + 285, y + 60, 0, 1, 9},
         {"up, hovering", x + 285, y + 60, 0, 0, 10},
-        {"down, bottom left", x + 278, y - 64, 1, 0, 11},
-        {"down, top right", x + 295, y - 50, 1, 0, 11},
+        {"down, bottom left", x + 278, y - 63, 1, 0, 11},
+        {"down, top right", x + 295, y - 49, 1, 0, 11},
         {"down, repeating", x + 285, y - 60, 0, 1, 11},
-        {"right of the arrows", x + 295.1f, y + 60, 1, 0, 10},
+        {"right of the arrows", x + 296, y + 60, 1, 0, 10},
         {"left of the arrows", x + 277.9f, y + 60, 1, 0, 10},
-        {"above the up arrow", x + 285, y + 71.1f, 1, 0, 10},
-        {"below the down arrow", x + 285, y - 64.1f, 1, 0, 10},
+        {"above the up arrow", x + 285, y + 72.1f, 1, 0, 10},
+        {"below the down arrow", x + 285, y - 64, 1, 0, 10},
+        {"the row under the up arrow: the track's top", x + 285, y + 57, 1, 0, 0},
+        {"the row over the down arrow: its top", x + 285, y - 49, 1, 0, 11},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -488,7 +493,8 @@ TEST_F(NameList, ClickOnARowMakesItCurrent)
     EXPECT_EQ(frame(10, 0, 19, x + 100, y - 30, 0), 10) << "hovering";
 }
 
-// Held in the track (x + 278, y - 49)-(x + 295, y + 56) the thumb takes the
+// Held on the track's pixels (x + 278, y - 49)-(x + 295, y + 56), the rows
+// between the arrows' (its points up to y + 57), the thumb takes the
 // index from lo at y + 50 to hi at y - 43; once taken it keeps following
 // the held mouse, and the arrows wait until the button is let go.
 TEST_F(NameList, ThumbDragSetsTheIndexAlongTheTrack)
@@ -497,7 +503,7 @@ TEST_F(NameList, ThumbDragSetsTheIndexAlongTheTrack)
         float my;
         int want;
     } track[] = {
-        {y + 50, 0}, {y - 43, 19}, {y, 10}, {y + 56, 0}, {y - 49, 19}, {y + 25.53f, 5},
+        {y + 50, 0}, {y - 43, 19}, {y, 10}, {y + 57, 0}, {y - 48, 19}, {y + 25.53f, 5},
     };
     for (const auto& t : track) {
         SCOPED_TRACE(t.my - y);

@@ -1,6 +1,6 @@
 // The panel's press without a window, row by row: what one press at a point
 // changes, and that nothing else in the records it may write moves. Shared
-// borders working both areas, points on a knob's split line, held steps,
+// borders working one area, points on a knob's split line, held steps,
 // the slot's kind deciding between NAV 1 and the GPS, the lever quadrant's
 // throttles, reversers and collective under the mouse and the joystick
 // throttle, the GPS entry over a small table of its own, the panel keys'
@@ -188,10 +188,14 @@ TEST(PanelPress, SwitchesAndAutopilotTargets)
         {"a joystick in use: the yoke stays", nullptr, [] { set.joy_device = 15; }, at(400, 400), fresh, {}, nullptr},
         {"replay button 1 at its corner", nullptr, [] { set.replay_speed = 4; }, at(326, 540), fresh,
          {field(set.replay_speed)}, [] { EXPECT_EQ(set.replay_speed, 1); }},
-        {"buttons 2 and 3 share 367..369: 3 wins", nullptr, [] { set.replay_speed = 4; }, at(369, 550), fresh,
+        {"buttons 2 and 3 meet at 368: 2 left of it", nullptr, [] { set.replay_speed = 4; }, at(367, 550), fresh,
+         {field(set.replay_speed)}, [] { EXPECT_EQ(set.replay_speed, 2); }},
+        {"buttons 2 and 3 meet at 368: 3 on it", nullptr, [] { set.replay_speed = 4; }, at(368, 550), fresh,
          {field(set.replay_speed)}, [] { EXPECT_EQ(set.replay_speed, 3); }},
-        {"buttons 5 and 6 share 431..433: 6 wins", nullptr, [] { set.replay_speed = 4; }, at(431, 560), fresh,
-         {field(set.replay_speed)}, [] { EXPECT_EQ(set.replay_speed, 6); }},
+        {"buttons 5 and 6 meet at 432: 5 left of it", nullptr, [] { set.replay_speed = 4; }, at(431, 560), fresh,
+         {field(set.replay_speed)}, [] { EXPECT_EQ(set.replay_speed, 5); }},
+        {"button 7's icon's last column", nullptr, [] { set.replay_speed = 4; }, at(474, 550), fresh,
+         {field(set.replay_speed)}, [] { EXPECT_EQ(set.replay_speed, 7); }},
         {"flying: the replay buttons are dead", nullptr, nullptr, at(336, 550), fresh, {}, nullptr},
         {"landing lights at the switch's corner", nullptr, nullptr, at(26, 314), fresh, {field(ins.ldg_lights)},
          [] { EXPECT_EQ(ins.ldg_lights, 1); }},
@@ -380,7 +384,7 @@ TEST(PanelPress, DisplayButtonsAndTheirSharedBorders)
          {field(msc.timer_on)}, [] { EXPECT_EQ(msc.timer_on, 1); }},
         {"the stopwatch resets", slot(0), [] { msc.timer = 120; }, from_supp(0, -70), fresh, {field(msc.timer)},
          [] { EXPECT_EQ(msc.timer, 0.0f); }},
-        {"the stopwatch's shared border works both", slot(0),
+        {"the stopwatch's shared border resets alone", slot(0),
          [] {
              msc.timer = 120;
              msc.timer_on = 1;
@@ -388,7 +392,7 @@ TEST(PanelPress, DisplayButtonsAndTheirSharedBorders)
          from_supp(-15, -58), fresh, {field(msc.timer), field(msc.timer_on)},
          [] {
              EXPECT_EQ(msc.timer, 0.0f);
-             EXPECT_EQ(msc.timer_on, 0);
+             EXPECT_EQ(msc.timer_on, 1);
          }},
     };
     for (const press_row& row : rows) press(row);
@@ -397,8 +401,8 @@ TEST(PanelPress, DisplayButtonsAndTheirSharedBorders)
 // ---- the radio column ----------------------------------------------------------------------
 
 // The slot's kind decides between NAV 1, COM 1 and the DME selector, and
-// the GPS box under them; the knobs step down on their lines and at shared
-// borders both act.
+// the GPS box under them; the knobs step down on their lines, and a border
+// two knobs or digits share steps the right one alone.
 TEST(PanelPress, RadioColumnByTheSupplementarySlot)
 {
     const std::vector<span> gps = {field(nav.gps_mode), field(nav.gps_index), field(nav.gps_id_char),
@@ -440,14 +444,14 @@ TEST(PanelPress, RadioColumnByTheSupplementarySlot)
          gps, [] { EXPECT_EQ(nav.com1, 12100); }},
         {"COM 2 down from 118 wraps to 136", slot(3), [] { nav.com2 = 11800; }, from_radio(530, 171), fresh,
          {field(nav.com2)}, [] { EXPECT_EQ(nav.com2, 13600); }},
-        {"COM 2's knobs share r + 546: both step", nullptr, [] { nav.com2 = 12100; }, from_radio(546, 175), fresh,
-         {field(nav.com2)}, [] { EXPECT_EQ(nav.com2, 12205); }},
+        {"COM 2's knobs share r + 546: the fraction steps alone", nullptr, [] { nav.com2 = 12100; },
+         from_radio(546, 175), fresh, {field(nav.com2)}, [] { EXPECT_EQ(nav.com2, 12105); }},
         {"ADF hundreds up", nullptr, [] { nav.adf = 350; }, from_adf(-15, -80), fresh, {field(nav.adf)},
          [] { EXPECT_EQ(nav.adf, 450); }},
         {"ADF hundreds on its line steps down", nullptr, [] { nav.adf = 350; }, from_adf(-15, -83), fresh,
          {field(nav.adf)}, [] { EXPECT_EQ(nav.adf, 250); }},
-        {"ADF hundreds and tens share adf_x - 5: both step", nullptr, [] { nav.adf = 350; }, from_adf(-5, -75), fresh,
-         {field(nav.adf)}, [] { EXPECT_EQ(nav.adf, 460); }},
+        {"ADF hundreds and tens share adf_x - 5: the tens step alone", nullptr, [] { nav.adf = 350; },
+         from_adf(-5, -75), fresh, {field(nav.adf)}, [] { EXPECT_EQ(nav.adf, 360); }},
         {"ADF units 9 up to 0", nullptr, [] { nav.adf = 359; }, from_adf(25, -71), fresh, {field(nav.adf)},
          [] { EXPECT_EQ(nav.adf, 350); }},
         {"no ADF on the panel: its digits are dead", nullptr,
@@ -462,14 +466,14 @@ TEST(PanelPress, RadioColumnByTheSupplementarySlot)
          {field(nav.xpdr)}, [] { EXPECT_EQ(nav.xpdr[0], 0); }},
         {"transponder digit 3 from 7 up to 0", nullptr, [] { nav.xpdr[3] = 7; }, from_radio(631, 140), fresh,
          {field(nav.xpdr)}, [] { EXPECT_EQ(nav.xpdr[3], 0); }},
-        {"transponder digits 0 and 1 share r + 581: both step", nullptr,
+        {"transponder digits 0 and 1 share r + 581: digit 1 steps alone", nullptr,
          [] {
              nav.xpdr[0] = 1;
              nav.xpdr[1] = 2;
          },
          from_radio(581, 135), fresh, {field(nav.xpdr)},
          [] {
-             EXPECT_EQ(nav.xpdr[0], 2);
+             EXPECT_EQ(nav.xpdr[0], 1);
              EXPECT_EQ(nav.xpdr[1], 3);
          }},
     };

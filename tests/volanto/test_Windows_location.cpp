@@ -134,7 +134,10 @@ protected:
 
 // The start button starts on the chosen airport's first runway and closes
 // the window; cancel only closes it; an airport without a runway only
-// closes it too. Each case begins where the one before left the flight.
+// closes it too. Each takes a click on the pixels drawn on its edges (a
+// click reads the pixel's left and top edges): start 20..155 across, cancel
+// 156..290, both 15..35 up. Each case begins where the one before left the
+// flight.
 TEST_F(LocationWindows, TheNameWindowsStartAndCancelButtons)
 {
     int bare = add_airport("XBAR", 34.5f, -117.5f, 0);
@@ -143,12 +146,13 @@ TEST_F(LocationWindows, TheNameWindowsStartAndCancelButtons)
         float x, y;
         int closes, starts;
     } cases[] = {
-        {"KONT", 21, 16, 1, 1},
-        {"KRAL", 155, 35, 1, 1},     // the edge the buttons share starts
-        {"KONT", 156, 25, 1, 0},
-        {"KONT", 290, 15, 1, 0},
+        {"KONT", 20, 16, 1, 1},      // start's bottom left pixel
+        {"KRAL", 155, 36, 1, 1},     // its top right
+        {"KONT", 156, 25, 1, 0},     // cancel's left edge
+        {"KONT", 290, 16, 1, 0},
         {"KONT", 291, 25, 0, 0},     // beside the buttons
-        {"KONT", 100, 14, 0, 0},
+        {"KONT", 100, 15, 0, 0},     // the row below them
+        {"KONT", 100, 37, 0, 0},     // the row above them
         {"XBAR", 80, 25, 1, 0},      // no runway of its own to start on
     };
     for (const auto& c : cases) {
