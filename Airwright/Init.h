@@ -98,8 +98,10 @@ const char* const untitled_plane = "Untitled.acf";
 void setup_baseplane(const char* file_name, const char* path);
 // Saves the design; ask 1 always asks for a name. 1 when written.
 int  writeplane(int ask);
-// Opens a design; silent 1 takes C_file/C_path without a dialog or alert.
-void openplane(int silent);
+// Opens a design; at_start 1 takes C_file/C_path, the design the
+// preferences name, without a dialog: a file it cannot take leaves the new
+// design start-up made, untitled, after a notice.
+void openplane(int at_start);
 // 1 when the current design may be replaced (saved, discarded or clean).
 int  do_new_thing(void);
 // afl[0].trat[part][tip] from the airfoil file name, 0 when it has none or

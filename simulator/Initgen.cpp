@@ -277,7 +277,10 @@ void read_fix_dat(void)
         }
         if (!world_line_taken(read && rec_flt(&lon, "the fix's longitude") && rec_fixed(name, 6, "the fix's name")))
             continue;
-        if (i >= world_fix_max - 1) MACIBM_alert("Too many fixes in world database!", "", "", &i, alert_fatal_number);
+        if (i >= world_fix_max - 1) {
+            world_table_full("Too many fixes in world database!", "fixes", world_fix_max - 1);
+            continue;
+        }
         fix_lat[i] = lat;
         fix_lon[i] = lon;
         memcpy(fix_name[i], name, sizeof name);
