@@ -345,6 +345,9 @@ int prep_plane(int chosen)
         C_to_C(name, pln[0].C_file);
     } else if (chosen) {
         plane_read_notice(found, "The briefing keeps the aircraft it had.");   // as found on the disk
+    } else if (inf_fault.kind != fault_missing || inf_fault.folder) {
+        // At start-up one not there is Volanto's to tell: its preferences name it.
+        plane_read_notice(found, "The briefing starts without an aircraft: choose one in its field.");
     }
     float kts = pln[0].Vno * 0.75f * engine_factor(pln[0].entype);
     bri.cruise_kts = std::isfinite(kts) ? kts : 0;
@@ -360,8 +363,8 @@ void load_briefing_data(void)
 
     read_airports();
     int weather = read_briefing_prefs(prf_path);
-    // An aircraft refused at start-up leaves the field untitled, so that
-    // choosing that file again reads it, and says why it cannot be taken.
+    // An aircraft refused at start-up, told why, leaves the field untitled,
+    // so that choosing that file again reads it.
     if (!prep_plane(0)) {
         C_to_C("untitled.acf", pln[0].C_file);
         pln[0].C_path[0] = 0;

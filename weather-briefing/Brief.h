@@ -73,8 +73,11 @@ void choose_stations(int station[4]);
 
 // Reads the aircraft at pln[0].C_path and sets bri.cruise_kts from the
 // record. A file that is missing, damaged, foreign or outside the loader's
-// bounds leaves pln[0] as it was; chosen is 1 when the user picked the file
-// in the field, and then the damage is told in a notice. 1 when the file was taken.
+// bounds leaves pln[0] as it was, and is told in a notice: chosen is 1 when
+// the user picked the file in the field, which keeps the aircraft it had; 0
+// for the preferences' aircraft at start-up, which the start leaves
+// untitled, and where one not there is silent (Volanto tells it). 1 when the
+// file was taken.
 int  prep_plane(int chosen);
 
 // The start-up's first step, and every test's: the airport and navaid

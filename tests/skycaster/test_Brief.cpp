@@ -656,23 +656,40 @@ static void write_plane(const std::string& path, const planestruct& a, int versi
 }
 
 // The preferences' aircraft is taken at start-up when it reads; one it
-// cannot take leaves the field untitled, without a word.
+// cannot take is told and leaves the field untitled, as one not there does
+// quietly (Volanto tells that one).
 TEST_F(Startup, ThePreferencesChooseTheAircraftWhenItReads)
 {
     std::string prefs = prefs_text();
-    for (bool good : {true, false}) {
+    const std::string path = folder() + "Glider.acf";
+    const char* instead = " The briefing starts without an aircraft: choose one in its field.";
+    const struct {
+        const char* what;
+        const char* bytes;   // nullptr: an aircraft that reads; "": none there
+        std::string notice;
+    } cases[] = {
+        {"one that reads", nullptr, ""},
+        {"not an aircraft", "not an aircraft",
+         path_alert_lines("An error occurred during read-in of the aircraft file. Either the file has been corrupted, "
+                          "or it is not really an aircraft file.",
+                          path, std::string("It is not an aircraft file: its header is not the header of one.") + instead)},
+        {"none there", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         reset_suite_state();
+        fresh_error_out();
         make_folder({test_airports, prefs.c_str(), two_reports});
         planestruct a;
         plain_plane(a);
-        if (good) write_plane(plane_at("Glider.acf"), a);
-        else write_file(plane_at("Glider.acf"), "not an aircraft");
+        if (!c.bytes) write_plane(plane_at("Glider.acf"), a);
+        else if (c.bytes[0]) write_file(plane_at("Glider.acf"), c.bytes);
         start_up();
-        EXPECT_STREQ(pln[0].C_file, good ? "Glider.acf" : "untitled.acf");
-        EXPECT_EQ(std::string(pln[0].C_path), good ? folder() + "Glider.acf" : "");
-        EXPECT_FLOAT_EQ(bri.cruise_kts, good ? 82.5f : 0);
+        EXPECT_STREQ(pln[0].C_file, !c.bytes ? "Glider.acf" : "untitled.acf");
+        EXPECT_EQ(std::string(pln[0].C_path), !c.bytes ? path : "");
+        EXPECT_FLOAT_EQ(bri.cruise_kts, !c.bytes ? 82.5f : 0);
+        EXPECT_EQ(read_file("Error.out"), c.notice);
     }
-    EXPECT_EQ(read_file("Error.out"), "");
 }
 
 TEST_F(Startup, TheEngineTypeSetsTheCruiseSpeed)
@@ -714,7 +731,8 @@ TEST_F(Startup, ASwappedFileReadsInOurOrderAndKeepsTheChosenNames)
 }
 
 // Whatever is wrong with the file, the aircraft stays the one read before,
-// and so does its speed; chosen in the field it is told, at start-up not.
+// and so does its speed; it is told, chosen in the field or at start-up,
+// where one not there is Volanto's to tell.
 TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
 {
     planestruct good;
@@ -782,8 +800,12 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
                                           : "An error occurred during read-in of the aircraft file. Either the file "
                                             "has been corrupted, or it is not really an aircraft file.";
             std::string told =
-                chosen ? path_alert_lines(first, path, std::string(b.words) + " The briefing keeps the aircraft it had.")
-                       : "";
+                !chosen && b.what[0] == 'm'
+                    ? ""
+                    : path_alert_lines(first, path,
+                                       std::string(b.words) +
+                                           (chosen ? " The briefing keeps the aircraft it had."
+                                                   : " The briefing starts without an aircraft: choose one in its field."));
             EXPECT_EQ(read_file("Error.out"), told) << b.what;
         }
 }
