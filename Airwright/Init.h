@@ -134,6 +134,9 @@ void airwright_startup(void);
 // that cannot be put aside is left alone, and the write then leaves it.
 int  read_airwright_prefs(void);
 int  write_airwright_prefs(void);     // 1 when the whole file reached the disk
+// The start-up's preferences, then the design they name opened as
+// openplane(1) does; a design never saved at the last Quit names none.
+void open_last_design(void);
 
 // ---- menus and commands -------------------------------------------------
 

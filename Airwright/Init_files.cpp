@@ -299,6 +299,12 @@ int read_airwright_prefs(void)
     return 1;
 }
 
+void open_last_design(void)
+{
+    // A design never saved leaves the untitled name, which is no file.
+    if (read_airwright_prefs() && pln[0].C_path[0] && strcmp(pln[0].C_path, untitled_plane) != 0) openplane(1);
+}
+
 int write_airwright_prefs(void)
 {
     // The start's notice said Quit leaves that file as it is.

@@ -83,7 +83,8 @@ void read_airports(void)
     if (!inf_open(path, kind_text, world_db_version, 0, found)) {
         inf1.close();
         inf1.clear();
-        if (inf_fault.kind != fault_missing)
+        // A folder by its name is no file, told for what it is.
+        if (inf_fault.kind != fault_missing || inf_fault.folder)
             world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", found,
                                nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",

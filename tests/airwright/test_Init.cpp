@@ -642,7 +642,7 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
 
 // The design the preferences name, opened at start-up, that cannot be
 // taken or is not there: the new design start-up made stays, untitled, and
-// the notice says why.
+// the notice says why. Preferences that name no saved design open nothing.
 TEST_F(Airwright, TheLastDesignThatCannotBeTakenGivesANewOneAfterANotice)
 {
     const struct {
@@ -667,9 +667,8 @@ TEST_F(Airwright, TheLastDesignThatCannotBeTakenGivesANewOneAfterANotice)
         if (c.bytes) write_file(at(c.name), c.bytes);
         write_file(prf_path, "I\n511 version\n0.25\n-0.5\n0\n250\n330\n1\n0\n" + std::string(c.name) + "\n" +
                                  at(c.name) + "\n");
-        ASSERT_EQ(read_airwright_prefs(), 1);
         planestruct made = pln[0];
-        openplane(1);
+        open_last_design();
         EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
         EXPECT_STREQ(pln[0].C_path, "Untitled.acf");
         EXPECT_EQ(msc.view_dx, 0.25f);
@@ -681,6 +680,19 @@ TEST_F(Airwright, TheLastDesignThatCannotBeTakenGivesANewOneAfterANotice)
         EXPECT_EQ(msc.has_file, 0);
         EXPECT_EQ(script.dialogs, 0);
         EXPECT_EQ(error_out(), c.notice);
+    }
+
+    // No preferences, or those a design never saved left, name no design: nothing is told.
+    for (int saved = 0; saved < 2; saved++) {
+        fresh_error_out();
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        remove(prf_path);
+        if (saved) {
+            ASSERT_EQ(write_airwright_prefs(), 1);
+        }
+        open_last_design();
+        EXPECT_STREQ(pln[0].C_path, "Untitled.acf");
+        EXPECT_EQ(error_out(), "") << (saved ? "preferences of an untitled design" : "no preferences");
     }
 }
 

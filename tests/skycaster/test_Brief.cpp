@@ -319,6 +319,16 @@ TEST_F(StartupDeathTest, AnAirportFileThatCannotBeReadEndsTheStartSayingWhy)
             << c.words;
         EXPECT_EQ(read_file(path), c.apt) << c.words;
     }
+    // A folder by its name is told for what it is.
+    make_folder({"", nullptr, two_reports});
+    const std::string path = folder() + "additional nav data/apt.dat";
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out"),
+              path_alert_lines("Skycaster cannot read this airport file, and cannot brief without it:", path,
+                               std::string("It is a folder, not a file.") + advice) +
+                  "end simulation\n");
 }
 
 // A missing airport file ends the start, told with its path and where its

@@ -535,6 +535,12 @@ TEST_F(WorldDeathTest, AnAirportFileThatCannotBeReadEndsTheProgramSayingWhy)
         EXPECT_EQ(fatal_alert(read_apt_dat), c.alert + "end simulation\n") << c.what;
         EXPECT_TRUE(read_file(apt) == before) << c.what;
     }
+    // A folder by its name is told for what it is.
+    std::filesystem::remove(apt);
+    std::filesystem::create_directories(apt);
+    EXPECT_EQ(fatal_alert(read_apt_dat),
+              path_alert_lines(refused, apt, std::string("It is a folder, not a file.") + advice) + "end simulation\n");
+    std::filesystem::remove(apt);
 }
 
 // The flight goes on without navaids or fixes: a file that cannot be read
