@@ -10,13 +10,14 @@
 #include "HL_FUNCT.h"
 #include "HL_FILE.h"
 #include "Hl_types.h"
+#include "host.h"
 #include "records.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <istream>
+#include <fstream>
 
 // ---- numbers -------------------------------------------------------------
 
@@ -689,7 +690,18 @@ static int count_of(const char* s, char c)
 // longer one is no number, so it never gives a negative visibility.
 static int is_number(const char* s) { return str_to_int(s) >= 0; }
 
-void decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
+static const weather_word* weather_word_of(const char* s)
+{
+    for (const weather_word& m : weather_words)
+        if (strcmp(s, m.word) == 0) return &m;
+    return nullptr;
+}
+
+// A word that may stand before the temperature group where no visibility
+// is given: a cloud layer's cover, or clear skies.
+static int is_cover_word(const char* s) { return cover_code(s) != 0 || strcmp(s, "CLR") == 0; }
+
+int decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
                 float* visibility, int* kind, int* strength, float* temperature, float* dew_point,
                 float* wind_dir, float* wind_speed, float* gust, float* barometer)
 {
@@ -708,7 +720,7 @@ void decode_wxr(const char* report, float elevation, float* time, int* cover, fl
     if (S == 1 && words > 1 && strlen(w[1]) >= 4)
         *time = 36000.0f * char_to_int(w[1][0]) + 3600.0f * char_to_int(w[1][1]) + 600.0f * char_to_int(w[1][2]) +
                 60.0f * char_to_int(w[1][3]);
-    if (T == 0) return;
+    if (T == 0) return 1;
 
     int top_set = 0;
     if (S + 1 < T) {
@@ -732,6 +744,7 @@ void decode_wxr(const char* report, float elevation, float* time, int* cover, fl
     }
 
     // Later forms override earlier ones: "1 1/2" is read whole by the last two.
+    int visibility_read = 0;
     if (S < T - 1) {
         float n = con.nmtomtrs;
         if (is_number(w[T - 1])) *visibility = (float)str_to_int(w[T - 1]) * n;
@@ -744,19 +757,29 @@ void decode_wxr(const char* report, float elevation, float* time, int* cover, fl
             *visibility = str_to_frac(w[T - 2]) * n;
             if (S < T - 3 && is_number(w[T - 3])) *visibility += (float)str_to_int(w[T - 3]) * n;
         }
+        visibility_read = is_number(w[T - 1]) || str_is_frac(w[T - 1]) ||
+                          (S < T - 2 && (is_number(w[T - 2]) || str_is_frac(w[T - 2])));
     }
 
-    if (S + 3 < T && !is_number(w[T - 1]))
-        for (const weather_word& m : weather_words) {
-            if (strcmp(w[T - 1], m.word) != 0) continue;
-            *kind = m.kind;
-            *strength = m.strength;
-            // Rain and snow build the clouds up, thunderstorms ten times as
-            // far; only tops this report set, or kept values would climb
-            // with every decoding.
-            if (top_set) *top += (float)m.strength * (m.kind == 1 ? 10000.0f : 1000.0f) * con.fttomtrs;
-            break;
-        }
+    const weather_word* m = S + 3 < T && !is_number(w[T - 1]) ? weather_word_of(w[T - 1]) : nullptr;
+    if (m) {
+        *kind = m->kind;
+        *strength = m->strength;
+        // Rain and snow build the clouds up, thunderstorms ten times as
+        // far; only tops this report set, or kept values would climb with
+        // every decoding.
+        if (top_set) *top += (float)m->strength * (m->kind == 1 ? 10000.0f : 1000.0f) * con.fttomtrs;
+    }
+    // The word where the visibility stands, before the weather's if there
+    // is one, after the time: told when it is neither a visibility nor a
+    // cloud layer's word that may stand there when none is given.
+    int at = T - 1 - (weather_word_of(w[T - 1]) ? 1 : 0);
+    int whole = visibility_read || at <= S || is_number(w[at]) || str_is_frac(w[at]) || is_cover_word(w[at]);
+    if (!whole) {
+        set_inf_fault(fault_word, "");
+        snprintf(inf_fault.word, sizeof inf_fault.word, "%s", w[at]);
+        inf_fault.field = "the visibility";
+    }
 
     char g[group_fields][line_max];
     int fields = split_at(w[T], '/', g, group_fields);
@@ -779,6 +802,7 @@ void decode_wxr(const char* report, float elevation, float* time, int* cover, fl
         *wind_speed = speed;
         *gust = len == 7 && v[4] == 'G' ? 10.0f * char_to_int(v[5]) + char_to_int(v[6]) - speed : 0.0f;
     }
+    return whole;
 }
 
 // A record's id reads when its four characters are printable, a short id
@@ -828,4 +852,52 @@ int next_wxr_record(std::istream& in, char* id, char* report)
         if (len >= 5 && record_id_reads(id) && record_time_reads(report)) return 1;
     }
     return 0;
+}
+
+int open_wxr_file(std::ifstream& in, const char* path, char* found)
+{
+    in.close();
+    in.clear();
+    int there = host_resolve_path(path, found, path_max);
+    set_inf_fault(fault_missing, found);
+    if (!there) return 0;
+    // A folder opens as a stream that reads nothing.
+    if (host_is_folder(found)) {
+        inf_fault.folder = 1;
+        return -1;
+    }
+    in.open(found, std::ios::in | std::ios::binary);
+    inf_fault.kind = in.is_open() ? fault_none : fault_unopened;
+    return in.is_open() ? 1 : -1;
+}
+
+int wxr_file_fault(std::ifstream& in, int records, const char* found)
+{
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    int kind = size <= 0 ? fault_empty : records == 0 ? fault_foreign : fault_none, line = 0;
+    if (kind == fault_none) {
+        // A last line without its end is where the file was cut.
+        in.seekg(size - 1);
+        int last = in.get();
+        if (last != '\n' && last != '\r') {
+            kind = fault_cut;
+            in.clear();
+            in.seekg(0);
+            line = 1;
+            for (int c, before = 0; (c = in.get()) != std::char_traits<char>::eof(); before = c)
+                if (c == '\r' || (c == '\n' && before != '\r')) line++;
+        }
+    }
+    set_inf_fault(kind, found);
+    inf_fault.line = line;
+    return kind;
+}
+
+void wxr_fault_words(char* out, int len)
+{
+    // The file has no header: another kind is told by its lines.
+    if (inf_fault.kind == fault_foreign) snprintf(out, (size_t)len, "None of its lines reads as a weather report.");
+    else inf_fault_words(out, len, nullptr);
 }

@@ -166,8 +166,11 @@ float find_local_h(float x, float z, float* vx, float* vy, float* vz, int* i, in
 // into the thirteen weather values; elevation (m) is the station's. Each
 // output is written only when its part of the report is there, so the
 // caller's values stand for the rest. Only the first 40 words and the
-// group's first five fields are looked at.
-void  decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
+// group's first five fields are looked at. 1 when the report reads; 0 when
+// a word stands where its visibility belongs ("CLR ten 59/40/..."), with
+// inf_fault holding that word and field, for the caller's notice to name
+// its file and station.
+int   decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
                  float* visibility, int* kind, int* strength, float* temperature, float* dew_point,
                  float* wind_dir, float* wind_speed, float* gust, float* barometer);
 // The next record of a "WORLD.RWX" stream that reads: its four-character
@@ -175,13 +178,30 @@ void  decode_wxr(const char* report, float elevation, float* time, int* cover, f
 // too short for an id and a separator, or whose id or time field does not
 // read, is no station and is passed over. 0 at the end of the stream.
 int   next_wxr_record(std::istream& in, char* id, char* report);
+// Opens a "WORLD.RWX" at path on in, found (path_max) naming it as found on
+// the disk: 1 when open, 0 when there is none, -1 when it is there but does
+// not open or is a folder, with inf_fault saying which.
+int   open_wxr_file(std::ifstream& in, const char* path, char* found);
+// After its records were read to the stream's end: fault_none when the file
+// reads, else the fault, with inf_fault holding it (found, and the line it
+// ends at): fault_empty, fault_foreign for a file without a line that reads
+// as a report (records is how many did), fault_cut for a last line without
+// its end, which was cut there (the reports before it read).
+int   wxr_file_fault(std::ifstream& in, int records, const char* found);
+// What is wrong with a "WORLD.RWX" that open_wxr_file or wxr_file_fault
+// refused, in words, from inf_fault.
+void  wxr_fault_words(char* out, int len);
 // Reads "WORLD.RWX", opened by the caller on inf1, to its end and hands out
 // the report (report holds line_max) and elevation (m) of the station
 // nearest to (lat, lon) among the airports of the loaded region; 1 when
-// one was found. Built into the simulator only: it reads its world tables.
-int   get_wxr_str(char* report, float* elevation, float lat, float lon);
+// one was found. records gets how many of its lines read as reports. Built
+// into the simulator only: it reads its world tables.
+int   get_wxr_str(char* report, float* elevation, float lat, float lon, int* records);
 // The same from the program folder's "WORLD.RWX", opened on inf1 and
 // closed again: 1 with the report and elevation, 0 when no airport of the
-// region reports, -1 when the file is missing or does not open.
+// region reports, -1 when there is no file, -2 when it cannot be read (a
+// folder, not opening, empty, no line a report), with inf_fault saying
+// why. After 1 or 0, inf_fault.kind is fault_cut for a file cut short
+// (wxr_file_fault), fault_none for a whole one.
 int   nearest_wxr_report(char* report, float* elevation, float lat, float lon);
 int   wxr_file_present(void);        // the program folder holds "WORLD.RWX"

@@ -15,13 +15,15 @@
 // without one has none.
 static int station_runway(int a) { return apt_has_runway(a) ? apt_lo_ind[a] : -1; }
 
-int get_wxr_str(char* report, float* elevation, float lat, float lon)
+int get_wxr_str(char* report, float* elevation, float lat, float lon, int* records)
 {
     float best = 9999.0f;
     int found = 0;
     int last = intmin2(apt_wrl_max, world_apt_max - 1);
     char id[5], text[line_max];
+    *records = 0;
     while (next_wxr_record(inf1, id, text)) {
+        ++*records;
         for (int a = 0; a <= last; a++) {
             if (!apt_inreg[a] || strncmp(apt_id[a], id, 4) != 0) continue;
             int r = station_runway(a);
@@ -54,12 +56,15 @@ int wxr_file_present(void)
 
 int nearest_wxr_report(char* report, float* elevation, float lat, float lon)
 {
-    char found[path_max];
-    if (!wxr_file(found)) return -1;
-    inf1.close();
-    inf1.clear();
-    inf1.open(found);
-    int got = inf1.is_open() ? get_wxr_str(report, elevation, lat, lon) : -1;
+    char path[path_max], found[path_max];
+    if (snprintf(path, sizeof path, "%sWORLD.RWX", app_path) >= (int)sizeof path) return -1;
+    int opened = open_wxr_file(inf1, path, found);
+    int got = opened == 0 ? -1 : -2, records = 0;
+    if (opened == 1) {
+        got = get_wxr_str(report, elevation, lat, lon, &records);
+        int fault = wxr_file_fault(inf1, records, found);
+        if (fault != fault_none && fault != fault_cut) got = -2;
+    }
     inf1.close();
     inf1.clear();
     return got;

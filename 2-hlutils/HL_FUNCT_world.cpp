@@ -89,11 +89,20 @@ static void progress(int index)
     if (index % world_progress_every == 0) MACIBM_showinit(1);
 }
 
+// A table one file fills (airports and runways share apt.dat).
+const int tables_per_file = 2;
+
 // What the reading of one file left out, for its notice.
 static struct {
     int lines;                  // lines left out
     int cut_told;               // one of them was a last line without its end
     char first[line_max];       // the first of them, in words
+    struct {
+        const char* alert;      // the table's, which tells it apart
+        const char* records;
+        int capacity;
+        int over;               // records that read but found it full
+    } full[tables_per_file];
 } left_out;
 
 void world_file_begun(void)
@@ -102,6 +111,16 @@ void world_file_begun(void)
     left_out.lines = 0;
     left_out.cut_told = 0;
     left_out.first[0] = 0;
+    for (auto& f : left_out.full) f = {nullptr, nullptr, 0, 0};
+}
+
+void world_table_full(const char* alert, const char* records, int capacity)
+{
+    for (auto& f : left_out.full) {
+        if (f.alert && f.alert != alert) continue;
+        f = {alert, records, capacity, f.over + 1};
+        return;
+    }
 }
 
 int world_line_taken(int read)
@@ -127,10 +146,37 @@ static const char* const unread_some =
 static const char* const unended = "This file ends before its end mark, 99; every line it holds is read:";
 static const char* const unread_listed = "Error.out lists every line left out.";
 
+// The notice for a file that held more records than a table takes: how
+// many of each were read and left out, then in short the lines that did not
+// read and a missing end mark, which the notice of a table that fits tells
+// in full. It keeps to the alert box's three rows.
+static void tell_tables_full(int ended)
+{
+    char after[line_max] = "", part[line_max];
+    for (const auto& f : left_out.full) {
+        if (!f.over) continue;
+        snprintf(part, sizeof part, "%sThe first %d %s are read, the other %d left out.", after[0] ? " " : "",
+                 f.capacity, f.records, f.over);
+        strncat(after, part, sizeof after - strlen(after) - 1);
+    }
+    const int lines = left_out.lines;
+    if (lines)
+        snprintf(part, sizeof part, " %d other line%s not read: Error.out lists %s.", lines, lines == 1 ? " does" : "s do",
+                 lines == 1 ? "it" : "them");
+    else part[0] = 0;
+    strncat(after, part, sizeof after - strlen(after) - 1);
+    if (!ended && !left_out.cut_told) strncat(after, " It ends before its end mark, 99.", sizeof after - strlen(after) - 1);
+    MACIBM_path_alert(left_out.full[0].alert, record_line.path, after, alert_notice);
+}
+
 int world_file_done(int ended)
 {
     inf1.close();
     inf1.clear();
+    if (left_out.full[0].over) {
+        tell_tables_full(ended);
+        return world_file_over;
+    }
     char cut[line_max] = "";
     if (!ended && !left_out.cut_told) {
         set_inf_fault(fault_cut, record_line.path);
@@ -197,7 +243,11 @@ void read_apt_records(const world_reading& how)
             owner = -1;
             if (!world_line_taken(fio_apt_line(&h, &twr, &bld, id, name, 1))) continue;
             int a = apt_wrl_max + 1;
-            if (a >= world_apt_max) MACIBM_alert("Too many airports in apt.dat file!", "", "", &a, alert_fatal_number);
+            if (a >= world_apt_max) {
+                // Its runway lines belong to no airport of the table.
+                world_table_full("Too many airports in apt.dat file!", "airports", world_apt_max);
+                continue;
+            }
             apt_wrl_max = a;
             progress(a);
             apt_h[a] = how.metres ? h * con.fttomtrs : h;
@@ -219,7 +269,10 @@ void read_apt_records(const world_reading& how)
             char lcr;
             if (!world_line_taken(fio_rwy_line(&lat, &lon, &num, &lcr, &hdng, &len, &width, &rcode, 1))) continue;
             int r = rwy_wrl_max + 1;
-            if (r >= world_rwy_max) MACIBM_alert("Too many runways in apt.dat file!", "", "", &r, alert_fatal_number);
+            if (r >= world_rwy_max) {
+                world_table_full("Too many runways in apt.dat file!", "runways", world_rwy_max);
+                continue;
+            }
             rwy_wrl_max = r;
             progress(r);
             rwy_lat[r] = lat;
@@ -239,7 +292,8 @@ void read_apt_records(const world_reading& how)
         }
     }
     if (ended && !record_lines_end_here()) passed = 1;
-    apt_file_unread = world_file_done(ended) || passed;
+    int told = world_file_done(ended);
+    apt_file_unread = told ? told : passed;
 }
 
 // Every code but the end mark is a navaid of that type.
@@ -255,7 +309,10 @@ void read_nav_records(const world_reading& how)
         char id[5], name[40];
         if (!world_line_taken(read && fio_nav_line(&type, &lat, &lon, &h, &frq, &hdng, id, name, 1))) continue;
         int n = nav_wrl_max + 1;
-        if (n >= full) MACIBM_alert(how.navs_full, "", "", &n, alert_fatal_number);
+        if (n >= full) {
+            world_table_full(how.navs_full, "navaids", full - how.nav_first);
+            continue;
+        }
         nav_wrl_max = n;
         progress(n);
         nav_type[n] = type;
@@ -268,5 +325,6 @@ void read_nav_records(const world_reading& how)
         memcpy(nav_name[n], name, sizeof name);
     }
     int passed = ended && !record_lines_end_here();
-    nav_file_unread = world_file_done(ended) || passed;
+    int told = world_file_done(ended);
+    nav_file_unread = told ? told : passed;
 }

@@ -56,17 +56,18 @@ struct world_reading {
     int metres;                  // heights and runway sizes turned from feet into metres
     int blank_dashes;            // every '-' in an airport's name read as a blank
     int nav_first;               // the slot of the file's first navaid
-    const char* navs_full;       // the fatal alert when the file holds too many navaids
+    const char* navs_full;       // the notice's first line when the file holds more navaids than fit
 };
 
 // Each reads its file, opened by the program on inf1 after the header, into
 // the emptied tables up to its end mark 99, and closes inf1. The start-up's
 // progress bar steps once per world_progress_every records of each table.
-// A full table ends the program with its alert and the index that did not
-// fit. A line that does not read is left out and the next one read; a
-// runway line after an airport line left out belongs to no airport, as one
-// before the first airport. Lines left out, or a file that ends before its
-// end mark, are told in one notice at the end (world_file_done).
+// A record that finds its table full is left out, and the rest of the file
+// read on (world_table_full). A line that does not read is left out and the
+// next one read; a runway line after an airport line left out belongs to no
+// airport, as one before the first airport. Lines left out, or a file that
+// ends before its end mark, are told in one notice at the end
+// (world_file_done).
 const int world_progress_every = 1100;
 void read_apt_records(const world_reading& how);
 void read_nav_records(const world_reading& how);
@@ -74,8 +75,10 @@ void read_nav_records(const world_reading& how);
 // 1 when the last reading of the file left something out of it: a line, the
 // end mark it ends before, or what a save would not write back (a line of
 // no record code of ours, a runway of no airport, lines after the end mark).
-// A save must ask before it replaces that file. The tables' clear sets both to 0.
+// A save must ask before it replaces that file. The tables' clear sets both
+// to 0; world_file_over when records were left out because a table was full.
 extern int apt_file_unread, nav_file_unread;
+const int world_file_over = 2;
 
 // Reading a database a line at a time (record lines, HL_FILE.h), for each
 // reader of these files: world_file_begun after inf_open; world_line_taken
@@ -84,10 +87,15 @@ extern int apt_file_unread, nav_file_unread;
 // left out (a last line without its end too), "Error.out" listing it; and
 // world_file_done at the end, ended 0 when the file ended before its end
 // mark. world_file_done closes inf1, gives the file's one notice when
-// anything was left out, and then returns 1.
+// anything was left out, and then returns 1, or world_file_over when a
+// table was full: that notice, headed by the full table's alert, says how
+// many records were read and how many left out.
 void world_file_begun(void);
 int  world_line_taken(int read);
 int  world_file_done(int ended);
+// A record that reads whole but finds its table full (of capacity records,
+// "airports"): left out, and counted for the file's notice, which alert heads.
+void world_table_full(const char* alert, const char* records, int capacity);
 
 // How to have a shipped database back while keeping the one there: the
 // build writes a shipped file only where none is.

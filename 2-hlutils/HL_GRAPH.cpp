@@ -968,7 +968,21 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
     char found[path_max];
     snprintf(found, sizeof found, "%s", path);
     FILE* in = nullptr;
-    if (fits && host_resolve_path(path, found, path_max)) in = fopen(found, "rb");
+    int there = fits && host_resolve_path(path, found, path_max);
+    // A folder opens as a file that reads nothing: it is told for what it is.
+    int is_folder = there && host_is_folder(found);
+    if (there && !is_folder) in = fopen(found, "rb");
+    if (!in && there) {
+        // There, but it does not open or is a folder: refused as a picture
+        // that does not read, and stood in for as a missing one.
+        set_inf_fault(is_folder ? fault_missing : fault_unopened, found);
+        inf_fault.folder = is_folder;
+        char words[line_max];
+        inf_fault_words(words, sizeof words, "a BMP picture");
+        refuse_bmp(kind, id_or_x, "Can't open bitmap!", found, words);
+        if (!paste && !(kind == bmp_by_path && id == tex_hand)) white_texture(id, mode, comps, width, height, found);
+        return 0;
+    }
     if (!in) {
 #ifdef PROG_VOLANTO
         if (kind == bmp_window)

@@ -217,31 +217,38 @@ static void assign_start_colours(void)
     for (const auto& c : table) OGL_assigncolor((int)c[0], c[1], c[2], c[3]);
 }
 
-// "XRes 5.prf": three numbers after the header. A missing or damaged file
-// means 800 x 600 x 16, never a stop before the window exists.
+// "XRes 5.prf": three numbers after the header. A missing file means
+// 800 x 600 x 16, never a stop before the window exists; one that is there
+// but does not read whole is told, and means the same.
 void MACIBM_read_resprefs(void)
 {
     float v[3] = {800, 600, 16};
-    // A header cut short is damage too, which the scanners would make fatal.
+    // Read softly from the header on: a file cut anywhere is damage, which
+    // the scanners would make fatal.
     scan_soft = 1;
     scan_failed = 0;
-    int opened = inf_open(res_path, kind_text, 2, 0, nullptr);
+    char found[path_max];
+    int whole = inf_open(res_path, kind_text, 2, 0, found);
+    if (whole) {
+        float got[3];
+        for (float& g : got) g = fltscan(found);
+        for (float g : got)
+            if (!scan_failed && !std::isfinite(g)) set_inf_fault(fault_values, found);
+        whole = !scan_failed && inf_fault.kind == fault_none;
+        if (whole) memcpy(v, got, sizeof v);
+    }
     scan_soft = 0;
     scan_failed = 0;
-    if (opened) {
-        float got[3];
-        int ok = 1;
-        for (float& g : got) {
-            inf1 >> g;
-            if (inf1.fail() || !std::isfinite(g)) ok = 0;
-        }
-        if (ok) memcpy(v, got, sizeof v);
-    }
     inf1.close();
     inf1.clear();
     mnw.XRES = v[0];
     mnw.YRES = v[1];
     mnw.CRES = v[2];
+    if (whole || (inf_fault.kind == fault_missing && !inf_fault.folder)) return;
+    char words[line_max], after[2 * line_max];
+    inf_fault_words(words, sizeof words, "a screen prefs file");
+    snprintf(after, sizeof after, "%s %s opens its window at 800 by 600 pixels instead.", words, program_name);
+    MACIBM_path_alert("I could not read the screen prefs file:", found, after, alert_notice);
 }
 
 static void set_gl_defaults(void)

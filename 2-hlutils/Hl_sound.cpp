@@ -55,15 +55,20 @@ static const char* engine_fallback(void)
 
 // Opens a path the way the programs name files (the case of the last part
 // may differ on disk); a file found leaves its name on disk in path, for the
-// notices.
+// notices. 1 when open, 0 when there is none, -1 when it is there but is a
+// folder or does not open, with inf_fault saying which.
 static int open_sound(std::ifstream& in, char* path)
 {
     char real[path_max];
     if (!host_resolve_path(path, real, sizeof real)) return 0;
-    in.open(real, std::ios::binary);
-    if (!in.is_open()) return 0;
     snprintf(path, path_max, "%s", real);
-    return 1;
+    // A folder opens as a file that reads nothing.
+    int folder = host_is_folder(real);
+    if (!folder) in.open(real, std::ios::binary);
+    if (in.is_open()) return 1;
+    set_inf_fault(folder ? fault_missing : fault_unopened, real);
+    inf_fault.folder = folder;
+    return -1;
 }
 
 // ---- reading a WAV file --------------------------------------------------
@@ -150,13 +155,22 @@ static int load_slot(int slot, sound_refusal* why)
     char path[path_max];
     std::ifstream in;
     size_t len = strnlen(pln[0].C_path, sizeof pln[0].C_path);
+    int opened = 0;
     if (len >= 4 &&
         snprintf(path, sizeof path, "%.*s %s", (int)(len - 4), pln[0].C_path, slot_file[slot]) < (int)sizeof path)
-        open_sound(in, path);
-    if (!in.is_open()) {
+        opened = open_sound(in, path);
+    // The aircraft's own file that is there but does not open is told, not
+    // passed over for the shared one.
+    if (!opened) {
         const char* name = slot == snd_engine ? engine_fallback() : slot_file[slot];
         int fits = snprintf(path, sizeof path, "%ssounds/%s", app_path, name) < (int)sizeof path;
-        if (!fits || !open_sound(in, path)) return refuse_for(why, fault_missing, "Cannot open sound file!", path);
+        opened = fits ? open_sound(in, path) : 0;
+        if (!opened) return refuse_for(why, fault_missing, "Cannot open sound file!", path);
+    }
+    if (opened < 0) {
+        char words[sound_words_max];
+        inf_fault_words(words, sizeof words, nullptr);
+        return refuse(why, "Cannot open sound file!", path, words);
     }
 
     // A RIFF form of kind WAVE, its chunks from byte 12 on; the form's own

@@ -50,8 +50,7 @@ void airwright_startup(void)
     setup_baseplane(untitled_plane, untitled_plane);
     int w, h;
     OGL_texbmp(bmp_shared, tex_tire, bmp_opaque, "tire", &w, &h);
-    read_airwright_prefs();
-    if (pln[0].C_path[0]) openplane(1);
+    open_last_design();
     APPLICATION_setupmenus();
 }
 

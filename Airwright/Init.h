@@ -98,8 +98,10 @@ const char* const untitled_plane = "Untitled.acf";
 void setup_baseplane(const char* file_name, const char* path);
 // Saves the design; ask 1 always asks for a name. 1 when written.
 int  writeplane(int ask);
-// Opens a design; silent 1 takes C_file/C_path without a dialog or alert.
-void openplane(int silent);
+// Opens a design; at_start 1 takes C_file/C_path, the design the
+// preferences name, without a dialog: a file it cannot take leaves the new
+// design start-up made, untitled, after a notice.
+void openplane(int at_start);
 // 1 when the current design may be replaced (saved, discarded or clean).
 int  do_new_thing(void);
 // afl[0].trat[part][tip] from the airfoil file name, 0 when it has none or
@@ -132,6 +134,9 @@ void airwright_startup(void);
 // that cannot be put aside is left alone, and the write then leaves it.
 int  read_airwright_prefs(void);
 int  write_airwright_prefs(void);     // 1 when the whole file reached the disk
+// The start-up's preferences, then the design they name opened as
+// openplane(1) does; a design never saved at the last Quit names none.
+void open_last_design(void);
 
 // ---- menus and commands -------------------------------------------------
 

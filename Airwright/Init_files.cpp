@@ -94,14 +94,14 @@ int writeplane(int ask)
 
 static const char* const design_stays = "The design you had open stays as it was.";
 
-void openplane(int silent)
+void openplane(int at_start)
 {
     // Slot 1 is the scratch: the design in slot 0 is replaced only by a
     // file read whole whose counts and codes the drawing can index by.
     char file[sizeof pln[0].C_file], path[sizeof pln[0].C_path];
     snprintf(file, sizeof file, "%s", pln[0].C_file);
     snprintf(path, sizeof path, "%s", pln[0].C_path);
-    if (!silent && !init_calls.MACIBM_opensave(win_open, kind_aircraft, file, path)) return;
+    if (!at_start && !init_calls.MACIBM_opensave(win_open, kind_aircraft, file, path)) return;
     char found[path_max];                      // the file as found on the disk
     int got = read_plane_file(1, path, plane_read_damaged, found);
     if (got == 1 && !plane_within_bounds(1)) {
@@ -111,10 +111,11 @@ void openplane(int silent)
     if (got != 1) {
         memset(&pln[1], 0, sizeof pln[1]);
         // The last design at start-up is only a convenience: the new design
-        // start-up made stays, untitled again.
-        if (silent) {
+        // start-up made stays, untitled again, and the user hears why.
+        if (at_start) {
             snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", untitled_plane);
             snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", untitled_plane);
+            plane_read_notice(found, "Airwright starts on a new design instead.");
         }
         else if (got == 0)
             MACIBM_path_alert("I am unable to open the airplane! Sorry!!! I am trying to open:", path, design_stays,
@@ -296,6 +297,12 @@ int read_airwright_prefs(void)
     memcpy(pln[0].C_file, file, strlen(file) + 1);
     memcpy(pln[0].C_path, path, strlen(path) + 1);
     return 1;
+}
+
+void open_last_design(void)
+{
+    // A design never saved leaves the untitled name, which is no file.
+    if (read_airwright_prefs() && pln[0].C_path[0] && strcmp(pln[0].C_path, untitled_plane) != 0) openplane(1);
 }
 
 int write_airwright_prefs(void)

@@ -29,7 +29,8 @@ static const char* const nav_data_folder = "additional nav data";
 static struct {
     int held;                 // 0 until read_terrain has shown a square
     float lat, lon;
-    int unread;               // a flat sea standing in for a file there that could not be read
+    int unread;               // a flat sea standing in for a file there that could not be read, or
+                              // world_file_over: objects past the slots left out of the square
 } held_square = {0, 0.0f, 0.0f, 0};
 
 // ---- names and paths ---------------------------------------------------------------
@@ -214,6 +215,8 @@ void clear_files_run_state(void) { held_square = {0, 0.0f, 0.0f, 0}; }
 
 // ---- the coastline ------------------------------------------------------------------
 
+// A block's file is read again for each of its squares: a file missing is
+// a block without coast, one that cannot be read is told once a run.
 static void read_coastline(void)
 {
     msc.map_coast_i = 0;
@@ -223,12 +226,15 @@ static void read_coastline(void)
     ap_dir(nav_data_folder, path);
     scan_soft = 1;
     scan_failed = 0;
-    int too_many = 0;
+    int too_many = 0, whole = 0;
     // From the open on, path names the file as found on the disk, for the notice.
-    if (inf_open(path, kind_text, coast_version, 0, path)) {
+    int opened = inf_open(path, kind_text, coast_version, 0, path);
+    if (opened) {
         float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
         for (;;) {
             float lat = fltscan(path);
+            // The points run to the file's end, which falls between two of them.
+            whole = scan_failed && inf_fault.kind == fault_cut;
             float lon = fltscan(path);
             if (scan_failed) break;
             if (!fltbox(lon, lat, lon0, lat0, lon0 + 1.0f, lat0 + 1.0f)) continue;
@@ -248,6 +254,15 @@ static void read_coastline(void)
     if (too_many)
         MACIBM_path_alert("Too many coastline points!", path, "The first 3000 inside this square are drawn.",
                           alert_notice);
+    int missing = !opened && inf_fault.kind == fault_missing && !inf_fault.folder;
+    if (whole || missing || !first_told(path)) return;
+    char words[line_max], after[2 * line_max];
+    inf_fault_words(words, sizeof words, "a coastline file");
+    snprintf(after, sizeof after, "%s %s", words,
+             opened ? "Its points before that are drawn; the coast after it is left out."
+                    : "The squares it covers are drawn without their coastline.");
+    MACIBM_path_alert(opened ? "This coastline file is damaged:" : "This coastline file cannot be read:", path, after,
+                      alert_notice);
 }
 
 void read_terrain(void)
@@ -300,9 +315,15 @@ void read_terrain(void)
     }
     if (opened) {
         take_square_image();
-        if (image.dropped > 0)
-            MACIBM_path_alert("This scenery square holds more objects than Terrawright can keep:", found,
-                              "The first 60000 are kept; saving the square leaves out the rest.", alert_notice);
+        if (image.dropped > 0) {
+            char after[line_max];
+            snprintf(after, sizeof after,
+                     "The first %d are kept, the other %d left out. A save asks first, and keeps this file under a "
+                     "name ending in %s.",
+                     obj_slots, image.dropped, aside_ending);
+            MACIBM_path_alert("This scenery square holds more objects than Terrawright can keep:", found, after,
+                              alert_notice);
+        }
         load_custom_textures();
     } else {
         flat_sea();
@@ -310,7 +331,7 @@ void read_terrain(void)
     held_square.held = 1;
     held_square.lat = msc.map_latfile;
     held_square.lon = msc.map_lonfile;
-    held_square.unread = damaged || unreadable;
+    held_square.unread = damaged || unreadable ? 1 : opened && image.dropped > 0 ? world_file_over : 0;
 
     read_coastline();
     msc.map_zoom = 1.0f;
@@ -422,16 +443,18 @@ static int write_square_file(const char* path)
 }
 
 // Before what stands in for a file that could not be read (whole) is saved
-// over it, when unread: the user's Replace, then that file moved aside into
-// kept ("" when there is nothing to ask about); what names it in the notice.
-// 0 when the save must not go on, after a Cancel or a notice.
+// over it, when unread (world_file_over: it held more than a table keeps):
+// the user's Replace, then that file moved aside into kept ("" when there is
+// nothing to ask about); what names it in the notice. 0 when the save must
+// not go on, after a Cancel or a notice.
 static int put_unread_file_aside(const char* path, int unread, const char* what, char kept[path_max])
 {
     kept[0] = 0;
     if (!unread || !host_path_exists(path)) return 1;
     const char* slash = strrchr(path, '/');
-    char name[path_max + 32];
-    snprintf(name, sizeof name, "%s that could not be read", slash ? slash + 1 : path);
+    char name[path_max + 48];
+    snprintf(name, sizeof name, "%s %s", slash ? slash + 1 : path,
+             unread == world_file_over ? "that holds more than Terrawright keeps" : "that could not be read");
     if (utils_calls.MACIBM_replace_alert(name) != replace_file) return 0;
     if (put_file_aside(path, kept)) return 1;
     char line[line_max];

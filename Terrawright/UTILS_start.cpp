@@ -77,40 +77,49 @@ static void write_prefs(void)
 
 // The database file name in "additional nav data", its path kept in path
 // as the file is named on the disk, where its save goes; 1 when it is open
-// on inf1 for its records. A file that is not there ends the program with
-// the unable line. One that cannot be read is told with refused and what is
-// wrong with it, and its table starts empty: a save asks before it replaces
-// that file, and keeps it under a name ending in .damaged.
+// on inf1 for its records. Otherwise its table starts empty, after a
+// notice: for a file that is not there the unable line, and its save writes
+// a new one; one that cannot be read is told with refused and what is wrong
+// with it, and a save asks before it replaces that file, and keeps it under
+// a name ending in .damaged (the caller marks it unread).
 static int open_database(const char* name, char* path, int kind, const char* unable, const char* refused)
 {
     C_to_C(name, path);
     ap_dir(nav_data_folder, path);
     // From the open on, path names the file as found on the disk.
     int opened = inf_open(path, kind, world_db_version, 0, path);
-    if (!opened) {
-        inf1.close();
-        inf1.clear();
-        if (inf_fault.kind == fault_missing) {
-            char line[line_max];
-            snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
-            MACIBM_path_alert(line, path, "", alert_fatal);
-        }
-        char instead[line_max];
+    if (opened) return 1;
+    inf1.close();
+    inf1.clear();
+    const char* table = kind == kind_airports ? "airports" : "navaids";
+    char instead[line_max];
+    if (inf_fault.kind == fault_missing && !inf_fault.folder) {
+        char line[line_max];
+        snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
         snprintf(instead, sizeof instead,
-                 "Terrawright starts without its %s. A save asks first, and keeps this file under a name ending in "
-                 "%s.",
-                 kind == kind_airports ? "airports" : "navaids", aside_ending);
-        world_file_refused(refused, path, instead, alert_notice);
+                 "Terrawright starts without its %s. File > Save %s writes a new file there; the next build of the "
+                 "suite writes the shipped one where none is.",
+                 table, kind == kind_airports ? "Airports" : "Navaids");
+        MACIBM_path_alert(line, path, instead, alert_notice);
+        return 0;
     }
-    return opened;
+    snprintf(instead, sizeof instead,
+             "Terrawright starts without its %s. A save asks first, and keeps this file under a name ending in %s.",
+             table, aside_ending);
+    world_file_refused(refused, path, instead, alert_notice);
+    return 0;
 }
+
+// A file that is there and was not read is marked unread: a save asks
+// before it replaces it. Where none is, a save writes one unasked.
+static int database_unread(void) { return inf_fault.kind != fault_missing || inf_fault.folder; }
 
 static void read_airports(void)
 {
     if (open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!",
                       "Terrawright cannot read this airport file:"))
         read_apt_records(editor_reading);
-    else apt_file_unread = 1;
+    else apt_file_unread = database_unread();
 }
 
 // A navaid of a type the save does not write (only 2 to 9 are) is what the
@@ -119,7 +128,7 @@ static void read_navaids(void)
 {
     if (!open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!",
                        "Terrawright cannot read this navaid file:")) {
-        nav_file_unread = 1;
+        nav_file_unread = database_unread();
         return;
     }
     read_nav_records(editor_reading);

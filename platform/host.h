@@ -230,7 +230,12 @@ void host_serial_close(int handle);
 
 // The motion platform's library, "libmsim.so" from the program folder or
 // else the system's library path, loaded at the first host_motion_init.
-// Without it the three calls do nothing.
-int  host_motion_init(int arg);         // 1 when the library is there
+// Without it the three calls do nothing. host_motion_init: 1 when the
+// library is there and started, 0 when there is none, -1 when one is there
+// that does not load or lacks the three calls (host_motion_refused names it).
+int  host_motion_init(int arg);
 void host_motion_move(int roll, int pitch, int heading);
 void host_motion_exit(void);
+// After host_motion_init's -1: the library refused, *why what is wrong with
+// it; good until the next host_motion_init.
+const char* host_motion_refused(const char** why);

@@ -14,6 +14,7 @@
 #include "Do_atc.h"
 #include "Funct.h"
 #include "Genwrld.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Hl_joy.h"
@@ -317,6 +318,17 @@ static void read_weather_file(void)
     char report[line_max];
     float elevation = 0;
     int got = nearest_wxr_report(report, &elevation, flt.lat, flt.lon);
+    // Read every minute: a file that cannot be read, or only in part, is told once a run.
+    if ((got == -2 || (got >= 0 && inf_fault.kind == fault_cut)) && first_told(inf_fault.path)) {
+        char words[line_max], after[2 * line_max];
+        wxr_fault_words(words, sizeof words);
+        snprintf(after, sizeof after, "%s %s", words,
+                 got == -2 ? "The flight keeps the weather it has, as without real weather."
+                           : "The reports before the cut are flown.");
+        MACIBM_path_alert(got == -2 ? "Volanto cannot read this World.RWX weather file:"
+                                    : "This World.RWX weather file is cut short:",
+                          inf_fault.path, after, alert_notice);
+    }
     atm.real_weather_found = got >= 0;
     if (got < 0) return;
     atm.weather_trend = 0;   // real weather in use: no trend, station or none

@@ -450,8 +450,8 @@ static void tell_object_once(const char* before, const char* path, const char* w
 
 // Reads the custom object file name (".OBJ" in obj_path) into slot s, its
 // points turned by heading degrees about the reference point. The number of
-// elements read, or -1 when the file cannot be opened (no message then) or
-// does not read (told once a run).
+// elements read, or -1 when there is no such file (no message then), or it
+// is there but does not open or read (told once a run).
 static int read_custom_object(int s, const char* name, float heading)
 {
     // The file is read as text on inf2 while the scenery square that placed
@@ -492,12 +492,21 @@ static int read_custom_object(int s, const char* name, float heading)
     char built[path_max], path[path_max];
     if (snprintf(built, sizeof built, "%s%s.OBJ", obj_path, name) >= (int)sizeof built) return -1;
     // From here on path is the file as it is on the disk, for the notices.
-    host_resolve_path(built, path, path_max);
-    inf2.open(path, std::ios::in | std::ios::binary);
-    if (!inf2.good()) return -1;
+    int there = host_resolve_path(built, path, path_max);
+    // A folder opens as a file that reads nothing.
+    int folder = there && host_is_folder(path);
+    if (!folder) inf2.open(path, std::ios::in | std::ios::binary);
+    char words[line_max];
+    if (folder || !inf2.good()) {
+        if (!there) return -1;
+        set_inf_fault(folder ? fault_missing : fault_unopened, path);
+        inf_fault.folder = folder;
+        inf_fault_words(words, sizeof words, nullptr);
+        tell_object_once(object_unread, path, words);
+        return -1;
+    }
 
     const char* before;
-    char words[line_max];
     if (!read_object_image(path, &before, words, sizeof words)) {
         tell_object_once(before, path, words);
         return -1;

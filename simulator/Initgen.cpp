@@ -221,7 +221,8 @@ int open_aptnavfix_dat(const char* name, const char* refused, int level)
     if (inf_open(path, kind_text, world_db_version, 0, found)) return 1;
     inf1.close();
     inf1.clear();
-    if (inf_fault.kind == fault_missing)
+    // A folder by its name is no file, told for what it is.
+    if (inf_fault.kind == fault_missing && !inf_fault.folder)
         MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
                           "The path I am looking at is as follows:",
                           path, "Make sure the file listed above is available in the path listed above!", level);
@@ -277,7 +278,10 @@ void read_fix_dat(void)
         }
         if (!world_line_taken(read && rec_flt(&lon, "the fix's longitude") && rec_fixed(name, 6, "the fix's name")))
             continue;
-        if (i >= world_fix_max - 1) MACIBM_alert("Too many fixes in world database!", "", "", &i, alert_fatal_number);
+        if (i >= world_fix_max - 1) {
+            world_table_full("Too many fixes in world database!", "fixes", world_fix_max - 1);
+            continue;
+        }
         fix_lat[i] = lat;
         fix_lon[i] = lon;
         memcpy(fix_name[i], name, sizeof name);

@@ -381,10 +381,10 @@ extern char fix_name[world_fix_max][6];
 // does without it) with the file and what is wrong with it.
 int  open_aptnavfix_dat(const char* name, const char* refused, int level);
 // The start-up's loading of the three databases, in this order; the
-// progress bar steps at the library's rhythm. A full table is fatal, and so
-// is an airport file that cannot be read; without the navaid or fix file the
-// flight goes on with that table empty, after a notice. Lines that do not
-// read are left out, with the notice of the library's reader.
+// progress bar steps at the library's rhythm. An airport file that cannot
+// be read is fatal; without the navaid or fix file the flight goes on with
+// that table empty, after a notice. Lines that do not read, and records past
+// a full table, are left out, with the notice of the library's reader.
 void load_world_databases(void);
 void read_apt_dat(void);
 void read_nav_dat(void);

@@ -105,7 +105,15 @@ static void open_device(void)
     serial_run.mode = set.serial_mode;
     serial_run.port = set.serial_port;
     if (serial_run.mode == serial_mode_motion) {
-        host_motion_init(1);
+        // None at all leaves the mode doing nothing; one that is there but
+        // cannot be taken is told each time the mode is chosen.
+        if (host_motion_init(1) < 0) {
+            const char* why;
+            const char* path = host_motion_refused(&why);
+            char after[2 * line_max];
+            snprintf(after, sizeof after, "%s The motion platform stays still.", why);
+            MACIBM_path_alert("The motion platform's library cannot be loaded:", path, after, alert_notice);
+        }
         return;
     }
     // A mode no device answers to opens nothing.

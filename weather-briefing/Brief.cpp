@@ -83,7 +83,8 @@ void read_airports(void)
     if (!inf_open(path, kind_text, world_db_version, 0, found)) {
         inf1.close();
         inf1.clear();
-        if (inf_fault.kind != fault_missing)
+        // A folder by its name is no file, told for what it is.
+        if (inf_fault.kind != fault_missing || inf_fault.folder)
             world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", found,
                                nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
@@ -228,41 +229,54 @@ static float report_time(const char* report)
     return time;
 }
 
-// The report into station s, at airport a; its time, wxr_missing when it has none.
-static float take_station(int s, int a, const char* id, const char* report)
+// The report into station s, at airport a; its time, wxr_missing when it
+// has none. 0 when a word stands where its visibility belongs (inf_fault
+// holds it): that station is briefed without one.
+static int take_station(int s, int a, const char* id, const char* report, float* time)
 {
     memcpy(wxr_id[s], id, 5);
     clear_station(s);
-    float time = wxr_missing;
-    decode_wxr(report, 0, &time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s], &wxr_obs_vis[s],
-               &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s], &wxr_wnd_spd[s], &wxr_wnd_gus[s],
-               &wxr_baro[s]);
-    if (time > 0) wxr_z_time[s] = hours_minutes(time);
+    *time = wxr_missing;
+    int whole = decode_wxr(report, 0, time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s],
+                           &wxr_obs_vis[s], &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s],
+                           &wxr_wnd_spd[s], &wxr_wnd_gus[s], &wxr_baro[s]);
+    if (*time > 0) wxr_z_time[s] = hours_minutes(*time);
     wxr_lat[s] = rwy_lat[apt_lo_ind[a]];
     wxr_lon[s] = rwy_lon[apt_lo_ind[a]];
     C_to_C(apt_name[a], wxr_name[s]);
-    return time;
+    return whole;
+}
+
+// The reports taken with a word where the visibility belongs: the first, in
+// words, and how many, for the file's one notice.
+static void tell_unread_visibility(const char* path, const char* first, int reports)
+{
+    char after[line_max];
+    if (reports == 1) snprintf(after, sizeof after, "%s That station is briefed without its visibility.", first);
+    else
+        snprintf(after, sizeof after, "%s So do %d more reports: those stations are briefed without their visibility.",
+                 first, reports - 1);
+    MACIBM_path_alert("I could not read every report of this World.RWX weather file:", path, after, alert_notice);
 }
 
 int read_reports(const char* path)
 {
     char real[path_max];
-    int there = host_resolve_path(path, real, path_max);
-    std::ifstream in(real, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        if (!there) return 0;
-        set_inf_fault(fault_unopened, real);
-        return -1;
-    }
-    char id[5], report[line_max];
-    int records = 0, too_many = 0;
+    std::ifstream in;
+    int opened = open_wxr_file(in, path, real);
+    if (opened <= 0) return opened;
+    char id[5], report[line_max], unread[line_max] = "";
+    int records = 0, taken = 0, too_many = 0, unread_reports = 0;
     while (next_wxr_record(in, id, report)) {
-        // The first report replaces the preferences' station: a file without one leaves it.
-        if (records++ == 0) wxr_apt_max = 0;
+        records++;
         int a = station_airport(id);
         float time;
         if (a >= 0 && wxr_apt_max < wxr_capacity) {
-            time = take_station(wxr_apt_max, a, id, report);
+            // The first station replaces the preferences' one: a file without one leaves it.
+            if (taken++ == 0) wxr_apt_max = 0;
+            if (!take_station(wxr_apt_max, a, id, report, &time) && unread_reports++ == 0)
+                snprintf(unread, sizeof unread, "The report of %s holds '%s' where a number belongs (%s).", id,
+                         inf_fault.word, inf_fault.field);
             wxr_apt_max++;
             if (wxr_apt_max % station_progress_every == 0) MACIBM_showinit(1);
         } else {
@@ -278,20 +292,19 @@ int read_reports(const char* path)
         snprintf(after, sizeof after, "The first %d stations of this file are briefed.", wxr_capacity);
         MACIBM_path_alert("Too many reporting stations!", real, after, alert_notice);
     }
-    if (records > 0) return 1;
-    // Not a byte, or no line that reads as a station's report: another kind of file.
-    in.clear();
-    in.seekg(0, std::ios::end);
-    set_inf_fault(in.tellg() == 0 ? fault_empty : fault_foreign, real);
-    return -1;
-}
-
-// What is wrong with the reports read_reports refused, in words: the file
-// has no header, so another kind is told by its lines.
-static void reports_fault_words(char* out, int len)
-{
-    if (inf_fault.kind == fault_foreign) snprintf(out, (size_t)len, "None of its lines reads as a weather report.");
-    else inf_fault_words(out, len, nullptr);
+    if (unread_reports) tell_unread_visibility(real, unread, unread_reports);
+    int fault = wxr_file_fault(in, records, real);
+    if (fault == fault_cut) {
+        char words[line_max], after[2 * line_max];
+        wxr_fault_words(words, sizeof words);
+        snprintf(after, sizeof after, "%s The reports before the cut are briefed.", words);
+        MACIBM_path_alert("This World.RWX weather file is cut short:", real, after, alert_notice);
+    } else if (fault != fault_none) {
+        return -1;
+    }
+    if (taken > 0) return 1;
+    set_inf_fault(fault_none, real);
+    return reports_unplaced;
 }
 
 // ---- aircraft ----------------------------------------------------------------
@@ -333,6 +346,9 @@ int prep_plane(int chosen)
         C_to_C(name, pln[0].C_file);
     } else if (chosen) {
         plane_read_notice(found, "The briefing keeps the aircraft it had.");   // as found on the disk
+    } else if (inf_fault.kind != fault_missing || inf_fault.folder) {
+        // At start-up one not there is Volanto's to tell: its preferences name it.
+        plane_read_notice(found, "The briefing starts without an aircraft: choose one in its field.");
     }
     float kts = pln[0].Vno * 0.75f * engine_factor(pln[0].entype);
     bri.cruise_kts = std::isfinite(kts) ? kts : 0;
@@ -348,8 +364,8 @@ void load_briefing_data(void)
 
     read_airports();
     int weather = read_briefing_prefs(prf_path);
-    // An aircraft refused at start-up leaves the field untitled, so that
-    // choosing that file again reads it, and says why it cannot be taken.
+    // An aircraft refused at start-up, told why, leaves the field untitled,
+    // so that choosing that file again reads it.
     if (!prep_plane(0)) {
         C_to_C("untitled.acf", pln[0].C_file);
         pln[0].C_path[0] = 0;
@@ -367,9 +383,15 @@ void load_briefing_data(void)
     // not open is mended where it is, as its words say.
     static const char* const advice_there = "Move it out of the program folder to keep it: the next build of the suite "
                                             "writes the shipped one again, or put newer reports in its place.";
-    if (reports < 0) {
+    if (reports == reports_unplaced) {
+        MACIBM_path_alert("None of the reports of this World.RWX weather file is of an airport in apt.dat:",
+                          inf_fault.path,
+                          weather ? "The briefing gives the weather of Volanto's prefs file instead."
+                                  : "The briefing goes on without weather.",
+                          alert_notice);
+    } else if (reports < 0) {
         char words[line_max], after[line_max * 2];
-        reports_fault_words(words, sizeof words);
+        wxr_fault_words(words, sizeof words);
         if (weather) {
             snprintf(after, sizeof after, "%s The briefing gives the weather of Volanto's prefs file instead.", words);
             MACIBM_path_alert("I could not read this World.RWX weather file:", inf_fault.path, after, alert_notice);

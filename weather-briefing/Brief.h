@@ -73,8 +73,11 @@ void choose_stations(int station[4]);
 
 // Reads the aircraft at pln[0].C_path and sets bri.cruise_kts from the
 // record. A file that is missing, damaged, foreign or outside the loader's
-// bounds leaves pln[0] as it was; chosen is 1 when the user picked the file
-// in the field, and then the damage is told in a notice. 1 when the file was taken.
+// bounds leaves pln[0] as it was, and is told in a notice: chosen is 1 when
+// the user picked the file in the field, which keeps the aircraft it had; 0
+// for the preferences' aircraft at start-up, which the start leaves
+// untitled, and where one not there is silent (Volanto tells it). 1 when the
+// file was taken.
 int  prep_plane(int chosen);
 
 // The start-up's first step, and every test's: the airport and navaid
@@ -93,11 +96,15 @@ void load_briefing_data(void);
 // start; its lines that do not read are left out, after a notice. The
 // preferences return 1 when they were read whole; a damaged file is a
 // notice and gives 0, as a missing one does. The reports return 1 when a
-// line of their file read as a report, which empties the table first; 0
-// when there is no file; -1 when it is there but empty, not opening or
-// without a line that reads, with inf_fault saying which and the table as
-// it was. Stations past the table's end are told in a notice and left out:
-// the first wxr_capacity are taken.
+// report of their file is of an airport of the table, which empties the
+// table first; 0 when there is no file; -1 when it is there but a folder,
+// empty, not opening or without a line that reads, with inf_fault saying
+// which and the table as it was; reports_unplaced when its reports read but
+// none is of an airport of the table (inf_fault.path names the file), the
+// table as it was. Stations past the table's end, reports with a word
+// where the visibility belongs and a file cut short are told in a notice
+// each: the first wxr_capacity stations are taken, the others left out.
+const int reports_unplaced = -2;
 void read_airports(void);
 int  read_briefing_prefs(const char* path);
 int  read_reports(const char* path);

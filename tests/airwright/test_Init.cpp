@@ -640,26 +640,60 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
     }
 }
 
-TEST_F(Airwright, TheLastDesignThatCannotBeTakenGivesANewOneSilently)
+// The design the preferences name, opened at start-up, that cannot be
+// taken or is not there: the new design start-up made stays, untitled, and
+// the notice says why. Preferences that name no saved design open nothing.
+TEST_F(Airwright, TheLastDesignThatCannotBeTakenGivesANewOneAfterANotice)
 {
-    // As start-up has it: a new design, then the preferences that name the
-    // last design, which is opened silently.
-    write_file(at("Broken.acf"), "i46\n");
-    write_file(prf_path, "I\n511 version\n0.25\n-0.5\n0\n250\n330\n1\n0\nBroken.acf\n" + at("Broken.acf") + "\n");
-    ASSERT_EQ(read_airwright_prefs(), 1);
-    planestruct made = pln[0];
-    openplane(1);
-    EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
-    EXPECT_STREQ(pln[0].C_path, "Untitled.acf");
-    EXPECT_EQ(msc.view_dx, 0.25f);
-    EXPECT_EQ(msc.view_dy, -0.5f);
-    EXPECT_STREQ(pln[0].tailnum, made.tailnum);
-    memcpy(made.C_file, pln[0].C_file, sizeof made.C_file);
-    memcpy(made.C_path, pln[0].C_path, sizeof made.C_path);
-    EXPECT_EQ(memcmp(&pln[0], &made, sizeof made), 0) << "start-up's new design stays";
-    EXPECT_EQ(msc.has_file, 0);
-    EXPECT_EQ(script.dialogs, 0);
-    EXPECT_EQ(error_out(), "");
+    const struct {
+        const char* name;
+        const char* bytes;   // nullptr: no file
+        std::string notice;
+    } cases[] = {
+        {"Broken.acf", "i46\n",
+         path_alert_lines("An error occurred during read-in of the aircraft file. Either the file has been corrupted, "
+                          "or it is not really an aircraft file.",
+                          at("Broken.acf"), "It is cut short inside its header. Airwright starts on a new design instead.")},
+        {"Gone.acf", nullptr,
+         path_alert_lines("I could not open this aircraft file:", at("Gone.acf"),
+                          "It is not there. Airwright starts on a new design instead.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_error_out();
+        // As start-up has it: a new design, then the preferences that name the
+        // last design, which is opened without a dialog.
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        if (c.bytes) write_file(at(c.name), c.bytes);
+        write_file(prf_path, "I\n511 version\n0.25\n-0.5\n0\n250\n330\n1\n0\n" + std::string(c.name) + "\n" +
+                                 at(c.name) + "\n");
+        planestruct made = pln[0];
+        open_last_design();
+        EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
+        EXPECT_STREQ(pln[0].C_path, "Untitled.acf");
+        EXPECT_EQ(msc.view_dx, 0.25f);
+        EXPECT_EQ(msc.view_dy, -0.5f);
+        EXPECT_STREQ(pln[0].tailnum, made.tailnum);
+        memcpy(made.C_file, pln[0].C_file, sizeof made.C_file);
+        memcpy(made.C_path, pln[0].C_path, sizeof made.C_path);
+        EXPECT_EQ(memcmp(&pln[0], &made, sizeof made), 0) << "start-up's new design stays";
+        EXPECT_EQ(msc.has_file, 0);
+        EXPECT_EQ(script.dialogs, 0);
+        EXPECT_EQ(error_out(), c.notice);
+    }
+
+    // No preferences, or those a design never saved left, name no design: nothing is told.
+    for (int saved = 0; saved < 2; saved++) {
+        fresh_error_out();
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        remove(prf_path);
+        if (saved) {
+            ASSERT_EQ(write_airwright_prefs(), 1);
+        }
+        open_last_design();
+        EXPECT_STREQ(pln[0].C_path, "Untitled.acf");
+        EXPECT_EQ(error_out(), "") << (saved ? "preferences of an untitled design" : "no preferences");
+    }
 }
 
 // The menus mark one mode: any the file holds but the airplane's is the helicopter's.

@@ -60,15 +60,6 @@ void __wrap__Z17MACIBM_path_alertPKcS0_S0_i(const char* before, const char* path
     __real__Z17MACIBM_path_alertPKcS0_S0_i(before, path, after, level);
 }
 
-int header_line_ends(const uint8_t* data, size_t size)
-{
-    if (size < 2) return 0;
-    const uint8_t eln = data[1] == '\r' && size > 2 && data[2] == '\n' ? '\n' : data[1];
-    int ends = 0;
-    for (size_t k = 1; k < size; k++) ends += data[k] == eln;
-    return ends;
-}
-
 void fuzz_write(const char* path, const uint8_t* data, size_t size)
 {
     FILE* f = fopen(path, "wb");

@@ -51,8 +51,3 @@ void fuzz_setup(void);
 // Writes the input to path (in the scratch folder), replacing what was there.
 void fuzz_write(const char* path, const uint8_t* data, size_t size);
 
-// The line ends of a text file with a header, as its reader splits it: the
-// byte after the creator mark (CR LF there reads as LF), which may be any
-// byte. A bound on the records it can hold: a CR LF inside, read as one LF,
-// only ends fewer lines than counted.
-int header_line_ends(const uint8_t* data, size_t size);

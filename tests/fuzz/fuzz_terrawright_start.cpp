@@ -1,9 +1,8 @@
 // Terrawright's start-up reading one fuzzed file, the others sound: built
 // once per file, TW_FUZZ_FILE 0 its preferences, 1 "apt.dat", 2 "nav.dat".
-// Damaged preferences leave the defaults and never end the start; a
-// database ends it only when its header is refused or a table is full (more
-// lines than an input short of 12,000 holds): a line that does not read is
-// left out. A start that returns must hold what its
+// No file ends the start: damaged preferences leave the defaults, a
+// database that is refused leaves its table empty, a line that does not
+// read or a record past a full table is left out. The start must hold what its
 // screens index by: the square and modes in range, each airport's runways
 // inside the runway table, the selections inside their tables. Then the
 // airport and navaid screens run one frame each and both databases are
@@ -74,14 +73,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     remove(prf_path);
     remove((std::string(prf_path) + aside_ending).c_str());
     fuzz_write(input_path.c_str(), data, size);
-    int returned = survives([] { terrawright_start(); });
-    if (!returned) {
-        if (TW_FUZZ_FILE == 0) abort();   // preferences never end the start
-        if (header_line_ends(data, size) < 12000 && inf_open(input_path.c_str(), kind_text, world_db_version, 0, nullptr))
-            abort();
-        inf1.close();
-        return 0;
-    }
+    if (!survives([] { terrawright_start(); })) abort();
     if (inf1.is_open()) abort();
     if (msc.map_latfile != floorf(msc.map_latfile) || msc.map_latfile < -90 || msc.map_latfile > 89) abort();
     if (msc.map_lonfile != floorf(msc.map_lonfile) || msc.map_lonfile < -180 || msc.map_lonfile > 179) abort();

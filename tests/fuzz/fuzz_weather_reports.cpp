@@ -1,6 +1,7 @@
 // The real-weather file as the once-a-second weather step reads it: the
-// input is "WORLD.RWX", opened on inf1, searched by get_wxr_str from the
-// position of each airport of a small region of shipped stations, and the
+// input is "WORLD.RWX" of the program folder, opened on inf1 and searched
+// by nearest_wxr_report from the position of each airport of a small region
+// of shipped stations, which tells a file cut short or refused, and the
 // report found decoded by decode_wxr. The input's first line also goes to the
 // decoder whole, past the lookup's 398 characters, as other callers may hand it.
 #include "fuzz_support.h"
@@ -10,6 +11,7 @@
 #include "HL_MNW.h"
 #include "records.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -34,7 +36,8 @@ void fuzz_setup(void)
 {
     reset_suite_state();
     MACIBM_set_constants();
-    file_path = std::string(test_scratch_folder()) + "WORLD.RWX";
+    snprintf(app_path, path_max, "%s", test_scratch_folder());
+    file_path = std::string(app_path) + "WORLD.RWX";
     int r = 0;
     for (int a = 0; a < station_count; a++) {
         const station& s = stations[a];
@@ -65,14 +68,14 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_write(file_path.c_str(), data, size);
     for (const station& s : stations) {
-        inf1.close();
-        inf1.clear();
-        inf1.open(file_path);
         char report[line_max];
         float elevation = 0;
-        if (get_wxr_str(report, &elevation, s.lat, s.lon)) decode(report, elevation);
-        inf1.close();
-        inf1.clear();
+        int got = nearest_wxr_report(report, &elevation, s.lat, s.lon);
+        if (inf1.is_open() || got < -2 || got > 1) abort();
+        // A file that reads is whole or cut; one that does not is refused with its fault.
+        if (got >= 0 && inf_fault.kind != fault_none && inf_fault.kind != fault_cut) abort();
+        if (got == -2 && (inf_fault.kind == fault_none || inf_fault.kind == fault_cut)) abort();
+        if (got == 1) decode(report, elevation);
     }
     std::string first((const char*)data, size);
     first = first.substr(0, first.find_first_of(std::string("\r\n\0", 3)));

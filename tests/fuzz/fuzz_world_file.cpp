@@ -3,9 +3,8 @@
 // file and program: WORLD_FILE names it ("apt.dat", "nav.dat", "fix.dat")
 // and WORLD_READER the program's reader (the simulator's read_apt_dat,
 // read_nav_dat, read_fix_dat, Skycaster's read_airports). A line that does
-// not read never ends the program: only an airport file whose header is
-// refused, or a full table (more lines than any input of a few hundred
-// kilobytes holds short of 12,000), may.
+// not read, or a record past a full table, never ends the program: only an
+// airport file whose header is refused may.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "HL_FILE.h"
@@ -30,9 +29,6 @@ void fuzz_setup(void)
     file_path = std::string(app_path) + "additional nav data/" + WORLD_FILE;
 }
 
-// The smallest table's capacity in lines.
-static const int table_lines = 12000;
-
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     inf_use = 1;
@@ -45,7 +41,6 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A fatal end leaves the stream as the reader had it.
     inf1.close();
     inf1.clear();
-    if (header_line_ends(data, size) >= table_lines) return 0;
     if (strcmp(WORLD_FILE, "apt.dat") != 0) abort();
     if (inf_open(file_path.c_str(), kind_text, world_db_version, 0, nullptr)) abort();
     inf1.close();

@@ -190,7 +190,7 @@ static std::string world_lines_left_out(const char* name)
 }
 
 // More airports than the table holds, on lines ended by the byte the header
-// names, not by a line feed: a full table, which may end the program.
+// names, not by a line feed: a full table, whose last records are left out.
 static std::string world_full_table_other_line_end(void)
 {
     std::string body = "I;500 airports;";
@@ -401,6 +401,7 @@ int main(int argc, char** argv)
     copy_generated("fuzz_terrawright_coast", "additional nav data/coastlines", {".cst"});
     put("fuzz_terrawright_coast", "fault_cut_pair.cst", "I\n1 version\n33.5 -118.5\n33.6\n");
     put("fuzz_terrawright_coast", "fault_text_in_numbers.cst", "I\r\n1 version\r\n33.5 -118.5 x 33.7 -118.2\r\n");
+    put("fuzz_terrawright_coast", "fault_other_version.cst", "I\n2 version\n33.5 -118.5\n");
     put("fuzz_terrawright_prefs", "sound.prf", "I\n511 version\n34\n-118\n3\n202\n1\n2\n");
     put("fuzz_terrawright_prefs", "fault_beyond_every_limit.prf", "I\n511 version\n95\n-200\n7\n5\n99999\n99999\n");
     put("fuzz_terrawright_prefs", "fault_cut_short.prf", "I\n511 version\n40\n-120\n3\n");
@@ -422,6 +423,8 @@ int main(int argc, char** argv)
     put("fuzz_weather_reports", "fault_short_time_and_barometer.RWX", "KSBD KSBD 11 CLR 10 72/65/2710/9\n");
     put("fuzz_weather_reports", "fault_five_slashes.RWX", "KSBD KSBD 1150 CLR 10 M/72/65/2715G25/992/\n");
     put("fuzz_weather_reports", "fault_top_without_weather.RWX", "KSBD KSBD 1150 CLR 5 TRW+ 72/65/VR05/013\n");
+    put("fuzz_weather_reports", "fault_visibility_word_and_cut.RWX",
+        "KSBD KSBD 1150 30 SCT far R- 59/40/2710/992\nKLAX KLAX 1150 CLR 10 61/38/VR03/99");
     put("fuzz_weather_reports", "fault_crlf_and_blank_lines.RWX",
         "\r\nKLAX KLAX 1150 5 OVC 1 1/2 RF 60/58/0000/001\r\n\r\nL35  KL35 1150 CLR 3/4 S 30/28/2710/992\r\n");
 
@@ -434,6 +437,8 @@ int main(int argc, char** argv)
         golden + nul + "\n\nKSB\nKSBD KSBD 2350 30 SCT 8 R- 59/40/2710/992\nKRIV KRIV 1150 CLR\n");
     put("fuzz_skycaster_weather", "fault_unpacked_levels.bin",
         prefs_with(golden, {{6, "3e38"}, {10, "9e37"}, {13, "-7"}}) + nul);
+    put("fuzz_skycaster_weather", "fault_visibility_word_no_airport_and_cut.bin",
+        golden + nul + "KSBD KSBD 1150 CLR ten 59/40/2710/992\nKXYZ KXYZ 1150 CLR 10 59/40/2710/992\nKREI KREI 11");
     std::string past_the_table;
     for (int s = 0; s <= 2000; s++) past_the_table += "KSBD KSBD 1150 CLR\n";
     put("fuzz_skycaster_weather", "fault_stations_past_the_table.bin", golden + nul + past_the_table);

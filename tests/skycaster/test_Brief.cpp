@@ -319,6 +319,16 @@ TEST_F(StartupDeathTest, AnAirportFileThatCannotBeReadEndsTheStartSayingWhy)
             << c.words;
         EXPECT_EQ(read_file(path), c.apt) << c.words;
     }
+    // A folder by its name is told for what it is.
+    make_folder({"", nullptr, two_reports});
+    const std::string path = folder() + "additional nav data/apt.dat";
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    ends_the_start_up();
+    EXPECT_EQ(read_file("Error.out"),
+              path_alert_lines("Skycaster cannot read this airport file, and cannot brief without it:", path,
+                               std::string("It is a folder, not a file.") + advice) +
+                  "end simulation\n");
 }
 
 // A missing airport file ends the start, told with its path and where its
@@ -509,16 +519,17 @@ TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
     const std::string move = " Move it out of the program folder to keep it: the next build of the suite writes the "
                              "shipped one again, or put newer reports in its place.";
     struct Case {
-        bool link;             // a link to nowhere: the name is there, but nothing opens
+        int place;             // 1 a link to nowhere: the name is there, but nothing opens; 2 a folder
         std::string reports;
         const char* words;
         std::string advice;    // without the preferences
     };
     const Case cases[] = {
-        {false, "", "It is empty.", move},
-        {false, binary, "None of its lines reads as a weather report.", move},
-        {false, "Weather for today\nsunny, light winds\n", "None of its lines reads as a weather report.", move},
-        {true, "", "It is there, but it does not open: check its owner and permissions.", ""},
+        {0, "", "It is empty.", move},
+        {0, binary, "None of its lines reads as a weather report.", move},
+        {0, "Weather for today\nsunny, light winds\n", "None of its lines reads as a weather report.", move},
+        {1, "", "It is there, but it does not open: check its owner and permissions.", ""},
+        {2, "", "It is a folder, not a file.", move},
     };
     const std::string path = folder() + "WORLD.RWX";
     for (const Case& c : cases)
@@ -527,7 +538,8 @@ TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
             reset_suite_state();
             fresh_error_out();
             make_folder({test_airports, with_prefs ? prefs.c_str() : nullptr, nullptr});
-            if (c.link) std::filesystem::create_symlink(folder() + "nowhere", path);
+            if (c.place == 1) std::filesystem::create_symlink(folder() + "nowhere", path);
+            else if (c.place == 2) std::filesystem::create_directories(path);
             else write_file(path, c.reports);
             start_up();
             if (with_prefs) {
@@ -544,9 +556,72 @@ TEST_F(Startup, AReportsFileThatDoesNotReadIsToldAndLeftOut)
                                            path, c.words + c.advice));
                 expect_briefing_without_weather();
             }
-            if (c.link) EXPECT_TRUE(std::filesystem::is_symlink(path));
-            else EXPECT_EQ(read_file(path), c.reports);
+            if (c.place == 1) {
+                EXPECT_TRUE(std::filesystem::is_symlink(path));
+            } else if (c.place == 2) {
+                EXPECT_TRUE(std::filesystem::is_directory(path));
+            } else {
+                EXPECT_EQ(read_file(path), c.reports);
+            }
         }
+}
+
+// Reports that read only in part are told, one notice for each fault, and
+// the briefing goes on with what read: a word where a report's visibility
+// belongs leaves that station without one, a file cut short is briefed up
+// to the cut, and reports of no airport in the table leave the
+// preferences' weather, or none.
+TEST_F(Startup, ReportsThatReadOnlyInPartAreToldAndTheBriefingGoesOn)
+{
+    const std::string prefs = prefs_text(), path = folder() + "WORLD.RWX";
+    const char* unread = "I could not read every report of this World.RWX weather file:";
+    const char* unplaced = "None of the reports of this World.RWX weather file is of an airport in apt.dat:";
+    struct Case {
+        const char* what;
+        const char* reports;
+        bool with_prefs;
+        int stations;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"a word for the visibility", "KSBD KSBD 1150 CLR ten 59/40/2710/992\nKREI KREI 1150 CLR 10 61/38/VR03/992\n",
+         false, 2,
+         path_alert_lines(unread, path,
+                          "The report of KSBD holds 'ten' where a number belongs (the visibility). That station is "
+                          "briefed without its visibility.")},
+        {"words for three visibilities, before the weather too",
+         "KSBD KSBD 1150 30 SCT far R- 59/40/2710/992\nKREI KREI 1150 CLR ten 61/38/VR03/992\n"
+         "KRAL KRAL 1150 CLR P6SM 61/38/VR03/992\n",
+         false, 3,
+         path_alert_lines(unread, path,
+                          "The report of KSBD holds 'far' where a number belongs (the visibility). So do 2 more "
+                          "reports: those stations are briefed without their visibility.")},
+        {"cut inside its last report", "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/3", false, 2,
+         path_alert_lines("This World.RWX weather file is cut short:", path,
+                          "It is cut short: it ends at line 2. The reports before the cut are briefed.")},
+        {"no airport's, with the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", true, 1,
+         path_alert_lines(unplaced, path, "The briefing gives the weather of Volanto's prefs file instead.")},
+        {"no airport's, without the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", false, 0,
+         path_alert_lines(unplaced, path, "The briefing goes on without weather.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_suite_state();
+        fresh_error_out();
+        make_folder({test_airports, c.with_prefs ? prefs.c_str() : nullptr, c.reports});
+        start_up();
+        EXPECT_EQ(read_file("Error.out"), c.notice);
+        ASSERT_EQ(wxr_apt_max, c.stations);
+        if (c.with_prefs) {
+            EXPECT_FLOAT_EQ(wxr_temp[0], 70) << "the preferences' weather";
+        }
+    }
+    // The station whose visibility did not read is briefed as one not reported, the others as read.
+    make_folder({test_airports, nullptr, cases[0].reports});
+    start_up();
+    EXPECT_EQ(wxr_vis[0], wxr_missing);
+    EXPECT_FLOAT_EQ(wxr_vis[1], 10 * 1852.0f);
+    EXPECT_FLOAT_EQ(wxr_temp[0], 59);
 }
 
 // Values no simulator writes are held where the text needs them.
@@ -591,23 +666,40 @@ static void write_plane(const std::string& path, const planestruct& a, int versi
 }
 
 // The preferences' aircraft is taken at start-up when it reads; one it
-// cannot take leaves the field untitled, without a word.
+// cannot take is told and leaves the field untitled, as one not there does
+// quietly (Volanto tells that one).
 TEST_F(Startup, ThePreferencesChooseTheAircraftWhenItReads)
 {
     std::string prefs = prefs_text();
-    for (bool good : {true, false}) {
+    const std::string path = folder() + "Glider.acf";
+    const char* instead = " The briefing starts without an aircraft: choose one in its field.";
+    const struct {
+        const char* what;
+        const char* bytes;   // nullptr: an aircraft that reads; "": none there
+        std::string notice;
+    } cases[] = {
+        {"one that reads", nullptr, ""},
+        {"not an aircraft", "not an aircraft",
+         path_alert_lines("An error occurred during read-in of the aircraft file. Either the file has been corrupted, "
+                          "or it is not really an aircraft file.",
+                          path, std::string("It is not an aircraft file: its header is not the header of one.") + instead)},
+        {"none there", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         reset_suite_state();
+        fresh_error_out();
         make_folder({test_airports, prefs.c_str(), two_reports});
         planestruct a;
         plain_plane(a);
-        if (good) write_plane(plane_at("Glider.acf"), a);
-        else write_file(plane_at("Glider.acf"), "not an aircraft");
+        if (!c.bytes) write_plane(plane_at("Glider.acf"), a);
+        else if (c.bytes[0]) write_file(plane_at("Glider.acf"), c.bytes);
         start_up();
-        EXPECT_STREQ(pln[0].C_file, good ? "Glider.acf" : "untitled.acf");
-        EXPECT_EQ(std::string(pln[0].C_path), good ? folder() + "Glider.acf" : "");
-        EXPECT_FLOAT_EQ(bri.cruise_kts, good ? 82.5f : 0);
+        EXPECT_STREQ(pln[0].C_file, !c.bytes ? "Glider.acf" : "untitled.acf");
+        EXPECT_EQ(std::string(pln[0].C_path), !c.bytes ? path : "");
+        EXPECT_FLOAT_EQ(bri.cruise_kts, !c.bytes ? 82.5f : 0);
+        EXPECT_EQ(read_file("Error.out"), c.notice);
     }
-    EXPECT_EQ(read_file("Error.out"), "");
 }
 
 TEST_F(Startup, TheEngineTypeSetsTheCruiseSpeed)
@@ -649,7 +741,8 @@ TEST_F(Startup, ASwappedFileReadsInOurOrderAndKeepsTheChosenNames)
 }
 
 // Whatever is wrong with the file, the aircraft stays the one read before,
-// and so does its speed; chosen in the field it is told, at start-up not.
+// and so does its speed; it is told, chosen in the field or at start-up,
+// where one not there is Volanto's to tell.
 TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
 {
     planestruct good;
@@ -717,8 +810,12 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
                                           : "An error occurred during read-in of the aircraft file. Either the file "
                                             "has been corrupted, or it is not really an aircraft file.";
             std::string told =
-                chosen ? path_alert_lines(first, path, std::string(b.words) + " The briefing keeps the aircraft it had.")
-                       : "";
+                !chosen && b.what[0] == 'm'
+                    ? ""
+                    : path_alert_lines(first, path,
+                                       std::string(b.words) +
+                                           (chosen ? " The briefing keeps the aircraft it had."
+                                                   : " The briefing starts without an aircraft: choose one in its field."));
             EXPECT_EQ(read_file("Error.out"), told) << b.what;
         }
 }

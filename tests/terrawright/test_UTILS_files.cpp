@@ -401,19 +401,43 @@ TEST_F(TerrawrightFiles, ALoadLeavesNothingOfTheSquareBefore)
 
 // ---- limits -------------------------------------------------------------------------------
 
-TEST_F(TerrawrightFiles, ObjectsBeyondTheSlotsAreDroppedWithOneNotice)
+// Objects past the slots are left out with one notice, and the square's
+// save asks before it replaces the file that holds them: Cancel writes
+// nothing, Replace keeps the old file as NAME.damaged.
+TEST_F(TerrawrightFiles, ObjectsBeyondTheSlotsAreLeftOutWithOneNoticeAndASaveAsksFirst)
 {
     square_file s;
-    s.objects.reserve((size_t)(obj_slots + 1) * 24);
-    for (int k = 0; k <= obj_slots; k++) s.objects += obstacle(2, 33.5f, -118.5f, (float)k);
-    place(s);
+    s.objects.reserve((size_t)(obj_slots + 3) * 24);
+    for (int k = 0; k < obj_slots + 3; k++) s.objects += obstacle(2, 33.5f, -118.5f, (float)k);
+    const std::string p = place(s), old = s.bytes(), kept = p + ".damaged";
     load(33, -119);
     EXPECT_FLOAT_EQ(obj_hddz[0], 0.0f) << "the first record stays in slot 0";
     EXPECT_FLOAT_EQ(obj_hddz[obj_slots - 1], (float)(obj_slots - 1));
     EXPECT_EQ(objects_held(), obj_slots);
-    EXPECT_EQ(count_of(error_out(), "more objects than Terrawright can keep"), 1);
+    EXPECT_EQ(error_out(), path_alert_lines("This scenery square holds more objects than Terrawright can keep:", p,
+                                            "The first 60000 are kept, the other 3 left out. A save asks first, and "
+                                            "keeps this file under a name ending in .damaged."));
     // The square was read: the texture names after the objects too.
     EXPECT_EQ(msc.map_dirty, 0);
+
+    planey[10][10] = 250;   // one edit
+    msc.map_dirty = 1;
+    for (int answer : {replace_cancel, replace_file}) {
+        replace_answer = answer;
+        replace_asked.clear();
+        EXPECT_EQ(writeout(mode_terrain), answer == replace_file);
+        EXPECT_EQ(replace_asked, std::vector<std::string>{"+033-119.env that holds more than Terrawright keeps"});
+        if (answer == replace_cancel) {
+            EXPECT_TRUE(read_file(p) == old) << "the file byte for byte";
+            EXPECT_FALSE(std::filesystem::exists(kept));
+            EXPECT_EQ(msc.map_dirty, 1);
+        }
+    }
+    EXPECT_TRUE(read_file(kept) == old) << "the whole file kept beside";
+    EXPECT_EQ(read_file(p).size(), old.size() - 3 * 24);
+    replace_asked.clear();
+    EXPECT_EQ(writeout(mode_terrain), 1);
+    EXPECT_TRUE(replace_asked.empty()) << "the file is the editor's now";
 }
 
 TEST_F(TerrawrightFiles, CoastlinePointsInsideTheSquareAreKeptUpToTheLimit)
@@ -443,6 +467,46 @@ TEST_F(TerrawrightFiles, CoastlinePointsInsideTheSquareAreKeptUpToTheLimit)
         EXPECT_NEAR(coast_lon[coast_max - 1], -118.9 + (coast_max - 1) * 0.0002, 5e-5);
         EXPECT_EQ(count_of(error_out(), "Too many coastline points!"), extra) << "extra " << extra;
     }
+}
+
+// A block's coastline file that cannot be read is told once a run, by what
+// is wrong with it: the points before a fault are drawn. None is silent.
+TEST_F(TerrawrightFiles, ACoastlineFileThatCannotBeReadIsToldOnce)
+{
+    const std::string p = root + "additional nav data/coastlines/+030-120.cst";
+    const char* refused = "This coastline file cannot be read:";
+    const char* without = " The squares it covers are drawn without their coastline.";
+    const char* damaged = "This coastline file is damaged:";
+    const char* before = " Its points before that are drawn; the coast after it is left out.";
+    const struct {
+        int points;              // drawn in the square
+        const char* text;        // nullptr: a folder in its place
+        std::string notice;
+    } cases[] = {
+        {0, "", path_alert_lines(refused, p, std::string("It is empty.") + without)},
+        {0, nullptr, path_alert_lines(refused, p, std::string("It is a folder, not a file.") + without)},
+        {0, "I\n2 version\n33.5 -118.5\n",
+         path_alert_lines(refused, p, std::string("It is version 2; Terrawright reads version 1.") + without)},
+        {1, "I\n1 version\n33.5 -118.5\n33.6 west\n33.7 -118.5\n",
+         path_alert_lines(damaged, p, std::string("Line 4 holds 'west' where a number belongs.") + before)},
+        {1, "I\n1 version\n33.5 -118.5\n33.6",
+         path_alert_lines(damaged, p, std::string("It is cut short: it ends at line 4.") + before)},
+        // Whole, without its last line's end.
+        {2, "I\n1 version\n33.5 -118.5\n33.6 -118.5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "a folder");
+        start_afresh();
+        std::filesystem::remove_all(p);
+        if (c.text) write_file(p, c.text);
+        else std::filesystem::create_directories(p);
+        fresh_error_out();
+        load(33, -119);
+        EXPECT_EQ(msc.map_coast_i, c.points);
+        load(34, -118);   // another square of the block
+        EXPECT_EQ(error_out(), c.notice);
+    }
+    std::filesystem::remove_all(p);
 }
 
 // ---- damaged squares ---------------------------------------------------------------------

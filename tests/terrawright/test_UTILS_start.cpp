@@ -246,62 +246,108 @@ TEST_F(TerrawrightStart, AirportsOwnTheRunwaysThatFollowThemAndNoneOwnsARunwayAh
     EXPECT_EQ(nav_wrl_max, 3);
 }
 
-// The databases' limits: at the limit they load, one more ends the program
-// with the alert and the index reached.
-TEST_F(TerrawrightStart, TheDatabasesLoadUpToTheirLimits)
+// The databases' limits: at the limit they load quietly; past it the first
+// records are kept and the rest told as left out, and a save asks before
+// it replaces that file: Cancel writes nothing, Replace keeps it as
+// NAME.damaged.
+TEST_F(TerrawrightStart, TheDatabasesLoadUpToTheirLimitsAndASaveAsksBeforeItDropsTheRest)
 {
     struct Case {
         const char* what;
         const char* file;
         int count;
         std::function<std::string(int)> line;
-        const char* alert;            // nullptr: loads
+        int (*last)(void);
+        int want;
+        const char* alert;            // nullptr: loads whole
+        const char* after;
     };
     auto runway_under_one = [](int n) { return n == 0 ? airport_line(0) : runway_line(n); };
+    auto last_airport = [] { return apt_wrl_max; };
+    auto last_runway = [] { return apt_hi_ind[0]; };
+    auto last_navaid = [] { return nav_wrl_max; };
     const Case cases[] = {
-        {"12,000 airports", "apt.dat", 12000, airport_line, nullptr},
-        {"12,001 airports", "apt.dat", 12001, airport_line, "Too many airports in apt.dat file!\n\n\n12000\n"},
-        {"16,000 runways", "apt.dat", 16001, runway_under_one, nullptr},
-        {"16,001 runways", "apt.dat", 16002, runway_under_one, "Too many runways in apt.dat file!\n\n\n16000\n"},
-        {"19,996 navaids", "nav.dat", 19996, navaid_line, nullptr},
-        {"19,997 navaids", "nav.dat", 19997, navaid_line, "Too many navs in nav.dat file!\n\n\n19996\n"},
+        {"12,000 airports", "apt.dat", 12000, airport_line, last_airport, 11999, nullptr, ""},
+        {"12,001 airports", "apt.dat", 12001, airport_line, last_airport, 11999, "Too many airports in apt.dat file!",
+         "The first 12000 airports are read, the other 1 left out."},
+        {"16,000 runways", "apt.dat", 16001, runway_under_one, last_runway, 15999, nullptr, ""},
+        {"16,003 runways", "apt.dat", 16004, runway_under_one, last_runway, 15999, "Too many runways in apt.dat file!",
+         "The first 16000 runways are read, the other 3 left out."},
+        {"19,996 navaids", "nav.dat", 19996, navaid_line, last_navaid, 19995, nullptr, ""},
+        {"19,997 navaids", "nav.dat", 19997, navaid_line, last_navaid, 19995, "Too many navs in nav.dat file!",
+         "The first 19996 navaids are read, the other 1 left out."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         write_small_world();
-        std::string text = strcmp(c.file, "apt.dat") == 0 ? apt_header : nav_header;
+        const int airports = strcmp(c.file, "apt.dat") == 0;
+        std::string text = airports ? apt_header : nav_header;
         for (int n = 0; n < c.count; n++) text += c.line(n);
-        write_db(c.file, text + "99\n");
-        if (!c.alert) {
-            terrawright_start();
-            int last = strcmp(c.file, "nav.dat") == 0 ? nav_wrl_max : c.count == 12000 ? apt_wrl_max : rwy_wrl_max;
-            int want = strcmp(c.file, "nav.dat") == 0 ? c.count - 1 : c.count == 12000 ? 11999 : 15999;
-            EXPECT_EQ(last, want) << c.what;
-            continue;
+        text += "99\n";
+        write_db(c.file, text);
+        const std::string path = nav_folder() + c.file;
+        std::filesystem::remove(path + ".damaged");
+        fresh_error_out();
+        terrawright_start();
+        EXPECT_EQ(c.last(), c.want);
+        EXPECT_EQ(error_out(), c.alert ? path_alert_lines(c.alert, path, c.after) : "");
+        if (!c.alert) continue;
+
+        utils_calls.MACIBM_replace_alert = [](const char* name) {
+            replace_asked.push_back(name);
+            return replace_answer;
+        };
+        for (int answer : {replace_cancel, replace_file}) {
+            replace_asked.clear();
+            replace_answer = answer;
+            EXPECT_EQ(writeout(airports ? mode_airports : mode_navaids), answer == replace_file);
+            EXPECT_EQ(replace_asked, std::vector<std::string>{std::string(c.file) + " that holds more than Terrawright keeps"});
         }
-        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
-            << c.what;
-        EXPECT_EQ(error_out().rfind(c.alert, 0), 0u) << c.what << ":\n" << error_out();
+        EXPECT_TRUE(read_file(path + ".damaged") == text) << "the whole file kept beside";
+        EXPECT_NE(read_file(path), text);
     }
 }
 
-TEST_F(TerrawrightStart, AMissingDatabaseEndsTheProgramNamingItsPath)
+// A database that is not there is told, and the editor starts with that
+// table empty; its save writes a new file there without a question.
+TEST_F(TerrawrightStart, AMissingDatabaseIsToldAndItsSaveWritesANewOne)
 {
     struct Case {
         const char* file;
         const char* alert;
+        const char* table;
+        const char* item;
+        int kind;
     };
     const Case cases[] = {
-        {"apt.dat", "I am unable to access the airport data file!"},
-        {"nav.dat", "I am unable to access the nav data file!"},
+        {"apt.dat", "I am unable to access the airport data file!", "airports", "Airports", mode_airports},
+        {"nav.dat", "I am unable to access the nav data file!", "navaids", "Navaids", mode_navaids},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         write_small_world();
-        remove((nav_folder() + c.file).c_str());
-        EXPECT_EXIT(terrawright_start(), ::testing::ExitedWithCode(1), "")
-            << c.file;
-        std::string want = path_alert_lines(std::string(c.alert) + " The path I am looking at is as follows:",
-                                            nav_folder() + c.file, "");
-        EXPECT_EQ(error_out().rfind(want, 0), 0u) << c.file << ":\n" << error_out();
+        const std::string path = nav_folder() + c.file;
+        remove(path.c_str());
+        fresh_error_out();
+        terrawright_start();
+        EXPECT_EQ(error_out(),
+                  path_alert_lines(std::string(c.alert) + " The path I am looking at is as follows:", path,
+                                   std::string("Terrawright starts without its ") + c.table + ". File > Save " + c.item +
+                                       " writes a new file there; the next build of the suite writes the shipped "
+                                       "one where none is."));
+        EXPECT_EQ(c.kind == mode_airports ? apt_wrl_max : nav_wrl_max, -1);
+        EXPECT_GE(c.kind == mode_airports ? nav_wrl_max : apt_wrl_max, 0) << "the other table is read";
+
+        utils_calls.MACIBM_replace_alert = [](const char* name) {
+            replace_asked.push_back(name);
+            return replace_cancel;
+        };
+        replace_asked.clear();
+        EXPECT_EQ(writeout(c.kind), 1);
+        EXPECT_TRUE(replace_asked.empty());
+        const std::string saved = read_file(path);
+        EXPECT_EQ(saved.rfind("I\n500 ", 0), 0u) << saved;
+        EXPECT_EQ(saved.substr(saved.find('\n', 2)), "\n99\n") << saved;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "volanto_support.h"
 #include "Funct.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "host_test.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -553,6 +555,50 @@ TEST_F(Periodic, WithoutTheFileOrTheStationTheWeatherStays)
         EXPECT_NEAR(atm.visibility, vis, 0.01f);
         EXPECT_NEAR(atm.cloud_base, base, 0.01f);
     }
+}
+
+// A weather file that is there but cannot be read is told once a run, and
+// the flight keeps its weather; one cut short is told once too, and the
+// reports before the cut are flown.
+TEST_F(Periodic, AWeatherFileThatCannotBeReadIsToldOnce)
+{
+    const std::string path = std::string(test_scratch_folder()) + "WORLD.RWX";
+    const char* refused = "Volanto cannot read this World.RWX weather file:";
+    const char* keeps = " The flight keeps the weather it has, as without real weather.";
+    const struct {
+        const char* what;
+        const char* file;   // nullptr: a folder in its place
+        int found;
+        float temp;         // the temperature flown: 50 is the weather it had, 70 Redlands', 80 San Bernardino's
+        std::string notice;
+    } rows[] = {
+        {"empty", "", 0, 50, path_alert_lines(refused, path, std::string("It is empty.") + keeps)},
+        {"a folder", nullptr, 0, 50, path_alert_lines(refused, path, std::string("It is a folder, not a file.") + keeps)},
+        {"another kind", "<html>\n<body>\n", 0, 50,
+         path_alert_lines(refused, path, std::string("None of its lines reads as a weather report.") + keeps)},
+        {"cut before the station", "KREI KREI 1150 CLR 10 70/50/2710/995\nKSBD KSB", 1, 70,
+         path_alert_lines("This World.RWX weather file is cut short:", path,
+                          "It is cut short: it ends at line 2. The reports before the cut are flown.")},
+        {"cut inside the station's report", "KSBD KSBD 1150 CLR 10 80/60/2710/99", 1, 80,
+         path_alert_lines("This World.RWX weather file is cut short:", path,
+                          "It is cut short: it ends at line 1. The reports before the cut are flown.")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove_all(path);
+        if (r.file) weather_file(r.file);
+        else std::filesystem::create_directories(path);
+        clear_told_files();
+        clear_periodic_run_state();
+        fresh_error_out();
+        atm.real_weather = 1;
+        atm.sl_temp = 50;
+        for (int s = 0; s < 61; s++) second();   // read twice
+        EXPECT_EQ(atm.real_weather_found, r.found);
+        EXPECT_EQ(atm.sl_temp, r.temp);
+        EXPECT_EQ(error_out(), r.notice);
+    }
+    std::filesystem::remove_all(path);
 }
 
 TEST_F(Periodic, GovernorTradesVisibilityForFrameRate)

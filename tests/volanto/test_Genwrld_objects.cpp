@@ -523,6 +523,23 @@ TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
     EXPECT_EQ(error_out(), path_alert_lines(unread, folder + "worse.OBJ", "It is empty. The object is left out."));
 }
 
+// An object file that is there but does not open, or a folder by its name,
+// is told once a run as any file that does not read; none there is silent.
+TEST_F(ObjectRing, AnObjectFileThatDoesNotOpenIsToldOnceAndItsObjectLeftOut)
+{
+    std::filesystem::create_symlink(folder + "nowhere", folder + "gone.OBJ");
+    std::filesystem::create_directories(folder + "box.OBJ");
+    fresh_error_out();
+    for (int k = 0; k < 2; k++)
+        for (const char* name : {"gone", "box", "missing"}) EXPECT_EQ(obj_type[build(1000, -1000, 0, name, obj_custom)], 0);
+    err.close();
+    const char* unread = "I could not read this custom object file:";
+    EXPECT_EQ(error_out(),
+              path_alert_lines(unread, folder + "gone.OBJ",
+                               "It is there, but it does not open: check its owner and permissions. The object is left out.") +
+                  path_alert_lines(unread, folder + "box.OBJ", "It is a folder, not a file. The object is left out."));
+}
+
 TEST_F(ObjectRing, EmptyAndMissingObjectFiles)
 {
     write_object("nothing", "I\n99\n");

@@ -260,7 +260,8 @@ protected:
         inf1.open(path);
         snprintf(report, sizeof report, "none");
         elevation = -1;
-        int found = get_wxr_str(report, &elevation, lat, lon);
+        int records;
+        int found = get_wxr_str(report, &elevation, lat, lon, &records);
         inf1.close();
         inf1.clear();
         return found;
@@ -405,7 +406,8 @@ TEST(ShippedWeather, EveryStationFindsItsAirportAndDecodes)
         char report[line_max];
         float elevation = -1;
         int r = apt_lo_ind[a];
-        ASSERT_EQ(get_wxr_str(report, &elevation, rwy_lat[r], rwy_lon[r]), 1);
+        int records;
+        ASSERT_EQ(get_wxr_str(report, &elevation, rwy_lat[r], rwy_lon[r], &records), 1);
         inf1.close();
         inf1.clear();
         EXPECT_EQ(std::string(report), line.substr(5));
@@ -478,7 +480,8 @@ TEST(ShippedWeather, AGarbledLineIsNoStationAndTheNextLinesReadAsTheirOwn)
         snprintf(report, line_max, "none");
         *elevation = -1;
         int r = apt_lo_ind[only];
-        int found = get_wxr_str(report, elevation, rwy_lat[r], rwy_lon[r]);
+        int records;
+        int found = get_wxr_str(report, elevation, rwy_lat[r], rwy_lon[r], &records);
         inf1.close();
         inf1.clear();
         return found;

@@ -657,6 +657,25 @@ TEST_F(BmpLoader, EachKindOfPictureSaysWhatStandsIn)
     }
 }
 
+// A picture that is there but does not open, or a folder by its name, is
+// told as any picture that does not read, and what stands in for a missing
+// one stands in; none there is silent.
+TEST_F(BmpLoader, APictureThatDoesNotOpenIsToldAndStoodInFor)
+{
+    std::filesystem::create_directories(dir + "planes");
+    std::filesystem::create_symlink(dir + "nowhere", dir + "planes/Gone panl.BMP");
+    std::filesystem::create_directories(dir + "planes/Box panl.BMP");
+    int w, h;
+    for (const char* name : {"Gone panl", "Box panl", "Missing panl"})
+        EXPECT_EQ(OGL_texbmp(bmp_cockpit, 0, 0, (dir + "planes/" + name).c_str(), &w, &h), 0) << name;
+    EXPECT_EQ(log(), path_alert_lines("Can't open bitmap!", dir + "planes/Gone panl.BMP",
+                                      "It is there, but it does not open: check its owner and permissions. You fly "
+                                      "the default panel.") +
+                         path_alert_lines("Can't open bitmap!", dir + "planes/Box panl.BMP",
+                                          "It is a folder, not a file. You fly the default panel."));
+    EXPECT_EQ(gdone, 0);
+}
+
 // A picture refused once is refused quietly for the rest of the run: the
 // scene loads its textures again with the season, the panel is composed
 // again after each window. A custom cockpit is not told while a window's

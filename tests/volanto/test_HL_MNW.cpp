@@ -47,23 +47,42 @@ static void read_resprefs_at(void)
     MACIBM_read_resprefs();
 }
 
+// A missing file gives the default mode quietly; one that is there but does
+// not read whole gives it after a notice in the system's box (no window
+// yet) that names the file and what is wrong.
 TEST(ResolutionFile, MissingOrDamagedGivesTheDefaultMode)
 {
-    const char* bodies[] = {
-        nullptr,                                  // no file
-        "I\n2 version\n1024\n",                   // cut short
-        "I\n2 version",                           // cut inside the header
-        "I\n2 version\n1024\nwide\n16\n",         // a word for a number
-        "I\n3 version\n1024\n768\n16\n",          // another version
-        "X\n2 version\n1024\n768\n16\n",          // no header
+    const std::string path = std::string(test_scratch_folder()) + "config/XRes 5.prf";
+    const struct {
+        const char* body;   // nullptr: no file; "/": a folder
+        const char* words;  // nullptr: nothing told
+    } cases[] = {
+        {nullptr, nullptr},
+        {"I\n2 version\n1024\n", "It is cut short: it ends at line 3."},
+        {"I\n2 version", "It is cut short inside its header."},
+        {"I\n2 version\n1024\nwide\n16\n", "Line 4 holds 'wide' where a number belongs."},
+        {"I\n3 version\n1024\n768\n16\n", "It is version 3; Volanto reads version 2."},
+        {"X\n2 version\n1024\n768\n16\n", "It is not a screen prefs file: its header is not the header of one."},
+        {"/", "It is a folder, not a file."},
     };
-    for (const char* body : bodies) {
-        if (body) write_resprefs(body);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body ? c.body : "missing");
+        std::filesystem::remove_all(path);
+        if (c.body && strcmp(c.body, "/") == 0) std::filesystem::create_directories(path);
+        else if (c.body) write_resprefs(c.body);
+        int boxes = host_test_message_box_count();
+        fresh_error_out();
         read_resprefs_at();
-        EXPECT_EQ(mnw.XRES, 800) << (body ? body : "missing");
+        EXPECT_EQ(mnw.XRES, 800);
         EXPECT_EQ(mnw.YRES, 600);
         EXPECT_EQ(mnw.CRES, 16);
+        EXPECT_EQ(host_test_message_box_count(), boxes + (c.words ? 1 : 0));
+        EXPECT_EQ(error_out(), c.words ? path_alert_lines("I could not read the screen prefs file:", path,
+                                                          std::string(c.words) +
+                                                              " Volanto opens its window at 800 by 600 pixels instead.")
+                                       : "");
     }
+    std::filesystem::remove_all(path);
 }
 
 TEST(ResolutionFile, ReadsTheThreeValuesAlsoFromAnotherPlatform)

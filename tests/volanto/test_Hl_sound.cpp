@@ -514,6 +514,38 @@ TEST_F(Sound, AMissingFileIsANoticeWithItsPath)
     EXPECT_EQ(buffers_filled, 1);
 }
 
+// A file that is there but does not open, or a folder by its name, is told
+// for what it is and goes silent: the aircraft's own is not passed over for
+// the shared one.
+TEST_F(Sound, AFileThatDoesNotOpenIsToldForWhatItIs)
+{
+    put("eng1.WAV", wav16(50));
+    const struct {
+        const char* what;
+        std::string path;
+        bool folder;
+        const char* words;
+    } cases[] = {
+        {"the aircraft's own, a link to nowhere", dir + "Trainer engn.WAV", false,
+         "It is there, but it does not open: check its owner and permissions."},
+        {"the aircraft's own, a folder", dir + "Trainer engn.WAV", true, "It is a folder, not a file."},
+        {"the shared one, a folder", dir + "sounds/eng1.WAV", true, "It is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir + "Trainer engn.WAV");
+        if (c.folder) std::filesystem::remove_all(c.path);
+        if (c.folder) std::filesystem::create_directories(c.path);
+        else std::filesystem::create_symlink(dir + "nowhere", c.path);
+        clear_told_files();
+        fresh_error_out();
+        fill_buffer(0);
+        EXPECT_EQ(error_out(), path_alert_lines("Cannot open sound file!", c.path,
+                                                std::string(c.words) + " That sound stays silent."));
+        EXPECT_EQ(slot(0).frames, 1);
+    }
+}
+
 // Many bad files at once are one notice, for the first, that says how many
 // more there are; each of those goes to "Error.out" as it is met.
 TEST_F(Sound, ManyBadFilesAreOneNoticeAndErrorOutNamesEach)

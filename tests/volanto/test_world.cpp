@@ -1,10 +1,10 @@
 // The world databases: the shipped files load whole and quietly, with their
 // runways and landing systems fitting together; the loader converts to
 // metres and keeps each airport's runway range, every table is full at its
-// capacity and fatal one past it; a line that does not read is left out with
-// one notice a file, and the flight goes on; an airport file that cannot be
-// read ends the program saying why, a navaid or fix file leaves its table
-// empty after a notice.
+// capacity and leaves the records past it out after a notice; a line that
+// does not read is left out with one notice a file, and the flight goes on;
+// an airport file that cannot be read ends the program saying why, a navaid
+// or fix file leaves its table empty after a notice.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -255,8 +255,20 @@ TEST_F(World, EmptyFilesLeaveEmptyTablesAndTheFixEndMarkRounds)
     }
 }
 
-// Each table loads full, and one record more is fatal with its index.
-TEST_F(WorldDeathTest, EveryTableLoadsFullAndOneMoreIsFatal)
+static std::string folder_path(const char* name) { return nav_folder() + name; }
+
+// The notice's words as Error.out holds them after a reading that went on.
+static std::string log_after(void (*read)(void))
+{
+    fresh_error_out();
+    read();
+    err.close();
+    return error_out();
+}
+
+// Each table loads full and quietly; the records past it are left out
+// with one notice that says how many, and the flight goes on with the first.
+TEST_F(World, EveryTableLoadsFullAndTheRecordsPastItAreLeftOutWithANotice)
 {
     const struct {
         const char* file;
@@ -265,7 +277,7 @@ TEST_F(WorldDeathTest, EveryTableLoadsFullAndOneMoreIsFatal)
         void (*read)(void);
         int (*count)(void);
         const char* alert;
-        int index;   // the index that did not fit
+        const char* kind;
     } tables[] = {
         {"apt.dat", 12000,
          [](int n) {
@@ -273,21 +285,21 @@ TEST_F(WorldDeathTest, EveryTableLoadsFullAndOneMoreIsFatal)
              for (int k = 0; k < n; k++) s += "1 10 0 0 A" + std::to_string(k % 1000) + " Field\n";
              return s + "99\n";
          },
-         read_apt_dat, [] { return apt_wrl_max + 1; }, "Too many airports in apt.dat file!", 12000},
+         read_apt_dat, [] { return apt_wrl_max + 1; }, "Too many airports in apt.dat file!", "airports"},
         {"apt.dat", 16000,
          [](int n) {
              std::string s = "1 10 0 0 KAAA Field\n";
              for (int k = 0; k < n; k++) s += "10 34 -117 9 x 90 5000 100 1111111\n";
              return s + "99\n";
          },
-         read_apt_dat, [] { return rwy_wrl_max + 1; }, "Too many runways in apt.dat file!", 16000},
+         read_apt_dat, [] { return apt_hi_ind[0] + 1; }, "Too many runways in apt.dat file!", "runways"},
         {"nav.dat", 19996,
          [](int n) {
              std::string s;
              for (int k = 0; k < n; k++) s += "2 34 -117 100 359 0 NDB Beacon\n";
              return s + "99\n";
          },
-         read_nav_dat, [] { return nav_wrl_max - 3; }, "Too many navs in world database!", 20000},
+         read_nav_dat, [] { return nav_wrl_max - 3; }, "Too many navs in world database!", "navaids"},
         {"fix.dat", 33999,
          [](int n) {
              std::string s;
@@ -298,21 +310,37 @@ TEST_F(WorldDeathTest, EveryTableLoadsFullAndOneMoreIsFatal)
          [] {
              int n = 0;
              while (fix_lat[n] < 98.5f) n++;
-             return n;
+             return fix_lat[n] == 99.0f ? n : -1;
          },
-         "Too many fixes in world database!", 33999},
+         "Too many fixes in world database!", "fixes"},
     };
     for (const auto& t : tables) {
         put(t.file, t.records(t.capacity));
-        t.read();
+        EXPECT_EQ(log_after(t.read), "") << t.alert;
         EXPECT_EQ(t.count(), t.capacity) << t.alert;
 
-        put(t.file, t.records(t.capacity + 1));
-        EXPECT_EQ(fatal_alert(t.read), std::string(t.alert) + "\n\n\n" + std::to_string(t.index) + "\nend simulation\n");
+        put(t.file, t.records(t.capacity + 2));
+        std::string after = "The first " + std::to_string(t.capacity) + " " + t.kind + " are read, the other 2 left out.";
+        EXPECT_EQ(log_after(t.read), path_alert_lines(t.alert, folder_path(t.file), after));
+        EXPECT_EQ(t.count(), t.capacity) << t.alert;
     }
-}
 
-static std::string folder_path(const char* name) { return nav_folder() + name; }
+    // Both tables of the airport file full, a line that does not read and
+    // no end mark: one notice says it all in short.
+    std::string apt;
+    for (int k = 0; k < 12001; k++) apt += "1 10 0 0 A" + std::to_string(k % 1000) + " Field\n";
+    for (int k = 0; k < 16003; k++) apt += "10 34 -117 9 x 90 5000 100 1111111\n";
+    put("apt.dat", "1 10 0 0 KAAA Field\n" + apt + "10 34 -117 9 x west 5000 100 1111111\n");
+    std::string path = folder_path("apt.dat");
+    EXPECT_EQ(log_after(read_apt_dat),
+              path + ": Line 28008 holds 'west' where a number belongs (the runway's heading).\n" +
+                  path_alert_lines("Too many airports in apt.dat file!", path,
+                                   "The first 12000 airports are read, the other 2 left out. The first 16000 runways "
+                                   "are read, the other 3 left out. 1 other line does not read: Error.out lists it. "
+                                   "It ends before its end mark, 99."));
+    EXPECT_EQ(apt_wrl_max, 11999);
+    EXPECT_EQ(rwy_wrl_max, 15999);
+}
 
 // Each airport's runway numbers, and how many runways were read.
 static std::string airports_and_runways(void)
@@ -326,14 +354,6 @@ static std::string airports_and_runways(void)
     return t + std::to_string(rwy_wrl_max + 1) + " runways";
 }
 
-// The notice's words as Error.out holds them after a reading that went on.
-static std::string log_after(void (*read)(void))
-{
-    fresh_error_out();
-    read();
-    err.close();
-    return error_out();
-}
 
 // Lines that do not read are left out, each file with one notice that names
 // the first and how many, "Error.out" listing them all; the other lines are
@@ -515,6 +535,12 @@ TEST_F(WorldDeathTest, AnAirportFileThatCannotBeReadEndsTheProgramSayingWhy)
         EXPECT_EQ(fatal_alert(read_apt_dat), c.alert + "end simulation\n") << c.what;
         EXPECT_TRUE(read_file(apt) == before) << c.what;
     }
+    // A folder by its name is told for what it is.
+    std::filesystem::remove(apt);
+    std::filesystem::create_directories(apt);
+    EXPECT_EQ(fatal_alert(read_apt_dat),
+              path_alert_lines(refused, apt, std::string("It is a folder, not a file.") + advice) + "end simulation\n");
+    std::filesystem::remove(apt);
 }
 
 // The flight goes on without navaids or fixes: a file that cannot be read
