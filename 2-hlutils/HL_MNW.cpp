@@ -641,13 +641,15 @@ void MACIBM_event_proc(void)
 // ---- keys ----------------------------------------------------------------
 
 // What a key typed: the character the host hands on, as the layout typed
-// it with its Shift, or no_character for a key that types none (the cursor,
-// function and keypad keys, Escape, Tab, a key held with Ctrl). Text fields
-// take only a typed character; a key code is never one.
+// it with its Shift (a keypad key's after its code), or no_character for a
+// key that types none (the cursor and function keys, Escape, Tab, a key
+// held with Ctrl). Text fields take only a typed character; a key code is
+// never one.
 const int no_character = 0;
 
 static int key_character(int vk)
 {
+    if (vk >= vk_keypad_character) return vk - vk_keypad_character;
     return vk >= vk_character ? vk - vk_character : no_character;
 }
 
@@ -780,6 +782,8 @@ void MACIBM_handlekey(int virtual_key)
         return;
     }
     if (mnw.topwin == win_main) {
+        // The keypad's commands went by its code, which came first.
+        if (virtual_key >= vk_keypad_character) return;
         if (c == no_character) c = command_character(virtual_key, shift);
         if (c != no_character) shell.APPLICATION_handlekey((char)c, 0);
         return;

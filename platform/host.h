@@ -175,12 +175,17 @@ enum {
 // at all. A letter's case follows Shift whatever Caps Lock says. What AltGr
 // (the right Alt) types comes too; a key held with the left Alt, never.
 // Keys that type no character (Enter, Backspace, Escape, Tab, Delete, Shift,
-// Ctrl, the arrows and other cursor keys, the function keys and the keypad,
-// known by its place whatever the layout names its keys) come as their key
+// Ctrl, the arrows and other cursor keys, the function keys) and the keypad,
+// known by its place whatever the layout names its keys, come as their key
 // codes; so does a letter, digit, Space or punctuation key held with Ctrl,
 // which types none. A key of the layout's own characters (u umlaut, e
 // acute) held with Ctrl has no code and does not come.
 const int vk_character = 0x10000;
+// What a keypad key types (its digit with NumLock, its operator always, as
+// the layout types them) comes after the key's own code, as
+// vk_keypad_character + that character: for text fields, while a main view
+// goes by the keypad's code alone. Held with Ctrl it types nothing.
+const int vk_keypad_character = 0x20000;
 
 // Joysticks: the first two sticks the system lists, ids 0 and 1. Axes come
 // as 0..65535 (32767 or 32768 at rest), the hat in hundredths of a degree

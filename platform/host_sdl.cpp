@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -36,6 +37,7 @@ static int last_shift = 0;
 static unsigned char typed[SDL_TEXTINPUTEVENT_TEXT_SIZE];
 static int typed_count = 0, typed_next = 0;
 static int typed_repeat = 0;          // they come from a key held down
+static int typed_on_keypad = 0;       // they come from a keypad key, whose code came first
 static int text_of_key_dropped = 0;   // the key-down just taken came as a key code, or not at all
 // The key-down the next text comes from, as it was pressed.
 static struct {
@@ -43,6 +45,7 @@ static struct {
     int caps;           // Caps Lock on
     int right_alt;      // right Alt held: AltGr, or a plain Alt on some layouts
     int key;            // the key's own character (SDL's name for it)
+    int keypad;         // a keypad key: its code comes, then what it typed
     int repeat;         // the display repeats the key: it is held
     int text_next;      // the last event was this key-down: the next text is what it typed
 } typing;
@@ -67,7 +70,10 @@ static const int test_events_max = 4096;
 static test_event test_events[test_events_max];
 static int test_events_head = 0, test_events_tail = 0;
 static int test_display_through = 0;   // the display's own events are taken too
-static unsigned test_pointer_buttons = 0;   // the buttons the pointer holds, as the test says
+static struct {
+    unsigned buttons;       // the buttons the pointer holds, as the test says
+    int x, y;               // its place in the window; off it when either is negative
+} test_pointer;
 static int test_clock_on = 0;
 static unsigned test_clock_now = 0, test_clock_step = 0;
 static int test_boxes = 0;
@@ -381,13 +387,22 @@ static int vk_of(const SDL_Keysym& key)
 
 // 1 when the key's character comes as the text the layout typed for it: a
 // key SDL names by a character (dead keys have names of their own; the
-// keypad never types), unless Ctrl is held, when a key types none and comes
-// as its code, if it has one, or the left Alt, when it does not come at all.
-// The right Alt is AltGr on the layouts that type with it.
+// keypad comes as its code first, keypad_types), unless Ctrl is held, when
+// a key types none and comes as its code, if it has one, or the left Alt,
+// when it does not come at all. The right Alt is AltGr on the layouts that
+// type with it.
 static int comes_as_text(const SDL_Keysym& k)
 {
     int character = k.sym >= ' ' && k.sym != SDLK_DELETE && !(k.sym & SDLK_SCANCODE_MASK) && !keypad_vk(k.scancode);
     return character && !(k.mod & (KMOD_CTRL | KMOD_LALT));
+}
+
+// 1 when what a keypad key types comes after its code: the digits with
+// NumLock, the operators always, as the layout types them; with Ctrl or the
+// left Alt, nothing.
+static int keypad_types(const SDL_Keysym& k)
+{
+    return keypad_vk(k.scancode) && !(k.mod & (KMOD_CTRL | KMOD_LALT));
 }
 
 // A letter in the case Shift alone gives it: Caps Lock must not turn one
@@ -435,7 +450,7 @@ static int next_typed(host_event* e)
     if (typed_next >= typed_count) return 0;
     *e = host_event{};
     e->type = HE_KEYDOWN;
-    e->vk = vk_character + typed[typed_next++];
+    e->vk = (typed_on_keypad ? vk_keypad_character : vk_character) + typed[typed_next++];
     e->shift = typing.shift;
     e->repeat = typed_repeat;
     return 1;
@@ -560,26 +575,32 @@ static void take_button(const SDL_MouseButtonEvent& b, int down)
     queue_event(HE_BUTTONUP, b.x, b.y);
 }
 
-// The buttons held now, as the display has them from the pointer itself.
-static unsigned pointer_buttons(void);
+// The buttons held now, as the display has them from the pointer itself,
+// wherever it is; 1 in over, with its place in the window's pixels, when it
+// is over the window, shown, and no other window lies between.
+static unsigned pointer_buttons(int* over, int* x, int* y);
 
 // Once a frame, when the display has nothing more: a button whose press the
-// host ended, seen up and then down again, is a new press. Two looks in a
-// row must find it up, so that a release still on its way is never taken
-// for one seen.
+// host ended, seen up and then down again over the window, is a new press
+// there. Two looks in a row must find it up, so that a release still on its
+// way is never taken for one seen; a press elsewhere is another program's.
 static void look_at_ended_buttons(void)
 {
     if (!mouse.ended) return;
-    unsigned down = pointer_buttons() & mouse.ended;
+    int over = 0, x = 0, y = 0;
+    unsigned down = pointer_buttons(&over, &x, &y) & mouse.ended;
     if (!down) {
-        mouse.seen_up++;
+        if (mouse.seen_up < 2) mouse.seen_up++;
         return;
     }
+    if (!over) return;
     if (mouse.seen_up >= 2) {
         mouse.held |= down;
         mouse.ended &= ~down;
-        queue_event(HE_MOUSEMOVE, mouse.x, mouse.y);
-        queue_event(HE_BUTTONDOWN, mouse.x, mouse.y);
+        mouse.x = x;
+        mouse.y = y;
+        queue_event(HE_MOUSEMOVE, x, y);
+        queue_event(HE_BUTTONDOWN, x, y);
     }
     mouse.seen_up = 0;
 }
@@ -597,14 +618,16 @@ static int take_display_event(const SDL_Event& s, host_event* e)
         if (dropped) return 0;
         take_text(s.text.text, of_key);
         typed_repeat = of_key && typing.repeat;
+        typed_on_keypad = of_key && typing.keypad;
         if (!next_typed(e)) return 0;
         last_shift = e->shift;
         return 1;
     }
-    text_of_key_dropped = s.type == SDL_KEYDOWN && !comes_as_text(s.key.keysym);
+    text_of_key_dropped = s.type == SDL_KEYDOWN && !comes_as_text(s.key.keysym) && !keypad_types(s.key.keysym);
     typing.text_next = s.type == SDL_KEYDOWN && !text_of_key_dropped;
     if (s.type == SDL_KEYDOWN) {
         const SDL_Keysym& k = s.key.keysym;
+        typing.keypad = keypad_vk(k.scancode) != 0;
         typing.shift = (k.mod & KMOD_SHIFT) ? 1 : 0;
         typing.caps = (k.mod & KMOD_CAPS) ? 1 : 0;
         typing.right_alt = (k.mod & KMOD_RALT) ? 1 : 0;
@@ -681,12 +704,28 @@ int host_next_event(host_event* e)
 
 int host_shift_down(void) { return last_shift; }
 
-static unsigned pointer_buttons(void)
+static unsigned pointer_buttons(int* over, int* x, int* y)
 {
 #ifdef HOST_TESTING
-    if (!test_display_through) return test_pointer_buttons;
+    if (!test_display_through) {
+        *over = test_pointer.x >= 0 && test_pointer.y >= 0;
+        *x = test_pointer.x;
+        *y = test_pointer.y;
+        return test_pointer.buttons;
+    }
 #endif
-    return SDL_GetGlobalMouseState(nullptr, nullptr);
+    int gx = 0, gy = 0;
+    unsigned buttons = SDL_GetGlobalMouseState(&gx, &gy);
+    *over = 0;
+    if (!window || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return buttons;
+    if (SDL_GetMouseFocus() != window) return buttons;
+    int wx = 0, wy = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &wx, &wy);
+    SDL_GetWindowSize(window, &w, &h);
+    *x = gx - wx;
+    *y = gy - wy;
+    *over = *x >= 0 && *y >= 0 && *x < w && *y < h;
+    return buttons;
 }
 
 // ---- clock ---------------------------------------------------------------
@@ -925,7 +964,11 @@ void host_test_pacing(int on, int hz, int vsync) { pace_frames(on, hz, vsync); }
 static void push_test_event(const test_event& t)
 {
     int next = (test_events_tail + 1) % test_events_max;
-    if (next == test_events_head) return;
+    if (next == test_events_head) {
+        // A test that feeds more than the queue holds would test less than it says.
+        fprintf(stderr, "host_test: more than %d events waiting\n", test_events_max - 1);
+        abort();
+    }
     test_events[test_events_tail] = t;
     test_events_tail = next;
 }
@@ -1017,7 +1060,12 @@ void host_test_feed_window(int what)
     push_test_event(t);
 }
 
-void host_test_pointer_buttons(unsigned buttons) { test_pointer_buttons = buttons; }
+void host_test_pointer(unsigned buttons, int x, int y)
+{
+    test_pointer.buttons = buttons;
+    test_pointer.x = x;
+    test_pointer.y = y;
+}
 
 void host_test_display_events(int on) { test_display_through = on; }
 
@@ -1038,12 +1086,12 @@ void host_test_reset(void)
     test_box_text[0] = 0;
     test_renderer_on = 0;
     test_renderer[0] = 0;
-    typed_count = typed_next = typed_repeat = 0;
+    typed_count = typed_next = typed_repeat = typed_on_keypad = 0;
     last_shift = text_of_key_dropped = 0;
     memset(&typing, 0, sizeof typing);
     memset(&mouse, 0, sizeof mouse);
     queued_count = queued_next = 0;
-    test_pointer_buttons = 0;
+    test_pointer = {0, 0, 0};
     host_speech_test_reset();
     host_audio_test_reset();
     host_joy_test_reset();

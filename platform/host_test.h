@@ -68,9 +68,10 @@ const int host_mod_caps = 0x2000;    // Caps Lock on
 
 // The mouse as the display reports it, in order with the scripted events:
 // a press or release of button (host_button_left or _right) at pixel (x, y);
-// a change of the window (host_window_...). The pointer's buttons, as the
-// host asks the display for them, are those of host_test_pointer_buttons
-// (bit b - 1 for button b held; none at first).
+// a change of the window (host_window_...). The pointer, as the host asks
+// the display for it, is host_test_pointer's: its buttons (bit b - 1 for
+// button b held; none at first) and its place, pixels in the window (off it,
+// over another program, when either is negative).
 const int host_button_left = 1;
 const int host_button_right = 3;
 const int host_window_shown = 1;
@@ -79,7 +80,7 @@ const int host_window_minimized = 7;
 const int host_window_focus_lost = 13;
 void host_test_feed_button(int button, int down, int x, int y);
 void host_test_feed_window(int what);
-void host_test_pointer_buttons(unsigned buttons);
+void host_test_pointer(unsigned buttons, int x, int y);
 
 // Message boxes: recorded, never shown.
 int  host_test_message_box_count(void);

@@ -159,6 +159,31 @@ TEST(EditorKeys, KeysThatTypeNoCharacterPutNothingIntoTheTypedLine)
         }
 }
 
+// The keypad's keys type into the typed line what the layout typed for them
+// (the digits with NumLock, the operators always), and nothing held with Ctrl.
+TEST(EditorKeys, TheKeypadTypesWhatTheLayoutTypesIntoTheTypedLine)
+{
+    int typing = 0;
+    for (const display_key& k : every_key_code()) {
+        int c = key_typed(k);
+        if (!c) continue;
+        typing++;
+        fresh_shell();
+        mnw.topwin = win_save;
+        snprintf(g_cs0, line_max, "Cessna");
+        feed_display_key(k);
+        pump();
+        EXPECT_EQ(std::string(g_cs0), std::string("Cessna") + (char)c) << k.what;
+        EXPECT_TRUE(calls.empty()) << k.what;
+    }
+    EXPECT_GT(typing, 0);
+    fresh_shell();
+    mnw.topwin = win_save;
+    feed_display_key({"Ctrl keypad 7", host_key_of_scan + scan_kp_1 + 6, scan_kp_1 + 6, host_mod_lctrl | host_mod_num, "7"});
+    pump();
+    EXPECT_STREQ(g_cs0, "");
+}
+
 // ---- close requests ------------------------------------------------------
 
 static const host_event close_request = {HE_CLOSE, 0, 0, 0, 0};

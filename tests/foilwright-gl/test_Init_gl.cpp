@@ -205,11 +205,11 @@ TEST(FoilwrightProgram, OpeningADamagedAirfoilShowsANoticeAndKeepsThePart)
     EXPECT_TRUE(curve_at(330, cds * cd[plot_index(330)], drag_rgb));
 }
 
-// A press where the pointer rests, as the display sends it: no move first.
+// A click where the pointer rests, as the display sends it.
 static void press_in_place(int px, int py)
 {
-    host_test_push_event({HE_BUTTONDOWN, 0, px, py, 0});
-    host_test_push_event({HE_BUTTONUP, 0, px, py, 0});
+    host_test_feed_button(host_button_left, 1, px, py);
+    host_test_feed_button(host_button_left, 0, px, py);
     host_test_push_frame_break();
 }
 

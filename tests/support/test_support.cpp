@@ -90,6 +90,7 @@ std::vector<display_key> make_every_key_code(void)
         {"keypad / named '/'", '/', scan_kp_divide, "", "/"},
         {"keypad * named '*'", '*', scan_kp_multiply, "", "*"},
         {"keypad 7 named '7'", '7', scan_kp_1 + 6, "7", ""},
+        {"keypad . of a layout that types ','", named + scan_kp_period, scan_kp_period, ",", ""},
     };
     static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int k = 0; k < 12; k++) codes.push_back({"F" + std::to_string(k + 1), named + scan_f1 + k, scan_f1 + k, "", ""});
@@ -156,12 +157,26 @@ int key_command(const display_key& k)
     return 0;
 }
 
+int routed_by_simulator(const display_key& k)
+{
+    const int yoke = k.scan >= scan_kp_1 && k.scan <= scan_kp_1 + 7 && k.scan != scan_kp_1 + 6;
+    const int function = k.scan >= scan_f1 && k.scan <= scan_f1 + 11 && k.scan != scan_f1 + 9;
+    return yoke || function || k.scan == scan_up || k.scan == scan_down || k.scan == scan_left ||
+           k.scan == scan_right || k.scan == scan_backspace;
+}
+
+int key_typed(const display_key& k)
+{
+    int keypad = k.scan >= scan_kp_divide && k.scan <= scan_kp_period;
+    return keypad && !(k.mods & host_mod_lctrl) ? (unsigned char)k.text[0] : 0;
+}
+
 const std::vector<display_key>& keys_typing_nothing(void)
 {
     static const std::vector<display_key> keys = [] {
         std::vector<display_key> some;
         for (const display_key& k : every_key_code())
-            if (key_command(k) != '\r' && key_command(k) != '\b') some.push_back(k);
+            if (key_command(k) != '\r' && key_command(k) != '\b' && !key_typed(k)) some.push_back(k);
         return some;
     }();
     return keys;

@@ -105,8 +105,16 @@ const std::vector<display_key>& every_key_code(void);
 // Backspace and Tab their control characters, a letter held with Ctrl the
 // letter in the case Shift gives it; 0 for every other key.
 int key_command(const display_key& k);
-// The keys of that list but Enter and Backspace, which act in a text field:
-// none of them types anything there.
+// 1 for a key of that list the simulator's main view routes to its own
+// handlers: the arrows, F1 to F12 but F10, Backspace and the keypad's yoke
+// keys (1 to 6 and 8).
+int routed_by_simulator(const display_key& k);
+// What a key of that list types into a text field: a keypad key the text
+// the layout typed for it (its digit with NumLock, its operator always),
+// unless Ctrl is held; 0 for every other key.
+int key_typed(const display_key& k);
+// The keys of that list but Enter and Backspace, which act in a text field,
+// and the keypad's keys that type: none of them types anything there.
 const std::vector<display_key>& keys_typing_nothing(void);
 
 // Small letters typed as the display reports them: each key, then its text.

@@ -233,10 +233,11 @@ TEST(TerrawrightProgram, KeysThatTypeNoCharacterLeaveTheSelectedNameAlone)
         feed_typed_letters("ab");
         feed_display_key({"Home", host_key_of_scan + scan_home, scan_home, 0, ""});
         feed_display_key({"Escape", display_escape, scan_escape, 0, ""});
+        feed_display_key({"keypad 2", host_key_of_scan + scan_kp_1 + 1, scan_kp_1 + 1, host_mod_num, "2"});
         feed_typed_letters("c");
         host_test_push_frame_break();
         frames(2);
-        EXPECT_STREQ(s.name(), "Riverside Municipalabc") << s.item;
+        EXPECT_STREQ(s.name(), "Riverside Municipalab2c") << s.item;
         EXPECT_EQ(*s.dirty, 1) << s.item;
     }
     EXPECT_EQ(gdone, 0);

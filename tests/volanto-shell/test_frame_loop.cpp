@@ -17,7 +17,6 @@
 #include "test_support.h"
 #include "volanto_support.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -211,7 +210,7 @@ TEST(FrameLoop, APressEndsWhenTheWindowIsHiddenOrLosesTheFocus)
         fresh_shell();
         host_test_set_time(0);
         host_test_clock(0, 0);
-        host_test_pointer_buttons(1);
+        host_test_pointer(1, 100, 100);
         host_test_feed_button(host_button_left, 1, 100, 100);
         std::vector<float> at;
         for (int k = 0; k <= 70; k++) {
@@ -470,22 +469,19 @@ TEST(Keys, MainViewRoutesArrowsFunctionKeysAndKeypad)
 }
 
 // Every key code the host hands on, as the display reports it: what the
-// main view routes to the simulator's own handlers goes there, Enter,
+// main view routes to the simulator's own handlers goes there, once, Enter,
 // Escape, Tab and a letter with Ctrl reach the program as the commands they
 // name, and any other key reaches nothing, never as the letter that shares
-// its number (End '#', Delete '.', keypad 7 'g', keypad 9 'i').
+// its number (End '#', Delete '.', keypad 7 'g', keypad 9 'i') nor as what
+// a keypad key types (keypad 7 with NumLock is no '7').
 TEST(Keys, AKeyCodeReachesOnlyTheHandlerOrCommandItNames)
 {
-    const int routed[] = {scan_up, scan_down, scan_left, scan_right, scan_backspace, scan_kp_1, scan_kp_1 + 1,
-                          scan_kp_1 + 2, scan_kp_1 + 3, scan_kp_1 + 4, scan_kp_1 + 5, scan_kp_1 + 7};
     for (const display_key& k : every_key_code()) {
         fresh_shell();
         feed_display_key(k);
         take_events();
-        int to_handler = std::find(std::begin(routed), std::end(routed), k.scan) != std::end(routed) ||
-                         (k.scan >= scan_f1 && k.scan <= scan_f1 + 11 && k.scan != scan_f1 + 9);
         int command = key_command(k);
-        if (to_handler) {
+        if (routed_by_simulator(k)) {
             ASSERT_EQ(calls.size(), 1u) << k.what;
             EXPECT_EQ(calls[0].find("handlekey"), std::string::npos) << k.what;
         } else if (command) {

@@ -13,7 +13,6 @@
 #include "records.h"
 #include "test_support.h"
 
-#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -728,15 +727,11 @@ std::string flight_records(void)
 // Every key code the host hands on, in the main view: a key that names no
 // command (End, Delete, Insert, F10, the keypad's keys but the yoke's, a
 // digit or punctuation key held with Ctrl) changes nothing; none acts as
-// the letter that shares its number.
+// the letter that shares its number, nor a keypad key as what it types.
 TEST_F(KeysFromTheHost, AKeyCodeThatNamesNoCommandChangesNothing)
 {
-    const int named[] = {scan_up, scan_down, scan_left, scan_right, scan_backspace, scan_kp_1, scan_kp_1 + 1,
-                         scan_kp_1 + 2, scan_kp_1 + 3, scan_kp_1 + 4, scan_kp_1 + 5, scan_kp_1 + 7};
     for (const display_key& k : every_key_code()) {
-        int function_key = k.scan >= scan_f1 && k.scan <= scan_f1 + 11 && k.scan != scan_f1 + 9;
-        if (function_key || key_command(k) || std::find(std::begin(named), std::end(named), k.scan) != std::end(named))
-            continue;
+        if (routed_by_simulator(k) || key_command(k)) continue;
         std::string before = flight_records();
         handled.clear();
         calls.clear();

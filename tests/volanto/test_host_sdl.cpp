@@ -38,6 +38,7 @@ static std::string type(int key, int scan, int mods, const char* text)
 
 static std::string down(int vk, int shift) { return std::to_string(vk) + " " + std::to_string(shift); }
 static std::string typed(int c, int shift) { return down(vk_character + c, shift); }
+static std::string on_keypad(int c, int shift) { return down(vk_keypad_character + c, shift); }
 
 struct KeyCase {
     const char* what;
@@ -121,13 +122,16 @@ TEST(HostKeys, TypedTextComesCharacterByCharacterAsItsLatin1Bytes)
     EXPECT_EQ(taken(), typed(0xE9, 0));
 }
 
-// A key comes once: as its character or as its code. The keypad, and keys
-// held with Ctrl, type text too, which is left out.
+// A key comes once: as its character or as its code. Keys held with Ctrl
+// type text too, which is left out. The keypad comes as its code, then,
+// marked as the keypad's, what it typed: no consumer takes both.
 TEST(HostKeys, NoKeyComesBothAsItsCodeAndAsText)
 {
     const TypedCase cases[] = {
-        {"keypad 5 with NumLock", named(scan_kp_1 + 4), scan_kp_1 + 4, host_mod_num, "5", down(VK_NUMPAD5, 0)},
-        {"keypad +", named(scan_kp_plus), scan_kp_plus, 0, "+", down(VK_ADD, 0)},
+        {"keypad 5 with NumLock", named(scan_kp_1 + 4), scan_kp_1 + 4, host_mod_num, "5",
+         down(VK_NUMPAD5, 0) + "," + on_keypad('5', 0)},
+        {"keypad +", named(scan_kp_plus), scan_kp_plus, 0, "+", down(VK_ADD, 0) + "," + on_keypad('+', 0)},
+        {"Ctrl keypad +", named(scan_kp_plus), scan_kp_plus, host_mod_lctrl, "+", down(VK_ADD, 0)},
         {"Ctrl and a French &: the key, as before", '1', scan_1, host_mod_lctrl, "&", down('1', 0)},
         {"Ctrl Shift 1", '1', scan_1, host_mod_lctrl | host_mod_lshift, "!", down('1', 1)},
         {"Alt q", 'q', scan_q, host_mod_lalt, "q", ""},
@@ -197,14 +201,16 @@ TEST(HostKeys, AltCombinationsAreDroppedButAltGrTypes)
     check(keys, sizeof keys / sizeof keys[0]);
 }
 
+// The keypad's codes whatever NumLock says, then what the layout typed: the
+// digits with NumLock, the operators always.
 TEST(HostKeys, TheKeypadSendsItsOwnCodesWhateverNumLock)
 {
     for (int mods : {0, host_mod_num}) {
-        // With NumLock the digits type their text too.
         for (int k = 0; k < 9; k++) {
             host_test_feed_key(named(scan_kp_1 + k), scan_kp_1 + k, mods);
             if (mods) host_test_feed_text(std::to_string(k + 1).c_str());
-            EXPECT_EQ(taken(), down(VK_NUMPAD1 + k, 0)) << "keypad " << k + 1 << " mods " << mods;
+            std::string want = down(VK_NUMPAD1 + k, 0) + (mods ? "," + on_keypad('1' + k, 0) : "");
+            EXPECT_EQ(taken(), want) << "keypad " << k + 1 << " mods " << mods;
         }
         const KeyCase cases[] = {
             {"keypad 0", named(scan_kp_0), scan_kp_0, mods, down(VK_NUMPAD0, 0)},
@@ -217,14 +223,14 @@ TEST(HostKeys, TheKeypadSendsItsOwnCodesWhateverNumLock)
         };
         check(cases, sizeof cases / sizeof cases[0]);
         // A layout may name the keypad's keys by the characters they type:
-        // they are the keypad's all the same, and their text is left out.
+        // they are the keypad's all the same, never the typing keys'.
         const TypedCase named_by_characters[] = {
-            {"keypad - as '-'", '-', scan_kp_minus, mods, "-", down(VK_SUBTRACT, 0)},
-            {"keypad + as '+'", '+', scan_kp_plus, mods, "+", down(VK_ADD, 0)},
-            {"keypad / as '/'", '/', scan_kp_divide, mods, "/", down(VK_DIVIDE, 0)},
-            {"keypad * as '*'", '*', scan_kp_multiply, mods, "*", down(VK_MULTIPLY, 0)},
-            {"keypad 7 as '7'", '7', scan_kp_1 + 6, mods, "7", down(VK_NUMPAD7, 0)},
-            {"keypad . as ','", ',', scan_kp_period, mods, ",", down(VK_DECIMAL, 0)},
+            {"keypad - as '-'", '-', scan_kp_minus, mods, "-", down(VK_SUBTRACT, 0) + "," + on_keypad('-', 0)},
+            {"keypad + as '+'", '+', scan_kp_plus, mods, "+", down(VK_ADD, 0) + "," + on_keypad('+', 0)},
+            {"keypad / as '/'", '/', scan_kp_divide, mods, "/", down(VK_DIVIDE, 0) + "," + on_keypad('/', 0)},
+            {"keypad * as '*'", '*', scan_kp_multiply, mods, "*", down(VK_MULTIPLY, 0) + "," + on_keypad('*', 0)},
+            {"keypad 7 as '7'", '7', scan_kp_1 + 6, mods, "7", down(VK_NUMPAD7, 0) + "," + on_keypad('7', 0)},
+            {"keypad . as ','", ',', scan_kp_period, mods, ",", down(VK_DECIMAL, 0) + "," + on_keypad(',', 0)},
         };
         check(named_by_characters, sizeof named_by_characters / sizeof named_by_characters[0]);
     }
@@ -328,7 +334,7 @@ TEST(HostMouse, APressEndsWhenTheWindowIsHiddenOrLosesTheFocus)
 {
     for (int what : {host_window_hidden, host_window_minimized, host_window_focus_lost}) {
         host_test_reset();
-        host_test_pointer_buttons(1);
+        host_test_pointer(1, 100, 120);
         host_test_feed_button(host_button_left, 1, 100, 120);
         EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120") << what;
         host_test_feed_window(what);
@@ -341,32 +347,33 @@ TEST(HostMouse, APressEndsWhenTheWindowIsHiddenOrLosesTheFocus)
 
 // The display still holds the button it was pressed with: it takes the
 // next press for that one and sends only its release. Seen up and then
-// down again, the button is a new press; its release ends it.
+// down again over the window, the button is a new press there (the host
+// sees it at the end of a frame, and hands it on with the next); its
+// release ends it.
 TEST(HostMouse, AfterAnEndedPressTheNextPressCountsAsOne)
 {
-    host_test_pointer_buttons(1);
+    host_test_pointer(1, 100, 120);
     host_test_feed_button(host_button_left, 1, 100, 120);
     host_test_feed_window(host_window_hidden);
     mouse_taken();
-    host_test_pointer_buttons(0);           // released while hidden: the display sent nothing
+    host_test_pointer(0, 100, 120);         // released while hidden: the display sent nothing
     EXPECT_EQ(mouse_taken(), "");
     EXPECT_EQ(mouse_taken(), "");
     host_test_feed_window(host_window_shown);
-    host_test_push_event(host_event{HE_MOUSEMOVE, 0, 300, 200, 0});
-    mouse_taken();
-    host_test_pointer_buttons(1);           // pressed: the display sends nothing yet
+    host_test_pointer(1, 300, 200);         // pressed there: the display sends nothing
     EXPECT_EQ(mouse_taken(), "");
-    EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120") << "where the display last put the pointer";
-    host_test_feed_button(host_button_left, 0, 110, 130);
-    EXPECT_EQ(mouse_taken(), "move 110 130,up 110 130");
+    EXPECT_EQ(mouse_taken(), "move 300 200,down 300 200");
+    host_test_feed_button(host_button_left, 0, 310, 210);
+    host_test_pointer(0, 310, 210);
+    EXPECT_EQ(mouse_taken(), "move 310 210,up 310 210");
 
     // A click quicker than a look: the release alone comes, as a whole click.
     host_test_reset();
-    host_test_pointer_buttons(1);
+    host_test_pointer(1, 100, 120);
     host_test_feed_button(host_button_left, 1, 100, 120);
     host_test_feed_window(host_window_minimized);
     mouse_taken();
-    host_test_pointer_buttons(0);
+    host_test_pointer(0, 100, 120);
     mouse_taken();
     mouse_taken();
     host_test_feed_button(host_button_left, 0, 50, 60);
@@ -381,16 +388,45 @@ TEST(HostMouse, AfterAnEndedPressTheNextPressCountsAsOne)
 TEST(HostMouse, TheReleaseOfAnEndedPressIsNoClick)
 {
     const unsigned right = 1u << (host_button_right - 1);
-    host_test_pointer_buttons(right);
+    host_test_pointer(right, 100, 120);
     host_test_feed_button(host_button_right, 1, 100, 120);
     host_test_feed_window(host_window_focus_lost);
     EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120,up 100 120");
     EXPECT_EQ(mouse_taken(), "");
     host_test_feed_button(host_button_right, 0, 140, 120);
+    host_test_pointer(0, 140, 120);
     EXPECT_EQ(mouse_taken(), "move 140 120") << "where the pointer is; no release, no click";
-    host_test_pointer_buttons(0);
     EXPECT_EQ(mouse_taken(), "");
     EXPECT_EQ(mouse_taken(), "");
     host_test_feed_button(host_button_right, 1, 140, 120);
     EXPECT_EQ(mouse_taken(), "move 140 120,down 140 120");
+}
+
+// The window brought back by a click elsewhere (the taskbar's): that press
+// is another program's, and takes nothing here; the first press over the
+// window is its own, once.
+TEST(HostMouse, APressElsewhereIsAnotherProgramsAndTheNextOneHereActsOnce)
+{
+    host_test_pointer(1, 100, 120);
+    host_test_feed_button(host_button_left, 1, 100, 120);
+    host_test_feed_window(host_window_minimized);
+    EXPECT_EQ(mouse_taken(), "move 100 120,down 100 120,up 100 120");
+    host_test_pointer(0, -1, -1);
+    mouse_taken();
+    mouse_taken();
+    host_test_pointer(1, -1, -1);           // the taskbar's press
+    EXPECT_EQ(mouse_taken(), "");
+    host_test_pointer(0, -1, -1);
+    EXPECT_EQ(mouse_taken(), "");
+    EXPECT_EQ(mouse_taken(), "");
+    host_test_feed_window(host_window_shown);
+    host_test_pointer(1, 400, 300);         // over the window: the display keeps it to itself
+    EXPECT_EQ(mouse_taken(), "");
+    EXPECT_EQ(mouse_taken(), "move 400 300,down 400 300");
+    host_test_pointer(1, 420, 300);
+    EXPECT_EQ(mouse_taken(), "") << "held, not pressed again";
+    host_test_feed_button(host_button_left, 0, 420, 300);
+    host_test_pointer(0, 420, 300);
+    EXPECT_EQ(mouse_taken(), "move 420 300,up 420 300");
+    EXPECT_EQ(mouse_taken(), "");
 }
