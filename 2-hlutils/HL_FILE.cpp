@@ -172,6 +172,23 @@ void inf_wrong_version(const char* path)
                       alert_fatal);
 }
 
+int open_found(std::ifstream& in, const char* path, char* found)
+{
+    in.close();
+    in.clear();
+    int there = host_resolve_path(path, found, path_max);
+    set_inf_fault(fault_missing, found);
+    if (!there) return 0;
+    // A folder opens as a stream that reads nothing: it is told for what it is.
+    if (host_is_folder(found)) {
+        inf_fault.folder = 1;
+        return -1;
+    }
+    in.open(found, std::ios::in | std::ios::binary);
+    inf_fault.kind = in.is_open() ? fault_none : fault_unopened;
+    return in.is_open() ? 1 : -1;
+}
+
 int inf_open(const char* path, int kind, int version, int fatal, char* found)
 {
     inf1.clear();

@@ -80,6 +80,13 @@ struct file_fault {
 extern file_fault inf_fault;
 // A reader that finds a fault of its own in what it read says so here.
 void  set_inf_fault(int kind, const char* path);
+// Opens for reading, on in, the file at path as the programs name it (its
+// last part in any case), found (path_max) naming it as it is on the disk
+// (as given when none is there): 1 when open; 0 when none is there; -1 when
+// one is there but is a folder or does not open, with inf_fault saying
+// which. For the files a reader meets without a header of ours (sounds,
+// objects, weather reports).
+int   open_found(std::ifstream& in, const char* path, char* found);
 // The fault in words, a sentence or two for a notice's line ("It is empty.",
 // "Line 12 holds 'abc' where a number belongs.", "It is version 40; Volanto
 // reads version 46."); what names the kind expected ("an airfoil file"), for

@@ -832,6 +832,28 @@ static int record_time_reads(const char* report)
     return 1;
 }
 
+// A last line without its end is whole when it ends in a whole group of
+// temperature, dew point, wind and a barometer of three digits or more: a
+// file may lack its last line end, but one cut short is cut inside a line.
+static int line_ends_whole(const char* line)
+{
+    size_t n = strlen(line);
+    while (n > 0 && line[n - 1] == ' ') n--;
+    size_t word = n;
+    while (word > 0 && line[word - 1] != ' ') word--;
+    int slashes = 0;
+    size_t digits = 0;
+    for (size_t k = word; k < n; k++) {
+        if (line[k] == '/') {
+            slashes++;
+            digits = 0;
+        } else {
+            digits = line[k] >= '0' && line[k] <= '9' ? digits + 1 : 0;
+        }
+    }
+    return slashes >= 3 && digits >= 3 && line[n - 1] >= '0' && line[n - 1] <= '9';
+}
+
 int next_wxr_record(std::istream& in, char* id, char* report)
 {
     const int eof = std::char_traits<char>::eof();
@@ -849,26 +871,11 @@ int next_wxr_record(std::istream& in, char* id, char* report)
             len++;
         }
         report[kept] = 0;
+        // A last line cut short is left out: the reports before it are read.
+        if (c == eof && !line_ends_whole(report)) break;
         if (len >= 5 && record_id_reads(id) && record_time_reads(report)) return 1;
     }
     return 0;
-}
-
-int open_wxr_file(std::ifstream& in, const char* path, char* found)
-{
-    in.close();
-    in.clear();
-    int there = host_resolve_path(path, found, path_max);
-    set_inf_fault(fault_missing, found);
-    if (!there) return 0;
-    // A folder opens as a stream that reads nothing.
-    if (host_is_folder(found)) {
-        inf_fault.folder = 1;
-        return -1;
-    }
-    in.open(found, std::ios::in | std::ios::binary);
-    inf_fault.kind = in.is_open() ? fault_none : fault_unopened;
-    return in.is_open() ? 1 : -1;
 }
 
 int wxr_file_fault(std::ifstream& in, int records, const char* found)
@@ -876,19 +883,26 @@ int wxr_file_fault(std::ifstream& in, int records, const char* found)
     in.clear();
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    int kind = size <= 0 ? fault_empty : records == 0 ? fault_foreign : fault_none, line = 0;
+    int kind = size <= 0 ? fault_empty : fault_none, line = 0;
     if (kind == fault_none) {
-        // A last line without its end is where the file was cut.
-        in.seekg(size - 1);
-        int last = in.get();
-        if (last != '\n' && last != '\r') {
-            kind = fault_cut;
-            in.clear();
-            in.seekg(0);
-            line = 1;
-            for (int c, before = 0; (c = in.get()) != std::char_traits<char>::eof(); before = c)
-                if (c == '\r' || (c == '\n' && before != '\r')) line++;
+        // The last line again: without its end and not whole, the file was cut there.
+        in.seekg(0);
+        char last[line_max] = "";
+        int kept = 0, ended = 1;
+        line = 1;
+        for (int c, before = 0; (c = in.get()) != std::char_traits<char>::eof(); before = c) {
+            ended = c == '\n' || c == '\r';
+            if (c == '\r' || (c == '\n' && before != '\r')) line++;
+            if (ended) kept = 0;
+            else if (kept < line_max - 1) last[kept++] = (char)c;
+            last[kept] = 0;
         }
+        // A file of no report at all is of another kind, whatever its end;
+        // one cut inside its only report was one.
+        int a_report = kept >= 5 && record_id_reads(last) && record_time_reads(last + 5);
+        if (!ended && !line_ends_whole(last) && (records > 0 || a_report)) kind = fault_cut;
+        else if (records == 0) kind = fault_foreign;
+        if (kind != fault_cut) line = 0;
     }
     set_inf_fault(kind, found);
     inf_fault.line = line;

@@ -176,19 +176,18 @@ int   decode_wxr(const char* report, float elevation, float* time, int* cover, f
 // The next record of a "WORLD.RWX" stream that reads: its four-character
 // station id (id holds 5) and its report (report holds line_max). A line
 // too short for an id and a separator, or whose id or time field does not
-// read, is no station and is passed over. 0 at the end of the stream.
+// read, is no station and is passed over; so is a last line without its end
+// that does not end in a whole group (temperature/dew point/wind/barometer),
+// where the file was cut. 0 at the end of the stream.
 int   next_wxr_record(std::istream& in, char* id, char* report);
-// Opens a "WORLD.RWX" at path on in, found (path_max) naming it as found on
-// the disk: 1 when open, 0 when there is none, -1 when it is there but does
-// not open or is a folder, with inf_fault saying which.
-int   open_wxr_file(std::ifstream& in, const char* path, char* found);
 // After its records were read to the stream's end: fault_none when the file
 // reads, else the fault, with inf_fault holding it (found, and the line it
-// ends at): fault_empty, fault_foreign for a file without a line that reads
-// as a report (records is how many did), fault_cut for a last line without
-// its end, which was cut there (the reports before it read).
+// ends at): fault_empty, fault_cut for a last line without its end that does
+// not end whole, which was cut there and left out (the reports before it
+// read), fault_foreign for a file without a line that reads as a report
+// (records is how many did).
 int   wxr_file_fault(std::ifstream& in, int records, const char* found);
-// What is wrong with a "WORLD.RWX" that open_wxr_file or wxr_file_fault
+// What is wrong with a "WORLD.RWX" that open_found or wxr_file_fault
 // refused, in words, from inf_fault.
 void  wxr_fault_words(char* out, int len);
 // Reads "WORLD.RWX", opened by the caller on inf1, to its end and hands out

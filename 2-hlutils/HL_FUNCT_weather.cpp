@@ -58,7 +58,7 @@ int nearest_wxr_report(char* report, float* elevation, float lat, float lon)
 {
     char path[path_max], found[path_max];
     if (snprintf(path, sizeof path, "%sWORLD.RWX", app_path) >= (int)sizeof path) return -1;
-    int opened = open_wxr_file(inf1, path, found);
+    int opened = open_found(inf1, path, found);
     int got = opened == 0 ? -1 : -2, records = 0;
     if (opened == 1) {
         got = get_wxr_str(report, elevation, lat, lon, &records);

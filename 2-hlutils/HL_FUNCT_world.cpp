@@ -152,21 +152,23 @@ static const char* const unread_listed = "Error.out lists every line left out.";
 // in full. It keeps to the alert box's three rows.
 static void tell_tables_full(int ended)
 {
-    char after[line_max] = "", part[line_max];
-    for (const auto& f : left_out.full) {
-        if (!f.over) continue;
-        snprintf(part, sizeof part, "%sThe first %d %s are read, the other %d left out.", after[0] ? " " : "",
-                 f.capacity, f.records, f.over);
-        strncat(after, part, sizeof after - strlen(after) - 1);
-    }
+    char after[line_max] = "";
+    const auto& a = left_out.full[0];
+    const auto& b = left_out.full[1];
+    if (b.over)
+        snprintf(after, sizeof after, "The first %d %s and %d %s are read, %d and %d left out.", a.capacity,
+                 a.records, b.capacity, b.records, a.over, b.over);
+    else
+        snprintf(after, sizeof after, "The first %d %s are read, the other %d left out.", a.capacity, a.records,
+                 a.over);
+    static_assert(tables_per_file == 2, "the notice tells two tables at the most");
+    char part[line_max] = "";
     const int lines = left_out.lines;
-    if (lines)
-        snprintf(part, sizeof part, " %d other line%s not read: Error.out lists %s.", lines, lines == 1 ? " does" : "s do",
-                 lines == 1 ? "it" : "them");
-    else part[0] = 0;
+    if (lines) snprintf(part, sizeof part, " %d other line%s not read (Error.out lists %s).", lines,
+                        lines == 1 ? " was" : "s were", lines == 1 ? "it" : "them");
     strncat(after, part, sizeof after - strlen(after) - 1);
-    if (!ended && !left_out.cut_told) strncat(after, " It ends before its end mark, 99.", sizeof after - strlen(after) - 1);
-    MACIBM_path_alert(left_out.full[0].alert, record_line.path, after, alert_notice);
+    if (!ended && !left_out.cut_told) strncat(after, " It ends before its end mark.", sizeof after - strlen(after) - 1);
+    MACIBM_path_alert(a.alert, record_line.path, after, alert_notice);
 }
 
 int world_file_done(int ended)
@@ -230,22 +232,28 @@ void read_apt_records(const world_reading& how)
     // The airport the runway lines belong to: none before the first, and
     // none after an airport line left out, whose runways they would be.
     // passed: a line read but kept by no airport, which no save writes back.
-    int owner = -1, ended = 0, code, read, passed = 0;
+    // owner_left_out: the last airport line was left out with a full table,
+    // and its runways with it.
+    int owner = -1, owner_left_out = 0, ended = 0, code, read, passed = 0;
     while (next_record("the record code", &code, &read, &ended)) {
         if (!read) {
             // It may have been an airport's line.
             owner = -1;
+            owner_left_out = 0;
             world_line_taken(0);
         } else if (code == code_airport) {
             float h;
             int twr, bld;
             char id[5], name[40];
             owner = -1;
+            owner_left_out = 0;
             if (!world_line_taken(fio_apt_line(&h, &twr, &bld, id, name, 1))) continue;
             int a = apt_wrl_max + 1;
             if (a >= world_apt_max) {
-                // Its runway lines belong to no airport of the table.
+                // Its runway lines are left out with it: they would take
+                // the runway table's room for no airport.
                 world_table_full("Too many airports in apt.dat file!", "airports", world_apt_max);
+                owner_left_out = 1;
                 continue;
             }
             apt_wrl_max = a;
@@ -264,6 +272,7 @@ void read_apt_records(const world_reading& how)
             apt_hi_ind[a] = apt_lo_ind[a] - 1;
             owner = a;
         } else if (code == code_runway) {
+            if (owner_left_out) continue;
             float lat, lon, hdng, len, width;
             int num, rcode;
             char lcr;

@@ -60,15 +60,9 @@ static const char* engine_fallback(void)
 static int open_sound(std::ifstream& in, char* path)
 {
     char real[path_max];
-    if (!host_resolve_path(path, real, sizeof real)) return 0;
-    snprintf(path, path_max, "%s", real);
-    // A folder opens as a file that reads nothing.
-    int folder = host_is_folder(real);
-    if (!folder) in.open(real, std::ios::binary);
-    if (in.is_open()) return 1;
-    set_inf_fault(folder ? fault_missing : fault_unopened, real);
-    inf_fault.folder = folder;
-    return -1;
+    int got = open_found(in, path, real);
+    if (got != 0) snprintf(path, path_max, "%s", real);
+    return got;
 }
 
 // ---- reading a WAV file --------------------------------------------------

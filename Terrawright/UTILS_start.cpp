@@ -132,8 +132,9 @@ static void read_navaids(void)
         return;
     }
     read_nav_records(editor_reading);
+    // A file that held more than the table keeps is asked about as such.
     for (int n = 0; n <= nav_wrl_max && n < world_nav_max; n++)
-        if (!navaid_is_saved(n)) nav_file_unread = 1;
+        if (!navaid_is_saved(n) && !nav_file_unread) nav_file_unread = 1;
 }
 
 // ---- start-up ---------------------------------------------------------------------------

@@ -30,7 +30,8 @@ static void refuse_library(const char* path, const char* why)
     snprintf(refused.why, sizeof refused.why, "%s", why);
 }
 
-// The loader's words, without the path it puts before them.
+// The loader's words, without the path it puts before them, cut at a word
+// to what a notice's line has room for beside its own.
 static void refuse_unloaded(const char* path)
 {
     const char* said = dlerror();
@@ -38,8 +39,15 @@ static void refuse_unloaded(const char* path)
     size_t n = strlen(path);
     if (strncmp(said, path, n) == 0 && said[n] == ':') said += n + 1;
     while (*said == ' ') said++;
+    const size_t room = 96;
+    char words[room + 4];
+    snprintf(words, room + 1, "%s", said);
+    if (strlen(said) > room) {
+        char* cut = strrchr(words, ' ');
+        snprintf(cut ? cut : words + room, 4, "...");
+    }
     char why[sizeof refused.why];
-    snprintf(why, sizeof why, "The system's loader refuses it: %s.", said);
+    snprintf(why, sizeof why, "The system's loader refuses it: %s.", words);
     refuse_library(path, why);
 }
 

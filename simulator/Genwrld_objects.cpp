@@ -492,15 +492,10 @@ static int read_custom_object(int s, const char* name, float heading)
     char built[path_max], path[path_max];
     if (snprintf(built, sizeof built, "%s%s.OBJ", obj_path, name) >= (int)sizeof built) return -1;
     // From here on path is the file as it is on the disk, for the notices.
-    int there = host_resolve_path(built, path, path_max);
-    // A folder opens as a file that reads nothing.
-    int folder = there && host_is_folder(path);
-    if (!folder) inf2.open(path, std::ios::in | std::ios::binary);
+    int opened = open_found(inf2, built, path);
     char words[line_max];
-    if (folder || !inf2.good()) {
-        if (!there) return -1;
-        set_inf_fault(folder ? fault_missing : fault_unopened, path);
-        inf_fault.folder = folder;
+    if (opened <= 0) {
+        if (opened == 0) return -1;
         inf_fault_words(words, sizeof words, nullptr);
         tell_object_once(object_unread, path, words);
         return -1;

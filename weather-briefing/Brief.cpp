@@ -263,7 +263,7 @@ int read_reports(const char* path)
 {
     char real[path_max];
     std::ifstream in;
-    int opened = open_wxr_file(in, path, real);
+    int opened = open_found(in, path, real);
     if (opened <= 0) return opened;
     char id[5], report[line_max], unread[line_max] = "";
     int records = 0, taken = 0, too_many = 0, unread_reports = 0;

@@ -39,6 +39,8 @@ void fuzz_setup(void)
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_write(input_path.c_str(), data, size);
+    // Each input is a file of its own: its notice is not one already told.
+    clear_told_files();
     msc.map_latfile = 33;
     msc.map_lonfile = -119;
     int returned = survives([] { read_terrain(); });

@@ -596,9 +596,12 @@ TEST_F(Startup, ReportsThatReadOnlyInPartAreToldAndTheBriefingGoesOn)
          path_alert_lines(unread, path,
                           "The report of KSBD holds 'far' where a number belongs (the visibility). So do 2 more "
                           "reports: those stations are briefed without their visibility.")},
-        {"cut inside its last report", "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/3", false, 2,
+        {"cut inside its last report, which is left out", "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/3",
+         false, 1,
          path_alert_lines("This World.RWX weather file is cut short:", path,
                           "It is cut short: it ends at line 2. The reports before the cut are briefed.")},
+        {"whole, without its last line's end", "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/38/VR03/992",
+         false, 2, ""},
         {"no airport's, with the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", true, 1,
          path_alert_lines(unplaced, path, "The briefing gives the weather of Volanto's prefs file instead.")},
         {"no airport's, without the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", false, 0,

@@ -276,6 +276,10 @@ TEST_F(TerrawrightStart, TheDatabasesLoadUpToTheirLimitsAndASaveAsksBeforeItDrop
         {"19,996 navaids", "nav.dat", 19996, navaid_line, last_navaid, 19995, nullptr, ""},
         {"19,997 navaids", "nav.dat", 19997, navaid_line, last_navaid, 19995, "Too many navs in nav.dat file!",
          "The first 19996 navaids are read, the other 1 left out."},
+        // The file is asked about as one that held more, whatever else it held.
+        {"19,997 navaids, the first of a type no save writes", "nav.dat", 19997,
+         [](int n) { return n == 0 ? std::string("1") + navaid_line(0).substr(1) : navaid_line(n); }, last_navaid, 19995,
+         "Too many navs in nav.dat file!", "The first 19996 navaids are read, the other 1 left out."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

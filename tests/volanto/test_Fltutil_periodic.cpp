@@ -579,9 +579,10 @@ TEST_F(Periodic, AWeatherFileThatCannotBeReadIsToldOnce)
         {"cut before the station", "KREI KREI 1150 CLR 10 70/50/2710/995\nKSBD KSB", 1, 70,
          path_alert_lines("This World.RWX weather file is cut short:", path,
                           "It is cut short: it ends at line 2. The reports before the cut are flown.")},
-        {"cut inside the station's report", "KSBD KSBD 1150 CLR 10 80/60/2710/99", 1, 80,
+        {"cut inside the station's report, which is left out", "KSBD KSBD 1150 CLR 10 80/60/2710/99", 1, 50,
          path_alert_lines("This World.RWX weather file is cut short:", path,
                           "It is cut short: it ends at line 1. The reports before the cut are flown.")},
+        {"whole, without its last line's end", "KSBD KSBD 1150 CLR 10 80/60/2710/992", 1, 80, ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

@@ -673,21 +673,30 @@ TEST_F(SerialOutput, AMotionLibraryThatCannotBeLoadedIsTold)
 {
     const std::string lib = std::string(test_scratch_folder()) + "libmsim.so";
     write_file(lib, "not a library\n");
-    host_test_motion_library(lib.c_str());
-    for (int k = 0; k < 2; k++) {
-        fresh_error_out();
-        set.serial_mode = 3;
-        step(0.1f);
-        step(0.1f);
-        set.serial_mode = 0;
-        step(0.1f);
-        const std::string told = error_out();
-        const std::string head = "The motion platform's library cannot be loaded:\n" + lib + "\nThe system's loader refuses it: ";
-        EXPECT_EQ(told.rfind(head, 0), 0u) << told;
-        EXPECT_NE(told.find(". The motion platform stays still.\n" + std::string(alert_path_in_log) + "\n"),
-                  std::string::npos)
-            << told;
-        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 4) << "one notice: " << told;
+    const struct {
+        std::string path, why;
+    } libraries[] = {
+        {lib, "The system's loader refuses it: "},
+        {MSIM_LACKING, "It lacks one of the calls RNRInit, MSimMove and MSimExit."},
+    };
+    for (const auto& l : libraries) {
+        host_test_motion_library(l.path.c_str());
+        for (int k = 0; k < 2; k++) {
+            fresh_error_out();
+            set.serial_mode = 3;
+            step(0.1f);
+            step(0.1f);
+            set.serial_mode = 0;
+            step(0.1f);
+            const std::string told = error_out();
+            const std::string head = "The motion platform's library cannot be loaded:\n" + l.path + "\n" + l.why;
+            EXPECT_EQ(told.rfind(head, 0), 0u) << told;
+            EXPECT_NE(told.find(" The motion platform stays still.\n" + std::string(alert_path_in_log) + "\n"),
+                      std::string::npos)
+                << told;
+            EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 4) << "one notice: " << told;
+            EXPECT_EQ(line_past_alert_box(told), "");
+        }
     }
     EXPECT_EQ(set.serial_mode, 0);
     EXPECT_EQ(com.take_all(), "");

@@ -326,20 +326,29 @@ TEST_F(World, EveryTableLoadsFullAndTheRecordsPastItAreLeftOutWithANotice)
     }
 
     // Both tables of the airport file full, a line that does not read and
-    // no end mark: one notice says it all in short.
-    std::string apt;
-    for (int k = 0; k < 12001; k++) apt += "1 10 0 0 A" + std::to_string(k % 1000) + " Field\n";
+    // no end mark: one notice says it all in short, within the alert box.
+    std::string apt = "1 10 0 0 KAAA Field\n";
     for (int k = 0; k < 16003; k++) apt += "10 34 -117 9 x 90 5000 100 1111111\n";
-    put("apt.dat", "1 10 0 0 KAAA Field\n" + apt + "10 34 -117 9 x west 5000 100 1111111\n");
+    apt += "10 34 -117 9 x west 5000 100 1111111\n";
+    for (int k = 0; k < 12001; k++) apt += "1 10 0 0 A" + std::to_string(k % 1000) + " Field\n";
+    put("apt.dat", apt);
     std::string path = folder_path("apt.dat");
-    EXPECT_EQ(log_after(read_apt_dat),
-              path + ": Line 28008 holds 'west' where a number belongs (the runway's heading).\n" +
-                  path_alert_lines("Too many airports in apt.dat file!", path,
-                                   "The first 12000 airports are read, the other 2 left out. The first 16000 runways "
-                                   "are read, the other 3 left out. 1 other line does not read: Error.out lists it. "
-                                   "It ends before its end mark, 99."));
+    const std::string after = "The first 16000 runways and 12000 airports are read, 3 and 2 left out. 1 other line "
+                              "was not read (Error.out lists it). It ends before its end mark.";
+    EXPECT_EQ(log_after(read_apt_dat), path + ": Line 16007 holds 'west' where a number belongs (the runway's heading).\n" +
+                                           path_alert_lines("Too many runways in apt.dat file!", path, after));
+    EXPECT_EQ(line_past_alert_box(after), "");
     EXPECT_EQ(apt_wrl_max, 11999);
     EXPECT_EQ(rwy_wrl_max, 15999);
+
+    // An airport left out takes its runways with it: they take no room.
+    apt = "";
+    for (int k = 0; k < 12001; k++) apt += "1 10 0 0 A" + std::to_string(k % 1000) + " Field\n10 34 -117 9 x 90 5000 100 1111111\n";
+    put("apt.dat", apt + "99\n");
+    log_after(read_apt_dat);
+    EXPECT_EQ(apt_wrl_max, 11999);
+    EXPECT_EQ(rwy_wrl_max, 11999);
+    EXPECT_EQ(apt_hi_ind[11999], 11999);
 }
 
 // Each airport's runway numbers, and how many runways were read.
