@@ -374,10 +374,13 @@ TEST_F(AirportScreen, TheSelectorsStepTheRunwaysCodeAndSide)
         step_choice(s.x, s.y, s.width, s.on);
         EXPECT_EQ(rwy_code[0], s.code);
     }
-    // A code with digits 0 reads them as the first choice and is saved so.
+    // A code with digits 0 reads them as the first choice: shown, it stays
+    // as it is; a step saves the whole code so.
     rwy_code[0] = 3000000;
     idle();
-    EXPECT_EQ(rwy_code[0], 3111111);
+    EXPECT_EQ(rwy_code[0], 3000000);
+    step_choice(540, 74, 16, 1);
+    EXPECT_EQ(rwy_code[0], 3211111);
 
     step_choice(256, 74, -5, 1);
     EXPECT_EQ(rwy_lcr[0], 'L');
@@ -390,6 +393,27 @@ TEST_F(AirportScreen, TheSelectorsStepTheRunwaysCodeAndSide)
     EXPECT_EQ(apt_bld[0], 0);
     step_choice(653, 119, 5, 0);
     EXPECT_EQ(apt_bld[0], 1);
+}
+
+// Shown, the fields change nothing a database brought: an ID of three
+// characters, a side letter outside x L C R, a runway code with digits 0 and
+// a number past the field's places and a tower flag other than 1 stay as read.
+TEST_F(AirportScreen, ShowingAnAirportAndItsRunwayChangesNothing)
+{
+    load_database({{"KAAA", {plain}}});
+    select(0, 0);
+    snprintf(apt_id[0], sizeof apt_id[0], "L35");
+    rwy_lcr[0] = 'Q';
+    rwy_code[0] = 3000000;
+    rwy_num[0] = 120;
+    apt_twr[0] = 7;
+    idle();
+    idle();
+    EXPECT_STREQ(apt_id[0], "L35");
+    EXPECT_EQ(rwy_lcr[0], 'Q');
+    EXPECT_EQ(rwy_code[0], 3000000);
+    EXPECT_EQ(rwy_num[0], 120);
+    EXPECT_EQ(apt_twr[0], 7);
 }
 
 TEST_F(AirportScreen, TheRunwayNumberIsWholeAndTheHeadingHeldToACircle)
