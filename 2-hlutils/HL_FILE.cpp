@@ -354,7 +354,6 @@ int prefs_held_back = 0;
 
 void put_unread_prefs_aside(void)
 {
-    prefs_held_back = 0;
     if (inf_fault.kind == fault_missing || prefs_file_disabled()) return;
     char words[line_max], kept[path_max], after[line_max + path_max + 160];
     const char* path = inf_fault.path;
@@ -371,7 +370,7 @@ void put_unread_prefs_aside(void)
                  words, program_name);
     }
     MACIBM_path_alert("I could not read the preferences in this file:", path, after, alert_notice);
-    prefs_held_back = !moved;
+    if (!moved) prefs_held_back = 1;
 }
 
 int inf_open_square(const char* path, char* found)

@@ -108,9 +108,9 @@ int   put_file_aside(const char* path, char* kept);
 // file could not be put aside, the notice says Quit leaves it as it is, and
 // prefs_held_back is set.
 void  put_unread_prefs_aside(void);
-// For the run, from the start's preferences read (the library's start-up
-// clears it): 1 when the preferences at prf_path could be neither read nor
-// put aside, and Quit must not save over them.
+// For the run, from the start-up (the library's start-up clears it): 1 when
+// the configuration folder could not be made, or the preferences at
+// prf_path could be neither read nor put aside, and Quit must not save them.
 extern int prefs_held_back;
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is

@@ -394,3 +394,16 @@ TEST(AirwrightProgram, SaveAsNamesTheFileByTheTypedCharactersAlone)
     EXPECT_EQ(host_test_pending_events(), 0);
     EXPECT_EQ(error_out(), "");
 }
+
+// A file where the configuration folder belongs: the start tells of it and
+// goes on with a new design; Quit saves nothing and says nothing more, and
+// the file is left as it is.
+TEST(AirwrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndQuitSavesNothing)
+{
+    const std::string blocker = block_config_folder();
+    host_test_clock(0, 50);
+    airwright_startup();
+    frames(3);
+    EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
+    quit_saves_nothing_there(config_blocked_notice(blocker, "Airwright"), blocker);
+}

@@ -204,3 +204,12 @@ TEST(FoilwrightProgram, OpeningADamagedAirfoilShowsANoticeAndKeepsThePart)
     EXPECT_TRUE(curve_at(149, cls * cl[plot_index(149)], lift_rgb));
     EXPECT_TRUE(curve_at(330, cds * cd[plot_index(330)], drag_rgb));
 }
+
+// A file where the configuration folder belongs: the start tells of it and
+// goes on; Quit says nothing more, and the file is left as it is.
+TEST(FoilwrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndTheStartGoesOn)
+{
+    const std::string blocker = block_config_folder();
+    start_in_scratch();
+    quit_saves_nothing_there(config_blocked_notice(blocker, "Foilwright"), blocker);
+}

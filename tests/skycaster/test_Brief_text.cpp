@@ -216,37 +216,27 @@ struct FirstParagraph {
     const char* tail;
     float cruise;
     int local;                // the destination the departure airport
-    const char* expect;       // the paragraph, or its start when the file name is long
+    const char* expect;       // the greeting and the route, or the paragraph's start when the file name is long
 };
 
 // The greeting names the call sign and the aircraft where there are, and
 // leaves out what there is not, in sentences that read right: no aircraft
 // read (the field's placeholder is no name), no call sign, a name from a
-// vowel, a flight back to its airport.
+// vowel, a flight back to its airport. The estimate follows.
 TEST(BriefingFirstParagraph, TheGreetingTheEstimateAndTheFileNameStayWithinTheParagraph)
 {
+    const std::string departs = " Estimated time of departure will be 20 zulu, ";
+    const std::string at_cruise = "estimating 1.10 hours enroute at 5000 feet, and requesting a standard.";
+    const std::string no_estimate = "at 5000 feet, and requesting a standard.";
+    const char* const route = "planning a flight from Here to There.";
     const FirstParagraph cases[] = {
-        {"no aircraft", "", "", 0, 0,
-         "Hello, I am planning a flight from Here to There. Estimated time of departure will be 20 zulu, at 5000 "
-         "feet, and requesting a standard."},
-        {"no aircraft, at one airport", "", "", 0, 1,
-         "Hello, I am planning a local flight from Here. Estimated time of departure will be 20 zulu, at 5000 feet, "
-         "and requesting a standard."},
-        {"1.96 hours", "Glider.acf", "N1", 60, 0,
-         "Hello, this is N1, a Glider, planning a flight from Here to There. Estimated time of departure will be 20 "
-         "zulu, estimating 1.10 hours enroute at 5000 feet, and requesting a standard."},
-        {"no call sign", "Glider.acf", "", 60, 0,
-         "Hello, this is a Glider, planning a flight from Here to There. Estimated time of departure will be 20 "
-         "zulu, estimating 1.10 hours enroute at 5000 feet, and requesting a standard."},
-        {"a call sign, no aircraft", "", "N1", 0, 0,
-         "Hello, this is N1, planning a flight from Here to There. Estimated time of departure will be 20 zulu, at "
-         "5000 feet, and requesting a standard."},
-        {"a name from a vowel", "Extra 300.acf", "N1", 60, 0,
-         "Hello, this is N1, an Extra 300, planning a flight from Here to There. Estimated time of departure will be "
-         "20 zulu, estimating 1.10 hours enroute at 5000 feet, and requesting a standard."},
-        {"three characters", "abc", "N1", 60, 0,
-         "Hello, this is N1, an abc, planning a flight from Here to There. Estimated time of departure will be 20 "
-         "zulu, estimating 1.10 hours enroute at 5000 feet, and requesting a standard."},
+        {"no aircraft", "", "", 0, 0, "Hello, I am planning a flight from Here to There."},
+        {"no aircraft, at one airport", "", "", 0, 1, "Hello, I am planning a local flight from Here."},
+        {"1.96 hours", "Glider.acf", "N1", 60, 0, "Hello, this is N1, a Glider, "},
+        {"no call sign", "Glider.acf", "", 60, 0, "Hello, this is a Glider, "},
+        {"a call sign, no aircraft", "", "N1", 0, 0, "Hello, this is N1, "},
+        {"a name from a vowel", "Extra 300.acf", "N1", 60, 0, "Hello, this is N1, an Extra 300, "},
+        {"three characters", "abc", "N1", 60, 0, "Hello, this is N1, an abc, "},
         {"399 characters", std::string(395, 'w') + ".acf", "N1", 60, 0, "Hello, this is N1, a www"},
     };
     for (const FirstParagraph& c : cases) {
@@ -269,7 +259,9 @@ TEST(BriefingFirstParagraph, TheGreetingTheEstimateAndTheFileNameStayWithinThePa
             EXPECT_EQ(p.size(), 399u) << c.what;
             EXPECT_EQ(p.rfind(c.expect, 0), 0u) << c.what;
         } else {
-            EXPECT_EQ(p, c.expect) << c.what;
+            const std::string greeting = c.expect;
+            const std::string spoken = greeting.back() == ' ' ? greeting + route : greeting;
+            EXPECT_EQ(p, spoken + departs + (c.cruise > 0 ? at_cruise : no_estimate)) << c.what;
         }
     }
 }
