@@ -159,6 +159,14 @@ static int raw_int(std::ifstream& in)
 
 // ---- inf_open ------------------------------------------------------------
 
+// The first line of a file of another version's notice, naming the program
+// that reads it.
+const int version_line_max = 100;
+static void wrong_version_line(char line[version_line_max])
+{
+    snprintf(line, version_line_max, "The following file is the wrong version for this version of %s:", program_name);
+}
+
 void inf_wrong_version(const char* path)
 {
     // A file of another version may hold the user's own work: it is kept.
@@ -168,8 +176,9 @@ void inf_wrong_version(const char* path)
              "%s Move it out of its folder to keep it; if it came with the suite, the next build of the suite writes "
              "it there again.",
              words);
-    MACIBM_path_alert("The following file is the wrong version for this version of Volanto:", path, after,
-                      alert_fatal);
+    char line[version_line_max];
+    wrong_version_line(line);
+    MACIBM_path_alert(line, path, after, alert_fatal);
 }
 
 int inf_open(const char* path, int kind, int version, int fatal, char* found)
@@ -345,6 +354,15 @@ int put_file_aside(const char* path, char* kept)
     return 0;
 }
 
+int file_on_the_way(const char* path, char* found)
+{
+    for (const char* s = strchr(path + 1, '/'); s; s = strchr(s + 1, '/')) {
+        snprintf(found, path_max, "%.*s", (int)(s - path), path);
+        if (host_path_exists(found) && !host_is_folder(found)) return 1;
+    }
+    return 0;
+}
+
 int prefs_file_disabled(void)
 {
     return inf_fault.kind == fault_version && inf_fault.version_found == prefs_disabled_version;
@@ -424,18 +442,20 @@ static int ouf_kind = 0;
 static int ouf_pending = 0;
 
 // What a failed save left: in Terrawright what it leaves unsaved (only the
-// squares are .env files), in Airwright what its preferences hold, elsewhere
-// the old file, or nothing where there was none. A failed save never touches
-// the file, so what is there now was there.
-static const char* save_failed_left(int kind, const char* path)
+// squares are .env files, whose save keeps its advice for a save the
+// obstacle's words do not explain), in Airwright what its preferences hold,
+// elsewhere the old file, or nothing where there was none. A failed save
+// never touches the file, so what is there now was there.
+static const char* save_failed_left(int kind, const char* path, int obstacle)
 {
 #ifdef PROG_TERRAWRIGHT
-    (void)path;
     if (kind == kind_airports) return "The airports and runways you changed were not saved.";
     if (kind == kind_navaids) return "The navaids you changed were not saved.";
     if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
-    return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
+    if (!obstacle)
+        return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
 #else
+    (void)obstacle;
 #ifdef PROG_AIRWRIGHT
     // Its only text file: "Airwright.prf".
     if (kind == kind_text)
@@ -443,19 +463,39 @@ static const char* save_failed_left(int kind, const char* path)
                "background) were not saved.";
 #endif
     (void)kind;
-    return host_path_exists(path) ? "The file that was there is left as it was." : "Nothing was written.";
 #endif
+    return host_path_exists(path) && !host_is_folder(path) ? "The file that was there is left as it was."
+                                                             : "Nothing was written.";
 }
 
 // err is the error number of the open, write or close that failed, 0 when
-// none is known.
+// none is known. Where a folder or a file stands in the save's way, the
+// notice names it instead of the general advice.
 static void save_notice(const char* path, int kind, int err)
 {
-    const char* why = err == ENOSPC
-                          ? "I could not save the file! The disk is full. Make room on the disk, then save again."
-                          : "I could not save the file! Check the file's and its folder's owner and permissions, "
-                            "or create the folder listed in the path below.";
-    MACIBM_path_alert(why, path, save_failed_left(kind, path), alert_notice);
+    char temp[path_max + 8], found[path_max], after[2 * line_max];
+    snprintf(temp, sizeof temp, "%s.new", path);
+    if (err == ENOSPC) {
+        MACIBM_path_alert("I could not save the file! The disk is full. Make room on the disk, then save again.",
+                          path, save_failed_left(kind, path, 0), alert_notice);
+    } else if (host_is_folder(path)) {
+        MACIBM_path_alert("I could not save the file! The path below is a folder, not a file: move or rename that "
+                          "folder, then save again.",
+                          path, save_failed_left(kind, path, 1), alert_notice);
+    } else if (host_is_folder(temp)) {
+        MACIBM_path_alert("I could not save the file! The path below with '.new' added, where the new file is "
+                          "written first, is a folder: move or rename that folder, then save again.",
+                          path, save_failed_left(kind, path, 1), alert_notice);
+    } else if (err == ENOTDIR && file_on_the_way(path, found)) {
+        snprintf(after, sizeof after, "Move or rename that file, then save again. %s",
+                 save_failed_left(kind, path, 1));
+        MACIBM_path_alert("I could not save the file! This file stands where a folder of its path belongs:", found,
+                          after, alert_notice);
+    } else {
+        MACIBM_path_alert("I could not save the file! Check the file's and its folder's owner and permissions, "
+                          "or create the folder listed in the path below.",
+                          path, save_failed_left(kind, path, 0), alert_notice);
+    }
 }
 
 int ouf_open(const char* path, int kind, int version)
@@ -1419,7 +1459,9 @@ void plane_read_failed(const char* path)
 void plane_read_alert(const char* path, const char* instead, int level)
 {
     const int kind = inf_fault.kind;
-    const char* before = kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
+    char version[version_line_max];
+    wrong_version_line(version);
+    const char* before = kind == fault_version ? version
                          : kind == fault_missing || kind == fault_unopened ? "I could not open this aircraft file:"
                                                                            : plane_damaged_lines;
     char words[line_max], after[2 * line_max];

@@ -100,6 +100,9 @@ const char* const aside_ending = ".damaged";
 // that is taken, so none kept before is replaced); kept (path_max) then
 // names it. 0, with kept empty, when no free name fits or the move fails.
 int   put_file_aside(const char* path, char* kept);
+// The first entry on path's way that is there and is no folder (a file
+// where a folder belongs), into found (path_max); 0 when there is none.
+int   file_on_the_way(const char* path, char* found);
 // After a program's preferences failed to read (inf_fault says why and
 // names the file as found): a missing file, or one disabled on
 // purpose, is silent; one that is there is told, with its fault, and kept
@@ -274,7 +277,7 @@ void plane_read_failed(const char* path);
 // read_plane_file's 0 or -1 (or a check of its own, with inf_fault set):
 // "An error occurred during read-in of the aircraft file..." for a damaged
 // file, "The following file is the wrong version for this version of
-// Volanto:" for another version, or "I could not open this aircraft file:"
+// PROGRAM:" for another version, or "I could not open this aircraft file:"
 // for one that is not there or does not open; the path, inf_fault's words,
 // then instead, saying what the program does instead.
 void plane_read_notice(const char* path, const char* instead);

@@ -87,17 +87,6 @@ static void refuse_folder(const char* what, const char* folder)
     MACIBM_path_alert(line, folder, "", alert_fatal);
 }
 
-// The first entry on folder's path that is there and is no folder (a file
-// where a folder belongs), into found (path_max); 0 when there is none.
-static int file_on_the_way(const char* folder, char* found)
-{
-    for (const char* s = strchr(folder + 1, '/'); s; s = strchr(s + 1, '/')) {
-        snprintf(found, path_max, "%.*s", (int)(s - folder), folder);
-        if (host_path_exists(found) && !host_is_folder(found)) return 1;
-    }
-    return 0;
-}
-
 // The configuration folder holds only preferences, which the programs can
 // start without: one that cannot be made is a notice before the window,
 // naming what is in the way, and the program starts with its factory

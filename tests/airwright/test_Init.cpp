@@ -634,7 +634,7 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
         // other is told for what is wrong with it.
         const std::string n = name;
         const char* what = !std::filesystem::exists(at(name)) ? "I am unable to open the airplane! Sorry!!! I am trying to open:"
-                           : n == "Old.acf" ? "The following file is the wrong version for this version of Volanto:"
+                           : n == "Old.acf" ? "The following file is the wrong version for this version of Airwright:"
                                             : "An error occurred during read-in of the aircraft file. "
                                               "Either the file has been corrupted, or it is not really an aircraft file.";
         const char* words = n == "Short.acf"  ? "It is cut short. "
@@ -801,9 +801,7 @@ TEST_F(Airwright, PreferencesThatCannotBeSavedAreNamedInTheNotice)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(prf_path));
-    EXPECT_EQ(error_out(), path_alert_lines("I could not save the file! Check the file's and its folder's owner and "
-                                            "permissions, or create the folder listed in the path below.",
-                                            prf_path,
+    EXPECT_EQ(error_out(), path_alert_lines(save_blocked_by_folder, prf_path,
                                             "Airwright's preferences (the design it reopens with, and the preview's "
                                             "turn, pan, wireframe and background) were not saved."));
 }

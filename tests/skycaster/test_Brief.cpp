@@ -716,7 +716,7 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
             // Each is told for what it is: missing, of another version, or damaged.
             const std::string first = b.what[0] == 'm' ? "I could not open this aircraft file:"
                                       : b.what[0] == 'a'
-                                          ? "The following file is the wrong version for this version of Volanto:"
+                                          ? "The following file is the wrong version for this version of Skycaster:"
                                           : "An error occurred during read-in of the aircraft file. Either the file "
                                             "has been corrupted, or it is not really an aircraft file.";
             std::string told =

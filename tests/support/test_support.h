@@ -259,6 +259,14 @@ inline void write_file(const std::string& path, const std::string& text)
     out << text;
 }
 
+// The first lines of a save's notice where a folder stands in its way: at
+// the file's own path, or where its new copy is written first.
+static const char* const save_blocked_by_folder =
+    "I could not save the file! The path below is a folder, not a file: move or rename that folder, then save again.";
+static const char* const save_blocked_by_new_folder =
+    "I could not save the file! The path below with '.new' added, where the new file is written first, is a folder: "
+    "move or rename that folder, then save again.";
+
 // A file where the configuration folder belongs: "volanto" written into a
 // configuration home of the test's folder, which the host is told to use.
 // Its path; the notice a program starts with says it is in the way.

@@ -169,6 +169,9 @@ TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunc
     write_file(here + "Damaged.acf", "I\n");
     plane_variant("Foilless.acf", [](planestruct& a) { snprintf(a.Rafl0[4], sizeof a.Rafl0[4], "Gone.afl"); });
     plane_variant("Vno.acf", [](planestruct& a) { a.Vno = 0; });
+    const std::string set_vno =
+        "You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vno (max in "
+        "rough air)'.";
     struct {
         const char* file;
         std::string told;
@@ -184,11 +187,12 @@ TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunc
          path_alert_lines("The file below is used by the: left wing 1. An airfoil file could not be found! The name "
                           "of the airfoil is:",
                           std::string(PROGRAM_DIR) + "airfoils/Gone.afl", falls_back)},
+        // The aircraft's file named in the rule's lines in Error.out and in
+        // the notice: at the start the user did not choose it.
         {"Vno.acf",
-         "You entered a Vno of zero!\nYou need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
-         "and enter its 'Vno (max in rough air)'.\n\n\n"
-         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
-         "and enter its 'Vno (max in rough air)'.\n" + std::string(falls_back) + "\n\n\n"},
+         path_alert_lines("You entered a Vno of zero! The airplane in question is:", here + "Vno.acf", set_vno) +
+             "You entered a Vno of zero! The airplane in question is:\n" + here + "Vno.acf\n" + set_vno + " " +
+             falls_back + "\n\n"},
     };
     for (auto& c : cases) {
         std::string path = here + c.file;
@@ -227,10 +231,12 @@ TEST(SimulatorStartGl, ASteepDesignIsToldOnceAtTheStart)
     gdone = 0;
     start_answering_notices();
     EXPECT_EQ(gdone, 0);
-    EXPECT_EQ(error_out(), "This thing sits on the ground with an excessive attitute.\n"
-                           "Check up on the landing gear locations and heights in Airwright.\n\n"
-                           "I will let you go flying, but you may encounter problems on the ground.\n" +
-                               joystick_notice);
+    EXPECT_EQ(error_out(),
+              path_alert_lines("This thing sits on the ground with an excessive attitute. The airplane in question is:",
+                               path,
+                               "Check up on the landing gear locations and heights in Airwright. I will let you go "
+                               "flying, but you may encounter problems on the ground.") +
+                  joystick_notice);
     for (int p = 0; p < 2; p++) EXPECT_STREQ(pln[p].C_file, "Steep.acf") << p;
     MACIBM_finishup();
 }
