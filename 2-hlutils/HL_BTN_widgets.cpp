@@ -252,10 +252,15 @@ int instringbtn(float x, float y, float width, char* name, char* path, int kind,
 {
     int hit = clicked_in(x - 20, y - 7, x, y + 13);
     if (hit) MACIBM_opensave(win_open, kind, name, path);
-    // A long name would run over the next field and out of the window.
+    // A long name would run over the next field and out of the window: it
+    // shows the characters that fit, whole (a name may be UTF-8).
     char shown[path_max];
-    int fits = width > 0 ? (int)fminf(width / 6, (float)path_max) : 0;
-    snprintf(shown, sizeof shown, "%.*s", fits, name);
+    int fits = width > 0 ? (int)fminf(width / 6, (float)path_max) : 0, bytes = 0, len = 1;
+    for (int k = 0; k < fits && len; k++) {
+        text_char(name + bytes, &len);
+        bytes += len;
+    }
+    snprintf(shown, sizeof shown, "%.*s", bytes, name);
     OGL_string(col_field, x, y, shown, 999, 6);
     if (fltbox(mnw.mx, mnw.my, x - 20, y - 7, x, y + 13)) help_line(x, y - 20, help);
     return hit;

@@ -18,10 +18,26 @@ extern std::ofstream ouf;
 extern char C_s[line_max];         // scratch line; inf_open leaves the version line's rest here
 extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines kept from apt.dat and nav.dat
 
-// Writes text to a file people read, as UTF-8: a text that already is
-// UTF-8 (a path from the file system) as it stands, any other one byte a
-// letter, 0xA0 and up as Latin-1 (a name typed on a French or German
-// keyboard). Not for files a reader of ours reads back.
+// ---- text of two encodings ----------------------------------------------
+//
+// Names from the file system are UTF-8; the keys type one byte a letter
+// (the host's Windows-1252, Latin-1 from 0xA0 up). Text may hold both, as a
+// name read from a file with letters typed after it: each well-formed
+// UTF-8 sequence stands for its character, any other byte for the Latin-1
+// one.
+
+// The character at s and, in *len, the bytes it takes (0 at the end).
+unsigned text_char(const char* s, int* len);
+int   text_length(const char* s);                 // its characters
+// text as UTF-8 into out (cap bytes); with typed set every byte is a typed
+// Latin-1 letter. 0 when it does not fit (out then holds what did).
+int   utf8_of_text(const char* text, int typed, char* out, int cap);
+// The typed bytes of UTF-8 text, into out (cap bytes); 0 when a character
+// has none (beyond Latin-1) or it does not fit.
+int   typed_of_utf8(const char* utf8, char* out, int cap);
+// Writes text to a file as UTF-8, each character as text_char reads it: a
+// path from the file system as it stands, a typed name's letters from 0xA0
+// up as Latin-1.
 void  write_utf8(std::ostream& out, const char* text);
 
 // Opens path on inf1 and reads its header; 1 when it is open with the

@@ -535,6 +535,45 @@ void press(int vk, int shift = 0)
 
 }  // namespace
 
+// A name read from the file in UTF-8 with letters typed after it (a blank
+// and an e acute, which the keys hand on as its Latin-1 byte): saved, the
+// file holds the whole name in UTF-8, as the desktop's other programs read
+// it, and it reads back as saved.
+TEST_F(AirportScreen, ANameWithATypedAccentedLetterIsSavedInUtf8)
+{
+    snprintf(apt_path, path_max, "%sapt.dat", test_scratch_folder());
+    mnw.topwin = win_main;
+    load_database({{"LSZH", {plain}}});
+    snprintf(apt_name[0], 40, "Z\xC3\xBCrich");
+    select(0, 0);
+    idle();
+    press(vk_character + ' ');
+    press(vk_character + 0xE9);
+    idle();
+    EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xE9");
+    ASSERT_EQ(writeout(mode_airports), 1);
+    const std::string file = read_file(apt_path);
+    EXPECT_NE(file.find(" LSZH Z\xC3\xBCrich \xC3\xA9\n"), std::string::npos) << file;
+    EXPECT_EQ(first_non_utf8(file), std::string::npos);
+    clear_airport_navaid_tables();
+    ASSERT_EQ(inf_open(apt_path, kind_airports, world_db_version, 0, nullptr), 1);
+    read_apt_records({0, 0, 0, ""});
+    EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xC3\xA9");
+
+    // A name that fills its place, its last letter typed: the letter's two
+    // bytes in the file pass what a name holds, and the reading keeps whole
+    // letters, never the first byte of one.
+    const std::string full(38, 'a');
+    snprintf(apt_name[0], 40, "%s\xE9", full.c_str());
+    ASSERT_EQ(writeout(mode_airports), 1);
+    EXPECT_NE(read_file(apt_path).find(full + "\xC3\xA9\n"), std::string::npos);
+    clear_airport_navaid_tables();
+    ASSERT_EQ(inf_open(apt_path, kind_airports, world_db_version, 0, nullptr), 1);
+    read_apt_records({0, 0, 0, ""});
+    EXPECT_EQ(std::string(apt_name[0]), full);
+    EXPECT_EQ(error_out(), "");
+}
+
 // KSBD and KAAA as read; a new airport added between them through the
 // screen, its id, elevation, tower and runway edited by clicks and its name
 // typed; saved. Then the seeded run's tables saved in a folder of their own.
