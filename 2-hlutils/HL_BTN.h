@@ -63,7 +63,8 @@ int  inonebool(float x, float y, int* value, int mine);
 // A choice among N texts shown at (x, y), stepped by the background's arrows
 // at x + width: the lower one (y - 17 up to y + 3) back, the upper one (y + 3
 // to y + 23) on. *choice runs 1..N and wraps; a value from elsewhere outside it
-// is held to its nearer end. in2textbtn's choice runs 0..1, an on/off variable.
+// shows its nearer end's text, and the first step starts from there.
+// in2textbtn's choice runs 0..1, an on/off variable.
 int  in5textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4,
                 const char* t5, float width, int* choice);
 int  in4textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4, float width,
@@ -72,15 +73,16 @@ int  in3textbtn(float x, float y, const char* t1, const char* t2, const char* t3
 int  in2textbtn(float x, float y, const char* t1, const char* t2, float width, int* choice);
 // Four characters (blank, digits, capitals), each stepped by a click above
 // (back) or below (on) y + 3 in its column of 10 (its left edge, not its
-// right), held at blank and Z; any
-// other character becomes "0". code holds 5: the end is written after the fourth.
-// 1 on a click in a column.
+// right), held at blank and Z. The characters show as held; a click writes
+// all four, any other character (the end among them) as "0". code holds 5:
+// the end is written after the fourth. 1 on a click in a column.
 int  in4charbtn(int colour, float x, float y, char* code);
 // The digit wheel: digits places of 10 units, decimals of them after the
 // point; a click above y + 3 in a place adds that place's step, below it
 // takes it away (a place holds its left edge, not its right: a click on the
-// line between two places steps one); the value is then held to lo..hi. 1 on
-// a click in a place.
+// line between two places steps one); the value is then held to lo..hi. A
+// value without a click is shown as it is, even outside lo..hi. 1 on a click
+// in a place.
 int  instdbtn_range(int colour, float x, float y, float* value, int digits, int decimals, float lo, float hi,
                     const char* help);
 // instdbtn_range from 0, or from -hi with allow_negative, to the largest
@@ -109,7 +111,7 @@ int  instringbtn(float x, float y, float width, char* name, char* path, int kind
 // An on/off box over an int: a click makes 0 into 1 and anything else into 0.
 void inintbtn(float x, float y, int* flag, const char* help);
 // A choice among six texts, stepped as in5textbtn's; *choice runs 1..6, and
-// a value from elsewhere far outside it is held to its nearer end.
+// a value from elsewhere far outside it shows as its nearer end.
 int  in6textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4,
                 const char* t5, const char* t6, float width, int* choice);
 // Six characters, as in4charbtn's four (columns of 10, drawn 10 apart); code

@@ -82,17 +82,13 @@ int inonebool(float x, float y, int* value, int mine)
 static int text_choice(float x, float y, const char* const* texts, int n, int first, float width, int* choice)
 {
     int lo = first, hi = first + n - 1;
-    // A value from a damaged file ends at the same end of the range whether
-    // or not it is brought into this band first; the band keeps the step
-    // below from overflowing.
-    int v = intlim(*choice, lo - 2 * n, hi + 2 * n);
     // The arrows meet at y + 3, which steps on: one click, one step.
     int arrows = clicked_in(x + width, y - 17, x + width + 15, y + 23);
     int down = arrows && mnw.my < y + 3, up = arrows && mnw.my >= y + 3;
-    v += up - down;
-    // One wrap is the stepping; the hold keeps the text lookup inside the texts.
-    *choice = intlim(intwrap(v, lo, hi), lo, hi);
-    OGL_string(col_field, x, y, texts[*choice - first], 999, 6);
+    // Only a step changes the choice. One from elsewhere outside the texts
+    // shows its nearer end's, and a step goes on from what is shown.
+    if (down || up) *choice = intwrap(intlim(*choice, lo, hi) + up - down, lo, hi);
+    OGL_string(col_field, x, y, texts[intlim(*choice, lo, hi) - first], 999, 6);
     return down || up;
 }
 
@@ -125,7 +121,9 @@ int in2textbtn(float x, float y, const char* t1, const char* t2, float width, in
 
 // ---- character field ---------------------------------------------------------
 
-// n characters in columns of 10; the end is written after the last.
+// n characters in columns of 10; the end is written after the last. The
+// field shows the characters as held, up to their end; only a click
+// rewrites them, each into the field's set.
 static int char_field(int colour, float x, float y, char* code, int n)
 {
     int codes[6], hit = 0;
@@ -135,9 +133,13 @@ static int char_field(int colour, float x, float y, char* code, int n)
         codes[k] = intlim(codes[k] + (mnw.my >= y + 3 ? -1 : 1), 0, 36);
         hit = 1;
     }
-    for (int k = 0; k < n; k++) code[k] = code_to_char(codes[k]);
-    code[n] = 0;
-    OGL_string(colour, x + 3, y, code, 999, 10);
+    if (hit) {
+        for (int k = 0; k < n; k++) code[k] = code_to_char(codes[k]);
+        code[n] = 0;
+    }
+    char shown[7];
+    snprintf(shown, sizeof shown, "%.*s", n, code);
+    OGL_string(colour, x + 3, y, shown, 999, 10);
     return hit;
 }
 
@@ -166,8 +168,10 @@ int instdbtn_range(int colour, float x, float y, float* value, int digits, int d
             hit = 1;
         }
     }
-    if (*value < lo) *value = lo;
-    if (*value > hi) *value = hi;
+    // Held to the range by a step only: the field shows what the record
+    // holds, and drawing it changes nothing.
+    if (hit && *value < lo) *value = lo;
+    if (hit && *value > hi) *value = hi;
     OGL_number(colour, x + 3, y, *value, digits, decimals, 10, lo < 0);
     if (fltbox(mnw.mx, mnw.my, x, y - 14, x + 10 * (digits + 1), y + 20)) help_line(x, y - 20, help);
     return hit;
@@ -254,10 +258,15 @@ int instringbtn(float x, float y, float width, char* name, char* path, int kind,
     const win_box box = {x - 20, y - 7, x - 2, y + 12};
     int hit = mnw.mouse_clicked && on_drawn(box, mnw.mx, mnw.my);
     if (hit) MACIBM_opensave(win_open, kind, name, path);
-    // A long name would run over the next field and out of the window.
+    // A long name would run over the next field and out of the window: it
+    // shows the characters that fit, whole (a name may be UTF-8).
     char shown[path_max];
-    int fits = width > 0 ? (int)fminf(width / 6, (float)path_max) : 0;
-    snprintf(shown, sizeof shown, "%.*s", fits, name);
+    int fits = width > 0 ? (int)fminf(width / 6, (float)path_max) : 0, bytes = 0, len = 1;
+    for (int k = 0; k < fits && len; k++) {
+        text_char(name + bytes, &len);
+        bytes += len;
+    }
+    snprintf(shown, sizeof shown, "%.*s", bytes, name);
     OGL_string(col_field, x, y, shown, 999, 6);
     if (on_drawn(box, mnw.mx, mnw.my)) help_line(x, y - 20, help);
     return hit;

@@ -159,6 +159,14 @@ static int raw_int(std::ifstream& in)
 
 // ---- inf_open ------------------------------------------------------------
 
+// The first line of a file of another version's notice, naming the program
+// that reads it.
+const int version_line_max = 100;
+static void wrong_version_line(char line[version_line_max])
+{
+    snprintf(line, version_line_max, "The following file is the wrong version for this version of %s:", program_name);
+}
+
 void inf_wrong_version(const char* path)
 {
     // A file of another version may hold the user's own work: it is kept.
@@ -168,8 +176,9 @@ void inf_wrong_version(const char* path)
              "%s Move it out of its folder to keep it; if it came with the suite, the next build of the suite writes "
              "it there again.",
              words);
-    MACIBM_path_alert("The following file is the wrong version for this version of Volanto:", path, after,
-                      alert_fatal);
+    char line[version_line_max];
+    wrong_version_line(line);
+    MACIBM_path_alert(line, path, after, alert_fatal);
 }
 
 int open_found(std::ifstream& in, const char* path, char* found)
@@ -362,6 +371,15 @@ int put_file_aside(const char* path, char* kept)
     return 0;
 }
 
+int file_on_the_way(const char* path, char* found)
+{
+    for (const char* s = strchr(path + 1, '/'); s; s = strchr(s + 1, '/')) {
+        snprintf(found, path_max, "%.*s", (int)(s - path), path);
+        if (host_path_exists(found) && !host_is_folder(found)) return 1;
+    }
+    return 0;
+}
+
 int prefs_file_disabled(void)
 {
     return inf_fault.kind == fault_version && inf_fault.version_found == prefs_disabled_version;
@@ -371,7 +389,6 @@ int prefs_held_back = 0;
 
 void put_unread_prefs_aside(void)
 {
-    prefs_held_back = 0;
     if (inf_fault.kind == fault_missing || prefs_file_disabled()) return;
     char words[line_max], kept[path_max], after[line_max + path_max + 160];
     const char* path = inf_fault.path;
@@ -388,7 +405,7 @@ void put_unread_prefs_aside(void)
                  words, program_name);
     }
     MACIBM_path_alert("I could not read the preferences in this file:", path, after, alert_notice);
-    prefs_held_back = !moved;
+    if (!moved) prefs_held_back = 1;
 }
 
 int inf_open_square(const char* path, char* found)
@@ -400,35 +417,119 @@ int inf_open_square(const char* path, char* found)
     return 0;
 }
 
-// 1 when every byte from 0x80 up belongs to a well-formed UTF-8 sequence:
-// none overlong, no surrogate, nothing past U+10FFFF.
-static int is_utf8(const unsigned char* p)
+// ---- text of two encodings ---------------------------------------------------
+
+// The bytes of the well-formed UTF-8 sequence of two or more at p (none
+// overlong, no surrogate, nothing past U+10FFFF), or 0 when none starts there.
+static int utf8_sequence(const unsigned char* p)
 {
-    while (*p) {
-        const unsigned c = *p;
-        int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || (len == 2 && c < 0xC2) || c > 0xF4) return 0;
-        for (int k = 1; k < len; k++)
-            if ((p[k] & 0xC0) != 0x80) return 0;
-        // The second byte's range where the lead alone does not settle it.
-        if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F) || (c == 0xF0 && p[1] < 0x90) ||
-            (c == 0xF4 && p[1] > 0x8F))
-            return 0;
-        p += len;
+    const unsigned c = *p;
+    int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || (len == 2 && c < 0xC2) || c > 0xF4) return 0;
+    for (int k = 1; k < len; k++)
+        if ((p[k] & 0xC0) != 0x80) return 0;
+    // The second byte's range where the lead alone does not settle it.
+    if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F) || (c == 0xF0 && p[1] < 0x90) ||
+        (c == 0xF4 && p[1] > 0x8F))
+        return 0;
+    return len;
+}
+
+unsigned text_char(const char* s, int* len)
+{
+    const unsigned char* p = (const unsigned char*)s;
+    *len = *p ? 1 : 0;
+    int n = *p >= 0x80 ? utf8_sequence(p) : 0;
+    if (n == 0) return *p;
+    unsigned c = *p & (0x7Fu >> n);
+    for (int k = 1; k < n; k++) c = (c << 6) | (p[k] & 0x3Fu);
+    *len = n;
+    return c;
+}
+
+int text_length(const char* s)
+{
+    int n = 0, len;
+    for (; *s; s += len, n++) text_char(s, &len);
+    return n;
+}
+
+// c's UTF-8 into out (4 bytes at most); the bytes it takes.
+static int put_utf8(unsigned c, char* out)
+{
+    if (c < 0x80) {
+        out[0] = (char)c;
+        return 1;
     }
+    if (c < 0x800) {
+        out[0] = (char)(0xC0 | (c >> 6));
+        out[1] = (char)(0x80 | (c & 0x3F));
+        return 2;
+    }
+    int n = c < 0x10000 ? 3 : 4;
+    out[0] = (char)(n == 3 ? 0xE0 | (c >> 12) : 0xF0 | (c >> 18));
+    for (int k = 1; k < n; k++) out[k] = (char)(0x80 | ((c >> (6 * (n - 1 - k))) & 0x3F));
+    return n;
+}
+
+int utf8_of_text(const char* text, int typed, char* out, int cap)
+{
+    int at = 0, len;
+    for (const char* s = text; *s; s += len) {
+        unsigned c;
+        if (typed) {
+            c = (unsigned char)*s;
+            len = 1;
+        } else {
+            c = text_char(s, &len);
+        }
+        char bytes[4];
+        int n = put_utf8(c, bytes);
+        if (at + n >= cap) {
+            if (cap > 0) out[at] = 0;
+            return 0;
+        }
+        memcpy(out + at, bytes, (size_t)n);
+        at += n;
+    }
+    if (cap > 0) out[at] = 0;
+    return cap > 0;
+}
+
+// src into dst (cap bytes), cut before a character that does not fit
+// whole: a name cut inside a UTF-8 sequence would end in a stray byte.
+static void copy_whole_chars(char* dst, int cap, const char* src)
+{
+    if (cap <= 0) return;
+    size_t at = 0;
+    int len;
+    for (const char* s = src; *s; s += len) {
+        text_char(s, &len);
+        if (at + (size_t)len >= (size_t)cap) break;
+        for (int k = 0; k < len; k++) dst[at++] = s[k];
+    }
+    dst[at] = 0;
+}
+
+int typed_of_utf8(const char* utf8, char* out, int cap)
+{
+    int at = 0, len;
+    for (const char* s = utf8; *s; s += len) {
+        unsigned c = text_char(s, &len);
+        if (c > 0xFF || at + 1 >= cap) return 0;
+        out[at++] = (char)c;
+    }
+    if (cap <= 0) return 0;
+    out[at] = 0;
     return 1;
 }
 
 void write_utf8(std::ostream& out, const char* text)
 {
-    const unsigned char* p = (const unsigned char*)text;
-    if (is_utf8(p)) {
-        out << text;
-        return;
-    }
-    for (; *p; p++) {
-        if (*p < 0x80) out << (char)*p;
-        else out << (char)(0xC0 | (*p >> 6)) << (char)(0x80 | (*p & 0x3F));
+    int len;
+    for (const char* s = text; *s; s += len) {
+        char bytes[4];
+        out.write(bytes, put_utf8(text_char(s, &len), bytes));
     }
 }
 
@@ -442,18 +543,20 @@ static int ouf_kind = 0;
 static int ouf_pending = 0;
 
 // What a failed save left: in Terrawright what it leaves unsaved (only the
-// squares are .env files), in Airwright what its preferences hold, elsewhere
-// the old file, or nothing where there was none. A failed save never touches
-// the file, so what is there now was there.
-static const char* save_failed_left(int kind, const char* path)
+// squares are .env files, whose save keeps its advice for a save the
+// obstacle's words do not explain), in Airwright what its preferences hold,
+// elsewhere the old file, or nothing where there was none. A failed save
+// never touches the file, so what is there now was there.
+static const char* save_failed_left(int kind, const char* path, int obstacle)
 {
 #ifdef PROG_TERRAWRIGHT
-    (void)path;
     if (kind == kind_airports) return "The airports and runways you changed were not saved.";
     if (kind == kind_navaids) return "The navaids you changed were not saved.";
     if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
-    return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
+    if (!obstacle)
+        return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
 #else
+    (void)obstacle;
 #ifdef PROG_AIRWRIGHT
     // Its only text file: "Airwright.prf".
     if (kind == kind_text)
@@ -461,19 +564,39 @@ static const char* save_failed_left(int kind, const char* path)
                "background) were not saved.";
 #endif
     (void)kind;
-    return host_path_exists(path) ? "The file that was there is left as it was." : "Nothing was written.";
 #endif
+    return host_path_exists(path) && !host_is_folder(path) ? "The file that was there is left as it was."
+                                                             : "Nothing was written.";
 }
 
 // err is the error number of the open, write or close that failed, 0 when
-// none is known.
+// none is known. Where a folder or a file stands in the save's way, the
+// notice names it instead of the general advice.
 static void save_notice(const char* path, int kind, int err)
 {
-    const char* why = err == ENOSPC
-                          ? "I could not save the file! The disk is full. Make room on the disk, then save again."
-                          : "I could not save the file! Check the file's and its folder's owner and permissions, "
-                            "or create the folder listed in the path below.";
-    MACIBM_path_alert(why, path, save_failed_left(kind, path), alert_notice);
+    char temp[path_max + 8], found[path_max], after[2 * line_max];
+    snprintf(temp, sizeof temp, "%s.new", path);
+    if (err == ENOSPC) {
+        MACIBM_path_alert("I could not save the file! The disk is full. Make room on the disk, then save again.",
+                          path, save_failed_left(kind, path, 0), alert_notice);
+    } else if (host_is_folder(path)) {
+        MACIBM_path_alert("I could not save the file! The path below is a folder, not a file: move or rename that "
+                          "folder, then save again.",
+                          path, save_failed_left(kind, path, 1), alert_notice);
+    } else if (host_is_folder(temp)) {
+        MACIBM_path_alert("I could not save the file! The path below with '.new' added, where the new file is "
+                          "written first, is a folder: move or rename that folder, then save again.",
+                          path, save_failed_left(kind, path, 1), alert_notice);
+    } else if (err == ENOTDIR && file_on_the_way(path, found)) {
+        snprintf(after, sizeof after, "Move or rename that file, then save again. %s",
+                 save_failed_left(kind, path, 1));
+        MACIBM_path_alert("I could not save the file! This file stands where a folder of its path belongs:", found,
+                          after, alert_notice);
+    } else {
+        MACIBM_path_alert("I could not save the file! Check the file's and its folder's owner and permissions, "
+                          "or create the folder listed in the path below.",
+                          path, save_failed_left(kind, path, 0), alert_notice);
+    }
 }
 
 int ouf_open(const char* path, int kind, int version)
@@ -726,7 +849,7 @@ static int take_entry(const char* name, int is_folder, void* ctx)
     // The entry's path, and a folder's with its '/', must fit, or it could
     // not be opened or entered: such an entry is not listed.
     if (snprintf(g_path[k], sizeof g_path[k], "%s%s", wrk_path, name) >= (int)sizeof g_path[k] - 1) return 1;
-    snprintf(g_name[k], sizeof g_name[k], "%s", name);
+    copy_whole_chars(g_name[k], (int)sizeof g_name[k], name);
     g_is_folder[k] = is_folder;
     (*count)++;
     return 1;
@@ -928,7 +1051,11 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
     g_file_type = kind;
     char opened[path_max] = "";
     if (mode == win_save) snprintf(opened, sizeof opened, "%s", path);
-    snprintf(g_cs0, typed_max + 1, "%s", name);
+    // The field holds what the keys type, a byte a letter: a name from the
+    // disk goes in so where each of its letters has one, else as it is.
+    char typed_name[path_max];
+    int typed = typed_of_utf8(name, typed_name, sizeof typed_name);
+    copy_whole_chars(g_cs0, typed_max + 1, typed ? typed_name : name);
     strip_separators(g_cs0);
     const char* start = start_folder(kind);
     if (start) snprintf(wrk_path, path_max, "%s", start);
@@ -958,11 +1085,13 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         float mx = mnw.mx, my = mnw.my;
 
         if (mode == win_save && return_hit) {
-            char full[path_max];
-            if (snprintf(full, sizeof full, "%s%s", wrk_path, g_cs0) < (int)sizeof full) {
+            // The file takes the name in UTF-8, as the desktop's other programs read names.
+            char as_file[path_max], full[path_max];
+            if (utf8_of_text(g_cs0, typed, as_file, sizeof as_file) &&
+                snprintf(full, sizeof full, "%s%s", wrk_path, as_file) < (int)sizeof full) {
                 // Cancelled, the dialog stays up with the name for another try.
-                if (!may_replace(kind, g_cs0, opened)) continue;
-                snprintf(name, path_max, "%s", g_cs0);
+                if (!may_replace(kind, as_file, opened)) continue;
+                snprintf(name, path_max, "%s", as_file);
                 snprintf(path, path_max, "%s", full);
                 result = 1;
                 closed_here = 1;
@@ -1121,7 +1250,7 @@ void OPENSAVE_update(void)
         int& blink = file_window.blink;
         blink = !blink;
         OGL_string(col_label, 15, 14, g_cs0, 800, 6);
-        float x = 6.0f * (float)strlen(g_cs0) + 16;
+        float x = 6.0f * (float)text_length(g_cs0) + 16;
         OGL_line(blink ? col_ink : col_label, x, 12, x, 22);
     }
 }
@@ -1298,12 +1427,8 @@ void rec_rest(char* dst, int max)
     int last = max - 1;
 #endif
     while (*rec_at == ' ') rec_at++;
-    int i = 0;
-    while (*rec_at) {
-        dst[i] = *rec_at++;
-        if (i < last) i++;
-    }
-    dst[i] = 0;
+    copy_whole_chars(dst, last + 1, rec_at);
+    rec_at += strlen(rec_at);
 }
 
 // The side letter: one character after the blanks, whatever follows it.
@@ -1330,7 +1455,10 @@ static void put_id_and_name(const char* id, const char* name)
 {
     char field[5];
     snprintf(field, sizeof field, "%-4.4s", id);
-    ouf << ' ' << field << ' ' << name << '\n';
+    ouf << ' ' << field << ' ';
+    // A name typed here is written in UTF-8, as one read from the file came.
+    write_utf8(ouf, name);
+    ouf << '\n';
 }
 
 int fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read)
@@ -1436,7 +1564,9 @@ void plane_read_failed(const char* path)
 void plane_read_alert(const char* path, const char* instead, int level)
 {
     const int kind = inf_fault.kind;
-    const char* before = kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
+    char version[version_line_max];
+    wrong_version_line(version);
+    const char* before = kind == fault_version ? version
                          : kind == fault_missing || kind == fault_unopened ? "I could not open this aircraft file:"
                                                                            : plane_damaged_lines;
     char words[line_max], after[2 * line_max];

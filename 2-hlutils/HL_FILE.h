@@ -18,10 +18,26 @@ extern std::ofstream ouf;
 extern char C_s[line_max];         // scratch line; inf_open leaves the version line's rest here
 extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines kept from apt.dat and nav.dat
 
-// Writes text to a file people read, as UTF-8: a text that already is
-// UTF-8 (a path from the file system) as it stands, any other one byte a
-// letter, 0xA0 and up as Latin-1 (a name typed on a French or German
-// keyboard). Not for files a reader of ours reads back.
+// ---- text of two encodings ----------------------------------------------
+//
+// Names from the file system are UTF-8; the keys type one byte a letter
+// (the host's Windows-1252, Latin-1 from 0xA0 up). Text may hold both, as a
+// name read from a file with letters typed after it: each well-formed
+// UTF-8 sequence stands for its character, any other byte for the Latin-1
+// one.
+
+// The character at s and, in *len, the bytes it takes (0 at the end).
+unsigned text_char(const char* s, int* len);
+int   text_length(const char* s);                 // its characters
+// text as UTF-8 into out (cap bytes); with typed set every byte is a typed
+// Latin-1 letter. 0 when it does not fit (out then holds what did).
+int   utf8_of_text(const char* text, int typed, char* out, int cap);
+// The typed bytes of UTF-8 text, into out (cap bytes); 0 when a character
+// has none (beyond Latin-1) or it does not fit.
+int   typed_of_utf8(const char* utf8, char* out, int cap);
+// Writes text to a file as UTF-8, each character as text_char reads it: a
+// path from the file system as it stands, a typed name's letters from 0xA0
+// up as Latin-1.
 void  write_utf8(std::ostream& out, const char* text);
 
 // Opens path on inf1 and reads its header; 1 when it is open with the
@@ -107,6 +123,9 @@ const char* const aside_ending = ".damaged";
 // that is taken, so none kept before is replaced); kept (path_max) then
 // names it. 0, with kept empty, when no free name fits or the move fails.
 int   put_file_aside(const char* path, char* kept);
+// The first entry on path's way that is there and is no folder (a file
+// where a folder belongs), into found (path_max); 0 when there is none.
+int   file_on_the_way(const char* path, char* found);
 // After a program's preferences failed to read (inf_fault says why and
 // names the file as found): a missing file, or one disabled on
 // purpose, is silent; one that is there is told, with its fault, and kept
@@ -115,9 +134,9 @@ int   put_file_aside(const char* path, char* kept);
 // file could not be put aside, the notice says Quit leaves it as it is, and
 // prefs_held_back is set.
 void  put_unread_prefs_aside(void);
-// For the run, from the start's preferences read (the library's start-up
-// clears it): 1 when the preferences at prf_path could be neither read nor
-// put aside, and Quit must not save over them.
+// For the run, from the start-up (the library's start-up clears it): 1 when
+// the configuration folder could not be made, or the preferences at
+// prf_path could be neither read nor put aside, and Quit must not save them.
 extern int prefs_held_back;
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is
@@ -281,7 +300,7 @@ void plane_read_failed(const char* path);
 // read_plane_file's 0 or -1 (or a check of its own, with inf_fault set):
 // "An error occurred during read-in of the aircraft file..." for a damaged
 // file, "The following file is the wrong version for this version of
-// Volanto:" for another version, or "I could not open this aircraft file:"
+// PROGRAM:" for another version, or "I could not open this aircraft file:"
 // for one that is not there or does not open; the path, inf_fault's words,
 // then instead, saying what the program does instead.
 void plane_read_notice(const char* path, const char* instead);

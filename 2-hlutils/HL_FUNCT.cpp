@@ -306,8 +306,7 @@ float str_to_frac(const char* s)
 
 float latsign(int part, int p)
 {
-    if (is_prop(part) || is_pylon(part))
-        return pln[p].Xarm[part] < -0.05f ? -1.0f : 1.0f;
+    if (is_prop(part) || is_pylon(part)) return side_of_arm(pln[p].Xarm[part]);
     if ((is_wing(part) || is_hstab(part)) && part % 2 == 0) return -1.0f;
     return 1.0f;
 }

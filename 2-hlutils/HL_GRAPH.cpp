@@ -469,23 +469,40 @@ static void text_end(void)
     set_texturing(0);
 }
 
+// The font's character for one of text's (text_char): ASCII as it is, a
+// Latin-1 letter as its letter without its accent, a no-break space as a
+// space; any other has no glyph, and shows as '_'.
+static char drawn_char(unsigned c)
+{
+    static const char latin1_letters[] = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUY_saaaaaaaceeeeiiiidnooooo/ouuuuy_y";
+    if (c < 0x80) return (char)c;
+    if (c == 0xA0) return ' ';
+    if (c >= 0xC0 && c <= 0xFF) return latin1_letters[c - 0xC0];
+    return '_';
+}
+
 void OGL_string(int colour, float x, float y, const char* text, float wrap_width, float advance)
 {
     if (!text) return;
     float x0 = (float)intround(x + mnw.x), py = (float)intround(y + mnw.y), px = x0;
     float word_x = x0;   // where the word being drawn began
     text_begin(colour);
-    for (int i = 0; text[i]; i++) {
-        const int blank = text[i] == ' ' || text[i] == '\n';
+    // A character a cell, however many bytes it takes (a name in UTF-8).
+    for (int i = 0, len = 0; text[i]; i += len) {
+        const char c = drawn_char(text_char(text + i, &len));
+        const int blank = c == ' ' || c == '\n';
         if (!blank && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n')) word_x = px;
-        if (text[i] != '\n') {
-            OGL_char(px, py, text[i]);
+        if (c != '\n') {
+            OGL_char(px, py, c);
             px += advance;
         }
         if (wrap_width < 800) {
             // The rest of the word, up to a blank or the end, at 6 units a character.
-            int n = 0;
-            while (text[i + 1 + n] && text[i + 1 + n] != ' ' && text[i + 1 + n] != '\n') n++;
+            int n = 0, rest = i + len, l = 0;
+            for (; text[rest] && text[rest] != ' ' && text[rest] != '\n'; rest += l) {
+                text_char(text + rest, &l);
+                n++;
+            }
             // A word that began a line and still passes its end (a long
             // path) is cut at the line's width; any other word goes to a new
             // line when it would pass the end, unless the line holds nothing yet.
@@ -496,7 +513,7 @@ void OGL_string(int colour, float x, float y, const char* text, float wrap_width
                 px = x0;
                 word_x = x0;
             }
-            if (text[i + 1] == '\n') {
+            if (text[i + len] == '\n') {
                 py -= 10;
                 px = x0;
             }
@@ -655,6 +672,8 @@ static const char* stand_in_words(int kind, int id)
     if (id == tex_letters)
         return "Without it the words and figures that change are drawn as blocks: throw it away, and the next "
                "build of the suite writes the shipped one again.";
+    if (id < tex_terrain_first && (id - tex_paint_first) % tex_paint_per_slot >= tex_paint_right_first)
+        return "That side of the aircraft is drawn with its left side's paint.";
     if (id < tex_terrain_first) return "That part of the aircraft is drawn without this paint.";
     if (id >= tex_custom_first) return "The ground that uses it is drawn plain white.";
     if (id >= tex_object_first) return "The objects that use it are drawn plain white.";

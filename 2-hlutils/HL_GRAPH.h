@@ -85,6 +85,7 @@ void OGL_number(int colour, float x, float y, float value, int digits, int decim
 // of its own under "textures/".
 const int tex_paint_first = 0;         // aircraft paint: 16 a slot, beside the aircraft file
 const int tex_paint_per_slot = 16;
+const int tex_paint_right_first = 13;  // a slot's last: the right sides, which fall back on the left's
 const int tex_terrain_first = 50;      // terrain classes and their transitions, "terrain/"
 const int tex_water = 50;
 const int tex_flat = 54;

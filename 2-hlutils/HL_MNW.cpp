@@ -82,19 +82,37 @@ shell_calls shell = {
 
 // ---- start-up ------------------------------------------------------------
 
-// A folder the program cannot work without: fatal before the window exists,
-// so the system message box and "Error.out" name the folder and why (the
-// system's reason, or nullptr for a path too long for the program's paths).
-static void refuse_folder(const char* what, const char* folder, const char* why)
+// A folder whose paths the program cannot build: fatal before the window
+// exists, so the system message box and "Error.out" name the folder.
+static void refuse_folder(const char* what, const char* folder)
 {
     char line[100];
-    if (why) {
-        snprintf(line, sizeof line, "The %s folder cannot be created:", what);
-        MACIBM_path_alert(line, folder, why, alert_fatal);
-    } else {
-        snprintf(line, sizeof line, "The %s folder's path is too long for %s:", what, program_name);
-        MACIBM_path_alert(line, folder, "", alert_fatal);
+    snprintf(line, sizeof line, "The %s folder's path is too long for %s:", what, program_name);
+    MACIBM_path_alert(line, folder, "", alert_fatal);
+}
+
+// The configuration folder holds only preferences, which the programs can
+// start without: one that cannot be made is a notice before the window,
+// naming what is in the way, and the program starts with its factory
+// settings. Its paths still name the files there, so that reading them
+// finds none; Quit saves none (prefs_held_back), and a save the user asks
+// for is told why it fails.
+static void config_folder_unmade(const char* folder, const char* why)
+{
+    char reason[line_max], found[path_max], after[2 * line_max];
+    snprintf(reason, sizeof reason, "%s", why);   // why lasts until the next host call
+    prefs_held_back = 1;
+    if (file_on_the_way(folder, found)) {
+        snprintf(after, sizeof after,
+                 "%s starts with its factory settings and saves none until that file is moved or renamed.",
+                 program_name);
+        MACIBM_path_alert("The configuration folder cannot be created, for a file stands in its way:", found, after,
+                          alert_notice);
+        return;
     }
+    snprintf(after, sizeof after, "%s. %s starts with its factory settings and saves none until it can be.", reason,
+             program_name);
+    MACIBM_path_alert("The configuration folder cannot be created:", folder, after, alert_notice);
 }
 
 // Folders under the program folder, each ending in '/'.
@@ -112,21 +130,21 @@ static void build_paths(void)
     char sys[path_max], prog[path_max];
     const char* why = "";
     int got = host_config_folder(sys, path_max, &why);
-    if (got == HF_NOT_MADE) refuse_folder("configuration", sys, why);
-    int ok = got == HF_READY && strlen(sys) + 40 < path_max;
+    int ok = got != HF_TOO_LONG && strlen(sys) + 40 < path_max;
     // A program that keeps no preferences has no path for them.
     const char* prefs_folder = prefs_file_name[0] ? sys : "";
     if (!ok || snprintf(prf_path, path_max, "%s%s", prefs_folder, prefs_file_name) >= path_max ||
         snprintf(res_path, path_max, "%s%s", sys, "XRes 5.prf") >= path_max)
-        refuse_folder("configuration", sys, nullptr);
+        refuse_folder("configuration", sys);
+    if (got == HF_NOT_MADE) config_folder_unmade(sys, why);
 
     ok = host_program_folder(prog, path_max) && strlen(prog) + 100 < path_max;
-    if (!ok) refuse_folder("program", prog, nullptr);
+    if (!ok) refuse_folder("program", prog);
     snprintf(app_path, path_max, "%s", prog);
     snprintf(wrk_path, path_max, "%s", app_path);
     for (size_t k = 0; k < sizeof sub_folders / sizeof sub_folders[0]; k++)
         if (snprintf(sub_paths[k], path_max, "%s%s", app_path, sub_folders[k]) >= path_max)
-            refuse_folder("program", prog, nullptr);
+            refuse_folder("program", prog);
     // The shipped scenery squares sit under "DATA/" in the program folder.
     snprintf(cd_path, path_max, "%s", app_path);
 }

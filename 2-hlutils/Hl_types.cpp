@@ -104,6 +104,18 @@ void copy_first_propeller(planestruct& a)
     }
 }
 
+void place_pylons(planestruct& a)
+{
+    for (int part = part_pylon_first; part <= part_pylon_last; part++) {
+        int e = part - part_pylon_first;
+        float g = side_of_arm(a.Xarm[e]);
+        float d = a.dihed[part] * con.degtorad, w = a.sweep1[part] * con.degtorad, L = a.semilen[part];
+        a.Xarm[part] = a.Xarm[e] - g * cosf(d) * a.pylondx - g * cosf(w) * L * cosf(d);
+        a.Yarm[part] = a.Yarm[e] - sinf(d) * a.pylondx - cosf(w) * L * sinf(d);
+        a.Zarm[part] = a.Zarm[e] + a.pylondz - sinf(w) * L;
+    }
+}
+
 float design_wheel_radius(float m_max)
 {
     // A negative weight from a file has no root.

@@ -331,12 +331,20 @@ inline int has_variable_sweep(const planestruct& a)
 // slope in the extra slot; each selector at its first choice. Which
 // instruments are installed (has_ins) is left as it is.
 void set_six_pack_panel(planestruct& a);
+// The side of the centre line a propeller or pylon stands on by its arm's
+// x: -1 left, +1 right (the centre line's counts as right).
+inline float side_of_arm(float x) { return x < -0.05f ? -1.0f : 1.0f; }
+
 // What Airwright works out from a design at every frame, so that a design
 // built elsewhere (the shipped aircraft) is one the editor keeps: an
 // airplane's propellers 2 to 4 built like the first (only the engines the
-// design has turn theirs; a helicopter's rotors are left as they are), and
-// the wheel radius, ft, for the maximum weight, lb.
+// design has turn theirs; a helicopter's rotors are left as they are), each
+// pylon's root placed so that its outer end meets its engine (pylondx from
+// the thrust centre back along the pylon's dihedral, pylondz behind it;
+// con's angles must be set), and the wheel radius, ft, for the maximum
+// weight, lb.
 void copy_first_propeller(planestruct& a);
+void place_pylons(planestruct& a);
 float design_wheel_radius(float m_max);
 
 // Engine kinds (entype).

@@ -158,20 +158,8 @@ static void mirror_and_copy_parts(void)
     copy_body(part_fairing_first, part_fairing_first + 2);
 }
 
-// 7. Each pylon's outer end meets its engine: pylondx from the thrust centre
-// back along the pylon's dihedral, pylondz behind it.
-static void place_pylons(void)
-{
-    planestruct& a = pln[0];
-    for (int part = part_pylon_first; part <= part_pylon_last; part++) {
-        int e = part - part_pylon_first;
-        float g = latsign(e, 0);
-        float d = a.dihed[part] * con.degtorad, w = a.sweep1[part] * con.degtorad, L = a.semilen[part];
-        a.Xarm[part] = a.Xarm[e] - g * cosf(d) * a.pylondx - g * cosf(w) * L * cosf(d);
-        a.Yarm[part] = a.Yarm[e] - sinf(d) * a.pylondx - cosf(w) * L * sinf(d);
-        a.Zarm[part] = a.Zarm[e] + a.pylondz - sinf(w) * L;
-    }
-}
+// 7. Each pylon's outer end meets its engine.
+static void place_pylons_on_engines(void) { place_pylons(pln[0]); }
 
 // 8. Every frame: cheap enough, and the preview can never lag the record.
 static void rebuild_mesh(void) { load_plane_geo(0, 0, 0, 0); }
@@ -239,7 +227,7 @@ void APPLICATION_update(void)
     set_standard_sweep();
     size_landing_gear();
     mirror_and_copy_parts();
-    place_pylons();
+    place_pylons_on_engines();
     rebuild_mesh();
     fix_helicopter();
     step_preview_clock();

@@ -38,12 +38,13 @@ static int signed_number(float x, float y, float* v, int digits, int decimals, c
     return instdbtn(col_value, x, y, v, digits, decimals, 1, help);
 }
 
-// A whole-number field over an int: the wheel's value stored rounded.
+// A whole-number field over an int: the wheel's value stored rounded, in a
+// frame the user changed it only.
 static int whole(float x, float y, int32_t* v, int digits, float lo, float hi, const char* help)
 {
     float f = (float)*v;
     int hit = ranged(x, y, &f, digits, 0, lo, hi, help);
-    *v = intround(f);
+    if (hit) *v = intround(f);
     return hit;
 }
 
@@ -333,10 +334,11 @@ void screen_engines(void)
     planestruct& a = pln[0];
     insecbtn(0, 16, 398, &a.numen, 0, plane_engines);
     engine_fields();
-    ranged(304, 398, &a.vertcant[0], 2, 1, -9.9f, 9.9f,
-           "This is how far each engine is canted UP. This can be done to direct propwash or jetwash, but is rarely "
-           "done in practice.");
-    for (int k = 1; k < plane_engines; k++) a.vertcant[k] = a.vertcant[0];
+    // The one field sets every engine's cant, when the user changes it.
+    if (ranged(304, 398, &a.vertcant[0], 2, 1, -9.9f, 9.9f,
+               "This is how far each engine is canted UP. This can be done to direct propwash or jetwash, but is "
+               "rarely done in practice."))
+        for (int k = 1; k < plane_engines; k++) a.vertcant[k] = a.vertcant[0];
     ranged(457, 371, &a.gearrat, 4, 2, 1, 99.99f,
            "This is the gear ratio of the engine to the prop... a gear ratio of 2 means the engine turns twice as "
            "fast as the prop. Most light planes have a gear ratio of 1.0.");
@@ -373,14 +375,15 @@ static void propeller_fields(int p)
     ranged(292, 434, &a.semilen[p], 3, 1, least_prop_radius, 99.9f,
            "This is the radius of the propeller, which is the DISTANCE FROM THE PROPELLER HUB OUT TO THE PROPELLER "
            "TIPS");
-    // Shown in inches. Stored back only in a frame the user changed it, so
-    // rounding through inches never moves a chord nobody touched.
+    // Shown in inches. Stored back, root and tip alike, only in a frame the
+    // user changed it, so rounding through inches never moves a chord nobody touched.
     float chord_in = a.Croot[p] * 12;
     if (ranged(292, 389, &chord_in, 3, 1, 0.1f, 99.9f,
                "This is the average CHORD of each propeller blade, which is the distance from the leading edge to "
-               "the trailing edge of the blade. It is about 5 or 6 inches for light plane."))
+               "the trailing edge of the blade. It is about 5 or 6 inches for light plane.")) {
         a.Croot[p] = chord_in / 12;
-    a.Ctip[p] = a.Croot[p];
+        a.Ctip[p] = a.Croot[p];
+    }
 
     // The blade is designed from whichever the user changed this frame.
     float pitch_was = a.des_adv[p], rpm_was = a.des_rpm[p], speed_was = a.des_vel[p];

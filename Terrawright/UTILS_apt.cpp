@@ -241,11 +241,10 @@ static void airport_fields(int a)
 {
     instdbtn(7, 115, 119, &apt_h[a], 5, 0, 1, "This is the airport elevation, in feet, above sea level.");
     in4charbtn(7, 275, 119, apt_id[a]);
+    // Each field stores back in a frame the user changed it only.
     int tower = apt_twr[a] != 0, buildings = apt_bld[a] != 0;
-    in2textbtn(457, 119, " no", "yes", 5, &tower);
-    in2textbtn(653, 119, " no", "yes", 5, &buildings);
-    apt_twr[a] = tower;
-    apt_bld[a] = buildings;
+    if (in2textbtn(457, 119, " no", "yes", 5, &tower)) apt_twr[a] = tower;
+    if (in2textbtn(653, 119, " no", "yes", 5, &buildings)) apt_bld[a] = buildings;
 }
 
 static const char sides[] = "xLCR";
@@ -257,12 +256,14 @@ static int side_choice(char lcr)
 }
 
 // Per end: 0 the numbered end, 1 the other; each choice its position from 1.
-static void light_fields(int end, float y, int gls[2], int rwy[2], int app[2])
+// 1 when the user changed one.
+static int light_fields(int end, float y, int gls[2], int rwy[2], int app[2])
 {
-    in3textbtn(540, y, "  none", "  VASI", "  PAPI", 16, &gls[end]);
-    in6textbtn(598, y, "  none", "  MIRL", "  REIL", "  RCLS", "  TDZL", "taxiway", 16, &rwy[end]);
-    in6textbtn(654, y, "none             ", "SSALR short app 1", "SALS  short app 2", "ALSF1 full app 1 ",
-               "ALSF2 full app 2 ", "ODALS rabbit only", 57, &app[end]);
+    int hit = in3textbtn(540, y, "  none", "  VASI", "  PAPI", 16, &gls[end]);
+    hit |= in6textbtn(598, y, "  none", "  MIRL", "  REIL", "  RCLS", "  TDZL", "taxiway", 16, &rwy[end]);
+    hit |= in6textbtn(654, y, "none             ", "SSALR short app 1", "SALS  short app 2", "ALSF1 full app 1 ",
+                      "ALSF2 full app 2 ", "ODALS rabbit only", 57, &app[end]);
+    return hit;
 }
 
 static const int surface_first = 62;   // asphalt; then concrete, grass, dirt, gravel
@@ -273,22 +274,23 @@ static void runway_fields(int r)
     code_to_lgts(&surface, gls, rwy, app, rwy_code[r]);
     instdbtn(7, 27, 74, &rwy_lat[r], 7, 5, 1, "This is the latitude of the center of the runway.");
     instdbtn(7, 119, 74, &rwy_lon[r], 8, 5, 1, "This is the longitude of the center of the runway.");
+    // Showing a runway changes nothing: each value goes back in a frame the
+    // user changed it only.
     float num = (float)rwy_num[r];
-    instdbtn(7, 223, 74, &num, 2, 0, 0, "This is the runway number at one end of the runway.");
-    rwy_num[r] = (int)num;
+    if (instdbtn(7, 223, 74, &num, 2, 0, 0, "This is the runway number at one end of the runway."))
+        rwy_num[r] = (int)num;
     instdbtn_range(7, 288, 74, &rwy_hdng[r], 5, 2, 0, 360,
                    "This is the heading of the runway, when looking down it from the same end of the runway you "
                    "used for the number above.");
     instdbtn(7, 389, 74, &rwy_len[r], 5, 0, 0, "This is the length of the runway, not including any over-runs.");
     instdbtn(7, 469, 74, &rwy_width[r], 4, 0, 0, "This is the width of the runway, not including any over-runs.");
     int side = side_choice(rwy_lcr[r]);
-    in4textbtn(256, 74, "x", "L", "C", "R", -5, &side);
-    rwy_lcr[r] = sides[side - 1];
-    light_fields(0, 74, gls, rwy, app);
-    light_fields(1, 29, gls, rwy, app);
+    if (in4textbtn(256, 74, "x", "L", "C", "R", -5, &side)) rwy_lcr[r] = sides[side - 1];
+    int lights = light_fields(0, 74, gls, rwy, app);
+    lights |= light_fields(1, 29, gls, rwy, app);
     int choice = surface - surface_first + 1;
-    in5textbtn(263, 29, " asphalt", " concrete", "  grass  ", "   dirt  ", "  gravel ", 20, &choice);
-    rwy_code[r] = lgts_to_code(surface_first + choice - 1, gls, rwy, app);
+    lights |= in5textbtn(263, 29, " asphalt", " concrete", "  grass  ", "   dirt  ", "  gravel ", 20, &choice);
+    if (lights) rwy_code[r] = lgts_to_code(surface_first + choice - 1, gls, rwy, app);
 }
 
 // ---- the diagram ----------------------------------------------------------------------

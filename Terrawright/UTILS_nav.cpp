@@ -190,8 +190,7 @@ static void navaid_fields(int n)
     // however its heading was stored.
     if (heading != shown) nav_hdng[n] = glide ? pack_glide_slope(slope, heading) : heading;
     float frq = (float)nav_frq[n];
-    instdbtn(7, 391, 72, &frq, 5, 0, 0, frq_help);
-    nav_frq[n] = (int)frq;
+    if (instdbtn(7, 391, 72, &frq, 5, 0, 0, frq_help)) nav_frq[n] = (int)frq;
 }
 
 void handle_nav(void)

@@ -61,6 +61,7 @@ const int paint_vst2R = 14;
 const int paint_fuseR = 15;
 const int paint_codes = 16;
 static_assert(paint_codes == tex_paint_per_slot, "a slot's paint fills its texture ids");
+static_assert(paint_vst1R == tex_paint_right_first, "the right sides' paints come last, as the picture loader tells them");
 extern const char* const paint_suffix[paint_codes];    // " prop" .. " fuseR"
 
 inline int paint_tex(int p, int code) { return tex_paint_first + tex_paint_per_slot * p + code; }

@@ -290,9 +290,10 @@ static int flaps_refused(const char* path, int p)
               "Either the file has been corrupted, or it is not really a flaps file. The corrupted flaps file is: ";
     char words[line_max];
     inf_fault_words(words, sizeof words, "a flaps file");
-    // Saving it again mends what it holds, not its permissions or its version.
+    // Foilwright opens no damaged or foreign flaps file: a new flap saved
+    // under its name replaces it. Its permissions or its version are not mended so.
     const char* advice = kind != fault_unopened && kind != fault_version
-                             ? "Re-generate it by opening it in 'Foilwright' and saving it."
+                             ? "In 'Foilwright', make a flap and save it under this name."
                              : "";
     refuse_plane_file(before, path, words, advice, p);
     return 0;
@@ -613,21 +614,37 @@ static void join_lines(char out[line_max], const char* const* lines, int from, i
         if (lines[k][0]) snprintf(out + strlen(out), line_max - strlen(out), "%s%s", out[0] ? " " : "", lines[k]);
 }
 
-// The rule's alert lines. A rule that names the aircraft's file shows its
-// path as every alert shows a path: its lines before the path joined, the
-// path, its lines after, and where Error.out keeps it.
+static const char* const in_question = "The airplane in question is:";
+
+// The rule's texts with the aircraft's file among them (null), into texts
+// (6); their count. A rule whose own lines do not name the file names it
+// after its first, as the rules that do: the aircraft refused may be one
+// the user did not choose (the default, at the start).
+static int rule_texts(const design_rule& r, const char* texts[6])
+{
+    int n = 0, named = 0;
+    for (const char* line : r.lines) named |= !line;
+    for (int k = 0; k < 4; k++) {
+        texts[n++] = r.lines[k];
+        if (k == 0 && !named) {
+            texts[n++] = in_question;
+            texts[n++] = nullptr;
+        }
+    }
+    return n;
+}
+
+// The rule's alert lines: the aircraft's path shown as every alert shows a
+// path, its texts before the path joined, the path, its texts after, and
+// where Error.out keeps it.
 static void rule_lines(const design_rule& r, int p, char out[4][line_max])
 {
-    int named = -1;
-    for (int k = 0; k < 4; k++)
-        if (!r.lines[k]) named = k;
-    if (named < 0) {
-        for (int k = 0; k < 4; k++) snprintf(out[k], line_max, "%s", r.lines[k]);
-        return;
-    }
-    join_lines(out[0], r.lines, 0, named);
+    const char* texts[6];
+    int n = rule_texts(r, texts), named = 0;
+    while (texts[named]) named++;
+    join_lines(out[0], texts, 0, named);
     snprintf(out[1], line_max, "%s", pln[p].C_path);
-    join_lines(out[2], r.lines, named + 1, 4);
+    join_lines(out[2], texts, named + 1, n);
     snprintf(out[3], line_max, "%s", alert_path_in_log);
 }
 
@@ -661,6 +678,7 @@ struct design_notice {
     char line[4][line_max];
     int lines;
     int closed;   // the last line holds a path: nothing joins it
+    int path_at;  // the line that holds the path, which the box cuts where it must
 };
 
 static void add_to_notice(design_notice& n, const char* text, int path)
@@ -673,29 +691,64 @@ static void add_to_notice(design_notice& n, const char* text, int path)
     } else {
         snprintf(last + strlen(last), line_max - strlen(last), " %s", text);
     }
+    if (path) n.path_at = n.lines - 1;
     n.closed = path;
 }
 
-// The first rule broken, in its own words, where in Airwright to set it,
-// how many more rules the design breaks, and what flies instead. A shipped
-// aircraft nothing stands in for (the default, a start's) is not mended in
-// Airwright but written again: its notice says how, in the room the screen
-// and field would take.
+static int notice_fits(const design_notice& n)
+{
+    for (int k = 0; k < n.lines; k++)
+        if (k != n.path_at && strlen(n.line[k]) > notice_line_chars) return 0;
+    return 1;
+}
+
+static const char* const rule_in_full = "Error.out gives the rule in full.";
+
+// The notice of a rule's texts (the path a null one) with kept of those
+// after the path: any further ones are left to Error.out, and it says so.
+// Then where to set it, and the last words.
+static void compose_refusal(design_notice& n, const char* const* texts, int count, int kept, const char* where,
+                            const char* last, int p)
+{
+    n = design_notice{};
+    n.path_at = -1;
+    int after = 0, named = 0;
+    for (int k = 0; k < count; k++) {
+        if (!texts[k]) {
+            add_to_notice(n, pln[p].C_path, 1);
+            named = 1;
+        } else if (texts[k][0] && (!named || after++ < kept)) {
+            add_to_notice(n, texts[k], 0);
+        }
+    }
+    if (after > kept) add_to_notice(n, rule_in_full, 0);
+    if (where) add_to_notice(n, where, 0);
+    if (last[0]) add_to_notice(n, last, 0);
+}
+
+// The first rule broken, in its own words with the aircraft's file, where
+// in Airwright to set it, how many more rules the design breaks, and what
+// flies instead; a rule's words that do not fit the box beside these are
+// left to Error.out. A shipped aircraft nothing stands in for (the default,
+// a start's) is not mended in Airwright but written again: its notice says
+// how, in the room the screen and field would take.
 static void refuse_design(const design_rule& r, int more, int p)
 {
     int level;
     const char* instead = plane_refusal_instead(p, refusal_of_design, &level);
-    design_notice n = {};
-    for (const char* line : r.lines)
-        if (!line) add_to_notice(n, pln[p].C_path, 1);
-        else if (line[0]) add_to_notice(n, line, 0);
-    if (r.where && !plane_refusal_restores(p)) add_to_notice(n, r.where, 0);
+    const char* texts[6];
+    int count = rule_texts(r, texts);
+    const char* where = r.where && !plane_refusal_restores(p) ? r.where : nullptr;
     char last[line_max] = "";
     if (more > 0)
         snprintf(last, sizeof last, "It breaks %d more rule%s, listed in Error.out.%s", more, more > 1 ? "s" : "",
                  instead[0] ? " " : "");
     snprintf(last + strlen(last), sizeof last - strlen(last), "%s", instead);
-    if (last[0]) add_to_notice(n, last, 0);
+    design_notice n;
+    for (int kept = count; kept >= 0; kept--) {
+        compose_refusal(n, texts, count, kept, where, last, p);
+        if (notice_fits(n)) break;
+    }
     MACIBM_alert(n.line[0], n.line[1], n.line[2], n.line[3], level);
 }
 
@@ -757,7 +810,6 @@ static int prop_without_radius(int p)
 
 static const char* const laws_1 = "This defies the immutable laws of physics!";
 static const char* const laws_2 = "Please do not defy the immutable laws of physics!";
-static const char* const in_question = "The airplane in question is:";
 static const char* const two_tails = "There are 2 different tail-types in Volanto: STABILIZER and STABILATOR.";
 
 // Where Airwright sets a value: the menu item that opens its screen (named

@@ -197,24 +197,46 @@ void choose_stations(int station[4])
     }
 }
 
-static void first_paragraph(char* text)
+// The pilot's greeting: the call sign and the aircraft's name where there
+// are, each left out where there is none. An aircraft not read (no path:
+// no preferences, or a file that did not read) has only the field's
+// placeholder for a name.
+static void greeting(char* text)
 {
-    int dep = airport_of(bri.dep_apt), dst = airport_of(bri.dst_apt);
-    char name[sizeof pln[0].C_file];
-    snprintf(name, sizeof name, "%.*s", (int)sizeof name - 1, pln[0].C_file);
+    char name[sizeof pln[0].C_file] = "";
+    if (pln[0].C_path[0]) snprintf(name, sizeof name, "%.*s", (int)sizeof name - 1, pln[0].C_file);
     size_t n = strlen(name);
     if (n >= 4) name[n - 4] = 0;
     char tail[sizeof pln[0].tailnum];
     snprintf(tail, sizeof tail, "%.*s", (int)sizeof tail - 1, pln[0].tailnum);
-
+    if (!tail[0] && !name[0]) {
+        add(text, "Hello, I am planning a ");
+        return;
+    }
     add(text, "Hello, this is ");
     add(text, tail);
-    add(text, ", a ");
-    add(text, name);
-    add(text, ", planning a flight from ");
-    add(text, apt_name[dep]);
-    add(text, " to ");
-    add(text, apt_name[dst]);
+    if (name[0]) {
+        add(text, tail[0] ? ", " : "");
+        add(text, strchr("AEIOUaeiou", name[0]) ? "an " : "a ");
+        add(text, name);
+    }
+    add(text, ", planning a ");
+}
+
+static void first_paragraph(char* text)
+{
+    int dep = airport_of(bri.dep_apt), dst = airport_of(bri.dst_apt);
+    greeting(text);
+    // A flight back to the airport it left is a local one.
+    if (dep == dst) {
+        add(text, "local flight from ");
+        add(text, apt_name[dep]);
+    } else {
+        add(text, "flight from ");
+        add(text, apt_name[dep]);
+        add(text, " to ");
+        add(text, apt_name[dst]);
+    }
     add(text, ". Estimated time of departure will be ");
     add_int(text, bri.etd_zulu);
     add(text, " zulu, ");

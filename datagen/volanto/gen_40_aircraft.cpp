@@ -99,19 +99,12 @@ static void wheel_fairings(planestruct& a, float r)
     a.fair_eq = 1;
 }
 
-// What the editor holds in the parts the Cessna has not (no span, no
-// engine), as Airwright's surface_screen, copy_foil and place_pylons set
-// them: wing 3 and fin 2 with the fewest elements their screens offer,
-// wing 3's left piece the mirror of its right, and pylon 1's root on
-// engine 1's thrust centre. Airwright's
-// TheShippedCessnaSavedUnchangedIsTheShippedFile (tests/airwright/test_Init.cpp)
-// fails where the two differ.
+// What the editor holds in the parts the Cessna has not (no span): wing 3
+// and fin 2 with the fewest elements their screens offer.
 static void absent_parts(planestruct& a)
 {
     a.els[8] = a.els[9] = 4;
-    a.Xarm[8] = -a.Xarm[9];
     a.els[13] = 2;
-    a.Zarm[14] = a.Zarm[0];
 }
 
 // ---- the aircraft ----------------------------------------------------------
@@ -158,7 +151,6 @@ static void cessna_172(planestruct& a)
     // Set on the face, the blades ran 2 deg fine: a climb some 25 % too
     // steep for the speed the aircraft makes at full throttle.
     for (int el = 0; el < a.els[0]; el++) a.anginc[0][el] += 2.0f;
-    copy_first_propeller(a);
 
     wings(a);
     tail(a);
@@ -218,5 +210,6 @@ int main(int argc, char** argv)
         return 2;
     }
     cessna_172(pln[0]);
+    keep_as_the_editor_does();
     return write_shipped_plane(argv[1], default_plane_folder, default_plane_file, "gen_40_aircraft") ? 0 : 1;
 }

@@ -125,7 +125,7 @@ static void husky(planestruct& a)
 
     // Fixed tail-wheel gear: the "nose" leg is the tail wheel, aft of the
     // centre of gravity, which sits the aircraft about 12 degrees nose up.
-    // Main wheels 6 ft 7 in apart on 8.00-6 tyres (approx).
+    // Main wheels 6 ft 7 in apart (approx).
     a.gear_type = 3;
     a.gear_retract = 0;
     a.gear_stat[0] = a.gear_stat[1] = a.gear_stat[2] = 1;
@@ -140,7 +140,8 @@ static void husky(planestruct& a)
     a.mgearY_att = -1.5f;
     a.ngearZ_att = 19.6f;
     a.ngearY_att = -0.3f;
-    a.wheelrad = 0.9f;
+    // The wheels are as the editor sizes them for the maximum weight, 0.43
+    // ft where the type's tundra tyres are about twice that.
 }
 
 // ---- B-52H -------------------------------------------------------------------
@@ -212,7 +213,10 @@ static void b52_fuselage(planestruct& a)
 
 // Four twin-engine pods on pylons under the wing, their intakes 14 ft ahead
 // of its leading edge (approx). Each pod's engine entry sits at its intake,
-// where the nacelle body starts.
+// where the nacelle body starts. Each pylon hangs from the wing's chord
+// plane, 5 ft up from the engine's centre line, down to the pod's top, 2.8 ft
+// above it, 5 ft behind the intake: its root is placed from the engine, as
+// the editor places it.
 static void b52_pods(planestruct& a)
 {
     static const float z[7] = {0.0f, 2.0f, 6.0f, 12.0f, 18.0f, 23.0f, 26.0f};
@@ -228,10 +232,11 @@ static void b52_pods(planestruct& a)
         a.Zarm[n] = intake_z;
         body(a, part_nacelle_first + n, 7, z, top, bottom, width);
         a.body_r[part_nacelle_first + n] = 4.0f;
-        // Pylon from the pod's top up to the wing.
-        surface(a, part_pylon_first + n, 1, x, b52_pod_y + 3.0f, intake_z + 5.0f, 14.0f, 14.0f, 4.5f, 0.0f, 90.0f,
-                0.0f, 0.0f, tail_foil);
+        surface(a, part_pylon_first + n, 1, 0.0f, 0.0f, 0.0f, 14.0f, 14.0f, 4.7f, 0.0f, -90.0f, 0.0f, 0.0f,
+                tail_foil);
     }
+    a.pylondx = 2.8f;
+    a.pylondz = 5.0f;
     a.nace_eq = 1;
 }
 
@@ -282,7 +287,7 @@ static void b52h(planestruct& a)
     // main legs are the aft trucks, 8 ft 3 in apart. The record has no
     // outriggers: the wing tips' contact points stand in for them. The
     // aircraft sits level, its wing's incidence lifting it off without
-    // rotation. 56 x 16 tyres (approx positions).
+    // rotation (approx positions).
     a.gear_type = 4;
     a.gear_retract = 1;
     a.gear_stat[0] = a.gear_stat[1] = a.gear_stat[2] = 1;
@@ -297,7 +302,7 @@ static void b52h(planestruct& a)
     a.mgearZ_att = 108.0f;
     a.mgearX_att = 4.1f;
     a.mgearY_att = -6.0f;
-    a.wheelrad = 2.33f;
+    // The wheels are as the editor sizes them for the maximum weight, 1.72 ft.
 }
 
 // ---- main ------------------------------------------------------------------
@@ -318,6 +323,7 @@ int main(int argc, char** argv)
     };
     for (auto& p : planes) {
         p.build(pln[0]);
+        keep_as_the_editor_does();
         std::string folder = std::string(system_folder) + p.folder;
         if (!write_shipped_plane(argv[1], folder.c_str(), p.file, "gen_41_system_planes")) return 1;
     }

@@ -1,12 +1,14 @@
 // Building blocks of the shipped aircraft, shared by the generators that
 // write them through the suite's aircraft-file writer: lifting parts, body
-// sections, a fixed-pitch propeller, the six-pack panel, and writing a
-// record into its folder under planes/.
+// sections, a fixed-pitch propeller, the six-pack panel, what the editor
+// works out from a design, and writing a record into its folder under planes/.
 //
 // Everything is in the file's units: feet, pounds, horsepower, engine rpm,
 // degrees, knots. Positions: X right, Y up, Z aft from the nose.
 #pragma once
+#include "Drplane.h"
 #include "HL_FILE.h"
+#include "HL_MNW.h"
 #include "Hl_types.h"
 
 #include <cmath>
@@ -54,7 +56,7 @@ inline void surface(planestruct& a, int part, int els, float x, float y, float z
 // A right-hand part and its left twin (part right - 1) as Airwright's
 // copy_foil mirrors them every frame: the left the mirror image of the
 // right, its root at -x (a root on the centre line at -0, where the mirror
-// puts it). Airwright's TheShippedCessnaSavedUnchangedIsTheShippedFile
+// puts it). Airwright's EachShippedAircraftSavedUnchangedIsTheShippedFile
 // (tests/airwright/test_Init.cpp) fails where the two differ.
 inline void mirrored_pair(planestruct& a, int right, int els, float x, float y, float z, float croot, float ctip,
                           float semilen, float sweep, float dihed, float inc_root, float inc_tip, const char* foil)
@@ -121,6 +123,26 @@ inline void six_pack_panel(planestruct& a)
 {
     set_six_pack_panel(a);
     for (int slot = 0; slot < plane_slots; slot++) a.has_ins[slot] = 1;
+}
+
+// ---- as the editor keeps it ---------------------------------------------------
+
+// What Airwright's frame step works out from a design, worked out for the
+// aircraft built in slot 0 too, so that one opened there and saved untouched
+// is the shipped file again: the propellers built like the first, each wing
+// pair's left piece across the centre line from its right (an absent pair's
+// too, at -0), the pylons' roots placed from their engines, and the wheels
+// sized for the maximum weight. Airwright's
+// EachShippedAircraftSavedUnchangedIsTheShippedFile
+// (tests/airwright/test_Init.cpp) fails where the two differ.
+inline void keep_as_the_editor_does(void)
+{
+    planestruct& a = pln[0];
+    MACIBM_set_constants();        // the pylons' angles
+    copy_first_propeller(a);
+    for (int left = part_wing_first; left < part_wing_last; left += 2) a.Xarm[left] = -a.Xarm[left + 1];
+    place_pylons(a);
+    if (a.gear_type > gear_skids) a.wheelrad = design_wheel_radius(a.m_max);
 }
 
 // ---- writing -------------------------------------------------------------------

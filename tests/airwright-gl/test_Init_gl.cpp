@@ -432,3 +432,100 @@ TEST(AirwrightProgram, AKeyCodeThatNamesNoCommandLeavesTheDesign)
     while (host_next_event(&e)) IBM_handlewin(e);
     EXPECT_EQ(msc.dirty, 1) << "the fuselage smoothed";
 }
+
+// In a kept picture, the cells of characters first and second of a text
+// drawn at (x, y) of the screen, 6 apart, are alike and lit: the font's one glyph.
+static bool cells_alike(const std::vector<unsigned char>& frame, int x, int y, int first, int second)
+{
+    int lit = 0;
+    for (int j = y - 2; j < y + 8; j++)
+        for (int i = 0; i < 5; i++) {
+            const unsigned char* a = frame.data() + ((size_t)j * 800 + x + 6 * first + i) * 3;
+            const unsigned char* b = frame.data() + ((size_t)j * 800 + x + 6 * second + i) * 3;
+            if (memcmp(a, b, 3) != 0) return false;
+            lit += memcmp(a, frame.data() + ((size_t)(y - 2) * 800 + x + 6 * first) * 3, 3) != 0;
+        }
+    return lit > 0;
+}
+
+// A name typed with a letter outside ASCII (e acute, from a French key):
+// the save dialog draws it as the font's e, and the file takes the name in
+// UTF-8, as the desktop's other programs read names. The open dialog lists
+// that file by its name so drawn and opens it; Save As starts on the name
+// and saves over that same file without a question.
+TEST(AirwrightProgram, ANameTypedWithAnAccentedLetterIsSavedInUtf8)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    const std::string root = test_scratch_folder();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    frames(2);
+    const std::string utf8_name = "plane\xC3\xA9.acf";
+    {
+        question_frames_kept kept(win_save);
+        choose(menu_file, item_save_as);
+        host_test_push_frame_break();
+        for (int k = 0; k < typed_max; k++) host_test_feed_key('\b', scan_backspace, 0);
+        feed_typed_letters("plane");
+        host_test_feed_key('2', scan_1 + 1, 0);
+        host_test_feed_text("\xC3\xA9");
+        pause_frames(2);
+        host_test_feed_key('\r', scan_enter, 0);
+        host_test_push_frame_break();
+        frames(8);
+        ASSERT_FALSE(question_frames.empty());
+        EXPECT_TRUE(cells_alike(question_frames.back(), dialog_x + 15, dialog_y + 14, 4, 5))
+            << "the e acute is drawn as the e before it";
+    }
+    EXPECT_EQ(std::string(pln[0].C_file), utf8_name);
+    EXPECT_EQ(std::string(pln[0].C_path), root + utf8_name);
+    EXPECT_TRUE(std::filesystem::exists(root + utf8_name));
+    EXPECT_FALSE(std::filesystem::exists(root + "plane\xE9.acf"));
+
+    // File > Open: the entry drawn as "planee.acf", then opened by a press
+    // on its row, found in the listing as the dialog makes it.
+    setup_baseplane("Untitled.acf", "Untitled.acf");
+    g_num_items = GetDirItems(kind_aircraft);
+    int row = -1;
+    for (int k = 0; k < g_num_items; k++)
+        if (utf8_name == g_name[k]) row = k;
+    ASSERT_GE(row, 0);
+    {
+        question_frames_kept kept(win_open);
+        choose(menu_file, item_open);
+        pause_frames(2);
+        click(dialog_x + 100, dialog_y + 432 - 10.0f * (float)row);
+        frames(8);
+        ASSERT_FALSE(question_frames.empty());
+        EXPECT_TRUE(cells_alike(question_frames.back(), dialog_x + 30, dialog_y + 437 - 10 * (row + 1) + 2, 4, 5));
+    }
+    EXPECT_EQ(std::string(pln[0].C_path), root + utf8_name);
+
+    // Save As starts on the name and saves over the file it came from.
+    question_frames_kept kept;
+    choose(menu_file, item_save_as);
+    host_test_push_frame_break();
+    host_test_feed_key('\r', scan_enter, 0);
+    host_test_push_frame_break();
+    frames(8);
+    EXPECT_TRUE(question_frames.empty()) << "asked to replace the design's own file";
+    int designs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) designs += entry.path().extension() == ".acf";
+    EXPECT_EQ(designs, 1);
+    EXPECT_EQ(std::string(pln[0].C_path), root + utf8_name);
+    EXPECT_EQ(host_test_pending_events(), 0);
+    EXPECT_EQ(error_out(), "");
+}
+
+// A file where the configuration folder belongs: the start tells of it and
+// goes on with a new design; Quit saves nothing and says nothing more, and
+// the file is left as it is.
+TEST(AirwrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndQuitSavesNothing)
+{
+    const std::string blocker = block_config_folder();
+    host_test_clock(0, 50);
+    airwright_startup();
+    frames(3);
+    EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
+    quit_saves_nothing_there(config_blocked_notice(blocker, "Airwright"), blocker);
+}

@@ -1,8 +1,9 @@
-// Airwright's Control Geometry screen on the virtual display: the flap file
-// picked through the real open dialog is taken only from the flaps folder
-// itself; one in a folder inside it gives a notice, the name stays and the
-// screen comes back after the notice; a long name is kept whole and drawn
-// within the window.
+// Airwright's screens on the virtual display: on Control Geometry the flap
+// file picked through the real open dialog is taken only from the flaps
+// folder itself; one in a folder inside it gives a notice, the name stays
+// and the screen comes back after the notice; a long name is kept whole and
+// drawn within the window. The Props screen shows a new design's radius of
+// 0 as it is and, closed untouched, leaves it 0 in the file saved.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
@@ -121,4 +122,36 @@ TEST_F(AirwrightFlapFile, TheBoxOpensTheDialogFromItsDrawnPixelsAlone)
         frames(2);
         ASSERT_EQ(mnw.topwin, win_control);
     }
+}
+
+// The lit dots of colour 7 (the fields' green) in the cell of a number's
+// place at (x, y) of the screen.
+static int place_dots(int x, int y) { return count_shown(x, y - 2, 5, 10, 0, 255, 0); }
+
+TEST(AirwrightPropsScreen, ANewDesignsRadiusShowsAsItIsAndAnUntouchedScreenKeepsIt)
+{
+    host_test_clock(0, 50);
+    airwright_startup();
+    const std::string root = test_scratch_folder();
+    snprintf(app_path, path_max, "%s", root.c_str());
+    frames(2);
+    choose(menu_file, item_new);
+    frames(2);
+    ASSERT_EQ(pln[0].semilen[0], 0.0f);
+    choose(menu_standard, win_props);
+    frames(3);
+    ASSERT_EQ(mnw.topwin, win_props);
+    // "radius, hub to tip": 3 places, 1 after the point, from x + 3.
+    const int ones = (int)mnw.x + 292 + 3 + 10, y = (int)mnw.y + 434;
+    EXPECT_GT(place_dots(ones, y), 0);
+    EXPECT_EQ(place_dots(ones + 10, y), place_dots(ones, y)) << "the tenths place shows 0, as the ones place";
+    host_test_feed_key(display_escape, scan_escape, 0);
+    host_test_push_frame_break();
+    frames(3);
+    ASSERT_EQ(mnw.topwin, win_main);
+    save_as(item_save_as, "Fresh");
+    frames(8);
+    ASSERT_EQ(read_plane_file(1, (root + "Fresh.acf").c_str(), plane_read_damaged, nullptr), 1);
+    EXPECT_EQ(pln[1].semilen[0], 0.0f) << "a radius nobody entered";
+    EXPECT_EQ(error_out(), "");
 }

@@ -422,35 +422,44 @@ static std::string differing_words(const std::string& a, const std::string& b, s
     return out;
 }
 
-// What the frame step works out from a design, the shipped Cessna already
-// holds: opened, looked at on every screen of its mode without a press, and
-// saved under its own name it is the shipped file again. The one field the
-// save stamps is C_path, the folder it was saved into (under another name
-// C_file and C_name take that name too).
-TEST_F(Airwright, TheShippedCessnaSavedUnchangedIsTheShippedFile)
+// What the frame step works out from a design, each shipped aircraft
+// already holds: opened, looked at on every screen of its mode without a
+// press, and saved under its own name it is the shipped file again. The one
+// field the save stamps is C_path, the folder it was saved into (under
+// another name C_file and C_name take that name too).
+TEST_F(Airwright, EachShippedAircraftSavedUnchangedIsTheShippedFile)
 {
-    const std::string shipped = PROGRAM_DIR "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
-    const std::string file = read_file(shipped);
-    script.pick = shipped;
-    openplane(0);
-    ASSERT_EQ(msc.has_file, 1);
-    ASSERT_EQ(pln[0].is_heli, 0);
-    int screens = 0;
-    for (int item = 200; item < 400; item++) {
-        if (!find_airwright_window(item)) continue;
-        mnw.topwin = item;
-        APPLICATION_update();
-        screens++;
-    }
-    mnw.topwin = win_main;
-    EXPECT_EQ(screens, 29);
-    EXPECT_EQ(msc.dirty, 0);
+    const char* const shipped[] = {
+        "General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf",
+        "System Planes (don't move)/B-52H Stratofortress/B-52H Stratofortress.acf",
+        "System Planes (don't move)/Husky/Husky.acf",
+    };
+    for (const char* aircraft : shipped) {
+        SCOPED_TRACE(aircraft);
+        const std::string path = PROGRAM_DIR "planes/" + std::string(aircraft);
+        const std::string file = read_file(path);
+        script.pick = path;
+        openplane(0);
+        ASSERT_EQ(msc.has_file, 1);
+        ASSERT_EQ(pln[0].is_heli, 0);
+        int screens = 0;
+        for (int item = 200; item < 400; item++) {
+            if (!find_airwright_window(item)) continue;
+            mnw.topwin = item;
+            APPLICATION_update();
+            screens++;
+        }
+        mnw.topwin = win_main;
+        EXPECT_EQ(screens, 29);
+        EXPECT_EQ(msc.dirty, 0);
 
-    script.pick = at("Cessna 172 Skyhawk.acf");
-    ASSERT_EQ(writeplane(1), 1);
-    EXPECT_EQ(differing_words(read_file(script.pick), file, offsetof(planestruct, C_path), sizeof pln[0].C_path), "");
-    EXPECT_STREQ(pln[0].C_path, script.pick.c_str());
-    EXPECT_EQ(error_out(), "");
+        script.pick = at(std::filesystem::path(path).filename());
+        ASSERT_EQ(writeplane(1), 1);
+        EXPECT_EQ(differing_words(read_file(script.pick), file, offsetof(planestruct, C_path), sizeof pln[0].C_path),
+                  "");
+        EXPECT_STREQ(pln[0].C_path, script.pick.c_str());
+        EXPECT_EQ(error_out(), "");
+    }
 }
 
 TEST_F(Airwright, TheExtensionIsAddedUnlessTheNameHasItInEitherCase)
@@ -625,7 +634,7 @@ TEST_F(Airwright, AFileOpenCannotTakeKeepsTheDesignAndSaysSo)
         // other is told for what is wrong with it.
         const std::string n = name;
         const char* what = !std::filesystem::exists(at(name)) ? "I am unable to open the airplane! Sorry!!! I am trying to open:"
-                           : n == "Old.acf" ? "The following file is the wrong version for this version of Volanto:"
+                           : n == "Old.acf" ? "The following file is the wrong version for this version of Airwright:"
                                             : "An error occurred during read-in of the aircraft file. "
                                               "Either the file has been corrupted, or it is not really an aircraft file.";
         const char* words = n == "Short.acf"  ? "It is cut short. "
@@ -826,9 +835,7 @@ TEST_F(Airwright, PreferencesThatCannotBeSavedAreNamedInTheNotice)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(prf_path));
-    EXPECT_EQ(error_out(), path_alert_lines("I could not save the file! Check the file's and its folder's owner and "
-                                            "permissions, or create the folder listed in the path below.",
-                                            prf_path,
+    EXPECT_EQ(error_out(), path_alert_lines(save_blocked_by_folder, prf_path,
                                             "Airwright's preferences (the design it reopens with, and the preview's "
                                             "turn, pan, wireframe and background) were not saved."));
 }

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -183,6 +184,56 @@ TEST_F(AirwrightFrame, AHelicoptersFixedFields)
         EXPECT_EQ(6, a.ins_of_loc[2]);
         EXPECT_EQ(heli ? 1 : 2, a.radiotype);
         EXPECT_EQ(heli ? 90.0f : 10.0f, a.vertcant[1]);
+    }
+}
+
+// A screen shows what the design holds, and only an edit changes it: a new
+// design of either set, given values outside its fields' ranges (no
+// propeller radius, gear ratio or design rpm, a choice past its texts, a
+// tail number short of its places and not in capitals, engines canted
+// apart, a tip chord of its own), is the same byte for byte after every
+// screen of its set has been shown without a press.
+TEST_F(AirwrightFrame, ShowingEveryScreenLeavesTheDesignAsItWas)
+{
+    for (int heli : {0, 1}) {
+        SCOPED_TRACE(heli ? "helicopter" : "airplane");
+        pln[0].is_heli = heli;
+        setup_baseplane(untitled_plane, untitled_plane);
+        planestruct& a = pln[0];
+        a.semilen[0] = a.semilen[1] = 0;
+        a.gearrat = 0;
+        a.des_rpm[0] = a.des_rpm[1] = 0;
+        a.trotor_rat = 0;
+        a.numblades[0] = 0;
+        a.entype = 9;
+        a.gear_type = -2;
+        a.hstabtype = 5;
+        a.els[5] = 1;
+        a.vertcant[2] = 3;
+        a.Ctip[0] = 2 * a.Croot[0] + 1;
+        a.sidecant[0] = 50;
+        snprintf(a.tailnum, sizeof a.tailnum, "N5x");
+        // The frame step's own copies and sizes, made with no screen open.
+        mnw.topwin = 0;
+        APPLICATION_update();
+        static planestruct before;
+        before = a;
+        int shown = 0;
+        for (int item = win_viewpoint; item < 400; item++) {
+            if (!find_airwright_window(item)) continue;
+            mnw.topwin = item;
+            APPLICATION_update();
+            shown++;
+        }
+        EXPECT_EQ(shown, heli ? 20 : 29);
+        std::string changed;
+        for (size_t at = 0; at + 4 <= sizeof a; at += 4)
+            if (memcmp((const char*)&a + at, (const char*)&before + at, 4) != 0)
+                changed += " " + std::to_string(at);
+        EXPECT_EQ(changed, "") << "record offsets changed by showing the screens";
+        EXPECT_EQ(a.semilen[0], 0.0f);
+        EXPECT_STREQ(a.tailnum, "N5x");
+        EXPECT_EQ(msc.dirty, 0);
     }
 }
 

@@ -80,9 +80,12 @@ TEST_F(AirwrightSurfaces, ElementCountsAreHeldToTheirRanges)
         els = 8;
         click(up_x(90, 0), up_y(y));
         EXPECT_EQ(8, els) << c.screen.name;
-        // A count from elsewhere below the range is raised to it on sight.
+        // A count from elsewhere below the range stays as the screen shows
+        // it, until a step raises it to the range.
         els = 1;
         APPLICATION_update();
+        EXPECT_EQ(1, els) << c.screen.name;
+        click(up_x(90, 0), up_y(y));
         EXPECT_EQ(c.low, els) << c.screen.name;
     }
 }

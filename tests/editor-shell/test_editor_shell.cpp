@@ -314,7 +314,9 @@ static void one_frame_click(float x, float y)
     mnw.mouse_clicked = 1;
 }
 
-TEST(EditorWidgets, SixWayChoiceWrapsOnceThenHoldsInsideTheSix)
+// A step wraps inside the six, from the text shown; without one a choice
+// from elsewhere stays as it is.
+TEST(EditorWidgets, SixWayChoiceStepsInsideTheSixAndStaysUntilAStep)
 {
     struct Case {
         int start;
@@ -323,8 +325,9 @@ TEST(EditorWidgets, SixWayChoiceWrapsOnceThenHoldsInsideTheSix)
         int changed;
     };
     const Case cases[] = {
-        {0, 0, 6, 0}, {7, 0, 1, 0}, {50, 0, 6, 0}, {-50, 0, 1, 0},
+        {0, 0, 0, 0}, {7, 0, 7, 0}, {50, 0, 50, 0}, {-50, 0, -50, 0},
         {6, 110, 1, 1}, {1, 90, 6, 1}, {3, 110, 4, 1}, {3, 90, 2, 1},
+        {0, 90, 6, 1}, {50, 90, 5, 1}, {-50, 110, 2, 1},
     };
     for (const Case& c : cases) {
         fresh_shell();

@@ -241,3 +241,12 @@ TEST(FoilwrightProgram, AfterADialogClosesThePointerIsWhereItIsOnTheScreen)
     EXPECT_EQ(mnw.my, 532.0f);
     EXPECT_EQ(error_out(), "");
 }
+
+// A file where the configuration folder belongs: the start tells of it and
+// goes on; Quit says nothing more, and the file is left as it is.
+TEST(FoilwrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndTheStartGoesOn)
+{
+    const std::string blocker = block_config_folder();
+    start_in_scratch();
+    quit_saves_nothing_there(config_blocked_notice(blocker, "Foilwright"), blocker);
+}

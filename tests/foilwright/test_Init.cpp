@@ -734,11 +734,12 @@ TEST_F(Plot, AClickOnAFieldEditsRegeneratesAndMakesThePartDirty)
     EXPECT_EQ(msc.part_dirty, 1);
     EXPECT_NEAR(cl[270 + 149], 1.7f, 0.01);   // the tables were rebuilt: 14.9 degrees
 
-    // A value held to its field's bounds without a click changes nothing else.
+    // A value outside its field's bounds is shown as it is: without a click
+    // nothing changes.
     reset_to_default(part_airfoil);
     afl[0].almin = -50;
     mnw.mouse_clicked = 0;
     APPLICATION_update();
-    EXPECT_FLOAT_EQ(afl[0].almin, -19.999f);
+    EXPECT_FLOAT_EQ(afl[0].almin, -50);
     EXPECT_EQ(msc.part_dirty, 0);
 }

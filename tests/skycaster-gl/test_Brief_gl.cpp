@@ -133,3 +133,17 @@ TEST(SkycasterScreen, TheListsArrowsTakeTheClicksOnTheirPicturesAlone)
         EXPECT_EQ(bri.dep_apt, c.want) << c.what;
     }
 }
+
+// A file where the configuration folder belongs (where Volanto's
+// preferences would be): the start tells of it and briefs on the shipped
+// reports; the file is left as it is.
+TEST(SkycasterScreen, AFileWhereTheConfigurationFolderBelongsIsToldAndTheBriefingGoesOn)
+{
+    const std::string blocker = block_config_folder();
+    start_skycaster();
+    frames(3);
+    EXPECT_EQ(read_file("Error.out"), config_blocked_notice(blocker, "Skycaster"));
+    EXPECT_EQ(gdone, 0);
+    EXPECT_GT(wxr_apt_max, 4);
+    EXPECT_EQ(read_file(blocker), "the user's own notes\n");
+}

@@ -167,12 +167,15 @@ static const std::string no_weather_notice =
     "Build the suite again, which writes World.RWX, or at least run Volanto once before you request a briefing!\n\n";
 
 // The briefing without weather: the flight's own paragraph, and no station
-// spoken of.
+// spoken of. Without preferences there is no aircraft and no call sign to
+// greet with, and the flight leaves and comes back to the first airport.
 static void expect_briefing_without_weather(void)
 {
     EXPECT_EQ(wxr_apt_max, 0);
     build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
-    EXPECT_NE(std::string(paragraph[0]).find("planning a flight from San Bernardino International"), std::string::npos);
+    EXPECT_EQ(std::string(paragraph[0]).rfind("Hello, I am planning a local flight from San Bernardino International. ", 0),
+              0u)
+        << paragraph[0];
     for (int k = 1; k < paragraph_count; k++) EXPECT_STREQ(paragraph[k], "") << k;
 }
 
@@ -809,7 +812,7 @@ TEST_F(Startup, AFileItCannotTakeLeavesTheAircraftAsItWas)
             // Each is told for what it is: missing, of another version, or damaged.
             const std::string first = b.what[0] == 'm' ? "I could not open this aircraft file:"
                                       : b.what[0] == 'a'
-                                          ? "The following file is the wrong version for this version of Volanto:"
+                                          ? "The following file is the wrong version for this version of Skycaster:"
                                           : "An error occurred during read-in of the aircraft file. Either the file "
                                             "has been corrupted, or it is not really an aircraft file.";
             std::string told =

@@ -124,6 +124,7 @@ TEST(BriefingText, WholeBriefingsForGivenPhraseNumbersAreTheGoldenText)
         bri.cruise_kts = 110;
         snprintf(pln[0].tailnum, sizeof pln[0].tailnum, "N172UL");
         snprintf(pln[0].C_file, sizeof pln[0].C_file, "Cessna 172 Skyhawk.acf");
+        snprintf(pln[0].C_path, sizeof pln[0].C_path, "planes/Cessna 172 Skyhawk.acf");
         fair(add_station("San Bernardino International", 34.1f, -117.2f));
         int s = add_station("San Diego International", 32.7f, -117.2f);
         fair(s);
@@ -211,34 +212,44 @@ TEST(BriefingStations, NoStationLeavesOnlyTheFlightsParagraph)
 
 struct FirstParagraph {
     const char* what;
-    std::string file;
+    std::string file;         // the aircraft's file name; none read when empty
+    const char* tail;
     float cruise;
-    const char* expect;   // the paragraph, or its start when the file name is long
+    int local;                // the destination the departure airport
+    const char* expect;       // the greeting and the route, or the paragraph's start when the file name is long
 };
 
-TEST(BriefingFirstParagraph, TheEstimateAndTheFileNameStayWithinTheParagraph)
+// The greeting names the call sign and the aircraft where there are, and
+// leaves out what there is not, in sentences that read right: no aircraft
+// read (the field's placeholder is no name), no call sign, a name from a
+// vowel, a flight back to its airport. The estimate follows.
+TEST(BriefingFirstParagraph, TheGreetingTheEstimateAndTheFileNameStayWithinTheParagraph)
 {
+    const std::string departs = " Estimated time of departure will be 20 zulu, ";
+    const std::string at_cruise = "estimating 1.10 hours enroute at 5000 feet, and requesting a standard.";
+    const std::string no_estimate = "at 5000 feet, and requesting a standard.";
+    const char* const route = "planning a flight from Here to There.";
     const FirstParagraph cases[] = {
-        {"no aircraft", "untitled.acf", 0,
-         "Hello, this is , a untitled, planning a flight from Here to There. Estimated time of departure will be 20 "
-         "zulu, at 5000 feet, and requesting a standard."},
-        {"1.96 hours", "Glider.acf", 60,
-         "Hello, this is N1, a Glider, planning a flight from Here to There. Estimated time of departure will be 20 "
-         "zulu, estimating 1.10 hours enroute at 5000 feet, and requesting a standard."},
-        {"three characters", "abc", 60,
-         "Hello, this is N1, a abc, planning a flight from Here to There. Estimated time of departure will be 20 "
-         "zulu, estimating 1.10 hours enroute at 5000 feet, and requesting a standard."},
-        {"399 characters", std::string(395, 'w') + ".acf", 60, "Hello, this is N1, a www"},
+        {"no aircraft", "", "", 0, 0, "Hello, I am planning a flight from Here to There."},
+        {"no aircraft, at one airport", "", "", 0, 1, "Hello, I am planning a local flight from Here."},
+        {"1.96 hours", "Glider.acf", "N1", 60, 0, "Hello, this is N1, a Glider, "},
+        {"no call sign", "Glider.acf", "", 60, 0, "Hello, this is a Glider, "},
+        {"a call sign, no aircraft", "", "N1", 0, 0, "Hello, this is N1, "},
+        {"a name from a vowel", "Extra 300.acf", "N1", 60, 0, "Hello, this is N1, an Extra 300, "},
+        {"three characters", "abc", "N1", 60, 0, "Hello, this is N1, an abc, "},
+        {"399 characters", std::string(395, 'w') + ".acf", "N1", 60, 0, "Hello, this is N1, a www"},
     };
     for (const FirstParagraph& c : cases) {
         reset_suite_state();
         bri.dep_apt = add_airport("KAAA", "Here", 0, 0);
-        bri.dst_apt = add_airport("KBBB", "There", 1.36f, 0);
+        bri.dst_apt = c.local ? bri.dep_apt : add_airport("KBBB", "There", 1.36f, 0);
         bri.alt_ft = 5000;
         bri.etd_zulu = 20;
         bri.cruise_kts = c.cruise;
-        if (c.cruise > 0) snprintf(pln[0].tailnum, sizeof pln[0].tailnum, "N1");
-        snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", c.file.c_str());
+        snprintf(pln[0].tailnum, sizeof pln[0].tailnum, "%s", c.tail);
+        // Skycaster's placeholder for an aircraft it has not read.
+        snprintf(pln[0].C_file, sizeof pln[0].C_file, "%s", c.file.empty() ? "untitled.acf" : c.file.c_str());
+        snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", c.file.empty() ? "" : ("/planes/" + c.file).c_str());
         // Whatever the buffer held before, the paragraph is built anew.
         memset(paragraph, 'x', sizeof paragraph);
         build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
@@ -248,7 +259,9 @@ TEST(BriefingFirstParagraph, TheEstimateAndTheFileNameStayWithinTheParagraph)
             EXPECT_EQ(p.size(), 399u) << c.what;
             EXPECT_EQ(p.rfind(c.expect, 0), 0u) << c.what;
         } else {
-            EXPECT_EQ(p, c.expect) << c.what;
+            const std::string greeting = c.expect;
+            const std::string spoken = greeting.back() == ' ' ? greeting + route : greeting;
+            EXPECT_EQ(p, spoken + departs + (c.cruise > 0 ? at_cruise : no_estimate)) << c.what;
         }
     }
 }

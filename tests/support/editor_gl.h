@@ -5,6 +5,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "host_test.h"
+#include "program.h"
 #include "test_support.h"
 
 #include <cstdlib>
@@ -106,6 +107,20 @@ inline void save_as(int item, const char* name)
     host_test_push_frame_break();
     host_test_push_key(VK_RETURN, 0);
     host_test_push_frame_break();
+}
+
+// After a start that told of a file where the configuration folder belongs
+// (notice, the log's lines): File > Quit ends the program, saves nothing,
+// says nothing more, and the file in the way stays as it was.
+inline void quit_saves_nothing_there(const std::string& notice, const std::string& blocker)
+{
+    EXPECT_EQ(error_out(), notice);
+    EXPECT_EQ(mnw.topwin, win_main);
+    choose(1, item_quit);
+    for (int k = 0; k < 4 && !gdone; k++) MACIBM_event_proc();
+    EXPECT_EQ(gdone, 1);
+    EXPECT_EQ(error_out(), notice) << "Quit said something more";
+    EXPECT_EQ(read_file(blocker), "the user's own notes\n");
 }
 
 // ---- the question window -----------------------------------------------------

@@ -258,6 +258,32 @@ inline void write_file(const std::string& path, const std::string& text)
     out << text;
 }
 
+// The first lines of a save's notice where a folder stands in its way: at
+// the file's own path, or where its new copy is written first.
+static const char* const save_blocked_by_folder =
+    "I could not save the file! The path below is a folder, not a file: move or rename that folder, then save again.";
+static const char* const save_blocked_by_new_folder =
+    "I could not save the file! The path below with '.new' added, where the new file is written first, is a folder: "
+    "move or rename that folder, then save again.";
+
+// A file where the configuration folder belongs: "volanto" written into a
+// configuration home of the test's folder, which the host is told to use.
+// Its path; the notice a program starts with says it is in the way.
+inline std::string block_config_folder(void)
+{
+    const std::string home = std::string(test_scratch_folder()) + "config home/";
+    std::filesystem::create_directories(home);
+    write_file(home + "volanto", "the user's own notes\n");
+    host_test_config_folder((home + "volanto/").c_str());
+    return home + "volanto";
+}
+inline std::string config_blocked_notice(const std::string& blocker, const std::string& program)
+{
+    return path_alert_lines("The configuration folder cannot be created, for a file stands in its way:", blocker,
+                            program + " starts with its factory settings and saves none until that file is moved "
+                                      "or renamed.");
+}
+
 // Every name put_file_aside could keep path under taken, so that it fails;
 // untake_aside_names frees them again.
 inline void take_every_aside_name(const std::string& path)

@@ -315,3 +315,13 @@ TEST(TerrawrightProgram, EveryScreensButtonsTakeTheClicksOnTheirOwnOutlinesAlone
         expect_buttons_apart(s.buttons.data(), (int)s.buttons.size());
     }
 }
+
+// A file where the configuration folder belongs: the start tells of it and
+// goes on with the factory settings; Quit saves nothing and says nothing
+// more, and the file is left as it is.
+TEST(TerrawrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndQuitSavesNothing)
+{
+    const std::string blocker = block_config_folder();
+    start_on_the_terrain_map();
+    quit_saves_nothing_there(config_blocked_notice(blocker, "Terrawright"), blocker);
+}

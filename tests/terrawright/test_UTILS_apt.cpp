@@ -374,10 +374,13 @@ TEST_F(AirportScreen, TheSelectorsStepTheRunwaysCodeAndSide)
         step_choice(s.x, s.y, s.width, s.on);
         EXPECT_EQ(rwy_code[0], s.code);
     }
-    // A code with digits 0 reads them as the first choice and is saved so.
+    // A code with digits 0 reads them as the first choice: shown, it stays
+    // as it is; a step saves the whole code so.
     rwy_code[0] = 3000000;
     idle();
-    EXPECT_EQ(rwy_code[0], 3111111);
+    EXPECT_EQ(rwy_code[0], 3000000);
+    step_choice(540, 74, 16, 1);
+    EXPECT_EQ(rwy_code[0], 3211111);
 
     step_choice(256, 74, -5, 1);
     EXPECT_EQ(rwy_lcr[0], 'L');
@@ -390,6 +393,27 @@ TEST_F(AirportScreen, TheSelectorsStepTheRunwaysCodeAndSide)
     EXPECT_EQ(apt_bld[0], 0);
     step_choice(653, 119, 5, 0);
     EXPECT_EQ(apt_bld[0], 1);
+}
+
+// Shown, the fields change nothing a database brought: an ID of three
+// characters, a side letter outside x L C R, a runway code with digits 0 and
+// a number past the field's places and a tower flag other than 1 stay as read.
+TEST_F(AirportScreen, ShowingAnAirportAndItsRunwayChangesNothing)
+{
+    load_database({{"KAAA", {plain}}});
+    select(0, 0);
+    snprintf(apt_id[0], sizeof apt_id[0], "L35");
+    rwy_lcr[0] = 'Q';
+    rwy_code[0] = 3000000;
+    rwy_num[0] = 120;
+    apt_twr[0] = 7;
+    idle();
+    idle();
+    EXPECT_STREQ(apt_id[0], "L35");
+    EXPECT_EQ(rwy_lcr[0], 'Q');
+    EXPECT_EQ(rwy_code[0], 3000000);
+    EXPECT_EQ(rwy_num[0], 120);
+    EXPECT_EQ(apt_twr[0], 7);
 }
 
 TEST_F(AirportScreen, TheRunwayNumberIsWholeAndTheHeadingHeldToACircle)
@@ -510,6 +534,45 @@ void press(int vk, int shift = 0)
 }
 
 }  // namespace
+
+// A name read from the file in UTF-8 with letters typed after it (a blank
+// and an e acute, which the keys hand on as its Latin-1 byte): saved, the
+// file holds the whole name in UTF-8, as the desktop's other programs read
+// it, and it reads back as saved.
+TEST_F(AirportScreen, ANameWithATypedAccentedLetterIsSavedInUtf8)
+{
+    snprintf(apt_path, path_max, "%sapt.dat", test_scratch_folder());
+    mnw.topwin = win_main;
+    load_database({{"LSZH", {plain}}});
+    snprintf(apt_name[0], 40, "Z\xC3\xBCrich");
+    select(0, 0);
+    idle();
+    press(vk_character + ' ');
+    press(vk_character + 0xE9);
+    idle();
+    EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xE9");
+    ASSERT_EQ(writeout(mode_airports), 1);
+    const std::string file = read_file(apt_path);
+    EXPECT_NE(file.find(" LSZH Z\xC3\xBCrich \xC3\xA9\n"), std::string::npos) << file;
+    EXPECT_EQ(first_non_utf8(file), std::string::npos);
+    clear_airport_navaid_tables();
+    ASSERT_EQ(inf_open(apt_path, kind_airports, world_db_version, 0, nullptr), 1);
+    read_apt_records({0, 0, 0, ""});
+    EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xC3\xA9");
+
+    // A name that fills its place, its last letter typed: the letter's two
+    // bytes in the file pass what a name holds, and the reading keeps whole
+    // letters, never the first byte of one.
+    const std::string full(38, 'a');
+    snprintf(apt_name[0], 40, "%s\xE9", full.c_str());
+    ASSERT_EQ(writeout(mode_airports), 1);
+    EXPECT_NE(read_file(apt_path).find(full + "\xC3\xA9\n"), std::string::npos);
+    clear_airport_navaid_tables();
+    ASSERT_EQ(inf_open(apt_path, kind_airports, world_db_version, 0, nullptr), 1);
+    read_apt_records({0, 0, 0, ""});
+    EXPECT_EQ(std::string(apt_name[0]), full);
+    EXPECT_EQ(error_out(), "");
+}
 
 // KSBD and KAAA as read; a new airport added between them through the
 // screen, its id, elevation, tower and runway edited by clicks and its name

@@ -919,9 +919,9 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
     std::filesystem::create_directories(apt_path);
     std::filesystem::create_directories(nav_path);
     std::filesystem::create_directories(path_of(33, -119));
+    // The folder is what stands in the way: no advice about new .env files.
     struct { int kind; int* flag; std::string path; const char* unsaved; } cases[] = {
-        {mode_terrain, &msc.map_dirty, path_of(33, -119),
-         "It is recommended that you only use Terrawright to modify existing .env files, not create new ones."},
+        {mode_terrain, &msc.map_dirty, path_of(33, -119), "Nothing was written."},
         {mode_airports, &msc.apt_dirty, apt_path, "The airports and runways you changed were not saved."},
         {mode_navaids, &msc.nav_dirty, nav_path, "The navaids you changed were not saved."},
     };
@@ -934,14 +934,9 @@ TEST_F(TerrawrightFiles, ASaveThatCannotReplaceTheFileIsNoSave)
         EXPECT_EQ(*c.flag, 1) << c.kind;
         EXPECT_TRUE(std::filesystem::is_directory(c.path));
         EXPECT_FALSE(std::filesystem::exists(c.path + ".new")) << c.kind;
-        EXPECT_NE(error_out().find(path_alert_lines("I could not save the file! Check the file's and its folder's owner "
-                                                    "and permissions, or create the folder listed in the path below.",
-                                                    c.path, c.unsaved)),
-                  std::string::npos)
+        EXPECT_NE(error_out().find(path_alert_lines(save_blocked_by_folder, c.path, c.unsaved)), std::string::npos)
             << error_out();
-        if (c.kind != mode_terrain) {
-            EXPECT_EQ(error_out().find(".env"), std::string::npos) << c.kind;
-        }
+        EXPECT_EQ(error_out().find("It is recommended"), std::string::npos) << c.kind;
     }
 }
 

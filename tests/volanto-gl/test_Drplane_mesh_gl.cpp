@@ -13,6 +13,7 @@
 #include "volanto_support.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -98,10 +99,10 @@ TEST_F(MeshPaint, HandComesFromTheAircraftElseTheSharedFolder)
     EXPECT_EQ(texture_corner(tex_hand), (std::vector<int>{16, 4, 0, 0, 0, 0}));
 }
 
-// A paint file that cannot be read is told once and left out: the part is
-// drawn white, a right face shows its left face's paint, the aircraft's own
-// hand gives way to the shared one. Loading again tells nothing more, and
-// every file stays as it was.
+// A paint file that cannot be read is told once and left out, the notice
+// saying what stands in: the part is drawn white, a right face shows its
+// left face's paint, the aircraft's own hand gives way to the shared one.
+// Loading again tells nothing more, and every file stays as it was.
 TEST_F(MeshPaint, APaintFileThatCannotBeReadIsANoticeAndItsStandInShows)
 {
     write_test_bmp(tex_path + std::string("cockpit/hand.BMP"), 8, 8, [](int, int) { return rgb(90, 90, 90); });
@@ -109,16 +110,20 @@ TEST_F(MeshPaint, APaintFileThatCannotBeReadIsANoticeAndItsStandInShows)
     paint(" fuse", 16, 8, rgb(40, 0, 0));
     paint(" prop", 8, 2, rgb(10, 0, 0));
     const std::string whole = read_file(base + " prop.bmp");   // cut and bent below
+    const std::string white = "That part of the aircraft is drawn without this paint.";
+    const std::string left_side = "That side of the aircraft is drawn with its left side's paint.";
     struct {
         const char* suffix;
         std::string bytes;
-        std::string notice;
+        std::string notice, stand_in;
     } files[] = {
-        {" prop", whole.substr(0, whole.size() - 5), "File-scanning error! file:"},
-        {" strt", "Not a picture\n", "Trying to read a texture bitmap that is not a bitmap"},
-        {" vst1R", "", "File-scanning error! file:"},
-        {" fuseR", whole.substr(0, 28) + std::string(1, 32) + whole.substr(29), "Wrong bitmap color depth for texture!"},
-        {" hand", whole.substr(0, 30) + std::string(1, 1) + whole.substr(31), "Bitmap is compressed!"},
+        {" prop", whole.substr(0, whole.size() - 5), "File-scanning error! file:", white},
+        {" strt", "Not a picture\n", "Trying to read a texture bitmap that is not a bitmap", white},
+        {" vst1R", "", "File-scanning error! file:", left_side},
+        {" fuseR", whole.substr(0, 28) + std::string(1, 32) + whole.substr(29), "Wrong bitmap color depth for texture!",
+         left_side},
+        {" hand", whole.substr(0, 30) + std::string(1, 1) + whole.substr(31), "Bitmap is compressed!",
+         "The cockpit's levers show the shared hand."},
     };
     for (auto& f : files) write_file(base + f.suffix + ".bmp", f.bytes);
 
@@ -132,7 +137,11 @@ TEST_F(MeshPaint, APaintFileThatCannotBeReadIsANoticeAndItsStandInShows)
     const std::string log = error_out();
     for (auto& f : files) {
         SCOPED_TRACE(f.suffix);
-        EXPECT_NE(log.find(f.notice + "\n" + base + f.suffix + ".bmp\n"), std::string::npos) << log;
+        const std::string head = f.notice + "\n" + base + f.suffix + ".bmp\n";
+        const size_t at = log.find(head);
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string after = log.substr(at + head.size(), log.find('\n', at + head.size()) - at - head.size());
+        EXPECT_EQ(after.substr(after.size() - std::min(after.size(), f.stand_in.size())), f.stand_in);
         EXPECT_EQ(read_file(base + f.suffix + ".bmp"), f.bytes);
     }
     EXPECT_EQ(texture_corner(paint_tex(1, paint_prop)), (std::vector<int>{4, 4, 255, 255, 255, 255}));

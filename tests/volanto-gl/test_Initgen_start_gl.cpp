@@ -3,8 +3,8 @@
 // another airport, reset the radios or name an aircraft that is missing or
 // refused (damaged, of another version, an airfoil gone, a design rule
 // broken) at every launch, the joystick notice, Quit saving the preferences
-// that the next start reads, and preferences cut short kept aside for the
-// factory start.
+// that the next start reads, preferences cut short kept aside for the
+// factory start, and a file where the configuration folder belongs.
 #include <gtest/gtest.h>
 
 #include "Funct.h"
@@ -17,9 +17,13 @@
 #include "../volanto/plane_files.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 static const std::string joystick_notice =
     "My system-checking indicates that there are no joysticks on this computer\n"
@@ -165,6 +169,9 @@ TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunc
     write_file(here + "Damaged.acf", "I\n");
     plane_variant("Foilless.acf", [](planestruct& a) { snprintf(a.Rafl0[4], sizeof a.Rafl0[4], "Gone.afl"); });
     plane_variant("Vno.acf", [](planestruct& a) { a.Vno = 0; });
+    const std::string set_vno =
+        "You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vno (max in "
+        "rough air)'.";
     struct {
         const char* file;
         std::string told;
@@ -180,11 +187,12 @@ TEST(SimulatorStartGl, AMissingOrRefusedAircraftFallsBackInBothSlotsAtEveryLaunc
          path_alert_lines("The file below is used by the: left wing 1. An airfoil file could not be found! The name "
                           "of the airfoil is:",
                           std::string(PROGRAM_DIR) + "airfoils/Gone.afl", falls_back)},
+        // The aircraft's file named in the rule's lines in Error.out and in
+        // the notice: at the start the user did not choose it.
         {"Vno.acf",
-         "You entered a Vno of zero!\nYou need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
-         "and enter its 'Vno (max in rough air)'.\n\n\n"
-         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
-         "and enter its 'Vno (max in rough air)'.\n" + std::string(falls_back) + "\n\n\n"},
+         path_alert_lines("You entered a Vno of zero! The airplane in question is:", here + "Vno.acf", set_vno) +
+             "You entered a Vno of zero! The airplane in question is:\n" + here + "Vno.acf\n" + set_vno + " " +
+             falls_back + "\n\n"},
     };
     for (auto& c : cases) {
         std::string path = here + c.file;
@@ -223,10 +231,12 @@ TEST(SimulatorStartGl, ASteepDesignIsToldOnceAtTheStart)
     gdone = 0;
     start_answering_notices();
     EXPECT_EQ(gdone, 0);
-    EXPECT_EQ(error_out(), "This thing sits on the ground with an excessive attitute.\n"
-                           "Check up on the landing gear locations and heights in Airwright.\n\n"
-                           "I will let you go flying, but you may encounter problems on the ground.\n" +
-                               joystick_notice);
+    EXPECT_EQ(error_out(),
+              path_alert_lines("This thing sits on the ground with an excessive attitute. The airplane in question is:",
+                               path,
+                               "Check up on the landing gear locations and heights in Airwright. I will let you go "
+                               "flying, but you may encounter problems on the ground.") +
+                  joystick_notice);
     for (int p = 0; p < 2; p++) EXPECT_STREQ(pln[p].C_file, "Steep.acf") << p;
     MACIBM_finishup();
 }
@@ -279,4 +289,64 @@ TEST(SimulatorStartGl, PreferencesCutShortAreKeptAsideAndTheFactoryStartFlies)
 
     close_and_start_again("KSBD");
     EXPECT_EQ(read_file(prefs_path() + ".damaged"), cut);
+}
+
+// A configuration folder that cannot be made: a file named "volanto" in
+// the configuration home, a file where a folder above it belongs, or a
+// place the system refuses. The notice before the window names what is in
+// the way, or the folder and the system's reason, and says what follows;
+// the factory start flies, and closing the window quits, saving nothing and
+// saying nothing more; a file in the way is left as it is.
+TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeIsToldAndTheFactoryStartFlies)
+{
+    const std::string scratch = test_scratch_folder();
+    write_file(scratch + "notes", "the user's own notes\n");
+    // Root passes any mode bits, but /sys takes no new entries even from root.
+    const std::string refused = geteuid() == 0 ? "/sys/volanto-config/" : scratch + "locked/volanto/";
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(scratch + "locked");
+        std::filesystem::permissions(scratch + "locked",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    // What the system says when asked to make it.
+    std::error_code refusal;
+    std::filesystem::create_directory(refused, refusal);
+    struct {
+        const char* what;
+        std::string folder;     // "" for block_config_folder's
+        std::string notice;
+    } cases[] = {
+        {"a file named volanto in the configuration home", "", ""},
+        {"a file where a folder above it belongs", scratch + "notes/volanto/",
+         config_blocked_notice(scratch + "notes", "Volanto")},
+        {"a place the system refuses", refused,
+         path_alert_lines("The configuration folder cannot be created:", refused,
+                          refusal.message() + ". Volanto starts with its factory settings and saves none until it "
+                                              "can be.")},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.folder == refused && !refusal) {
+            printf("Skipped \"%s\": the system made %s\n", c.what, refused.c_str());
+            continue;
+        }
+        reset_suite_state();
+        gdone = 0;
+        if (c.folder.empty()) c.notice = config_blocked_notice(block_config_folder(), "Volanto");
+        else host_test_config_folder(c.folder.c_str());
+        int boxes = host_test_message_box_count();
+        start_answering_notices();
+        EXPECT_EQ(error_out(), c.notice + joystick_notice);
+        EXPECT_EQ(host_test_message_box_count(), boxes + 1) << "told before the window, in the system's box";
+        EXPECT_EQ(gdone, 0);
+        EXPECT_EQ(msc.apt_sel, airport("KSBD"));
+        EXPECT_STREQ(pln[0].C_file, default_plane_file);
+        host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
+        MACIBM_event_proc();
+        EXPECT_EQ(gdone, 1);
+        EXPECT_EQ(error_out(), c.notice + joystick_notice) << "Quit said something more";
+        MACIBM_finishup();
+    }
+    EXPECT_EQ(read_file(scratch + "notes"), "the user's own notes\n");
+    EXPECT_EQ(read_file(scratch + "config home/volanto"), "the user's own notes\n");
 }

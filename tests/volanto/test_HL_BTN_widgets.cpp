@@ -10,6 +10,7 @@
 #include "HL_MNW.h"
 #include "volanto_support.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -176,8 +177,8 @@ TEST_F(Widgets, RadioBoxesPickTheirOwnValue)
 
 // The arrows at x + width: the lower one (y - 17 up to y + 3) steps back, the
 // upper one (y + 3 to y + 23) on, so a click on y + 3 steps once; the choice
-// wraps once and is then held in range, so a value from a damaged file
-// still shows one of the texts.
+// wraps. A value from a damaged file shows its nearer end's text and stays
+// as it is until a step, which goes on from the text shown.
 TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
 {
     const float x = 100, y = 200, w = 54;
@@ -205,15 +206,18 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
         {"above the arrows", 5, 2, ax, y + 23.1f, 1, 2, 0},
         {"below the arrows", 5, 2, ax, y - 17.1f, 1, 2, 0},
         {"hovering", 5, 2, ax, up, 0, 2, 0},
-        {"5 from 0, no click: wraps to 5", 5, 0, 0, 0, 0, 5, 0},
-        {"5 from 12: held at 5", 5, 12, 0, 0, 0, 5, 0},
-        {"5 from -7: held at 1", 5, -7, 0, 0, 0, 1, 0},
-        {"5 from 1000 up: held at 5", 5, 1000, ax, up, 1, 5, 1},
-        {"5 from the largest int up", 5, INT_MAX, ax, up, 1, 5, 1},
-        {"5 from the smallest int down", 5, INT_MIN, ax, down, 1, 1, 1},
-        {"3 from 9: held at 3", 3, 9, 0, 0, 0, 3, 0},
-        {"2 from 5: held at 1", 2, 5, 0, 0, 0, 1, 0},
-        {"2 from -3: held at 0", 2, -3, 0, 0, 0, 0, 0},
+        {"5 from 0, no click: shows 1", 5, 0, 0, 0, 0, 0, 0},
+        {"5 from 12: shows 5", 5, 12, 0, 0, 0, 12, 0},
+        {"5 from -7: shows 1", 5, -7, 0, 0, 0, -7, 0},
+        {"5 from 0 down: from 1 shown, wraps to 5", 5, 0, ax, down, 1, 5, 1},
+        {"5 from 12 down: from 5 shown", 5, 12, ax, down, 1, 4, 1},
+        {"5 from 1000 up: from 5 shown, wraps to 1", 5, 1000, ax, up, 1, 1, 1},
+        {"5 from the largest int up", 5, INT_MAX, ax, up, 1, 1, 1},
+        {"5 from the smallest int down", 5, INT_MIN, ax, down, 1, 5, 1},
+        {"3 from 9: shows 3", 3, 9, 0, 0, 0, 9, 0},
+        {"2 from 5: shows 1", 2, 5, 0, 0, 0, 5, 0},
+        {"2 from -3: shows 0", 2, -3, 0, 0, 0, -3, 0},
+        {"2 from 5, beside the arrows: shows 1", 2, 5, x + w - 0.1f, up, 1, 5, 0},
     };
     const char* texts[5] = {"ACE", "BEE", "ELK", "FIR", "GUM"};
     for (const auto& r : rows) {
@@ -228,8 +232,8 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
         if (r.n == 2) got = in2textbtn(x, y, texts[0], texts[1], w, &v);
         EXPECT_EQ(v, r.want);
         EXPECT_EQ(got, r.changed);
-        int shown = r.n == 2 ? r.want : r.want - 1;
-        EXPECT_EQ(rgb_text(100, 200, 3, 6), texts[shown]);
+        const int first = r.n == 2 ? 0 : 1;
+        EXPECT_EQ(rgb_text(100, 200, 3, 6), texts[std::clamp(r.want, first, first + r.n - 1) - first]);
         EXPECT_FALSE(rgb_columns(48, 200, 100, 117).empty());
     }
 }
@@ -238,7 +242,9 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
 
 // Character k's column is x + 10k up to x + 10k + 10; a click at or above
 // y + 3 steps its code back (B to A, A to 9, 0 to blank), below it on, held
-// at blank and Z. The edge two columns share steps the right one alone.
+// at blank and Z. The edge two columns share steps the right one alone. The
+// field shows the characters as held; only a click in a column rewrites
+// them, each outside the set as "0", and ends them.
 TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
 {
     const float x = 200, y = 300;
@@ -266,27 +272,34 @@ TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
         {"KBAZ", x + 15, y + 20.1f, 1, "KBAZ", 0},
         {"KBAZ", x + 15, y - 14.1f, 1, "KBAZ", 0},
         {"KBAZ", x + 15, y, 0, "KBAZ", 0},
-        {"k@1 ", 0, 0, 0, "001 ", 0},                   // neither blank, digit nor capital
+        {"K@1 ", x + 35, y - 5, 1, "K010", 1},         // neither blank, digit nor capital
+        {"K@1 ", 0, 0, 0, "K@1 ", 0},
+        {"K1", x + 5, y - 5, 1, "L100", 1},              // the end is a character outside the set
+        {"K1", 0, 0, 0, "K1", 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.start << " at " << r.mx - x << ", " << r.my - y);
         char code[6] = {};
-        memcpy(code, r.start, 4);
-        code[4] = 'X';
+        memcpy(code, r.start, strlen(r.start));
+        if (strlen(r.start) == 4) code[4] = 'X';
         code[5] = 'Y';
+        char before[6];
+        memcpy(before, code, sizeof before);
         mouse(r.mx, r.my, r.click);
         memset(rgb_array, 0, rgb_array_bytes);
         EXPECT_EQ(in4charbtn(7, x, y, code), r.changed);
-        EXPECT_STREQ(code, r.want);
+        if (r.changed) EXPECT_STREQ(code, r.want);
+        else EXPECT_EQ(memcmp(code, before, sizeof before), 0) << "shown, the field changes nothing";
         EXPECT_EQ(code[5], 'Y');
-        EXPECT_EQ(rgb_text(203, 300, 4, 10), r.want);
+        EXPECT_EQ(rgb_text(203, 300, (int)strlen(r.want), 10), r.want);
     }
 }
 
 // ---- digit wheel -------------------------------------------------------------
 
 // Place k is the column x + 10k up to x + 10k + 10 between y - 14 and y + 20;
-// its step is the place's value; the result is held to the wheel's range.
+// its step is the place's value; the result is held to the wheel's range. A
+// value outside the range stays as it is until a click.
 TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
 {
     const float x = 100, y = 100, top = y + 10, low = y - 5;
@@ -319,9 +332,12 @@ TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
         {"99.9, last place up: held at 99.9", 3, 1, 0, 99.9f, x + 25, top, 1, 99.9f, 1},
         {"-5, last place down", 2, 0, 1, -5, x + 15, low, 1, -6, 1},
         {"-95, first place down: held at -99", 2, 0, 1, -95, x + 5, low, 1, -99, 1},
-        {"no click, above the range", 3, 0, 0, 5000, 0, 0, 0, 999, 0},
-        {"no click, below it", 3, 0, 0, -1, 0, 0, 0, 0, 0},
-        {"no click, below it with negatives", 3, 1, 1, -500, 0, 0, 0, -99.9f, 0},
+        {"no click, above the range", 3, 0, 0, 5000, 0, 0, 0, 5000, 0},
+        {"no click, below it", 3, 0, 0, -1, 0, 0, 0, -1, 0},
+        {"no click, below it with negatives", 3, 1, 1, -500, 0, 0, 0, -500, 0},
+        {"a click beside the places, above the range", 3, 0, 0, 5000, x - 0.1f, top, 1, 5000, 0},
+        {"above the range, last place down: held at 999", 3, 0, 0, 5000, x + 25, low, 1, 999, 1},
+        {"below it, last place up: held at 0", 3, 0, 0, -7, x + 25, top, 1, 0, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -332,7 +348,8 @@ TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
     }
 }
 
-// hi is the largest number the places show, lo 0 or -hi.
+// hi is the largest number the places show, lo 0 or -hi: where a click on
+// the first place holds a value from far outside.
 TEST_F(Widgets, DigitWheelRangeIsWhatItsPlacesShow)
 {
     const struct {
@@ -347,13 +364,15 @@ TEST_F(Widgets, DigitWheelRangeIsWhatItsPlacesShow)
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.digits << " places, " << r.decimals << " decimals");
         float v = 1e9f;
-        mouse(0, 0, 0);
+        mouse(5, 10, 1);
         instdbtn(48, 0, 0, &v, r.digits, r.decimals, 0, "");
         EXPECT_FLOAT_EQ(v, r.hi);
         v = -1e9f;
+        mouse(5, -5, 1);
         instdbtn(48, 0, 0, &v, r.digits, r.decimals, 1, "");
         EXPECT_FLOAT_EQ(v, -r.hi);
         v = -1e9f;
+        mouse(5, 10, 1);
         instdbtn(48, 0, 0, &v, r.digits, r.decimals, 0, "");
         EXPECT_EQ(v, 0);
     }

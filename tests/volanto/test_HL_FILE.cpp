@@ -502,21 +502,49 @@ TEST(Writers, ASaveThatFailsPartWayKeepsTheOldFile)
     }
 }
 
-// A save whose new file cannot be made (its place beside the file is taken)
-// says the old file stands only where there was one.
-TEST(Writers, AFailedSaveSaysTheOldFileStandsOnlyWhereThereWasOne)
+// A save a folder or a file stands in the way of names it, with how to
+// clear it, and says the old file stands only where there was one: a folder
+// where the new copy is written first, over a file or under a new name; a
+// folder where the file itself belongs (found only as the new copy takes
+// its place); a file where a folder of the path belongs.
+TEST(Writers, ASaveBlockedByAFolderOrAFileNamesWhatStandsInItsWay)
 {
     ogl_ready = 0;
-    for (int had_file : {1, 0}) {
-        SCOPED_TRACE(had_file ? "over a file" : "under a new name");
-        std::string path = at(had_file ? "Kept.foi" : "Blocked.foi");
-        if (had_file) write_file(path, "the old part\n");
-        std::filesystem::create_directory(path + ".new");
-        EXPECT_EQ(ouf_open(path.c_str(), kind_text, 1), 0);
-        EXPECT_EQ(host_test_last_message_box(), path_alert_box(notice_start, path, had_file ? old_file_kept : nothing_written));
-        EXPECT_EQ(read_file(path), had_file ? "the old part\n" : "");
-        EXPECT_EQ(access(path.c_str(), F_OK) == 0, had_file == 1);
+    const std::string in_way = at("notes");
+    write_file(in_way, "the user's notes\n");
+    const struct {
+        const char* what;
+        std::string path;
+        int had_file, folder_at_file;
+        std::string alert;
+    } cases[] = {
+        {"a folder where the new copy goes, over a file", at("Kept.foi"), 1, 0,
+         path_alert_lines(save_blocked_by_new_folder, at("Kept.foi"), old_file_kept)},
+        {"a folder where the new copy goes, under a new name", at("Blocked.foi"), 0, 0,
+         path_alert_lines(save_blocked_by_new_folder, at("Blocked.foi"), nothing_written)},
+        {"a folder where the file belongs", at("Volanto 5.prf"), 0, 1,
+         path_alert_lines(save_blocked_by_folder, at("Volanto 5.prf"), nothing_written)},
+        {"a file where a folder of the path belongs", in_way + "/deeper/Plane.acf", 0, 0,
+         path_alert_lines("I could not save the file! This file stands where a folder of its path belongs:", in_way,
+                          std::string("Move or rename that file, then save again. ") + nothing_written)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.had_file) write_file(c.path, "the old part\n");
+        if (c.folder_at_file) std::filesystem::create_directory(c.path);
+        else if (c.path.find("/deeper/") == std::string::npos) std::filesystem::create_directory(c.path + ".new");
+        fresh_error_out();
+        int opened = ouf_open(c.path.c_str(), kind_text, 1);
+        if (opened) ouf << "new settings\n";
+        EXPECT_EQ(ouf_close(), 0);
+        EXPECT_EQ(error_out(), c.alert);
+        EXPECT_EQ(line_past_alert_box(error_out()), "");
+        if (c.had_file) {
+            EXPECT_EQ(read_file(c.path), "the old part\n");
+        }
+        EXPECT_EQ(std::filesystem::is_directory(c.path), c.folder_at_file == 1);
     }
+    EXPECT_EQ(read_file(in_way), "the user's notes\n");
 }
 
 // The disk fills up (the new file is /dev/full): the notice says so, and the

@@ -307,6 +307,37 @@ TEST_F(SoftwareDrawing, NewlinesAndWrappingOnlyBelowWidth800)
     }
 }
 
+// The cells from (x, y), 6 apart, hold the font's dots of text's characters.
+static bool cells_hold(int x, int y, const char* text)
+{
+    for (int k = 0; text[k]; k++) {
+        std::string flat;
+        for (char c : box_rows(x + 6 * k, y))
+            if (c != '/') flat += c;
+        if (flat != std::string(font_dots_of(text[k]), 35)) return false;
+    }
+    return true;
+}
+
+// A name may come from the disk in UTF-8 or as typed, a byte a letter
+// (Latin-1): either way a letter takes one cell, drawn as the font draws it
+// without its accent, and what the font has no letter for as '_'; a
+// character's bytes count once where a line wraps.
+TEST_F(SoftwareDrawing, TextInUtf8OrTypedTakesACellALetterDrawnWithoutItsAccent)
+{
+    OGL_string(0, 100, 300, "Caf\xC3\xA9 \xE9\xC0\xDF \xE2\x82\xAC\xC3", 800, 6);
+    EXPECT_TRUE(cells_hold(100, 300, "CAFE EAS _A"));
+    // Eleven cells and no more.
+    EXPECT_EQ(lit_count(166, 290, 300, 310), 0);
+
+    // Two words of two e acute in 30 units: the second, at x0 + 18, ends at
+    // x0 + 30 and fits the line; counted by its four bytes it would not.
+    memset(rgb_array, 0, sizeof rgb_array);
+    OGL_string(0, 100, 300, "\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9", 30, 6);
+    EXPECT_TRUE(cells_hold(100, 300, "EE EE"));
+    EXPECT_EQ(lit_count(90, 290, 200, 290), 0);
+}
+
 TEST_F(SoftwareDrawing, NumbersInFixedPlaces)
 {
     struct {
@@ -635,7 +666,9 @@ TEST_F(BmpLoader, EachKindOfPictureSaysWhatStandsIn)
         const char* stand_in;
     } cases[] = {
         {"Kite fuse", bmp_by_path, 8, bmp_opaque, "That part of the aircraft is drawn without this paint."},
-        {"Kite fuseR", bmp_by_path, 16 + 15, bmp_opaque, "That part of the aircraft is drawn without this paint."},
+        {"Kite fuseR", bmp_by_path, 16 + 15, bmp_opaque, "That side of the aircraft is drawn with its left side's paint."},
+        {"Kite vst1R", bmp_by_path, 13, bmp_opaque, "That side of the aircraft is drawn with its left side's paint."},
+        {"Kite strt", bmp_by_path, 16 + 12, bmp_opaque, "That part of the aircraft is drawn without this paint."},
         {"Kite hand", bmp_by_path, tex_hand, bmp_keyed, "The cockpit's levers show the shared hand."},
         {"Kite panl", bmp_cockpit, 0, 18, "You fly the default panel."},
         {"rway_pave", bmp_shared, 70, bmp_opaque, "What uses it is drawn plain white."},

@@ -299,45 +299,21 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
     }
 }
 
-TEST(ConfigFolderDeathTest, OneThatCannotBeCreatedOrIsTooLongIsFatalAndSaysWhich)
+// A configuration folder the paths under it would not fit in ends the start,
+// naming it. One that cannot be made is a notice, and the start goes on
+// (tests/volanto-gl/test_Initgen_start_gl.cpp).
+TEST(ConfigFolderDeathTest, OneTooLongForThePathsUnderItIsFatalAndSaysSo)
 {
     ogl_ready = 0;
     std::string scratch = test_scratch_folder();
-    write_file(scratch + "blocker", "an ordinary file\n");
-    // Root passes any mode bits, but /sys takes no new entries even from root.
-    std::string refused = geteuid() == 0 ? "/sys/volanto-config/" : scratch + "locked/volanto/";
-    if (geteuid() != 0) {
-        std::filesystem::create_directory(scratch + "locked");
-        std::filesystem::permissions(scratch + "locked",
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    }
-    // What the system says when asked to make it; nothing when it made it after all.
-    std::error_code refusal;
-    if (std::filesystem::create_directory(refused, refusal)) std::filesystem::remove(refused);
     // path_max - 40 characters before its last '/', whatever the scratch folder's length.
     std::string long_folder = scratch;
     while (path_max - 40 - long_folder.size() > 151) long_folder += std::string(150, 'a') + "/";
     long_folder += std::string(path_max - 40 - long_folder.size(), 'c') + "/";
     std::filesystem::create_directories(long_folder);
-
-    const std::string not_made = "The configuration folder cannot be created:";
-    struct {
-        const char* what;
-        std::string folder, first, why;
-    } cases[] = {
-        {"an ordinary file in its place", scratch + "blocker/", not_made, "Not a directory"},
-        {"under an ordinary file", scratch + "blocker/volanto/", not_made, "Not a directory"},
-        {"refused by the system", refused, not_made, refusal ? refusal.message() : ""},
-        {"too long for the paths under it", long_folder, "The configuration folder's path is too long for Volanto:", ""},
-    };
-    for (const auto& c : cases) {
-        if (c.first == not_made && c.why.empty()) {
-            printf("Skipped \"%s\": the system made %s\n", c.what, c.folder.c_str());
-            continue;
-        }
-        remove("box.txt");
-        EXPECT_EXIT(start_with_config_folder(c.folder), ::testing::ExitedWithCode(1), "") << c.what;
-        EXPECT_EQ(error_out(), path_alert_lines(c.first, c.folder, c.why) + "end simulation\n") << c.what;
-        EXPECT_EQ(read_file("box.txt"), c.first + "\n\n" + c.folder + "\n\n" + c.why + "\n\n" + alert_path_in_log) << c.what;
-    }
+    const std::string first = "The configuration folder's path is too long for Volanto:";
+    remove("box.txt");
+    EXPECT_EXIT(start_with_config_folder(long_folder), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(error_out(), path_alert_lines(first, long_folder, "") + "end simulation\n");
+    EXPECT_EQ(read_file("box.txt"), first + "\n\n" + long_folder + "\n\n\n\n" + alert_path_in_log);
 }

@@ -505,9 +505,10 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
                         "again.")},
         // Its design is not mended in Airwright, but written again.
         {"the tow plane with a Vno of 0", place_glider_tow, read_file(unflyable),
-         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
-         "and enter its 'Vno (max in rough air)'.\n\nThe 'Glider-Tow' does not start: move its file away, then "
-         "build the suite again.\n\n\n\n"},
+         "You entered a Vno of zero! The airplane in question is:\n\n" + husky +
+             "\n\nYou need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vno "
+             "(max in rough air)'.\n\nThe 'Glider-Tow' does not start: move its file away, then build the suite "
+             "again."},
         {"the drop aircraft empty", place_drop, "-",
          path_alert_box(damaged, bomber,
                         "It is empty. The 'B-52 Drop' does not start: move this file away, then build the suite "

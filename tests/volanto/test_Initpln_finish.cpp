@@ -552,9 +552,11 @@ TEST_F(QuietFinishing, DerivedValuesStartFromNothing)
 // centre of gravity, keeps some inertia about every axis.
 TEST_F(QuietFinishing, DegenerateDesignsStayFinite)
 {
-    const char* const steep = "This thing sits on the ground with an excessive attitute.\n"
-                              "Check up on the landing gear locations and heights in Airwright.\n\n"
-                              "I will let you go flying, but you may encounter problems on the ground.\n";
+    const std::string steep =
+        path_alert_lines("This thing sits on the ground with an excessive attitute. The airplane in question is:",
+                         loaded.C_path,
+                         "Check up on the landing gear locations and heights in Airwright. I will let you go flying, "
+                         "but you may encounter problems on the ground.");
     const struct {
         const char* what;
         std::function<void(planestruct&)> change;
@@ -678,7 +680,7 @@ TEST_F(Finishing, FlapsFileFaultsRefuseTheAircraft)
                                 "Either the file has been corrupted, or it is not really a flaps file. "
                                 "The corrupted flaps file is: ",
                                 path,
-                                words + " Re-generate it by opening it in 'Foilwright' and saving it." + stays);
+                                words + " In 'Foilwright', make a flap and save it under this name." + stays);
     };
     const std::string not_flaps = "It is not a flaps file: its header is not the header of one.";
     std::string good = flaps_text("I", "\n", 363, 2345, 51);

@@ -606,7 +606,7 @@ static std::vector<needed_file_case> needed_file_cases(const needed_files& n)
     const char* const corrupted = "An airfoil file is corrupted! The name of the airfoil is:";
     const char* const damaged_flaps = "An error occurred during read-in of the flaps file. Either the file has been "
                                       "corrupted, or it is not really a flaps file. The corrupted flaps file is: ";
-    const char* const regenerate = "Re-generate it by opening it in 'Foilwright' and saving it.";
+    const char* const make_a_flap = "In 'Foilwright', make a flap and save it under this name.";
     // The longest word a fault quotes, on a flaps row.
     const std::string long_word = "abcdefghijabcdefghijabcdefghijabcdefghij";
     return {
@@ -628,13 +628,13 @@ static std::vector<needed_file_case> needed_file_cases(const needed_files& n)
          "The flap file that is required by the aircraft you are attempting to fly could not be found. The name of "
          "the missing flap file is: ",
          "", "Make sure the missing flap file is in the 'flaps' folder."},
-        {"empty flaps", 1, "", "", damaged_flaps, "It is empty.", regenerate},
+        {"empty flaps", 1, "", "", damaged_flaps, "It is empty.", make_a_flap},
         {"flaps cut after 30 rows", 1, "text", first_lines(n.flaps, 35), damaged_flaps,
-         "It is cut short: it ends at line 35.", regenerate},
+         "It is cut short: it ends at line 35.", make_a_flap},
         {"flaps holding a long word", 1, "text", with_line(n.flaps, 41, long_word + " 0.031500 -0.182560"),
-         damaged_flaps, "Line 41 holds '" + long_word.substr(0, 31) + "' where a number belongs.", regenerate},
+         damaged_flaps, "Line 41 holds '" + long_word.substr(0, 31) + "' where a number belongs.", make_a_flap},
         {"an airfoil under the flaps file's name", 1, "text", n.foil, damaged_flaps,
-         "It is not a flaps file: its header is not the header of one.", regenerate},
+         "It is not a flaps file: its header is not the header of one.", make_a_flap},
         {"flaps of version 362", 1, "text", with_line(n.flaps, 2, "362 version"), wrong_version,
          "It is version 362; Volanto reads version 363.", ""},
     };
@@ -786,9 +786,10 @@ TEST_F(LoaderDeathTest, RefusedDefaultAircraftIsFatal)
         // Its design is not mended in Airwright: where to set the value gives
         // way to how to have the file written again.
         {"a missing file, the default with a Vno of 0", "Nowhere.acf", read_file(no_vno),
-         "You entered a Vno of zero! You need to change this in Airwright: choose 'Viewpoint' in the Standard menu, "
-         "and enter its 'Vno (max in rough air)'.\nNothing stands in for the default Cessna 172: move its file away, "
-         "then build the suite again.\n\n\n"},
+         "You entered a Vno of zero! The airplane in question is:\n" + fallback +
+             "\nYou need to change this in Airwright: choose 'Viewpoint' in the Standard menu, and enter its 'Vno (max "
+             "in rough air)'.\nNothing stands in for the default Cessna 172: move its file away, then build the suite "
+             "again.\n"},
     };
     for (auto& c : cases) {
         write_file(fallback, c.fallback);

@@ -696,9 +696,7 @@ TEST_F(MenuCommands, ALogbookThatCannotBeWrittenLeavesTheOldOneAndStillQuits)
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(read_file(logbook_file_name), "the old log\n");
     EXPECT_EQ(host_test_last_message_box(),
-              path_alert_box("I could not save the file! Check the file's and its folder's owner and permissions, "
-                             "or create the folder listed in the path below.",
-                             "Volanto.log", "The file that was there is left as it was."));
+              path_alert_box(save_blocked_by_new_folder, "Volanto.log", "The file that was there is left as it was."));
 }
 
 TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)
@@ -719,6 +717,19 @@ TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)
                            "I will now terminate the program. Run Volanto again to start in the standard condition.\n"
                            "end simulation\n");
     EXPECT_EQ(grab_prefs(path.c_str(), kind_text, 0), 0);
+}
+
+// A folder named as the preferences file: Quit names it as what stands in
+// the way, says nothing was written (no file was there), and still ends.
+TEST_F(MenuCommands, AFolderWhereThePreferencesBelongIsNamedAtQuit)
+{
+    const std::string path = prefs_path();
+    std::filesystem::create_directory(path);
+    apt_lcl_max = 0;
+    APPLICATION_handlemenu(item_quit);
+    EXPECT_EQ(gdone, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(host_test_last_message_box(), path_alert_box(save_blocked_by_folder, path, "Nothing was written."));
 }
 
 TEST_F(MenuCommands, QuitSavesThePreferencesOnlyWithALocalAirportList)
