@@ -665,6 +665,19 @@ void MACIBM_event_proc(void)
 // never one.
 const int no_character = 0;
 
+// Where the last letter of the first n bytes of s starts: a name read from a
+// file holds a letter in more than one byte, and Backspace takes it whole.
+static size_t last_letter_start(const char* s, size_t n)
+{
+    size_t at = 0, last = 0;
+    int len = 0;
+    while (at < n && text_char(s + at, &len) && len > 0) {
+        last = at;
+        at += (size_t)len;
+    }
+    return last;
+}
+
 static int key_character(int vk)
 {
     if (vk >= vk_keypad_character) return vk - vk_keypad_character;
@@ -749,7 +762,7 @@ static void type_into_name(int vk, int c, char* name, int* dirty)
     if (n > (size_t)name_typed_max - 1) n = name_typed_max - 1;
     if (vk == VK_RETURN) return_hit = 1;
     else if (vk == VK_BACK) {
-        if (n > 0) name[n - 1] = 0;
+        if (n > 0) name[last_letter_start(name, n)] = 0;
     } else if (c != no_character) {
         name[n] = (char)c;
         name[n + 1] = 0;
@@ -790,7 +803,7 @@ void MACIBM_handlekey(int virtual_key)
         size_t n = strlen(g_cs0);
         if (virtual_key == VK_RETURN) return_hit = 1;
         else if (virtual_key == VK_BACK) {
-            if (n > 0) g_cs0[n - 1] = 0;
+            if (n > 0) g_cs0[last_letter_start(g_cs0, n)] = 0;
         } else if (c != no_character) {
             // At most typed_max characters: a further one replaces the last.
             if (n >= (size_t)typed_max) n = typed_max - 1;

@@ -159,6 +159,30 @@ TEST(EditorKeys, KeysThatTypeNoCharacterPutNothingIntoTheTypedLine)
         }
 }
 
+// Backspace takes a letter whole: one typed (a byte) or one of a name from
+// the disk (its UTF-8 bytes).
+TEST(EditorKeys, BackspaceTakesTheLastLetterWhole)
+{
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Caf\xC3\xA9", "Caf"},        // e acute in UTF-8
+        {"Caf\xE9", "Caf"},             // typed e acute
+        {"Z\xC3\xBC", "Z"},            // u umlaut in UTF-8
+        {"A\xC3", "A"},                 // a stray byte is a letter of its own
+        {"AB", "A"},
+    };
+    for (const auto& c : cases) {
+        fresh_shell();
+        mnw.topwin = win_save;
+        snprintf(g_cs0, line_max, "%s", c.before);
+        host_test_feed_key('\b', scan_backspace, 0);
+        pump();
+        EXPECT_STREQ(g_cs0, c.after) << c.before;
+    }
+}
+
 // The keypad's keys type into the typed line what the layout typed for them
 // (the digits with NumLock, the operators always), and nothing held with Ctrl.
 TEST(EditorKeys, TheKeypadTypesWhatTheLayoutTypesIntoTheTypedLine)
