@@ -208,10 +208,12 @@ TEST_F(ShellGl, TheSecondPressOfADoubleClickOnOkReachesNothingUnderTheNotice)
         {"a press after the double-click time", 60, 0, 1},
         {"a press beside the first", 8, 40, 1},
     };
+    // The frame loop's clock starts on the virtual one: a real first tick
+    // would leave its times far from the virtual ones, and coarse.
+    host_test_clock(0, 10);
     MACIBM_init();
     settle();
     MACIBM_startwind(win_main);
-    host_test_clock(0, 10);
     shell.APPLICATION_update = [] { view_clicks += mnw.mouse_clicked; };
     for (const auto& c : cases) {
         host_test_feed_button(host_button_left, 1, 400, 374);      // O.K.
