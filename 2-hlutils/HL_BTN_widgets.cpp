@@ -172,7 +172,7 @@ int instdbtn_range(int colour, float x, float y, float* value, int digits, int d
     // holds, and drawing it changes nothing.
     if (hit && *value < lo) *value = lo;
     if (hit && *value > hi) *value = hi;
-    OGL_number(colour, x + 3, y, *value, digits, decimals, 10, lo < 0);
+    OGL_number(colour, x + 3, y, *value, digits, decimals, 10, lo < 0 || *value < 0);
     if (fltbox(mnw.mx, mnw.my, x, y - 14, x + 10 * (digits + 1), y + 20)) help_line(x, y - 20, help);
     return hit;
 }

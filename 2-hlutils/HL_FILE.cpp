@@ -472,28 +472,22 @@ static int put_utf8(unsigned c, char* out)
     return n;
 }
 
-int utf8_of_text(const char* text, int typed, char* out, int cap)
+int utf8_of_text(const char* text, int letters, char* out, int cap)
 {
+    if (cap <= 0) return 0;
     int at = 0, len;
-    for (const char* s = text; *s; s += len) {
-        unsigned c;
-        if (typed) {
-            c = (unsigned char)*s;
-            len = 1;
-        } else {
-            c = text_char(s, &len);
-        }
+    for (const char* s = text; *s && letters > 0; s += len, letters--) {
         char bytes[4];
-        int n = put_utf8(c, bytes);
+        int n = put_utf8(text_char(s, &len), bytes);
         if (at + n >= cap) {
-            if (cap > 0) out[at] = 0;
+            out[at] = 0;
             return 0;
         }
         memcpy(out + at, bytes, (size_t)n);
         at += n;
     }
-    if (cap > 0) out[at] = 0;
-    return cap > 0;
+    out[at] = 0;
+    return 1;
 }
 
 // src into dst (cap bytes), cut before a character that does not fit
@@ -511,16 +505,38 @@ static void copy_whole_chars(char* dst, int cap, const char* src)
     dst[at] = 0;
 }
 
-int typed_of_utf8(const char* utf8, char* out, int cap)
+size_t last_letter_start(const char* s, size_t n)
 {
-    int at = 0, len;
-    for (const char* s = utf8; *s; s += len) {
-        unsigned c = text_char(s, &len);
-        if (c > 0xFF || at + 1 >= cap) return 0;
-        out[at++] = (char)c;
+    size_t at = 0, last = 0;
+    int len = 0;
+    while (at < n && text_char(s + at, &len) && len > 0) {
+        last = at;
+        at += (size_t)len;
     }
-    if (cap <= 0) return 0;
-    out[at] = 0;
+    return last;
+}
+
+int type_into_text(char* text, int cap, int letters_max, int back, int c)
+{
+    size_t n = strnlen(text, (size_t)cap - 1);
+    if (back) {
+        if (n == 0) return 0;
+        text[last_letter_start(text, n)] = 0;
+        return 1;
+    }
+    if (c <= 0) return 0;
+    char bytes[4];
+    size_t len = (size_t)put_utf8((unsigned)c, bytes);
+    // Full: the letters after the last that may stay give way.
+    int letters = text_length(text);
+    while (n > 0 && (letters >= letters_max || n + len > (size_t)cap - 1)) {
+        n = last_letter_start(text, n);
+        text[n] = 0;
+        letters--;
+    }
+    if (n + len > (size_t)cap - 1) return 0;
+    memcpy(text + n, bytes, len);
+    text[n + len] = 0;
     return 1;
 }
 
@@ -584,9 +600,9 @@ static void save_notice(const char* path, int kind, int err)
                           "folder, then save again.",
                           path, save_failed_left(kind, path, 1), alert_notice);
     } else if (host_is_folder(temp)) {
-        MACIBM_path_alert("I could not save the file! The path below with '.new' added, where the new file is "
-                          "written first, is a folder: move or rename that folder, then save again.",
-                          path, save_failed_left(kind, path, 1), alert_notice);
+        MACIBM_path_alert("I could not save the file! The path below, where its new copy is written first, is a "
+                          "folder: move or rename that folder, then save again.",
+                          temp, save_failed_left(kind, path, 1), alert_notice);
     } else if (err == ENOTDIR && file_on_the_way(path, found)) {
         snprintf(after, sizeof after, "Move or rename that file, then save again. %s",
                  save_failed_left(kind, path, 1));
@@ -1051,11 +1067,9 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
     g_file_type = kind;
     char opened[path_max] = "";
     if (mode == win_save) snprintf(opened, sizeof opened, "%s", path);
-    // The field holds what the keys type, a byte a letter: a name from the
-    // disk goes in so where each of its letters has one, else as it is.
-    char typed_name[path_max];
-    int typed = typed_of_utf8(name, typed_name, sizeof typed_name);
-    copy_whole_chars(g_cs0, typed_max + 1, typed ? typed_name : name);
+    // The field holds its letters in UTF-8, as the file system names files:
+    // a name from the disk as it is, a byte of an older one as its Latin-1 letter.
+    utf8_of_text(name, typed_max, g_cs0, line_max);
     strip_separators(g_cs0);
     const char* start = start_folder(kind);
     if (start) snprintf(wrk_path, path_max, "%s", start);
@@ -1087,7 +1101,7 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         if (mode == win_save && return_hit) {
             // The file takes the name in UTF-8, as the desktop's other programs read names.
             char as_file[path_max], full[path_max];
-            if (utf8_of_text(g_cs0, typed, as_file, sizeof as_file) &&
+            if (utf8_of_text(g_cs0, line_max, as_file, sizeof as_file) &&
                 snprintf(full, sizeof full, "%s%s", wrk_path, as_file) < (int)sizeof full) {
                 // Cancelled, the dialog stays up with the name for another try.
                 if (!may_replace(kind, as_file, opened)) continue;
@@ -1455,10 +1469,9 @@ static void put_id_and_name(const char* id, const char* name)
 {
     char field[5];
     snprintf(field, sizeof field, "%-4.4s", id);
-    ouf << ' ' << field << ' ';
-    // A name typed here is written in UTF-8, as one read from the file came.
-    write_utf8(ouf, name);
-    ouf << '\n';
+    // As it is held: a typed letter in UTF-8, what the file gave as it came,
+    // so that a save changes no name it did not edit.
+    ouf << ' ' << field << ' ' << name << '\n';
 }
 
 int fio_apt_line(float* h, int* twr, int* bld, char* id, char* name, int read)

@@ -29,12 +29,19 @@ extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines k
 // The character at s and, in *len, the bytes it takes (0 at the end).
 unsigned text_char(const char* s, int* len);
 int   text_length(const char* s);                 // its characters
-// text as UTF-8 into out (cap bytes); with typed set every byte is a typed
-// Latin-1 letter. 0 when it does not fit (out then holds what did).
-int   utf8_of_text(const char* text, int typed, char* out, int cap);
-// The typed bytes of UTF-8 text, into out (cap bytes); 0 when a character
-// has none (beyond Latin-1) or it does not fit.
-int   typed_of_utf8(const char* utf8, char* out, int cap);
+// text as UTF-8 into out (cap bytes), at most letters of its letters. 0
+// when it does not fit (out then holds the whole letters that did).
+int   utf8_of_text(const char* text, int letters, char* out, int cap);
+// The bytes of an airport's or navaid's name every reader of its line keeps
+// (the simulator keeps one less than the others); a name typed holds no more.
+const int name_bytes_read = 38;
+// Where the last letter of the first n bytes of s starts.
+size_t last_letter_start(const char* s, size_t n);
+// A key typed into a line held in UTF-8 (cap bytes with its end, at most
+// letters_max letters): Backspace (back set) takes the last letter whole; a
+// typed character c (the keys' Latin-1) goes on as its UTF-8 or, when the
+// line is full, in the last letter's place. 1 when the line changed.
+int   type_into_text(char* text, int cap, int letters_max, int back, int c);
 // Writes text to a file as UTF-8, each character as text_char reads it: a
 // path from the file system as it stands, a typed name's letters from 0xA0
 // up as Latin-1.

@@ -673,7 +673,7 @@ static const char* stand_in_words(int kind, int id)
         return "Without it the words and figures that change are drawn as blocks: throw it away, and the next "
                "build of the suite writes the shipped one again.";
     if (id < tex_terrain_first && (id - tex_paint_first) % tex_paint_per_slot >= tex_paint_right_first)
-        return "That side of the aircraft is drawn with its left side's paint.";
+        return "That side of the aircraft is drawn as its left side is.";
     if (id < tex_terrain_first) return "That part of the aircraft is drawn without this paint.";
     if (id >= tex_custom_first) return "The ground that uses it is drawn plain white.";
     if (id >= tex_object_first) return "The objects that use it are drawn plain white.";

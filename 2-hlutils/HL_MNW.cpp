@@ -99,19 +99,21 @@ static void refuse_folder(const char* what, const char* folder)
 // for is told why it fails.
 static void config_folder_unmade(const char* folder, const char* why)
 {
-    char reason[line_max], found[path_max], after[2 * line_max];
+    char reason[line_max], found[path_max], after[3 * line_max];
     snprintf(reason, sizeof reason, "%s", why);   // why lasts until the next host call
     prefs_held_back = 1;
+    // The folder is looked for once a run: Quit does not try it again.
+    char goes_on[line_max];
+    if (prefs_written)
+        snprintf(goes_on, sizeof goes_on, "%s starts with its factory settings and saves none this time", program_name);
+    else snprintf(goes_on, sizeof goes_on, "%s goes on without it", program_name);
     if (file_on_the_way(folder, found)) {
-        snprintf(after, sizeof after,
-                 "%s starts with its factory settings and saves none until that file is moved or renamed.",
-                 program_name);
+        snprintf(after, sizeof after, "%s: move or rename that file before its next start.", goes_on);
         MACIBM_path_alert("The configuration folder cannot be created, for a file stands in its way:", found, after,
                           alert_notice);
         return;
     }
-    snprintf(after, sizeof after, "%s. %s starts with its factory settings and saves none until it can be.", reason,
-             program_name);
+    snprintf(after, sizeof after, "%s. %s.", reason, goes_on);
     MACIBM_path_alert("The configuration folder cannot be created:", folder, after, alert_notice);
 }
 
@@ -665,19 +667,6 @@ void MACIBM_event_proc(void)
 // never one.
 const int no_character = 0;
 
-// Where the last letter of the first n bytes of s starts: a name read from a
-// file holds a letter in more than one byte, and Backspace takes it whole.
-static size_t last_letter_start(const char* s, size_t n)
-{
-    size_t at = 0, last = 0;
-    int len = 0;
-    while (at < n && text_char(s + at, &len) && len > 0) {
-        last = at;
-        at += (size_t)len;
-    }
-    return last;
-}
-
 static int key_character(int vk)
 {
     if (vk >= vk_keypad_character) return vk - vk_keypad_character;
@@ -751,23 +740,14 @@ static int route_arrow_key(int vk)
 // In the airport and navaid screens the keys go to the selected entry's
 // name: a typed character is added, Backspace takes the last one off, a key
 // that types none leaves it; a change marks its database as changed. A name
-// grows to name_typed_max characters; a further one replaces its last.
+// grows to name_typed_max characters; a further one replaces its last. It
+// is held in UTF-8, within the bytes every reader of the databases keeps.
 const int name_typed_max = 32;
 
 static void type_into_name(int vk, int c, char* name, int* dirty)
 {
-    char before[40];
-    memcpy(before, name, sizeof before);
-    size_t n = strnlen(name, sizeof before - 1);
-    if (n > (size_t)name_typed_max - 1) n = name_typed_max - 1;
     if (vk == VK_RETURN) return_hit = 1;
-    else if (vk == VK_BACK) {
-        if (n > 0) name[last_letter_start(name, n)] = 0;
-    } else if (c != no_character) {
-        name[n] = (char)c;
-        name[n + 1] = 0;
-    }
-    if (memcmp(before, name, sizeof before) != 0) *dirty = 1;
+    else if (type_into_text(name, name_bytes_read + 1, name_typed_max, vk == VK_BACK, c)) *dirty = 1;
 }
 
 // 1 when the key went to a name: in the database screens with no window open.
@@ -800,16 +780,9 @@ void MACIBM_handlekey(int virtual_key)
 #endif
 
     if (mnw.topwin == win_save || mnw.topwin == win_alert) {
-        size_t n = strlen(g_cs0);
+        // At most typed_max characters: a further one replaces the last.
         if (virtual_key == VK_RETURN) return_hit = 1;
-        else if (virtual_key == VK_BACK) {
-            if (n > 0) g_cs0[last_letter_start(g_cs0, n)] = 0;
-        } else if (c != no_character) {
-            // At most typed_max characters: a further one replaces the last.
-            if (n >= (size_t)typed_max) n = typed_max - 1;
-            g_cs0[n] = (char)c;
-            g_cs0[n + 1] = 0;
-        }
+        else type_into_text(g_cs0, line_max, typed_max, virtual_key == VK_BACK, c);
         return;
     }
     if (mnw.topwin == win_main) {

@@ -4,6 +4,7 @@
 
 const char* const program_name = "Airwright";
 const char* const prefs_file_name = "Airwright.prf";
+const int prefs_written = 1;                           // Quit saves them
 const char* const picture_folder = "AirWrght/";        // under "bitmaps/"
 // The last item of the File menu, which a close request from the desktop sends too.
 const int item_quit = 105;

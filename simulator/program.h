@@ -4,6 +4,7 @@
 
 const char* const program_name = "Volanto";
 const char* const prefs_file_name = "Volanto 5.prf";   // in the configuration folder
+const int prefs_written = 1;                           // Quit saves them
 const char* const picture_folder = "VolSim/";          // under "bitmaps/"
 // The last item of the File menu, which a close request from the desktop sends too.
 const int item_quit = 105;

@@ -6,6 +6,7 @@
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -197,6 +198,15 @@ void choose_stations(int station[4])
     }
 }
 
+// "an" before a name that is said from a vowel: a word from one, or a
+// capital said by its name (an X-15, an F-16, an SR-71; a B-52).
+static int takes_an(const char* name)
+{
+    unsigned char first = (unsigned char)name[0], next = (unsigned char)name[1];
+    int said_by_letter = first >= 'A' && first <= 'Z' && (next == '-' || isdigit(next) || (next >= 'A' && next <= 'Z'));
+    return strchr(said_by_letter ? "AEFHILMNORSX" : "AEIOUaeiou", first) != nullptr && first != 0;
+}
+
 // The pilot's greeting: the call sign and the aircraft's name where there
 // are, each left out where there is none. An aircraft not read (no path:
 // no preferences, or a file that did not read) has only the field's
@@ -217,7 +227,7 @@ static void greeting(char* text)
     add(text, tail);
     if (name[0]) {
         add(text, tail[0] ? ", " : "");
-        add(text, strchr("AEIOUaeiou", name[0]) ? "an " : "a ");
+        add(text, takes_an(name) ? "an " : "a ");
         add(text, name);
     }
     add(text, ", planning a ");

@@ -4,6 +4,7 @@
 
 const char* const program_name = "Skycaster";
 const char* const prefs_file_name = "Volanto 5.prf";   // the simulator's, read and never written
+const int prefs_written = 0;                           // none are saved
 const char* const picture_folder = "Skycaster/";       // under "bitmaps/"
 // The last item of the File menu, which a close request from the desktop sends too.
 const int item_quit = 100;

@@ -150,6 +150,7 @@ static void husky(planestruct& a)
 // of the four pods is one entry of twice an engine's thrust. X right, Y up
 // from the fuselage's centre line, Z aft from the nose.
 
+static const float b52_wing_y = 5.0f;        // the wing's chord plane, high on the fuselage
 static const float b52_wing_z = 55.0f;       // root leading edge (approx)
 static const float b52_sweep = 35.0f;        // degrees
 static const float b52_pod_x[4] = {-60.0f, -32.0f, 32.0f, 60.0f};   // pod centres, outboard left first (approx)
@@ -163,7 +164,7 @@ static const float b52_pod_y = -2.5f;
 static void b52_wing(planestruct& a)
 {
     const float semilen = 92.5f / cosf(b52_sweep * (float)build_pi / 180.0f);
-    mirrored_pair(a, 5, 8, 0.0f, 5.0f, b52_wing_z, 28.0f, 8.0f, semilen, b52_sweep, 0.0f, 6.0f, 3.0f, wing_foil);
+    mirrored_pair(a, 5, 8, 0.0f, b52_wing_y, b52_wing_z, 28.0f, 8.0f, semilen, b52_sweep, 0.0f, 6.0f, 3.0f, wing_foil);
     for (int el = 0; el < 8; el++) {
         a.flap[4][el] = a.flap[5][el] = el <= 4;
         a.splr[4][el] = a.splr[5][el] = el >= 2 && el <= 6;
@@ -214,9 +215,9 @@ static void b52_fuselage(planestruct& a)
 // Four twin-engine pods on pylons under the wing, their intakes 14 ft ahead
 // of its leading edge (approx). Each pod's engine entry sits at its intake,
 // where the nacelle body starts. Each pylon hangs from the wing's chord
-// plane, 5 ft up from the engine's centre line, down to the pod's top, 2.8 ft
-// above it, 5 ft behind the intake: its root is placed from the engine, as
-// the editor places it.
+// plane down to the pod's top, 2.8 ft above the engine's centre line, 5 ft
+// behind the intake: its root is placed from the engine, as the editor
+// places it, and its length is what lies between.
 static void b52_pods(planestruct& a)
 {
     static const float z[7] = {0.0f, 2.0f, 6.0f, 12.0f, 18.0f, 23.0f, 26.0f};
@@ -224,6 +225,8 @@ static void b52_pods(planestruct& a)
     static const float bottom[7] = {-2.4f, -2.9f, -3.0f, -3.0f, -2.8f, -2.3f, -1.8f};
     static const float width[7] = {3.4f, 3.9f, 4.0f, 4.0f, 3.8f, 3.2f, 2.6f};
     const float tan_sweep = tanf(b52_sweep * (float)build_pi / 180.0f);
+    const float pod_top = 2.8f;       // ft above the engine's centre line
+    const float pylon_length = b52_wing_y - b52_pod_y - pod_top;
     for (int n = 0; n < plane_engines; n++) {
         const float x = b52_pod_x[n];
         const float intake_z = b52_wing_z + fabsf(x) * tan_sweep - 14.0f;
@@ -232,10 +235,10 @@ static void b52_pods(planestruct& a)
         a.Zarm[n] = intake_z;
         body(a, part_nacelle_first + n, 7, z, top, bottom, width);
         a.body_r[part_nacelle_first + n] = 4.0f;
-        surface(a, part_pylon_first + n, 1, 0.0f, 0.0f, 0.0f, 14.0f, 14.0f, 4.7f, 0.0f, -90.0f, 0.0f, 0.0f,
+        surface(a, part_pylon_first + n, 1, 0.0f, 0.0f, 0.0f, 14.0f, 14.0f, pylon_length, 0.0f, -90.0f, 0.0f, 0.0f,
                 tail_foil);
     }
-    a.pylondx = 2.8f;
+    a.pylondx = pod_top;
     a.pylondz = 5.0f;
     a.nace_eq = 1;
 }

@@ -136,7 +136,7 @@ TEST(AirwrightProgram, PreferencesThatCannotBeSavedAtQuitAreShownUntilOK)
     EXPECT_EQ(alert_opened, 1);
     EXPECT_GE(alert_swaps, 3) << "the notice stayed up for its frames";
     EXPECT_EQ(host_test_pending_events(), 0) << "the notice took its Enter";
-    EXPECT_NE(error_out().find(std::string(prf_path) + "\n"), std::string::npos) << error_out();
+    EXPECT_NE(error_out().find(std::string(prf_path) + ".new\n"), std::string::npos) << error_out();
     EXPECT_FALSE(std::filesystem::exists(prf_path));
 }
 

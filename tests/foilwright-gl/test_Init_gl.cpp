@@ -248,5 +248,5 @@ TEST(FoilwrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndTheStart
 {
     const std::string blocker = block_config_folder();
     start_in_scratch();
-    quit_saves_nothing_there(config_blocked_notice(blocker, "Foilwright"), blocker);
+    quit_saves_nothing_there(config_blocked_notice(blocker, "Foilwright", 0), blocker);
 }

@@ -142,7 +142,7 @@ TEST(SkycasterScreen, AFileWhereTheConfigurationFolderBelongsIsToldAndTheBriefin
     const std::string blocker = block_config_folder();
     start_skycaster();
     frames(3);
-    EXPECT_EQ(read_file("Error.out"), config_blocked_notice(blocker, "Skycaster"));
+    EXPECT_EQ(read_file("Error.out"), config_blocked_notice(blocker, "Skycaster", 0));
     EXPECT_EQ(gdone, 0);
     EXPECT_GT(wxr_apt_max, 4);
     EXPECT_EQ(read_file(blocker), "the user's own notes\n");

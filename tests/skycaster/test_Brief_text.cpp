@@ -237,6 +237,9 @@ TEST(BriefingFirstParagraph, TheGreetingTheEstimateAndTheFileNameStayWithinThePa
         {"a call sign, no aircraft", "", "N1", 0, 0, "Hello, this is N1, "},
         {"a name from a vowel", "Extra 300.acf", "N1", 60, 0, "Hello, this is N1, an Extra 300, "},
         {"three characters", "abc", "N1", 60, 0, "Hello, this is N1, an abc, "},
+        {"a name said by its letters, from a vowel's", "X-15.acf", "N1", 60, 0, "Hello, this is N1, an X-15, "},
+        {"a name said by its letters, from a consonant's", "B-52H.acf", "N1", 60, 0, "Hello, this is N1, a B-52H, "},
+        {"a capital's name from a vowel", "SR71.acf", "N1", 60, 0, "Hello, this is N1, an SR71, "},
         {"399 characters", std::string(395, 'w') + ".acf", "N1", 60, 0, "Hello, this is N1, a www"},
     };
     for (const FirstParagraph& c : cases) {

@@ -263,8 +263,8 @@ inline void write_file(const std::string& path, const std::string& text)
 static const char* const save_blocked_by_folder =
     "I could not save the file! The path below is a folder, not a file: move or rename that folder, then save again.";
 static const char* const save_blocked_by_new_folder =
-    "I could not save the file! The path below with '.new' added, where the new file is written first, is a folder: "
-    "move or rename that folder, then save again.";
+    "I could not save the file! The path below, where its new copy is written first, is a folder: move or rename "
+    "that folder, then save again.";
 
 // A file where the configuration folder belongs: "volanto" written into a
 // configuration home of the test's folder, which the host is told to use.
@@ -277,11 +277,13 @@ inline std::string block_config_folder(void)
     host_test_config_folder((home + "volanto/").c_str());
     return home + "volanto";
 }
-inline std::string config_blocked_notice(const std::string& blocker, const std::string& program)
+// The program keeps preferences (keeps_prefs) or goes on without any.
+inline std::string config_blocked_notice(const std::string& blocker, const std::string& program, int keeps_prefs = 1)
 {
     return path_alert_lines("The configuration folder cannot be created, for a file stands in its way:", blocker,
-                            program + " starts with its factory settings and saves none until that file is moved "
-                                      "or renamed.");
+                            program + (keeps_prefs ? " starts with its factory settings and saves none this time"
+                                                   : " goes on without it") +
+                                ": move or rename that file before its next start.");
 }
 
 // Every name put_file_aside could keep path under taken, so that it fails;

@@ -536,9 +536,9 @@ void press(int vk, int shift = 0)
 }  // namespace
 
 // A name read from the file in UTF-8 with letters typed after it (a blank
-// and an e acute, which the keys hand on as its Latin-1 byte): saved, the
-// file holds the whole name in UTF-8, as the desktop's other programs read
-// it, and it reads back as saved.
+// and an e acute, which the keys hand on as its Latin-1 byte, held in
+// UTF-8): saved, the file holds the whole name in UTF-8, as the desktop's
+// other programs read it, and it reads back as saved.
 TEST_F(AirportScreen, ANameWithATypedAccentedLetterIsSavedInUtf8)
 {
     snprintf(apt_path, path_max, "%sapt.dat", test_scratch_folder());
@@ -550,7 +550,7 @@ TEST_F(AirportScreen, ANameWithATypedAccentedLetterIsSavedInUtf8)
     press(vk_character + ' ');
     press(vk_character + 0xE9);
     idle();
-    EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xE9");
+    EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xC3\xA9");
     ASSERT_EQ(writeout(mode_airports), 1);
     const std::string file = read_file(apt_path);
     EXPECT_NE(file.find(" LSZH Z\xC3\xBCrich \xC3\xA9\n"), std::string::npos) << file;
@@ -560,13 +560,26 @@ TEST_F(AirportScreen, ANameWithATypedAccentedLetterIsSavedInUtf8)
     read_apt_records({0, 0, 0, ""});
     EXPECT_STREQ(apt_name[0], "Z\xC3\xBCrich \xC3\xA9");
 
-    // A name that fills its place, its last letter typed: the letter's two
-    // bytes in the file pass what a name holds, and the reading keeps whole
-    // letters, never the first byte of one.
-    const std::string full(38, 'a');
-    snprintf(apt_name[0], 40, "%s\xE9", full.c_str());
+    // A name typed to what every reader keeps (38 bytes): a letter that would
+    // pass it takes the last letter's place, whole; Backspace takes one whole.
+    std::string e18;
+    for (int k = 0; k < 18; k++) e18 += "\xC3\xA9";
+    snprintf(apt_name[0], 40, "%s", e18.c_str());
+    press(vk_character + 0xE9);
+    idle();
+    EXPECT_EQ(std::string(apt_name[0]), e18 + "\xC3\xA9");
+    press(vk_character + 'x');
+    idle();
+    EXPECT_EQ(std::string(apt_name[0]), e18 + "x");
+    press(VK_BACK);
+    idle();
+    EXPECT_EQ(std::string(apt_name[0]), e18);
+
+    // A name an older file gave in Latin-1 is saved as it came, byte for byte.
+    const std::string full = std::string(38, 'a') + "\xE9";
+    snprintf(apt_name[0], 40, "%s", full.c_str());
     ASSERT_EQ(writeout(mode_airports), 1);
-    EXPECT_NE(read_file(apt_path).find(full + "\xC3\xA9\n"), std::string::npos);
+    EXPECT_NE(read_file(apt_path).find(" LSZH " + full + "\n"), std::string::npos);
     clear_airport_navaid_tables();
     ASSERT_EQ(inf_open(apt_path, kind_airports, world_db_version, 0, nullptr), 1);
     read_apt_records({0, 0, 0, ""});

@@ -111,7 +111,7 @@ TEST_F(MeshPaint, APaintFileThatCannotBeReadIsANoticeAndItsStandInShows)
     paint(" prop", 8, 2, rgb(10, 0, 0));
     const std::string whole = read_file(base + " prop.bmp");   // cut and bent below
     const std::string white = "That part of the aircraft is drawn without this paint.";
-    const std::string left_side = "That side of the aircraft is drawn with its left side's paint.";
+    const std::string left_side = "That side of the aircraft is drawn as its left side is.";
     struct {
         const char* suffix;
         std::string bytes;

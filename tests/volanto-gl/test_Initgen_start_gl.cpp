@@ -321,8 +321,7 @@ TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeIsToldAndTheFactorySt
          config_blocked_notice(scratch + "notes", "Volanto")},
         {"a place the system refuses", refused,
          path_alert_lines("The configuration folder cannot be created:", refused,
-                          refusal.message() + ". Volanto starts with its factory settings and saves none until it "
-                                              "can be.")},
+                          refusal.message() + ". Volanto starts with its factory settings and saves none this time.")},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -528,7 +528,7 @@ TEST(Keys, ATypedCharacterReachesTheProgramAsTheLayoutTypedItNeverAsAKeyCode)
     type_on_display('1', scan_1, sh, "1");
     type_on_display(0xDF, scan_minus, 0, "\xC3\x9F");
     type_on_display('.', scan_period, sh, ":");
-    EXPECT_STREQ(g_cs0, "\xE9" "1\xDF:");
+    EXPECT_STREQ(g_cs0, "\xC3\xA9" "1\xC3\x9F:") << "held in UTF-8";
     EXPECT_TRUE(calls.empty());
 }
 

@@ -398,6 +398,12 @@ TEST_F(Widgets, DigitWheelDrawsItsPlacesAndHelp)
     instdbtn_range(48, 100, 100, &v, 2, 0, -50, 50, "");
     EXPECT_EQ(rgb_text(97, 100, 1, 6), "-");
     EXPECT_EQ(rgb_text(103, 100, 2, 10), "07");
+    // A field of no negative values shows one a file holds as it is, sign too.
+    memset(rgb_array, 0, rgb_array_bytes);
+    instdbtn_range(48, 100, 100, &v, 2, 0, 0, 50, "");
+    EXPECT_EQ(rgb_text(97, 100, 1, 6), "-");
+    EXPECT_EQ(rgb_text(103, 100, 2, 10), "07");
+    EXPECT_EQ(v, -7);
 
     const struct {
         float mx, my;

@@ -519,9 +519,9 @@ TEST(Writers, ASaveBlockedByAFolderOrAFileNamesWhatStandsInItsWay)
         std::string alert;
     } cases[] = {
         {"a folder where the new copy goes, over a file", at("Kept.foi"), 1, 0,
-         path_alert_lines(save_blocked_by_new_folder, at("Kept.foi"), old_file_kept)},
+         path_alert_lines(save_blocked_by_new_folder, at("Kept.foi") + ".new", old_file_kept)},
         {"a folder where the new copy goes, under a new name", at("Blocked.foi"), 0, 0,
-         path_alert_lines(save_blocked_by_new_folder, at("Blocked.foi"), nothing_written)},
+         path_alert_lines(save_blocked_by_new_folder, at("Blocked.foi") + ".new", nothing_written)},
         {"a folder where the file belongs", at("Volanto 5.prf"), 0, 1,
          path_alert_lines(save_blocked_by_folder, at("Volanto 5.prf"), nothing_written)},
         {"a file where a folder of the path belongs", in_way + "/deeper/Plane.acf", 0, 0,

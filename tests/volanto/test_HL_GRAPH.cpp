@@ -666,8 +666,8 @@ TEST_F(BmpLoader, EachKindOfPictureSaysWhatStandsIn)
         const char* stand_in;
     } cases[] = {
         {"Kite fuse", bmp_by_path, 8, bmp_opaque, "That part of the aircraft is drawn without this paint."},
-        {"Kite fuseR", bmp_by_path, 16 + 15, bmp_opaque, "That side of the aircraft is drawn with its left side's paint."},
-        {"Kite vst1R", bmp_by_path, 13, bmp_opaque, "That side of the aircraft is drawn with its left side's paint."},
+        {"Kite fuseR", bmp_by_path, 16 + 15, bmp_opaque, "That side of the aircraft is drawn as its left side is."},
+        {"Kite vst1R", bmp_by_path, 13, bmp_opaque, "That side of the aircraft is drawn as its left side is."},
         {"Kite strt", bmp_by_path, 16 + 12, bmp_opaque, "That part of the aircraft is drawn without this paint."},
         {"Kite hand", bmp_by_path, tex_hand, bmp_keyed, "The cockpit's levers show the shared hand."},
         {"Kite panl", bmp_cockpit, 0, 18, "You fly the default panel."},

@@ -696,7 +696,7 @@ TEST_F(MenuCommands, ALogbookThatCannotBeWrittenLeavesTheOldOneAndStillQuits)
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(read_file(logbook_file_name), "the old log\n");
     EXPECT_EQ(host_test_last_message_box(),
-              path_alert_box(save_blocked_by_new_folder, "Volanto.log", "The file that was there is left as it was."));
+              path_alert_box(save_blocked_by_new_folder, "Volanto.log.new", "The file that was there is left as it was."));
 }
 
 TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)
