@@ -183,6 +183,19 @@ TEST(EditorKeys, BackspaceTakesTheLastLetterWhole)
     }
 }
 
+// A letter typed by its key, and one an input method gives alone, go into
+// the typed line in UTF-8.
+TEST(EditorKeys, TypedLettersGoIntoTheLineInUtf8)
+{
+    fresh_shell();
+    mnw.topwin = win_save;
+    snprintf(g_cs0, line_max, "MyPlane");
+    feed_typed_letters("e");
+    host_test_feed_text("\xC3\xA9");
+    pump();
+    EXPECT_STREQ(g_cs0, "MyPlanee\xC3\xA9");
+}
+
 // The keypad's keys type into the typed line what the layout typed for them
 // (the digits with NumLock, the operators always), and nothing held with Ctrl.
 TEST(EditorKeys, TheKeypadTypesWhatTheLayoutTypesIntoTheTypedLine)
