@@ -776,7 +776,7 @@ int decode_wxr(const char* report, float elevation, float* time, int* cover, flo
     int whole = visibility_read || at <= S || is_number(w[at]) || str_is_frac(w[at]) || is_cover_word(w[at]);
     if (!whole) {
         set_inf_fault(fault_word, "");
-        snprintf(inf_fault.word, sizeof inf_fault.word, "%s", w[at]);
+        snprintf(inf_fault.word, sizeof inf_fault.word, "%.*s", (int)sizeof inf_fault.word - 1, w[at]);
         inf_fault.field = "the visibility";
     }
 
