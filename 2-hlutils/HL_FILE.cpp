@@ -181,6 +181,8 @@ void inf_wrong_version(const char* path)
     MACIBM_path_alert(line, path, after, alert_fatal);
 }
 
+int inf_fault_there(void) { return inf_fault.kind != fault_missing || inf_fault.folder; }
+
 int open_found(std::ifstream& in, const char* path, char* found)
 {
     in.close();

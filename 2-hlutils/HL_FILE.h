@@ -103,6 +103,10 @@ struct file_fault {
 extern file_fault inf_fault;
 // A reader that finds a fault of its own in what it read says so here.
 void  set_inf_fault(int kind, const char* path);
+// 1 when something stands at inf_fault's path: any fault but fault_missing,
+// or a folder by its name, which is told for what it is; 0 when nothing is
+// there.
+int   inf_fault_there(void);
 // Opens for reading, on in, the file at path as the programs name it (its
 // last part in any case), found (path_max) naming it as it is on the disk
 // (as given when none is there): 1 when open; 0 when none is there; -1 when

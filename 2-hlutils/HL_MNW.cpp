@@ -264,7 +264,7 @@ void MACIBM_read_resprefs(void)
     mnw.XRES = v[0];
     mnw.YRES = v[1];
     mnw.CRES = v[2];
-    if (whole || (inf_fault.kind == fault_missing && !inf_fault.folder)) return;
+    if (whole || !inf_fault_there()) return;
     char words[line_max], after[2 * line_max];
     inf_fault_words(words, sizeof words, "a screen prefs file");
     snprintf(after, sizeof after, "%s %s opens its window at 800 by 600 pixels instead.", words, program_name);

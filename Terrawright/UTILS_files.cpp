@@ -254,7 +254,7 @@ static void read_coastline(void)
     if (too_many)
         MACIBM_path_alert("Too many coastline points!", path, "The first 3000 inside this square are drawn.",
                           alert_notice);
-    int missing = !opened && inf_fault.kind == fault_missing && !inf_fault.folder;
+    int missing = !opened && !inf_fault_there();
     if (whole || missing || !first_told(path)) return;
     char words[line_max], after[2 * line_max];
     inf_fault_words(words, sizeof words, "a coastline file");

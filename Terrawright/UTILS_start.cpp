@@ -93,7 +93,7 @@ static int open_database(const char* name, char* path, int kind, const char* una
     inf1.clear();
     const char* table = kind == kind_airports ? "airports" : "navaids";
     char instead[line_max];
-    if (inf_fault.kind == fault_missing && !inf_fault.folder) {
+    if (!inf_fault_there()) {
         char line[line_max];
         snprintf(line, sizeof line, "%s The path I am looking at is as follows:", unable);
         snprintf(instead, sizeof instead,
@@ -112,14 +112,12 @@ static int open_database(const char* name, char* path, int kind, const char* una
 
 // A file that is there and was not read is marked unread: a save asks
 // before it replaces it. Where none is, a save writes one unasked.
-static int database_unread(void) { return inf_fault.kind != fault_missing || inf_fault.folder; }
-
 static void read_airports(void)
 {
     if (open_database("apt.dat", apt_path, kind_airports, "I am unable to access the airport data file!",
                       "Terrawright cannot read this airport file:"))
         read_apt_records(editor_reading);
-    else apt_file_unread = database_unread();
+    else apt_file_unread = inf_fault_there();
 }
 
 // A navaid of a type the save does not write (only 2 to 9 are) is what the
@@ -128,7 +126,7 @@ static void read_navaids(void)
 {
     if (!open_database("nav.dat", nav_path, kind_navaids, "I am unable to access the nav data file!",
                        "Terrawright cannot read this navaid file:")) {
-        nav_file_unread = database_unread();
+        nav_file_unread = inf_fault_there();
         return;
     }
     read_nav_records(editor_reading);

@@ -222,7 +222,7 @@ int open_aptnavfix_dat(const char* name, const char* refused, int level)
     inf1.close();
     inf1.clear();
     // A folder by its name is no file, told for what it is.
-    if (inf_fault.kind == fault_missing && !inf_fault.folder)
+    if (!inf_fault_there())
         MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
                           "The path I am looking at is as follows:",
                           path, "Make sure the file listed above is available in the path listed above!", level);

@@ -84,7 +84,7 @@ void read_airports(void)
         inf1.close();
         inf1.clear();
         // A folder by its name is no file, told for what it is.
-        if (inf_fault.kind != fault_missing || inf_fault.folder)
+        if (inf_fault_there())
             world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", found,
                                nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
@@ -346,7 +346,7 @@ int prep_plane(int chosen)
         C_to_C(name, pln[0].C_file);
     } else if (chosen) {
         plane_read_notice(found, "The briefing keeps the aircraft it had.");   // as found on the disk
-    } else if (inf_fault.kind != fault_missing || inf_fault.folder) {
+    } else if (inf_fault_there()) {
         // At start-up one not there is Volanto's to tell: its preferences name it.
         plane_read_notice(found, "The briefing starts without an aircraft: choose one in its field.");
     }
