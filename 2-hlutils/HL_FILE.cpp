@@ -1101,13 +1101,12 @@ int MACIBM_opensave(int mode, int kind, char* name, char* path)
         float mx = mnw.mx, my = mnw.my;
 
         if (mode == win_save && return_hit) {
-            // The file takes the name in UTF-8, as the desktop's other programs read names.
-            char as_file[path_max], full[path_max];
-            if (utf8_of_text(g_cs0, line_max, as_file, sizeof as_file) &&
-                snprintf(full, sizeof full, "%s%s", wrk_path, as_file) < (int)sizeof full) {
+            // The field holds the name in UTF-8, as the desktop's other programs read names.
+            char full[path_max];
+            if (snprintf(full, sizeof full, "%s%s", wrk_path, g_cs0) < (int)sizeof full) {
                 // Cancelled, the dialog stays up with the name for another try.
-                if (!may_replace(kind, as_file, opened)) continue;
-                snprintf(name, path_max, "%s", as_file);
+                if (!may_replace(kind, g_cs0, opened)) continue;
+                snprintf(name, path_max, "%s", g_cs0);
                 snprintf(path, path_max, "%s", full);
                 result = 1;
                 closed_here = 1;

@@ -20,11 +20,10 @@ extern char copyright_apt[line_max], copyright_nav[line_max];  // header lines k
 
 // ---- text of two encodings ----------------------------------------------
 //
-// Names from the file system are UTF-8; the keys type one byte a letter
-// (the host's Windows-1252, Latin-1 from 0xA0 up). Text may hold both, as a
-// name read from a file with letters typed after it: each well-formed
-// UTF-8 sequence stands for its character, any other byte for the Latin-1
-// one.
+// Names from the file system are UTF-8, and so is what is typed (the keys
+// give one Latin-1 byte a letter, which type_into_text writes as UTF-8). An
+// older file may hold Latin-1 names: each well-formed UTF-8 sequence stands
+// for its character, any other byte for the Latin-1 one.
 
 // The character at s and, in *len, the bytes it takes (0 at the end).
 unsigned text_char(const char* s, int* len);

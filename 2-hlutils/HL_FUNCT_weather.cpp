@@ -40,12 +40,14 @@ int get_wxr_str(char* report, float* elevation, float lat, float lon, int* recor
     return found;
 }
 
+// The program folder's "WORLD.RWX" into path (path_max); 0 when it does not fit.
+static int wxr_path(char* path) { return snprintf(path, path_max, "%sWORLD.RWX", app_path) < path_max; }
+
 // The program folder's "WORLD.RWX" as the host finds it, into found (path_max).
 static int wxr_file(char* found)
 {
     char path[path_max];
-    return snprintf(path, sizeof path, "%sWORLD.RWX", app_path) < (int)sizeof path &&
-           host_resolve_path(path, found, path_max);
+    return wxr_path(path) && host_resolve_path(path, found, path_max);
 }
 
 int wxr_file_present(void)
@@ -57,7 +59,7 @@ int wxr_file_present(void)
 int nearest_wxr_report(char* report, float* elevation, float lat, float lon)
 {
     char path[path_max], found[path_max];
-    if (snprintf(path, sizeof path, "%sWORLD.RWX", app_path) >= (int)sizeof path) return -1;
+    if (!wxr_path(path)) return -1;
     int opened = open_found(inf1, path, found);
     int got = opened == 0 ? -1 : -2, records = 0;
     if (opened == 1) {

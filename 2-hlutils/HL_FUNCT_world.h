@@ -63,9 +63,10 @@ struct world_reading {
 // the emptied tables up to its end mark 99, and closes inf1. The start-up's
 // progress bar steps once per world_progress_every records of each table.
 // A record that finds its table full is left out, and the rest of the file
-// read on (world_table_full). A line that does not read is left out and the
-// next one read; a runway line after an airport line left out belongs to no
-// airport, as one before the first airport. Lines left out, or a file that
+// read on (world_table_full); an airport's runway lines go with it. A line
+// that does not read is left out and the next one read; a runway line after
+// an airport line that does not read belongs to no airport, as one before
+// the first airport. Lines left out, or a file that
 // ends before its end mark, are told in one notice at the end
 // (world_file_done).
 const int world_progress_every = 1100;

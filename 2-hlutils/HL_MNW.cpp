@@ -478,24 +478,22 @@ static int rest_of_closing_click(void)
            fabsf(shell_run.pointer_y - shell_run.closing_y) <= near;
 }
 
-// The pointer is where the display says on the screen; the programs read it
-// from the open window's origin.
-static void pointer_at(int px, int py)
-{
-    shell_run.pointer_known = 1;
-    shell_run.pointer_x = (float)px / mnw.XRAT;
-    shell_run.pointer_y = (mnw.YRES - (float)py) / mnw.YRAT;
-    mnw.mx = shell_run.pointer_x - mnw.x;
-    mnw.my = shell_run.pointer_y - mnw.y;
-}
-
-// The pointer read again from the open window's origin, which a window
-// opened or closed has moved.
+// The pointer read from the open window's origin, which a window opened or
+// closed moves.
 static void pointer_from_origin(void)
 {
     if (!shell_run.pointer_known) return;
     mnw.mx = shell_run.pointer_x - mnw.x;
     mnw.my = shell_run.pointer_y - mnw.y;
+}
+
+// The pointer is where the display says on the screen.
+static void pointer_at(int px, int py)
+{
+    shell_run.pointer_known = 1;
+    shell_run.pointer_x = (float)px / mnw.XRAT;
+    shell_run.pointer_y = (mnw.YRES - (float)py) / mnw.YRAT;
+    pointer_from_origin();
 }
 
 void IBM_handlewin(const host_event& e)

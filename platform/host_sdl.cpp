@@ -578,7 +578,29 @@ static void take_button(const SDL_MouseButtonEvent& b, int down)
 // The buttons held now, as the display has them from the pointer itself,
 // wherever it is; 1 in over, with its place in the window's pixels, when it
 // is over the window, shown, and no other window lies between.
-static unsigned pointer_buttons(int* over, int* x, int* y);
+static unsigned pointer_buttons(int* over, int* x, int* y)
+{
+#ifdef HOST_TESTING
+    if (!test_display_through) {
+        *over = test_pointer.x >= 0 && test_pointer.y >= 0;
+        *x = test_pointer.x;
+        *y = test_pointer.y;
+        return test_pointer.buttons;
+    }
+#endif
+    int gx = 0, gy = 0;
+    unsigned buttons = SDL_GetGlobalMouseState(&gx, &gy);
+    *over = 0;
+    if (!window || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return buttons;
+    if (SDL_GetMouseFocus() != window) return buttons;
+    int wx = 0, wy = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &wx, &wy);
+    SDL_GetWindowSize(window, &w, &h);
+    *x = gx - wx;
+    *y = gy - wy;
+    *over = *x >= 0 && *y >= 0 && *x < w && *y < h;
+    return buttons;
+}
 
 // Once a frame, when the display has nothing more: a button whose press the
 // host ended, seen up and then down again over the window, is a new press
@@ -703,30 +725,6 @@ int host_next_event(host_event* e)
 }
 
 int host_shift_down(void) { return last_shift; }
-
-static unsigned pointer_buttons(int* over, int* x, int* y)
-{
-#ifdef HOST_TESTING
-    if (!test_display_through) {
-        *over = test_pointer.x >= 0 && test_pointer.y >= 0;
-        *x = test_pointer.x;
-        *y = test_pointer.y;
-        return test_pointer.buttons;
-    }
-#endif
-    int gx = 0, gy = 0;
-    unsigned buttons = SDL_GetGlobalMouseState(&gx, &gy);
-    *over = 0;
-    if (!window || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return buttons;
-    if (SDL_GetMouseFocus() != window) return buttons;
-    int wx = 0, wy = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window, &wx, &wy);
-    SDL_GetWindowSize(window, &w, &h);
-    *x = gx - wx;
-    *y = gy - wy;
-    *over = *x >= 0 && *y >= 0 && *x < w && *y < h;
-    return buttons;
-}
 
 // ---- clock ---------------------------------------------------------------
 
