@@ -28,9 +28,16 @@ int main(int argc, char** argv)
     int chart_read = argc == 2 || (argc == 3 && !*end && chart >= item_chart_first && chart <= item_chart_last);
     if (argc > 3 || !id_read || !chart_read || id < win_airport_id || id > win_credits) {
         fprintf(stderr, "usage: view_window ID [CHART]\n"
-                        "  ID     a window, 1..26: 1 airport by ID, 3 enroute chart, 7 data output,\n"
-                        "         12 weather atmosphere, 15 joystick and flight mode, 20 sound,\n"
-                        "         24 an airport diagram, 25 flight plan, 26 credits ...\n"
+                        "  ID     a window, 1..26:\n"
+                        "          1 airport by ID          2 airport by name       3 chart\n"
+                        "          4 world map              5 place by location     6 find me\n"
+                        "          7 data output            8 serial output         9 time of day\n"
+                        "         10 rendering             11 weather space        12 weather atmosphere\n"
+                        "         13 weather ground        14 weather water        15 joystick and flight mode\n"
+                        "         16 weights and fuel      17 reliability          18 instrument reliability\n"
+                        "         19 equipment reliability 20 sound                21 warnings\n"
+                        "         22 graphic flight record 23 isometric view       24 an airport diagram\n"
+                        "         25 flight plan           26 credits\n"
                         "  CHART  for window 3: 401 low enroute (the default), 402 sectional,\n"
                         "         403 weather radar, 404 local virtual world\n");
         return 2;
