@@ -1,7 +1,8 @@
 // The briefing's words: one station's spoken report for a table of weathers
 // and whole briefings for given phrase numbers, both against golden texts;
-// the station cascade, and no station at all; the first paragraph's
-// estimate and its file names, held to 399 characters.
+// each weather word of a report as spoken; the stations chosen, nearest
+// first, and no station at all; the first paragraph's estimate and its file
+// names, held to 399 characters.
 //
 // Regenerating the golden files: run with VOLANTO_REGOLD=1 set, e.g.
 //   VOLANTO_REGOLD=1 ctest --test-dir build-test -R BriefingText
@@ -106,6 +107,53 @@ TEST(BriefingText, EachStationReportIsTheGoldenText)
         text += std::string(w.what) + ":\n" + line + "\n\n";
     }
     EXPECT_EQ(golden_diff("skycaster_reports.txt", text), "");
+}
+
+// Each weather word of a report, read from its file as the start-up reads
+// it, is spoken as the report says it: snow as snow, at rain's strengths.
+TEST(BriefingText, EachWeatherWordIsSpokenAsTheReportSaysIt)
+{
+    static const struct {
+        const char* word;
+        const char* spoken;
+    } cases[] = {
+        {"R-", " in light rain. "},
+        {"R", " in moderate rain. "},
+        {"R+", " in heavy rain. "},
+        {"RW-", " in light rain showers. "},
+        {"RW", " in moderate rain showers. "},
+        {"RW+", " in heavy rain showers. "},
+        {"S-", " in light snow. "},
+        {"S", " in moderate snow. "},
+        {"S+", " in heavy snow. "},
+        {"SW-", " in light snow showers. "},
+        {"SW", " in moderate snow showers. "},
+        {"SW+", " in heavy snow showers. "},
+        {"TRW-", " in light thunderstorms. "},
+        {"TRW", " in thunderstorms. "},
+        {"TRW+", " in severe thunderstorms. "},
+        {"R-F", " in light rain and fog. "},
+        {"RF", " in moderate rain and fog. "},
+        {"R+F", " in heavy rain and fog. "},
+        {"RW-F", " in light rain showers. "},
+        {"RWF", " in moderate rain showers. "},
+        {"RW+F", " in heavy rain showers. "},
+        {"TRW-F", " in light thunderstorms. "},
+        {"TRWF", " in thunderstorms. "},
+        {"TRW+F", " in severe thunderstorms. "},
+        {"FG", " in haze. "},   // a word the decoder does not know
+    };
+    const std::string path = std::string(test_scratch_folder()) + "WORLD.RWX";
+    for (const auto& c : cases) {
+        reset_suite_state();
+        add_airport("KPMD", "Palmdale", 34.63f, -118.08f);
+        write_file(path, std::string("KPMD KPMD 1150 40 BKN 80 OVC 6 ") + c.word + " 36/28/2615G30/992\n");
+        ASSERT_EQ(read_reports(path.c_str()), 1) << c.word;
+        char line[paragraph_size] = "";
+        spit_a_field(line, 0, 6);
+        EXPECT_NE(strstr(line, (std::string("visibility 6 miles") + c.spoken).c_str()), nullptr)
+            << c.word << ": " << line;
+    }
 }
 
 // Four stations around two airports 2 degrees apart; every phrase number
