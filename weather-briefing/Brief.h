@@ -67,7 +67,8 @@ void spit_a_field(char* text, int s, int f);
 void gen_rep(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int f4);
 // Only the building, for gen_rep and the tests.
 void build_briefing(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int f4);
-// The stations gen_rep speaks: the departure's, then the destination's three.
+// The stations gen_rep speaks: the departure's nearest, then the
+// destination's three nearest, nearest first.
 void choose_stations(int station[4]);
 
 // ---- aircraft and start-up -----------------------------------------------------

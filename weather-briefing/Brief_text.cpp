@@ -189,10 +189,15 @@ void choose_stations(int station[4])
             station[0] = k;
         }
         if (!dst_known) continue;
-        // No order is kept: a new nearest does not push the old one down.
+        // The destination's three nearest, nearest first: a nearer one
+        // pushes those behind it down; a tie keeps the earlier station ahead.
         d = pythag(wxr_lat[k] - dst_lat, wxr_lon[k] - dst_lon);
         for (int b = 1; b < 4; b++)
             if (d < best[b]) {
+                for (int m = 3; m > b; m--) {
+                    best[m] = best[m - 1];
+                    station[m] = station[m - 1];
+                }
                 best[b] = d;
                 station[b] = k;
                 break;

@@ -189,7 +189,7 @@ TEST(BriefingText, WholeBriefingsForGivenPhraseNumbersAreTheGoldenText)
     EXPECT_EQ(golden_diff("skycaster_briefings.txt", text), "");
 }
 
-// ---- station cascade ---------------------------------------------------------
+// ---- stations chosen ---------------------------------------------------------
 
 TEST(BriefingStations, OneStationIsSpokenForEveryParagraph)
 {
@@ -202,23 +202,32 @@ TEST(BriefingStations, OneStationIsSpokenForEveryParagraph)
     for (int k = 0; k < 4; k++) EXPECT_EQ(station[k], 0) << k;
 }
 
-// The destination's nearest replaces the first choice without pushing it
-// down, so the stations come out of the order of their distances.
-TEST(BriefingStations, FourStationsFillTheCascadeInFileOrder)
+// The destination's stations are its three nearest, nearest first,
+// whatever the file's order: each station that led and was then passed
+// moves down, and one as near as another comes after it.
+TEST(BriefingStations, TheDestinationsStationsAreItsNearestInOrder)
 {
-    reset_suite_state();
-    bri.dep_apt = add_airport("KAAA", "A", 30, -110);
-    bri.dst_apt = add_airport("KBBB", "B", 40, -110);
-    add_station("3 off", 43, -110);
-    add_station("2 off", 42, -110);
-    add_station("1 off", 41, -110);
-    add_station("4 off, near the departure", 36, -110);
-    int station[4];
-    choose_stations(station);
-    EXPECT_EQ(station[0], 3);
-    EXPECT_EQ(station[1], 2);
-    EXPECT_EQ(station[2], 3);
-    EXPECT_EQ(station[3], 0);
+    static const struct {
+        const char* what;
+        float off[5];       // each station's degrees north of the destination, in file order
+        int expect[3];
+    } cases[] = {
+        {"nearer and nearer", {3, 2, 1, -4, 9}, {2, 1, 0}},
+        {"one between the nearest and the next", {2, 1, 3, 1.5f, 9}, {1, 3, 0}},
+        {"the nearest last", {2, 3, 4, 5, 1}, {4, 0, 1}},
+        {"ties in file order", {2, 1, -1, 2, 1}, {1, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        reset_suite_state();
+        bri.dep_apt = add_airport("KAAA", "A", 30, -110);
+        bri.dst_apt = add_airport("KBBB", "B", 40, -110);
+        for (float off : c.off) add_station("", 40 + off, -110);
+        int station[4];
+        choose_stations(station);
+        EXPECT_EQ(station[1], c.expect[0]) << c.what;
+        EXPECT_EQ(station[2], c.expect[1]) << c.what;
+        EXPECT_EQ(station[3], c.expect[2]) << c.what;
+    }
 }
 
 // An airport that lost its runways has no position: no station is its own,
