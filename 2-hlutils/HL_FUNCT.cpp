@@ -628,16 +628,18 @@ void find_normal_vects(const float a[3], const float b[3], float n[3])
 static const int report_words = 40;
 static const int group_fields = 5;
 
+// Snow is flown as rain of its strength; only its words say snow.
 struct weather_word {
     const char* word;
-    int kind, strength;
+    int kind, strength, snow;
 };
 
 static const weather_word weather_words[] = {
-    {"R-", 2, 1},    {"R", 2, 2},      {"R+", 2, 3},     {"RW-", 4, 1},   {"RW", 4, 2},    {"RW+", 4, 3},
-    {"S-", 2, 1},    {"S", 2, 2},      {"S+", 2, 3},     {"SW-", 4, 1},   {"SW", 4, 2},    {"SW+", 4, 3},
-    {"TRW-", 1, 1},  {"TRW", 1, 2},    {"TRW+", 1, 3},   {"R-F", 3, 1},   {"RF", 3, 2},    {"R+F", 3, 3},
-    {"RW-F", 4, 1},  {"RWF", 4, 2},    {"RW+F", 4, 3},   {"TRW-F", 1, 1}, {"TRWF", 1, 2},  {"TRW+F", 1, 3},
+    {"R-", 2, 1, 0},    {"R", 2, 2, 0},     {"R+", 2, 3, 0},    {"RW-", 4, 1, 0},   {"RW", 4, 2, 0},
+    {"RW+", 4, 3, 0},   {"S-", 2, 1, 1},    {"S", 2, 2, 1},     {"S+", 2, 3, 1},    {"SW-", 4, 1, 1},
+    {"SW", 4, 2, 1},    {"SW+", 4, 3, 1},   {"TRW-", 1, 1, 0},  {"TRW", 1, 2, 0},   {"TRW+", 1, 3, 0},
+    {"R-F", 3, 1, 0},   {"RF", 3, 2, 0},    {"R+F", 3, 3, 0},   {"RW-F", 4, 1, 0},  {"RWF", 4, 2, 0},
+    {"RW+F", 4, 3, 0},  {"TRW-F", 1, 1, 0}, {"TRWF", 1, 2, 0},  {"TRW+F", 1, 3, 0},
 };
 
 // Cuts text at every sep (two in a row give an empty piece) into at most max
@@ -700,18 +702,42 @@ static const weather_word* weather_word_of(const char* s)
 // is given: a cloud layer's cover, or clear skies.
 static int is_cover_word(const char* s) { return cover_code(s) != 0 || strcmp(s, "CLR") == 0; }
 
+// A report's words; S is 1 when it opens with its own id, T where its
+// temperature group stands (0 without one). Returns how many words.
+static int split_report(const char* report, char w[][line_max], int* S, int* T)
+{
+    int words = split_at(report, ' ', w, report_words);
+    // A station id has a letter: a report without one starts with its time.
+    *S = strlen(w[0]) == 4 && has_letter(w[0]) ? 1 : 0;
+    *T = 0;
+    for (int k = 0; k < words && *T == 0; k++)
+        if (count_of(w[k], '/') >= 3) *T = k;
+    return words;
+}
+
+// The weather word just before the group, or null: it needs the time and a
+// visibility before it.
+static const weather_word* report_weather(char w[][line_max], int S, int T)
+{
+    return S + 3 < T && !is_number(w[T - 1]) ? weather_word_of(w[T - 1]) : nullptr;
+}
+
+int wxr_snow(const char* report)
+{
+    char w[report_words][line_max];
+    int S, T;
+    split_report(report, w, &S, &T);
+    const weather_word* m = report_weather(w, S, T);
+    return m && m->snow;
+}
+
 int decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
                 float* visibility, int* kind, int* strength, float* temperature, float* dew_point,
                 float* wind_dir, float* wind_speed, float* gust, float* barometer)
 {
     char w[report_words][line_max];
-    int words = split_at(report, ' ', w, report_words);
-
-    // A station id has a letter: a report without one starts with its time.
-    int S = strlen(w[0]) == 4 && has_letter(w[0]) ? 1 : 0;
-    int T = 0;
-    for (int k = 0; k < words && T == 0; k++)
-        if (count_of(w[k], '/') >= 3) T = k;
+    int S, T;
+    int words = split_report(report, w, &S, &T);
     // Four or more "/": the group has a leading field.
     int f = T > 0 && count_of(w[T], '/') >= 4 ? 1 : 0;
 
@@ -760,7 +786,7 @@ int decode_wxr(const char* report, float elevation, float* time, int* cover, flo
                           (S < T - 2 && (is_number(w[T - 2]) || str_is_frac(w[T - 2])));
     }
 
-    const weather_word* m = S + 3 < T && !is_number(w[T - 1]) ? weather_word_of(w[T - 1]) : nullptr;
+    const weather_word* m = report_weather(w, S, T);
     if (m) {
         *kind = m->kind;
         *strength = m->strength;

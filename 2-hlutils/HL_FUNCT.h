@@ -173,6 +173,10 @@ float find_local_h(float x, float z, float* vx, float* vy, float* vz, int* i, in
 int   decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
                  float* visibility, int* kind, int* strength, float* temperature, float* dew_point,
                  float* wind_dir, float* wind_speed, float* gust, float* barometer);
+// 1 when the report's weather word is snow (S, SW and their strengths),
+// which decode_wxr gives the kind and strength of rain, so that a briefing
+// can say what the report says.
+int   wxr_snow(const char* report);
 // The next record of a "WORLD.RWX" stream that reads: its four-character
 // station id (id holds 5) and its report (report holds line_max). A line
 // too short for an id and a separator, or whose id or time field does not

@@ -26,6 +26,7 @@ float wxr_cld_base[wxr_capacity], wxr_cld_tops[wxr_capacity];
 float wxr_vis[wxr_capacity];
 int wxr_obs_vis[wxr_capacity];
 int wxr_obs_den[wxr_capacity];
+int wxr_obs_snow[wxr_capacity];
 float wxr_temp[wxr_capacity], wxr_dewp[wxr_capacity];
 float wxr_wnd_dir[wxr_capacity], wxr_wnd_spd[wxr_capacity], wxr_wnd_gus[wxr_capacity];
 float wxr_baro[wxr_capacity];
@@ -43,6 +44,7 @@ void clear_station(int s)
     wxr_cld_type[s] = wxr_missing_int;
     wxr_cld_base[s] = wxr_cld_tops[s] = wxr_vis[s] = wxr_missing;
     wxr_obs_vis[s] = wxr_obs_den[s] = wxr_missing_int;
+    wxr_obs_snow[s] = 0;
     wxr_temp[s] = wxr_dewp[s] = wxr_missing;
     wxr_wnd_dir[s] = wxr_wnd_spd[s] = wxr_wnd_gus[s] = wxr_missing;
     wxr_baro[s] = wxr_missing;
@@ -240,6 +242,7 @@ static int take_station(int s, int a, const char* id, const char* report, float*
     int whole = decode_wxr(report, 0, time, &wxr_cld_type[s], &wxr_cld_base[s], &wxr_cld_tops[s], &wxr_vis[s],
                            &wxr_obs_vis[s], &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s],
                            &wxr_wnd_spd[s], &wxr_wnd_gus[s], &wxr_baro[s]);
+    wxr_obs_snow[s] = wxr_snow(report);
     if (*time > 0) wxr_z_time[s] = hours_minutes(*time);
     wxr_lat[s] = rwy_lat[apt_lo_ind[a]];
     wxr_lon[s] = rwy_lon[apt_lo_ind[a]];

@@ -30,6 +30,7 @@ extern float wxr_cld_base[wxr_capacity], wxr_cld_tops[wxr_capacity];   // m abov
 extern float wxr_vis[wxr_capacity];                  // m
 extern int wxr_obs_vis[wxr_capacity];                // 1 thunderstorms, 2 rain, 3 rain and fog, 4 showers
 extern int wxr_obs_den[wxr_capacity];                // 1 light, 2 moderate, 3 heavy
+extern int wxr_obs_snow[wxr_capacity];               // 1 when the report said snow (kept as rain's kinds)
 extern float wxr_temp[wxr_capacity], wxr_dewp[wxr_capacity];
 extern float wxr_wnd_dir[wxr_capacity], wxr_wnd_spd[wxr_capacity], wxr_wnd_gus[wxr_capacity];  // deg, knots
 extern float wxr_baro[wxr_capacity];                 // inHg
@@ -66,7 +67,8 @@ void spit_a_field(char* text, int s, int f);
 void gen_rep(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int f4);
 // Only the building, for gen_rep and the tests.
 void build_briefing(int i1, int i2, int i3, int i4, int f1, int f2, int f3, int f4);
-// The stations gen_rep speaks: the departure's, then the destination's three.
+// The stations gen_rep speaks: the departure's nearest, then the
+// destination's three nearest, nearest first.
 void choose_stations(int station[4]);
 
 // ---- aircraft and start-up -----------------------------------------------------

@@ -56,6 +56,8 @@ static const char* const light_words[5] = {"", " in light ", " in light ", " in 
 static const char* const moderate_words[5] = {"", " in ", " in moderate ", " in moderate ", " in moderate "};
 static const char* const heavy_words[5] = {"", " in severe ", " in heavy ", " in heavy ", " in heavy "};
 static const char* const obscuration_words[5] = {"", "thunderstorms. ", "rain. ", "rain and fog. ", "rain showers. "};
+// A report's snow keeps rain's kinds: said as the report says it.
+static const char* const snow_words[5] = {"", "thunderstorms. ", "snow. ", "rain and fog. ", "snow showers. "};
 static const char* const interjections[6] = {"", "Ah, ", "Let's see, ", "Let's see here, ", "OK... ", "Lemme see here... "};
 static const char* const wind_leads[6] = {"",
                                           "Now for the winds... ",
@@ -85,7 +87,7 @@ static void add_visibility(char* text, int s)
         if (strength == 1) add(text, light_words[kind]);
         if (strength == 2) add(text, moderate_words[kind]);
         if (strength == 3) add(text, heavy_words[kind]);
-        add(text, obscuration_words[kind]);
+        add(text, wxr_obs_snow[s] ? snow_words[kind] : obscuration_words[kind]);
     } else {
         add(text, v < 7 ? " in haze. " : ". ");
     }
@@ -187,10 +189,15 @@ void choose_stations(int station[4])
             station[0] = k;
         }
         if (!dst_known) continue;
-        // No order is kept: a new nearest does not push the old one down.
+        // The destination's three nearest, nearest first: a nearer one
+        // pushes those behind it down; a tie keeps the earlier station ahead.
         d = pythag(wxr_lat[k] - dst_lat, wxr_lon[k] - dst_lon);
         for (int b = 1; b < 4; b++)
             if (d < best[b]) {
+                for (int m = 3; m > b; m--) {
+                    best[m] = best[m - 1];
+                    station[m] = station[m - 1];
+                }
                 best[b] = d;
                 station[b] = k;
                 break;

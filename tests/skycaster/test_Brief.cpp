@@ -416,6 +416,33 @@ TEST_F(Startup, AGarbledLineIsNoStationAndTheNextLinesReadAsTheirOwn)
     EXPECT_EQ(read_file("Error.out"), "");
 }
 
+// The shipped reports as the start-up reads them: Palmdale's light snow is
+// briefed as snow; Hesperia's stations are its own, then the two nearest
+// of the others.
+TEST_F(Startup, TheShippedReportsBriefPalmdalesSnowAndHesperiasNearestStations)
+{
+    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
+    read_airports();
+    ASSERT_EQ(read_reports((std::string(PROGRAM_DIR) + "WORLD.RWX").c_str()), 1);
+    ASSERT_GE(station_of("KPMD"), 0);
+    char line[paragraph_size] = "";
+    spit_a_field(line, station_of("KPMD"), 6);
+    EXPECT_NE(strstr(line, "Palmdale USAF Plant 42 is reporting skies 4000 overcast, visibility 6 miles in light snow. "),
+              nullptr)
+        << line;
+
+    bri.dst_apt = -1;
+    for (int a = 0; a <= apt_wrl_max; a++)
+        if (strncmp(apt_id[a], "L26 ", 4) == 0) bri.dst_apt = a;
+    ASSERT_GE(bri.dst_apt, 0);
+    int station[4];
+    choose_stations(station);
+    EXPECT_STREQ(wxr_name[station[1]], "Hesperia");
+    EXPECT_STREQ(wxr_name[station[2]], "Southern California Logistics");
+    EXPECT_STREQ(wxr_name[station[3]], "Apple Valley");
+    EXPECT_EQ(read_file("Error.out"), "");
+}
+
 // Stations stop being taken at the table's end, with a notice; only lines
 // that become stations count, and the departure is still after the file's
 // last report.

@@ -1,7 +1,8 @@
 // The briefing's words: one station's spoken report for a table of weathers
 // and whole briefings for given phrase numbers, both against golden texts;
-// the station cascade, and no station at all; the first paragraph's
-// estimate and its file names, held to 399 characters.
+// each weather word of a report as spoken; the stations chosen, nearest
+// first, and no station at all; the first paragraph's estimate and its file
+// names, held to 399 characters.
 //
 // Regenerating the golden files: run with VOLANTO_REGOLD=1 set, e.g.
 //   VOLANTO_REGOLD=1 ctest --test-dir build-test -R BriefingText
@@ -108,6 +109,53 @@ TEST(BriefingText, EachStationReportIsTheGoldenText)
     EXPECT_EQ(golden_diff("skycaster_reports.txt", text), "");
 }
 
+// Each weather word of a report, read from its file as the start-up reads
+// it, is spoken as the report says it: snow as snow, at rain's strengths.
+TEST(BriefingText, EachWeatherWordIsSpokenAsTheReportSaysIt)
+{
+    static const struct {
+        const char* word;
+        const char* spoken;
+    } cases[] = {
+        {"R-", " in light rain. "},
+        {"R", " in moderate rain. "},
+        {"R+", " in heavy rain. "},
+        {"RW-", " in light rain showers. "},
+        {"RW", " in moderate rain showers. "},
+        {"RW+", " in heavy rain showers. "},
+        {"S-", " in light snow. "},
+        {"S", " in moderate snow. "},
+        {"S+", " in heavy snow. "},
+        {"SW-", " in light snow showers. "},
+        {"SW", " in moderate snow showers. "},
+        {"SW+", " in heavy snow showers. "},
+        {"TRW-", " in light thunderstorms. "},
+        {"TRW", " in thunderstorms. "},
+        {"TRW+", " in severe thunderstorms. "},
+        {"R-F", " in light rain and fog. "},
+        {"RF", " in moderate rain and fog. "},
+        {"R+F", " in heavy rain and fog. "},
+        {"RW-F", " in light rain showers. "},
+        {"RWF", " in moderate rain showers. "},
+        {"RW+F", " in heavy rain showers. "},
+        {"TRW-F", " in light thunderstorms. "},
+        {"TRWF", " in thunderstorms. "},
+        {"TRW+F", " in severe thunderstorms. "},
+        {"FG", " in haze. "},   // a word the decoder does not know
+    };
+    const std::string path = std::string(test_scratch_folder()) + "WORLD.RWX";
+    for (const auto& c : cases) {
+        reset_suite_state();
+        add_airport("KPMD", "Palmdale", 34.63f, -118.08f);
+        write_file(path, std::string("KPMD KPMD 1150 40 BKN 80 OVC 6 ") + c.word + " 36/28/2615G30/992\n");
+        ASSERT_EQ(read_reports(path.c_str()), 1) << c.word;
+        char line[paragraph_size] = "";
+        spit_a_field(line, 0, 6);
+        EXPECT_NE(strstr(line, (std::string("visibility 6 miles") + c.spoken).c_str()), nullptr)
+            << c.word << ": " << line;
+    }
+}
+
 // Four stations around two airports 2 degrees apart; every phrase number
 // in turn, including those that add no words.
 TEST(BriefingText, WholeBriefingsForGivenPhraseNumbersAreTheGoldenText)
@@ -141,7 +189,7 @@ TEST(BriefingText, WholeBriefingsForGivenPhraseNumbersAreTheGoldenText)
     EXPECT_EQ(golden_diff("skycaster_briefings.txt", text), "");
 }
 
-// ---- station cascade ---------------------------------------------------------
+// ---- stations chosen ---------------------------------------------------------
 
 TEST(BriefingStations, OneStationIsSpokenForEveryParagraph)
 {
@@ -154,23 +202,32 @@ TEST(BriefingStations, OneStationIsSpokenForEveryParagraph)
     for (int k = 0; k < 4; k++) EXPECT_EQ(station[k], 0) << k;
 }
 
-// The destination's nearest replaces the first choice without pushing it
-// down, so the stations come out of the order of their distances.
-TEST(BriefingStations, FourStationsFillTheCascadeInFileOrder)
+// The destination's stations are its three nearest, nearest first,
+// whatever the file's order: each station that led and was then passed
+// moves down, and one as near as another comes after it.
+TEST(BriefingStations, TheDestinationsStationsAreItsNearestInOrder)
 {
-    reset_suite_state();
-    bri.dep_apt = add_airport("KAAA", "A", 30, -110);
-    bri.dst_apt = add_airport("KBBB", "B", 40, -110);
-    add_station("3 off", 43, -110);
-    add_station("2 off", 42, -110);
-    add_station("1 off", 41, -110);
-    add_station("4 off, near the departure", 36, -110);
-    int station[4];
-    choose_stations(station);
-    EXPECT_EQ(station[0], 3);
-    EXPECT_EQ(station[1], 2);
-    EXPECT_EQ(station[2], 3);
-    EXPECT_EQ(station[3], 0);
+    static const struct {
+        const char* what;
+        float off[5];       // each station's degrees north of the destination, in file order
+        int expect[3];
+    } cases[] = {
+        {"nearer and nearer", {3, 2, 1, -4, 9}, {2, 1, 0}},
+        {"one between the nearest and the next", {2, 1, 3, 1.5f, 9}, {1, 3, 0}},
+        {"the nearest last", {2, 3, 4, 5, 1}, {4, 0, 1}},
+        {"ties in file order", {2, 1, -1, 2, 1}, {1, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        reset_suite_state();
+        bri.dep_apt = add_airport("KAAA", "A", 30, -110);
+        bri.dst_apt = add_airport("KBBB", "B", 40, -110);
+        for (float off : c.off) add_station("", 40 + off, -110);
+        int station[4];
+        choose_stations(station);
+        EXPECT_EQ(station[1], c.expect[0]) << c.what;
+        EXPECT_EQ(station[2], c.expect[1]) << c.what;
+        EXPECT_EQ(station[3], c.expect[2]) << c.what;
+    }
 }
 
 // An airport that lost its runways has no position: no station is its own,

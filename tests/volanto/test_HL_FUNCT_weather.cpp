@@ -121,24 +121,32 @@ TEST_F(Weather, DecodesEachPartOfAReport)
     }
 }
 
+// Snow is decoded as rain of its strength, as the flight flies it; only
+// wxr_snow tells the report said snow.
 TEST_F(Weather, EveryWeatherWordGivesItsKindAndStrength)
 {
     struct {
         const char* word;
-        int kind, strength;
-    } words[] = {{"R-", 2, 1},   {"R", 2, 2},     {"R+", 2, 3},    {"RW-", 4, 1},    {"RW", 4, 2},   {"RW+", 4, 3},
-                 {"S-", 2, 1},   {"S", 2, 2},     {"S+", 2, 3},    {"SW-", 4, 1},    {"SW", 4, 2},   {"SW+", 4, 3},
-                 {"TRW-", 1, 1}, {"TRW", 1, 2},   {"TRW+", 1, 3},  {"R-F", 3, 1},    {"RF", 3, 2},   {"R+F", 3, 3},
-                 {"RW-F", 4, 1}, {"RWF", 4, 2},   {"RW+F", 4, 3},  {"TRW-F", 1, 1},  {"TRWF", 1, 2}, {"TRW+F", 1, 3},
-                 {"FG", k, k},   {"r-", k, k}};
+        int kind, strength, snow;
+    } words[] = {{"R-", 2, 1, 0},    {"R", 2, 2, 0},    {"R+", 2, 3, 0},   {"RW-", 4, 1, 0},   {"RW", 4, 2, 0},
+                 {"RW+", 4, 3, 0},   {"S-", 2, 1, 1},   {"S", 2, 2, 1},    {"S+", 2, 3, 1},    {"SW-", 4, 1, 1},
+                 {"SW", 4, 2, 1},    {"SW+", 4, 3, 1},  {"TRW-", 1, 1, 0}, {"TRW", 1, 2, 0},   {"TRW+", 1, 3, 0},
+                 {"R-F", 3, 1, 0},   {"RF", 3, 2, 0},   {"R+F", 3, 3, 0},  {"RW-F", 4, 1, 0},  {"RWF", 4, 2, 0},
+                 {"RW+F", 4, 3, 0},  {"TRW-F", 1, 1, 0}, {"TRWF", 1, 2, 0}, {"TRW+F", 1, 3, 0}, {"FG", k, k, 0},
+                 {"r-", k, k, 0},    {"s-", k, k, 0}};
     for (auto c : words) {
         std::string report = std::string("KXYZ 1150 10 OVC 3 ") + c.word + " 50/48/2710/992";
         weather w = decode(report.c_str(), 0.0f);
         EXPECT_EQ(w.kind, c.kind) << c.word;
         EXPECT_EQ(w.strength, c.strength) << c.word;
+        EXPECT_EQ(wxr_snow(report.c_str()), c.snow) << c.word;
         float raise = c.kind == k ? 0.0f : (float)c.strength * (c.kind == 1 ? 10000.0f : 1000.0f);
         EXPECT_NEAR(w.top, (1000.0f + raise) * ft, 0.01f) << c.word;
     }
+    // With only a visibility between the time and the word, no weather word
+    // is read, and no snow either.
+    EXPECT_EQ(wxr_snow("KXYZ 1150 3 S 50/48/2710/992"), 0);
+    EXPECT_EQ(decode("KXYZ 1150 3 S 50/48/2710/992", 0.0f).kind, k);
 }
 
 // The real-weather refresh decodes into the targets it keeps, every minute:
