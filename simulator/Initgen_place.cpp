@@ -459,8 +459,8 @@ static int ready_drop_plane(void)
     set.air_traffic_on = 1;   // it flies as traffic
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
-                     "I highly recomend a glider built in Airwright for a drop from this high.",
-                     "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.", "",
+                     "I highly recommend a glider built in Airwright for a drop from this high.",
+                     "I will let you go on ahead and try the drop, but this seems sort of wacky to me.", "",
                      alert_notice);
     for (int k = 0; k < 3; k++) pln[1].gear_stat[k] = 0;
     return 1;
@@ -475,7 +475,7 @@ static int ready_tow_plane(void)
     set.air_traffic_on = 1;   // it flies as traffic
     if (!flies_unpowered())
         MACIBM_alert("You should be flying a glider for this.",
-                     "I highly recomend a glider built in Airwright for this.",
+                     "I highly recommend a glider built in Airwright for this.",
                      "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.",
                      "The towplane pilot will drop the line if things get too funky while under tow.",
                      alert_notice);
@@ -620,8 +620,9 @@ static int place_by_fire(void)
     if (!scn.fires_on || atm.sl_temp <= 32 || atm.precip_level > 1) {
         MACIBM_alert("I can't find any forest fires in the area!",
                      "Try moving to a mountainous area, where fires are more likely!",
-                     "Also be sure there is no rain and the temperature is above 32 F!",
-                     "You can set this stuff in the Set Weather window.", alert_notice);
+                     // A no-break space: the alert's wrapping keeps the number with its unit.
+                     "Also be sure there is no rain and the temperature is above 32\u00A0F!",
+                     "You can set this stuff in the Weather Atmosphere window of the Settings menu.", alert_notice);
         return 0;
     }
     float d = (pln[0].is_heli ? 1.0f : 3.0f) * nm;

@@ -70,32 +70,60 @@ void serial_shutdown(void) { close_device(); }
 
 // The output is off after any failure, and the preferences keep it off, so
 // an unplugged port costs one notice, never the program.
-static void serial_failed(const char* line1, const char* line2, const char* line3, const char* line4 = "")
+static void output_off(void)
 {
     close_device();
     set.serial_mode = serial_mode_off;
-    MACIBM_alert(line1, line2, line3, line4, alert_notice);
 }
 
-// The device tried, why it did not open, and the variable that names
-// another: an error number alone tells the user nothing to do. A device
-// path too long for a row of the alert shows its end, which names the device.
-static void open_failed(int port, int sys_err)
+static void serial_failed(const char* line1, const char* line2, const char* line3)
 {
-    const size_t device_shown = 55;
+    output_off();
+    MACIBM_alert(line1, line2, line3, "", alert_notice);
+}
+
+// What each stage of the open says: its alert's first words, then what
+// failed, before the system's reason.
+struct serial_stage_words {
+    int stage;
+    const char* title;
+    const char* failed;
+};
+static const serial_stage_words stage_words[] = {
+    {HS_PARAMS, "Cant set the com-port parameters!", "The port's speed cannot be set"},
+    {HS_OPEN, "Com port file is invalid!", "The port cannot be opened"},
+    {HS_STATE, "Can't set com state!", "The port's line cannot be set"},
+    {HS_SETUP, "Can't set up com port!", "The port's queue cannot be emptied"},
+    {HS_TIMEOUTS, "Can't set com timeouts!", "The port cannot be made not to wait"},
+};
+
+// The device tried, why it failed in the system's words, and the variable
+// that names another: an error number alone tells the user nothing to do.
+// The device has the alert's line for a path, and Error.out keeps it as
+// written; a path longer than that line's three rows shows its end, which
+// names the device.
+static void open_failed(int port, int stage, int sys_err)
+{
+    const size_t device_shown = 3 * 63 - 3;   // three rows of 63 characters, less the "..."
+    const serial_stage_words* w = &stage_words[sizeof stage_words / sizeof stage_words[0] - 1];
+    for (const serial_stage_words& s : stage_words)
+        if (s.stage == stage) w = &s;
     const char* device = host_serial_device(port);
     size_t n = strlen(device);
     const char* cut = n > device_shown ? "..." : "";
     if (n > device_shown) device += n - device_shown;
+    char shown[line_max];
+    snprintf(shown, sizeof shown, "%s%s", cut, device);
     const char* variable = host_serial_variable(port);
-    char tried[line_max], why[line_max], remedy[line_max];
-    snprintf(tried, sizeof tried, "COM %d is the device '%s%s'.", port == 0 ? 1 : 2, cut, device);
-    snprintf(why, sizeof why, "It cannot be opened: %s (error code %d).", host_serial_reason(sys_err), sys_err);
+    char before[line_max], remedy[line_max];
+    snprintf(before, sizeof before, "%s %s: %s (error code %d). COM %d is this device:", w->title, w->failed,
+             host_serial_reason(sys_err), sys_err, port == 0 ? 1 : 2);
     snprintf(remedy, sizeof remedy,
              "To use another device, set the environment variable %s to it before starting Volanto, e.g. %s=/dev/ttyUSB0 "
              "(see the README).",
              variable, variable);
-    serial_failed("Com port file is invalid!", tried, why, remedy);
+    output_off();
+    MACIBM_path_alert(before, shown, remedy, alert_notice);
 }
 
 static void open_device(void)
@@ -121,14 +149,7 @@ static void open_device(void)
     int baud = serial_run.mode == serial_mode_nmea ? 4800 : 38400;
     int sys_err = 0;
     int stage = host_serial_open(serial_run.port, baud, &win_port_file, &sys_err);
-    switch (stage) {
-    case HS_OK: return;
-    case HS_PARAMS: serial_failed("Cant set the com-port parameters!", "", ""); return;
-    case HS_OPEN: open_failed(serial_run.port, sys_err); return;
-    case HS_STATE: serial_failed("Can't set com state!", "", ""); return;
-    case HS_SETUP: serial_failed("Can't set up com port!", "", ""); return;
-    default: serial_failed("Can't set com timeouts!", "", ""); return;
-    }
+    if (stage != HS_OK) open_failed(serial_run.port, stage, sys_err);
 }
 
 // 1 when sent; a write the port has no room for is dropped and counted.

@@ -388,8 +388,8 @@ const float fail_row_step = 39;
 const float fail_mode_dx = 151, fail_mode_arrows = 54, fail_time_dx = 282;
 
 // Sound: the check boxes from the top (the headset's stands in), the speech
-// engine's line, three rows of 10 when wrapped, and below them where the
-// voice comes from.
+// engine's line, three rows of 10 when wrapped, and below them, on a machine
+// without the voice, where it comes from.
 const win_point snd_box_at[5] = {{19, 224}, {33, 201}, {19, 174}, {19, 151}, {19, 128}};
 const win_point snd_speech_at = {25, 106};
 const float snd_speech_width = 240;

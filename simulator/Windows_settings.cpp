@@ -206,6 +206,12 @@ void manage_snd(void)
     };
     for (int k = 0; k < 5; k++) inboolbtn(snd_box_at[k].x, snd_box_at[k].y, box[k], help[k]);
     OGL_string(col_live, snd_speech_at.x, snd_speech_at.y, speech_status_text(msc.speech_ok), snd_speech_width, 6);
+    // The way to the voice, for a machine that lacks it.
+    if (!msc.speech_ok)
+        OGL_string(col_ink, snd_voice_at.x, snd_voice_at.y,
+                   "The controllers' voice is the espeak-ng speech synthesizer: install this system's espeak-ng "
+                   "packages to hear it.",
+                   mnw.dx - 2 * snd_voice_at.x, 6);
 }
 
 // ---- warnings ------------------------------------------------------------------------------

@@ -240,15 +240,13 @@ static void draw_equipment_reliability(float, float)
 
 // ---- sound and warnings ---------------------------------------------------------------------
 
-static void draw_sound(float dx, float)
+// Where the voice comes from is told live, and only when it is missing.
+static void draw_sound(float, float)
 {
     static const char* const boxes[5] = {"All sounds", "Headset", "Aural warnings", "Spoken ATC", "ATC as text"};
     for (int k = 0; k < 5; k++) check_box(snd_box_at[k], boxes[k]);
     float bottom = snd_speech_at.y - 10.0f * (float)(snd_speech_rows - 1);
     well(snd_speech_at.x - 4, bottom - 4, snd_speech_at.x + snd_speech_width + 4, snd_speech_at.y + 11);
-    paragraph(snd_voice_at.x, snd_voice_at.y, dx - 2 * snd_voice_at.x,
-              "The controllers' voice is the espeak-ng speech synthesizer: install this system's espeak-ng "
-              "packages to hear it.");
 }
 
 static void draw_warnings(float dx, float)

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -419,7 +420,8 @@ TEST(SoundAndWarningWindowsGl, EachBoxTogglesItsSwitch)
 }
 
 // The speech line as the engine started or not: the window shows exactly
-// that text drawn alone over its picture, and not the other one.
+// that text drawn alone over its picture, and not the other one; beneath
+// it, the way to the voice only where the voice is missing.
 TEST(SoundAndWarningWindowsGl, SpeechLineFollowsTheSpeechEngine)
 {
     start_on_shipped_data();
@@ -428,21 +430,35 @@ TEST(SoundAndWarningWindowsGl, SpeechLineFollowsTheSpeechEngine)
         "Speech synthesis for air traffic control voice output is not installed on this machine.",
         "Speech synthesis for air traffic control voice output IS installed on this machine.",
     };
+    const char* advice = "The controllers' voice is the espeak-ng speech synthesizer: install this system's "
+                         "espeak-ng packages to hear it.";
     const float x = snd_speech_at.x - 2, y = snd_speech_at.y - 10.0f * (snd_speech_rows - 1) - 3;
     const int w = (int)snd_speech_width + 4, h = 10 * snd_speech_rows + 3;
-    auto alone = [&](const char* t) {
+    const float advice_x = snd_voice_at.x, advice_y = snd_voice_at.y - 10.0f * 3;
+    const int advice_w = (int)(mnw.dx - 2 * snd_voice_at.x), advice_h = 10 * 4;
+    auto drawn_alone = [&](float ax, float ay, int aw, int ah, std::function<void()> draw) {
         OGL_plot_background();
-        OGL_string(48, snd_speech_at.x, snd_speech_at.y, t, snd_speech_width, 6);
-        std::vector<unsigned char> rgb((size_t)w * h * 3);
-        host_test_read_pixels((int)(mnw.x + x), (int)(mnw.y + y), w, h, rgb.data());
+        draw();
+        std::vector<unsigned char> rgb((size_t)aw * ah * 3);
+        host_test_read_pixels((int)(mnw.x + ax), (int)(mnw.y + ay), aw, ah, rgb.data());
         return rgb;
     };
+    auto alone = [&](const char* t) {
+        return drawn_alone(x, y, w, h, [&] { OGL_string(48, snd_speech_at.x, snd_speech_at.y, t, snd_speech_width, 6); });
+    };
+    const auto picture_only = drawn_alone(advice_x, advice_y, advice_w, advice_h, [] {});
+    const auto with_advice = drawn_alone(advice_x, advice_y, advice_w, advice_h, [&] {
+        OGL_string(col_ink, snd_voice_at.x, snd_voice_at.y, advice, mnw.dx - 2 * snd_voice_at.x, 6);
+    });
+    ASSERT_NE(picture_only, with_advice);
     for (int ok = 0; ok < 2; ok++) {
         msc.speech_ok = ok;
         rest_mouse();
         std::vector<unsigned char> got = shown(x, y, w, h);
         EXPECT_EQ(got, alone(text[ok])) << "speech_ok " << ok;
         EXPECT_NE(got, alone(text[1 - ok])) << "speech_ok " << ok;
+        EXPECT_EQ(shown(advice_x, advice_y, advice_w, advice_h), ok ? picture_only : with_advice)
+            << "speech_ok " << ok;
     }
     MACIBM_finishup();
 }

@@ -336,6 +336,23 @@ TEST_F(SoftwareDrawing, TextInUtf8OrTypedTakesACellALetterDrawnWithoutItsAccent)
     OGL_string(0, 100, 300, "\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9", 30, 6);
     EXPECT_TRUE(cells_hold(100, 300, "EE EE"));
     EXPECT_EQ(lit_count(90, 290, 200, 290), 0);
+
+    // A no-break space is drawn blank and never breaks the line: the words
+    // it joins (a number and its unit) go to the next line together, where
+    // a blank would leave the unit alone there.
+    const struct {
+        const char* text;
+        int row[2];   // lit pixels of the rows 300 and 290
+    } joins[] = {
+        {"_ __ __", {15, 10}},
+        {"_ __\xC2\xA0__", {5, 20}},
+    };
+    for (const auto& j : joins) {
+        memset(rgb_array, 0, sizeof rgb_array);
+        OGL_string(0, 100, 300, j.text, 30, 6);
+        for (int k = 0; k < 2; k++)
+            EXPECT_EQ(lit_count(90, 300 - 10 * k, 200, 300 - 10 * k), j.row[k]) << j.text << " row " << k;
+    }
 }
 
 TEST_F(SoftwareDrawing, NumbersInFixedPlaces)

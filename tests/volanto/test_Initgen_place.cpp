@@ -534,6 +534,40 @@ TEST_F(Placement, TowAndDropLoadTheSystemPlanes)
     }
 }
 
+// A powered aircraft's glider starts and a search for a fire that cannot
+// burn say what is so: the drop is tried as a drop, the window that sets
+// the rain and the temperature is named as the Settings menu names it, and
+// "32 F" is one word to the alert's wrapping (a no-break space joins them).
+TEST_F(Placement, TheGliderAndFireNoticesSayWhatIsSo)
+{
+    const struct {
+        const char* what;
+        int code;
+        std::string box;
+    } notices[] = {
+        {"a tow", place_glider_tow,
+         "You should be flying a glider for this.\n\nI highly recommend a glider built in Airwright for this.\n\n"
+         "I will let you go on ahead and try for a tow, but this seems sort of wacky to me.\n\nThe towplane pilot "
+         "will drop the line if things get too funky while under tow."},
+        {"a drop", place_drop,
+         "You should be flying a glider for this.\n\nI highly recommend a glider built in Airwright for a drop from "
+         "this high.\n\nI will let you go on ahead and try the drop, but this seems sort of wacky to me.\n\n"},
+        {"no fire", place_fire,
+         "I can't find any forest fires in the area!\n\nTry moving to a mountainous area, where fires are more "
+         "likely!\n\nAlso be sure there is no rain and the temperature is above 32\u00A0F!\n\nYou can set this "
+         "stuff in the Weather Atmosphere window of the Settings menu."},
+    };
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.what);
+        pln[0].entype = engine_carbureted;
+        nothing_around(*this);
+        const int before = host_test_message_box_count();
+        set_fltvars(n.code, 0);
+        EXPECT_EQ(host_test_message_box_count(), before + 1);
+        EXPECT_EQ(host_test_last_message_box(), n.box);
+    }
+}
+
 // The new flight keeps where all twelve aircraft are (in single precision)
 // and wipes the rest of the last flight.
 TEST_F(Placement, ResetKeepsThePlacesAndWipesTheFlight)

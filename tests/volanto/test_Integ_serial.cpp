@@ -484,42 +484,53 @@ TEST_F(SerialFlight, AFlightsFirstFrameCuesTheStart)
 // ---- failures --------------------------------------------------------------
 
 // A port that cannot be had is told once; the output is then off, and no
-// later frame tries again. A device that does not open is named, with the
-// system's reason and the variable that names another.
+// later frame tries again. Whatever step failed, the notice says which, in
+// the system's words, names the device on the line of a path (the alert
+// draws in capitals: Error.out holds it as written) and the variable that
+// names another.
 TEST_F(SerialOutput, APortThatCannotBeOpenedIsANoticeAndTheOutputGoesOff)
 {
     struct failure_case {
         int port;
         std::string path;
-        std::string text;   // the notice's lines
+        std::string before;   // the notice's words before the device
+        std::string shown;    // the device as the notice shows it
     };
-    std::string missing = "/nonexistent/port", folder = "/";
-    std::string far = "/nonexistent/" + std::string(200, 'n');   // shown by its last 55 characters
+    std::string missing = "/nonexistent/ttyUSB9";
+    std::string far = "/nonexistent/" + std::string(200, 'n');   // shown by its last 186 characters
     const failure_case cases[] = {
         {0, missing,
-         "Com port file is invalid!\n\nCOM 1 is the device '/nonexistent/port'.\n\nIt cannot be opened: No such file or "
-         "directory (error code 2).\n\nTo use another device, set the environment variable VOLANTO_COM1 to it before "
-         "starting Volanto, e.g. VOLANTO_COM1=/dev/ttyUSB0 (see the README)."},
-        {1, folder,
-         "Com port file is invalid!\n\nCOM 2 is the device '/'.\n\nIt cannot be opened: Is a directory (error code 21)."
-         "\n\nTo use another device, set the environment variable VOLANTO_COM2 to it before starting Volanto, e.g. "
-         "VOLANTO_COM2=/dev/ttyUSB0 (see the README)."},
+         "Com port file is invalid! The port cannot be opened: No such file or directory (error code 2). COM 1 is "
+         "this device:",
+         missing},
+        {1, "/",
+         "Com port file is invalid! The port cannot be opened: Is a directory (error code 21). COM 2 is this device:",
+         "/"},
         {1, far,
-         "Com port file is invalid!\n\nCOM 2 is the device '..." + far.substr(far.size() - 55) +
-             "'.\n\nIt cannot be opened: No such file or directory (error code 2).\n\nTo use another device, set the "
-             "environment variable VOLANTO_COM2 to it before starting Volanto, e.g. VOLANTO_COM2=/dev/ttyUSB0 (see the "
-             "README)."},
-        {0, "/dev/null", "Can't set com state!\n\n\n\n\n\n"},
+         "Com port file is invalid! The port cannot be opened: No such file or directory (error code 2). COM 2 is "
+         "this device:",
+         "..." + far.substr(far.size() - 186)},
+        {0, "/dev/null",
+         "Can't set com state! The port's line cannot be set: Inappropriate ioctl for device (error code 25). COM 1 "
+         "is this device:",
+         "/dev/null"},
     };
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.path);
-        setenv(c.port == 0 ? "VOLANTO_COM1" : "VOLANTO_COM2", c.path.c_str(), 1);
+        const std::string variable = c.port == 0 ? "VOLANTO_COM1" : "VOLANTO_COM2";
+        const std::string remedy = "To use another device, set the environment variable " + variable +
+                                   " to it before starting Volanto, e.g. " + variable +
+                                   "=/dev/ttyUSB0 (see the README).";
+        setenv(variable.c_str(), c.path.c_str(), 1);
         set.serial_port = c.port;
+        fresh_error_out();
         int boxes = host_test_message_box_count();
         set.serial_mode = 1;
         step(1.1f);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-        EXPECT_EQ(std::string(host_test_last_message_box()), c.text);
+        EXPECT_EQ(std::string(host_test_last_message_box()), path_alert_box(c.before, c.shown, remedy));
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, c.shown, remedy));
+        EXPECT_EQ(line_past_alert_box(error_out()), "");
         EXPECT_EQ(set.serial_mode, 0);
         EXPECT_EQ(win_port_file, host_serial_invalid);
         for (int f = 0; f < 5; f++) step(1.1f);
