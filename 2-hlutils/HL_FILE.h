@@ -34,6 +34,8 @@ int   utf8_of_text(const char* text, int letters, char* out, int cap);
 // The bytes of an airport's or navaid's name every reader of its line keeps
 // (the simulator keeps one less than the others); a name typed holds no more.
 const int name_bytes_read = 38;
+// src into dst (cap bytes), cut before a character that does not fit whole.
+void  copy_whole_chars(char* dst, int cap, const char* src);
 // Where the last letter of the first n bytes of s starts.
 size_t last_letter_start(const char* s, size_t n);
 // A key typed into a line held in UTF-8 (cap bytes with its end, at most
@@ -182,7 +184,7 @@ void  scancheck(const char* label);
 // position stays. For a reader's notice about a value it will not take.
 int   scan_line(void);
 
-// ---- the open and save dialog --------------------------------------------
+// ---- the open and save dialog (HL_FILE_dialog.cpp) ------------------------
 
 const int dialog_items_max = 200;
 // An entry's name as drawn, and its end: the 43 characters the list's width
