@@ -102,8 +102,8 @@ static void note_scan_fault(std::ifstream& in, const char* label)
     in.setstate(std::ios::failbit);
 }
 
-// 1 while the stream reads; a failed read ends the program, or under
-// scan_soft is noted and gives 0 so that the scanner stops.
+// 1 while the stream reads; a failed read ends the program, or under a
+// soft_scan is noted and gives 0 so that the scanner stops.
 static int check_stream(std::ifstream& in, const char* label)
 {
     if (!in.fail() && !in.bad()) return 1;
@@ -267,13 +267,12 @@ int inf_open(const char* path, int kind, int version, int fatal, char* found)
     if (!inf_is_bin) {
         // The version line's rest is read softly whatever the caller's
         // mode: a file cut there is refused, never a scanning error.
-        int soft = scan_soft, failed = scan_failed;
-        scan_soft = 1;
-        scan_failed = 0;
-        strscan(C_s, real, line_max);
-        int cut = scan_failed;
-        scan_soft = soft;
-        scan_failed = failed;
+        int cut;
+        {
+            soft_scan soft;
+            strscan(C_s, real, line_max);
+            cut = scan_failed;
+        }
         if (cut) {
             set_inf_fault(fault_header_cut, real);
             return 0;

@@ -76,7 +76,7 @@ void  inf_wrong_version(const char* path);
 // ---- why a file was refused ----------------------------------------------
 
 // What inf_open last refused, or what the first failed scan of its file met
-// (under scan_soft the scans after it fail too and change nothing here).
+// (under a soft_scan the scans after it fail too and change nothing here).
 // inf_open clears it; the notices that refuse a user's file say it in words.
 // Any kind but fault_missing is a file that is there, fault_unopened too.
 const int fault_none = 0;
@@ -161,11 +161,29 @@ int   ouf_close(void);
 
 // The scanners: each ends the program with "File-scanning error!", the
 // label (the path of the file being read) and what the read met, when the
-// read fails. A reader that answers a damaged file itself sets scan_soft: a
-// failed read then sets scan_failed and inf_fault and gives 0 or an empty
-// text, and every later read fails too.
+// read fails. A reader that answers a damaged file itself reads under a
+// soft_scan: a failed read then sets scan_failed and inf_fault and gives 0
+// or an empty text, and every later read fails too.
 extern int scan_soft;
 extern int scan_failed;
+// While one lives the scans are soft, with nothing failed yet; its end puts
+// back the mode and the failure it found, so that a reader called inside
+// another's soft reading leaves that reading soft, with its own failure.
+struct soft_scan {
+    int soft = scan_soft, failed = scan_failed;
+    soft_scan()
+    {
+        scan_soft = 1;
+        scan_failed = 0;
+    }
+    ~soft_scan()
+    {
+        scan_soft = soft;
+        scan_failed = failed;
+    }
+    soft_scan(const soft_scan&) = delete;
+    soft_scan& operator=(const soft_scan&) = delete;
+};
 int   intscan(const char* label);
 float fltscan(const char* label);
 int   bolscan(const char* label);     // 1 only for the value 1
