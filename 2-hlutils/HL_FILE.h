@@ -34,6 +34,8 @@ int   utf8_of_text(const char* text, int letters, char* out, int cap);
 // The bytes of an airport's or navaid's name every reader of its line keeps
 // (the simulator keeps one less than the others); a name typed holds no more.
 const int name_bytes_read = 38;
+// src into dst (cap bytes), cut before a character that does not fit whole.
+void  copy_whole_chars(char* dst, int cap, const char* src);
 // Where the last letter of the first n bytes of s starts.
 size_t last_letter_start(const char* s, size_t n);
 // A key typed into a line held in UTF-8 (cap bytes with its end, at most
@@ -74,7 +76,7 @@ void  inf_wrong_version(const char* path);
 // ---- why a file was refused ----------------------------------------------
 
 // What inf_open last refused, or what the first failed scan of its file met
-// (under scan_soft the scans after it fail too and change nothing here).
+// (under a soft_scan the scans after it fail too and change nothing here).
 // inf_open clears it; the notices that refuse a user's file say it in words.
 // Any kind but fault_missing is a file that is there, fault_unopened too.
 const int fault_none = 0;
@@ -159,11 +161,29 @@ int   ouf_close(void);
 
 // The scanners: each ends the program with "File-scanning error!", the
 // label (the path of the file being read) and what the read met, when the
-// read fails. A reader that answers a damaged file itself sets scan_soft: a
-// failed read then sets scan_failed and inf_fault and gives 0 or an empty
-// text, and every later read fails too.
+// read fails. A reader that answers a damaged file itself reads under a
+// soft_scan: a failed read then sets scan_failed and inf_fault and gives 0
+// or an empty text, and every later read fails too.
 extern int scan_soft;
 extern int scan_failed;
+// While one lives the scans are soft, with nothing failed yet; its end puts
+// back the mode and the failure it found, so that a reader called inside
+// another's soft reading leaves that reading soft, with its own failure.
+struct soft_scan {
+    int soft = scan_soft, failed = scan_failed;
+    soft_scan()
+    {
+        scan_soft = 1;
+        scan_failed = 0;
+    }
+    ~soft_scan()
+    {
+        scan_soft = soft;
+        scan_failed = failed;
+    }
+    soft_scan(const soft_scan&) = delete;
+    soft_scan& operator=(const soft_scan&) = delete;
+};
 int   intscan(const char* label);
 float fltscan(const char* label);
 int   bolscan(const char* label);     // 1 only for the value 1
@@ -182,7 +202,7 @@ void  scancheck(const char* label);
 // position stays. For a reader's notice about a value it will not take.
 int   scan_line(void);
 
-// ---- the open and save dialog --------------------------------------------
+// ---- the open and save dialog (HL_FILE_dialog.cpp) ------------------------
 
 const int dialog_items_max = 200;
 // An entry's name as drawn, and its end: the 43 characters the list's width

@@ -243,13 +243,12 @@ static void assign_start_colours(void)
 void MACIBM_read_resprefs(void)
 {
     float v[3] = {800, 600, 16};
-    // Read softly from the header on: a file cut anywhere is damage, which
-    // the scanners would make fatal.
-    scan_soft = 1;
-    scan_failed = 0;
     char found[path_max];
     int whole = inf_open(res_path, kind_text, 2, 0, found);
     if (whole) {
+        // A file cut short or holding a word is damage, which the scanners
+        // would make fatal.
+        soft_scan soft;
         float got[3];
         for (float& g : got) g = fltscan(found);
         for (float g : got)
@@ -257,8 +256,6 @@ void MACIBM_read_resprefs(void)
         whole = !scan_failed && inf_fault.kind == fault_none;
         if (whole) memcpy(v, got, sizeof v);
     }
-    scan_soft = 0;
-    scan_failed = 0;
     inf1.close();
     inf1.clear();
     mnw.XRES = v[0];

@@ -157,8 +157,7 @@ static int read_foil_thickness(const char* foil_name, float* thickness)
     if (!foil_name[0] || snprintf(path, sizeof path, "%s%s", afl_path, foil_name) >= (int)sizeof path)
         return foil_none;
     // Scanned softly from the header on: a file cut anywhere is not one.
-    scan_soft = 1;
-    scan_failed = 0;
+    soft_scan soft;
     int result = foil_refused;
     char found[path_max];                      // the scans name the file as found
     if (inf_open(path, kind_text, afl_file_version, 0, found) && !scan_failed) {
@@ -179,8 +178,6 @@ static int read_foil_thickness(const char* foil_name, float* thickness)
     } else if (inf_fault.kind == fault_missing) {
         result = foil_none;
     }
-    scan_soft = 0;
-    scan_failed = 0;
     inf1.close();
     inf1.clear();
     return result;
@@ -252,13 +249,11 @@ static int prefs_unread(void)
 
 int read_airwright_prefs(void)
 {
-    // Read whole or not at all, from the header on.
-    scan_soft = 1;
-    scan_failed = 0;
+    // Read whole or not at all, from the header on; what follows the reading
+    // is a notice or the values' taking, which read no file.
+    soft_scan soft;
     char found[path_max];                      // the scans name the file as found
     if (!inf_open(prf_path, kind_text, prefs_version, 0, found) || scan_failed) {
-        scan_soft = 0;
-        scan_failed = 0;
         inf1.close();
         inf1.clear();
         return prefs_unread();
@@ -277,8 +272,6 @@ int read_airwright_prefs(void)
     int failed = scan_failed;
     int whole = !failed && fits_path(file) && fits_path(path);
     for (float v : {view_dx, view_dy, view_pitch, view_heading, view_roll}) whole = whole && std::isfinite(v);
-    scan_soft = 0;
-    scan_failed = 0;
     inf1.close();
     inf1.clear();
     if (!whole) {

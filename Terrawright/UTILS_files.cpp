@@ -224,31 +224,30 @@ static void read_coastline(void)
     return_latlon_str_COAST(msc.map_latfile, msc.map_lonfile, name);
     snprintf(path, sizeof path, "coastlines/%s", name);
     ap_dir(nav_data_folder, path);
-    scan_soft = 1;
-    scan_failed = 0;
-    int too_many = 0, whole = 0;
-    // From the open on, path names the file as found on the disk, for the notice.
-    int opened = inf_open(path, kind_text, coast_version, 0, path);
-    if (opened) {
-        float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
-        for (;;) {
-            float lat = fltscan(path);
-            // The points run to the file's end, which falls between two of them.
-            whole = scan_failed && inf_fault.kind == fault_cut;
-            float lon = fltscan(path);
-            if (scan_failed) break;
-            if (!fltbox(lon, lat, lon0, lat0, lon0 + 1.0f, lat0 + 1.0f)) continue;
-            if (msc.map_coast_i >= coast_max) {
-                too_many = 1;
-                continue;
+    int too_many = 0, whole = 0, opened;
+    {
+        soft_scan soft;
+        // From the open on, path names the file as found on the disk, for the notice.
+        opened = inf_open(path, kind_text, coast_version, 0, path);
+        if (opened) {
+            float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
+            for (;;) {
+                float lat = fltscan(path);
+                // The points run to the file's end, which falls between two of them.
+                whole = scan_failed && inf_fault.kind == fault_cut;
+                float lon = fltscan(path);
+                if (scan_failed) break;
+                if (!fltbox(lon, lat, lon0, lat0, lon0 + 1.0f, lat0 + 1.0f)) continue;
+                if (msc.map_coast_i >= coast_max) {
+                    too_many = 1;
+                    continue;
+                }
+                coast_lat[msc.map_coast_i] = lat;
+                coast_lon[msc.map_coast_i] = lon;
+                msc.map_coast_i++;
             }
-            coast_lat[msc.map_coast_i] = lat;
-            coast_lon[msc.map_coast_i] = lon;
-            msc.map_coast_i++;
         }
     }
-    scan_soft = 0;
-    scan_failed = 0;
     inf1.close();
     inf1.clear();
     if (too_many)
@@ -269,8 +268,6 @@ void read_terrain(void)
 {
     char path[path_max];
     square_path(msc.map_latfile, msc.map_lonfile, path);
-    scan_soft = 1;
-    scan_failed = 0;
     // The notices name the file as found on the disk, by any case of its name.
     char found[path_max];
     int opened = inf_open_square(path, found);
@@ -281,9 +278,10 @@ void read_terrain(void)
     // version neither 3 nor 4, or one whose version bytes are damaged into
     // another number) is damaged: a save must not replace it unasked.
     int damaged = !opened && !unreadable && inf_fault.kind != fault_missing;
-    if (opened && !read_square_image(found)) damaged = 1;
-    scan_soft = 0;
-    scan_failed = 0;
+    if (opened) {
+        soft_scan soft;
+        if (!read_square_image(found)) damaged = 1;
+    }
     inf1.close();
     inf1.clear();
 

@@ -26,24 +26,23 @@ static const world_reading editor_reading = {0, 0, 0, "Too many navs in nav.dat 
 // values are held to what the editor can show.
 static void read_prefs(void)
 {
-    scan_soft = 1;
-    scan_failed = 0;
     char found[path_max];                      // the scans name the file as found
-    int opened = inf_open(prf_path, kind_text, prefs_version, 0, found) && !scan_failed;
     float lat = 0, lon = 0;
-    int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0;
-    if (opened) {
-        lat = fltscan(found);
-        lon = fltscan(found);
-        map_mode = intscan(found);
-        edit_mode = intscan(found);
-        apt_index = intscan(found);
-        nav_index = intscan(found);
-        if (!scan_failed && !(std::isfinite(lat) && std::isfinite(lon))) set_inf_fault(fault_values, found);
+    int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0, whole;
+    {
+        soft_scan soft;
+        int opened = inf_open(prf_path, kind_text, prefs_version, 0, found) && !scan_failed;
+        if (opened) {
+            lat = fltscan(found);
+            lon = fltscan(found);
+            map_mode = intscan(found);
+            edit_mode = intscan(found);
+            apt_index = intscan(found);
+            nav_index = intscan(found);
+            if (!scan_failed && !(std::isfinite(lat) && std::isfinite(lon))) set_inf_fault(fault_values, found);
+        }
+        whole = opened && !scan_failed && std::isfinite(lat) && std::isfinite(lon);
     }
-    int whole = opened && !scan_failed && std::isfinite(lat) && std::isfinite(lon);
-    scan_soft = 0;
-    scan_failed = 0;
     inf1.close();
     inf1.clear();
     if (!whole) {

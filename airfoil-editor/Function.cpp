@@ -267,35 +267,36 @@ int readinpart(void)
     const char* const cut = flap ? "This flaps file is cut short or damaged:"
                                  : "This airfoil file is cut short or damaged:";
     const char* const not_ours = flap ? "This is not a flaps file:" : "This is not an airfoil file:";
-    // Scanned softly from the header on, into v: the part, its tables and its
-    // name change only once the whole constants line has read.
-    scan_soft = 1;
-    scan_failed = 0;
     char label[path_max];                         // the file as found on the disk
-    const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0, label) && !scan_failed;
-    const char* fault = opened ? nullptr : header_fault(cut, not_ours);
-    int code = 0;
+    const char* fault;
+    int other_kind;
     float v[25] = {};
     const int count = flap ? 9 : 25;
-    if (!fault) {
-        code = intscan(label);
-        rln(label);
-        if (scan_failed) fault = cut;
+    {
+        // Scanned softly from the header on, into v: the part, its tables and
+        // its name change only once the whole constants line has read.
+        soft_scan soft;
+        const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0, label) && !scan_failed;
+        fault = opened ? nullptr : header_fault(cut, not_ours);
+        int code = 0;
+        if (!fault) {
+            code = intscan(label);
+            rln(label);
+            if (scan_failed) fault = cut;
+        }
+        // The other part type's file is not switched to silently: the part
+        // open may hold edits of its own type.
+        other_kind = !fault && code == (flap ? afl_device_code : flp_device_code);
+        if (other_kind) fault = flap ? "This is an airfoil file, not a flap:" : "This is a flaps file, not an airfoil:";
+        else if (!fault && code != (flap ? flp_device_code : afl_device_code)) fault = not_ours;
+        if (!fault) {
+            wrdscan(C_s, label, line_max, 0);     // the line's label
+            for (int k = 0; k < count; k++) v[k] = fltscan(label);
+            // Its line end too: a last value cut short would read as another number.
+            rln(label);
+            if (scan_failed) fault = cut;
+        }
     }
-    // The other part type's file is not switched to silently: the part open
-    // may hold edits of its own type.
-    const int other_kind = !fault && code == (flap ? afl_device_code : flp_device_code);
-    if (other_kind) fault = flap ? "This is an airfoil file, not a flap:" : "This is a flaps file, not an airfoil:";
-    else if (!fault && code != (flap ? flp_device_code : afl_device_code)) fault = not_ours;
-    if (!fault) {
-        wrdscan(C_s, label, line_max, 0);         // the line's label
-        for (int k = 0; k < count; k++) v[k] = fltscan(label);
-        // Its line end too: a last value cut short would read as another number.
-        rln(label);
-        if (scan_failed) fault = cut;
-    }
-    scan_soft = 0;
-    scan_failed = 0;
     inf1.close();
     inf1.clear();
     if (fault) {

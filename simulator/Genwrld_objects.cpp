@@ -462,14 +462,12 @@ static int read_custom_object(int s, const char* name, float heading)
     struct object_scan {
         char eln = x_eln;
         int extra = extra_char_eoln;
-        int soft = scan_soft, failed = scan_failed;
+        soft_scan soft;
         file_fault fault = inf_fault;
         object_scan()
         {
             inf_use = 2;
             inf_is_bin = 0;
-            scan_soft = 1;
-            scan_failed = 0;
         }
         ~object_scan()
         {
@@ -479,8 +477,6 @@ static int read_custom_object(int s, const char* name, float heading)
             inf_is_bin = 1;
             x_eln = eln;
             extra_char_eoln = extra;
-            scan_soft = soft;
-            scan_failed = failed;
             inf_fault = fault;
         }
     } scan;

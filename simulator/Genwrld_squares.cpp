@@ -76,20 +76,17 @@ static void scan_vertices(const char* path);
 static int read_objects(int lat, int lon, int i0, int j0, const char* path, int take);
 static void scan_texture_names(const char* path);
 
-// The open square's file read to its end under scan_soft; 1 when every part
-// reads and holds numbers a square holds, with inf1 left at the first object
+// The open square's file read to its end softly; 1 when every part reads
+// and holds numbers a square holds, with inf1 left at the first object
 // record for the second reading. Otherwise inf_fault says what is wrong.
 static int square_reads(const char* path)
 {
-    scan_soft = 1;
-    scan_failed = 0;
+    soft_scan soft;
     scan_vertices(path);
     const std::streampos objects = inf1.tellg();
     if (!scan_failed) read_objects(0, 0, 0, 0, path, 0);
     if (!scan_failed) scan_texture_names(path);
     int whole = !scan_failed;
-    scan_soft = 0;
-    scan_failed = 0;
     if (whole) {
         inf1.clear();
         inf1.seekg(objects);
@@ -491,12 +488,11 @@ void read_quadrant(int lat, int lon, int quadrant)
     else missing_vertices(lat, lon, i0, j0);
     flatten_runways(lat, lon, i0, j0);
     if (found) {
-        // The second reading of the objects the whole-file check passed.
-        scan_soft = 1;
-        scan_failed = 0;
-        read_objects(lat, lon, i0, j0, path, 1);
-        scan_soft = 0;
-        scan_failed = 0;
+        {
+            // The second reading of the objects the whole-file check passed.
+            soft_scan soft;
+            read_objects(lat, lon, i0, j0, path, 1);
+        }
         inf1.close();
         inf1.clear();
         take_texture_names(quadrant);

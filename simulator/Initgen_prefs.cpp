@@ -284,12 +284,12 @@ int grab_prefs(const char* path, int kind, int fatal)
     // Read in full before it counts: a file cut short or with a value that
     // does not read leaves everything as it was.
     keep_situation();
-    scan_soft = 1;
-    scan_failed = 0;
-    read_prefs(found, kind);
-    int failed = scan_failed;
-    scan_soft = 0;
-    scan_failed = 0;
+    int failed;
+    {
+        soft_scan soft;
+        read_prefs(found, kind);
+        failed = scan_failed;
+    }
     if (inf1.is_open()) inf1.close();
     inf1.clear();
     if (!failed) return 1;

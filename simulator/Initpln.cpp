@@ -233,22 +233,22 @@ int grabafoil(const char* name, int part, int tip, int high_re, float* almax_out
     // From the open on, path names the file as found on the disk.
     if (!fits || !inf_open(path, kind_text, afl_file_version, 0, path)) return foil_unreadable(path, part, p);
 
-    int saved_use = inf_use, saved_soft = scan_soft, saved_failed = scan_failed;
+    int saved_use = inf_use;
     inf_use = 1;
-    scan_soft = 1;
-    scan_failed = 0;
-    // A flaps file shares the header: its device code tells it apart.
-    int code = intscan(path);
-    int foreign = !scan_failed && code != afl_device_code;
-    if (!foreign) {
-        rln(path);
-        scan_foil_tables(a, part, tip, high_re, almax_out, path);
+    int foreign, cut;
+    {
+        soft_scan soft;
+        // A flaps file shares the header: its device code tells it apart.
+        int code = intscan(path);
+        foreign = !scan_failed && code != afl_device_code;
+        if (!foreign) {
+            rln(path);
+            scan_foil_tables(a, part, tip, high_re, almax_out, path);
+        }
+        cut = scan_failed;
     }
-    int cut = scan_failed;
     inf1.close();
     inf_use = saved_use;
-    scan_soft = saved_soft;
-    scan_failed = saved_failed;
     if (foreign) set_inf_fault(fault_foreign, path);
     if (foreign || cut) return foil_unreadable(path, part, p);
 

@@ -316,28 +316,28 @@ static int read_flaps_file(int p)
     }
     // From the open on, path names the file as found on the disk.
     if (!inf_open(path, kind_flaps, afl_file_version, 0, path)) return flaps_refused(path, p);
-    int saved_use = inf_use, saved_soft = scan_soft, saved_failed = scan_failed;
+    int saved_use = inf_use;
     inf_use = 1;
-    scan_soft = 1;
-    scan_failed = 0;
-    // An airfoil shares the header: the device code tells it apart.
-    int foreign = intscan(path) != flp_device_code && !scan_failed;
-    if (!foreign) {
-        rln(path);
-        rln(path);   // the editor's flap constants
-        rln(path);   // column heads
-        for (int i = 0; i < plane_flap_rows; i++) {
-            intscan(path);
-            a.clflap[i] = fltscan(path);
-            a.cdflap[i] = fltscan(path);
-            a.cmflap[i] = fltscan(path);
+    int foreign, cut;
+    {
+        soft_scan soft;
+        // An airfoil shares the header: the device code tells it apart.
+        foreign = intscan(path) != flp_device_code && !scan_failed;
+        if (!foreign) {
+            rln(path);
+            rln(path);   // the editor's flap constants
+            rln(path);   // column heads
+            for (int i = 0; i < plane_flap_rows; i++) {
+                intscan(path);
+                a.clflap[i] = fltscan(path);
+                a.cdflap[i] = fltscan(path);
+                a.cmflap[i] = fltscan(path);
+            }
         }
+        cut = scan_failed;
     }
-    int cut = scan_failed;
     inf1.close();
     inf_use = saved_use;
-    scan_soft = saved_soft;
-    scan_failed = saved_failed;
     if (foreign) set_inf_fault(fault_foreign, path);
     if (foreign || cut) return flaps_refused(path, p);
     return 1;

@@ -118,46 +118,45 @@ static float zone_longitude(int a)
 
 int read_briefing_prefs(const char* path)
 {
-    // Read whole or not at all, from the header on: the aircraft, the
-    // airports and the weather of a damaged file would be half another's.
-    scan_soft = 1;
-    scan_failed = 0;
     char label[path_max];                         // the file as found on the disk
-    int opened = inf_open(path, kind_text, sim_prefs_version, 0, label) && !scan_failed;
-    int found = inf_fault.kind != fault_missing;   // there, even when it does not open
     char file[path_max + 1] = "", plane_path[path_max + 1] = "", id[line_max] = "";
     float time = 0, temp = 0, baro = 0, precip = 0, tops = 0, base = 0, vis = 0, dir = 0, speed = 0, gust = 0;
-    int clouds = 0;
-    if (opened) {
-        strscan(file, label, sizeof file);
-        strscan(plane_path, label, sizeof plane_path);
-        strscan(id, label, sizeof id);
-        intscan(label);                           // 4 the runway's place
-        bolscan(label);                           // 5 reversed
-        time = fltscan(label);                    // 6 local time of day, s
-        temp = fltscan(label);                    // 7 degrees F
-        fltscan(label);                           // 8 the altimeter's setting
-        baro = fltscan(label);                    // 9 inHg
-        precip = fltscan(label);                  // 10
-        fltscan(label);                           // 11 turbulence
-        fltscan(label);                           // 12 shear
-        clouds = intscan(label);                  // 13
-        tops = fltscan(label);                    // 14 m
-        base = fltscan(label);                    // 15 m above sea level
-        vis = fltscan(label);                     // 16 m
-        fltscan(label);                           // 17 the wind layers' heights
-        fltscan(label);                           // 18
-        dir = fltscan(label);                     // 19 the ground layer
-        speed = fltscan(label);                   // 20 knots
-        fltscan(label);                           // 21 shear direction
-        gust = fltscan(label);                    // 22 shear speed, knots
-    }
-    // A path line as long as its field was cut: it may name another file.
-    int whole = opened && !scan_failed && strlen(file) < sizeof pln[0].C_file &&
+    int clouds = 0, found, whole;
+    {
+        // Read whole or not at all, from the header on: the aircraft, the
+        // airports and the weather of a damaged file would be half another's.
+        soft_scan soft;
+        int opened = inf_open(path, kind_text, sim_prefs_version, 0, label) && !scan_failed;
+        found = inf_fault.kind != fault_missing;   // there, even when it does not open
+        if (opened) {
+            strscan(file, label, sizeof file);
+            strscan(plane_path, label, sizeof plane_path);
+            strscan(id, label, sizeof id);
+            intscan(label);                           // 4 the runway's place
+            bolscan(label);                           // 5 reversed
+            time = fltscan(label);                    // 6 local time of day, s
+            temp = fltscan(label);                    // 7 degrees F
+            fltscan(label);                           // 8 the altimeter's setting
+            baro = fltscan(label);                    // 9 inHg
+            precip = fltscan(label);                  // 10
+            fltscan(label);                           // 11 turbulence
+            fltscan(label);                           // 12 shear
+            clouds = intscan(label);                  // 13
+            tops = fltscan(label);                    // 14 m
+            base = fltscan(label);                    // 15 m above sea level
+            vis = fltscan(label);                     // 16 m
+            fltscan(label);                           // 17 the wind layers' heights
+            fltscan(label);                           // 18
+            dir = fltscan(label);                     // 19 the ground layer
+            speed = fltscan(label);                   // 20 knots
+            fltscan(label);                           // 21 shear direction
+            gust = fltscan(label);                    // 22 shear speed, knots
+        }
+        // A path line as long as its field was cut: it may name another file.
+        whole = opened && !scan_failed && strlen(file) < sizeof pln[0].C_file &&
                 strlen(plane_path) < sizeof pln[0].C_path;
-    if (opened && !scan_failed && !whole) set_inf_fault(fault_values, label);
-    scan_soft = 0;
-    scan_failed = 0;
+        if (opened && !scan_failed && !whole) set_inf_fault(fault_values, label);
+    }
     inf1.close();
     inf1.clear();
     // Preferences disabled by Volanto's Reset Preferences are none.

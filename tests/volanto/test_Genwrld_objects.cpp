@@ -485,8 +485,7 @@ TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
         clear_object_ring_run();
         clear_told_files();
         // The scenery square's reading, soft, with nothing failed yet.
-        scan_soft = 1;
-        scan_failed = 0;
+        soft_scan square;
         set_inf_fault(fault_none, "square");
         fresh_error_out();
         // The slot held a VOR: none of it, and nothing of the file, stays.
@@ -511,7 +510,6 @@ TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
         std::string words = c.words.empty() ? "" : c.words + " ";
         EXPECT_EQ(error_out(), path_alert_lines(c.before, path, words + "The object is left out.")) << c.what;
         EXPECT_TRUE(read_file(path) == c.body) << c.what;
-        scan_soft = 0;
     }
     // Another file that does not read is told in its turn; a sound one is built.
     fresh_error_out();

@@ -296,21 +296,50 @@ TEST(Scanners, ARunOfFourByteValuesReadsAsTheScannersWould)
 
     write_file(path, "i" + le4(4) + le4(5) + "\x06\x07"s);
     ASSERT_EQ(inf_open(path.c_str(), kind_scenery, 4, 1, nullptr), 1);
-    scan_soft = 1;
-    scan_failed = 0;
     uint32_t cut[3] = {99, 99, 99};
-    EXPECT_EQ(scan4_run(cut, 3, "cut"), 1);
-    EXPECT_EQ(cut[0], 5u);
-    EXPECT_EQ(cut[1], 0x0706u) << "the bytes there, then zeros";
-    EXPECT_EQ(cut[2], 0u);
-    EXPECT_EQ(scan_failed, 1);
-    scan_soft = 0;
-    scan_failed = 0;
+    {
+        soft_scan soft;
+        EXPECT_EQ(scan4_run(cut, 3, "cut"), 1);
+        EXPECT_EQ(cut[0], 5u);
+        EXPECT_EQ(cut[1], 0x0706u) << "the bytes there, then zeros";
+        EXPECT_EQ(cut[2], 0u);
+        EXPECT_EQ(scan_failed, 1);
+    }
 
     write_file(path, "I\n4 version\n5 6\n");
     ASSERT_EQ(inf_open(path.c_str(), kind_text, 4, 1, nullptr), 1);
     EXPECT_EQ(scan4_run(cut, 1, "text"), 0);
     EXPECT_EQ(intscan("first"), 5);
+}
+
+// A reader that answers a damaged file itself may be called inside another's
+// soft reading: each starts with nothing failed, and its end leaves the outer
+// reading soft, with the failure it had, so that the outer reading's failure
+// stays its own to tell, not the fatal end.
+TEST(Scanners, ASoftReadingInsideAnotherLeavesTheOuterOneSoft)
+{
+    std::string path = at("cut.dat");
+    write_file(path, "I\n7 version\n5\n");
+    int boxes = host_test_message_box_count();
+    {
+        soft_scan outer;
+        { soft_scan inner; }
+        ASSERT_EQ(scan_soft, 1) << "the inner reading's end left the outer one fatal";
+        ASSERT_EQ(inf_open(path.c_str(), kind_text, 7, 1, nullptr), 1);
+        EXPECT_EQ(intscan("first"), 5);
+        intscan("past the end");
+        EXPECT_EQ(scan_failed, 1);
+        EXPECT_EQ(inf_fault.kind, fault_cut);
+        {
+            soft_scan inner;
+            EXPECT_EQ(scan_failed, 0);
+        }
+        EXPECT_EQ(scan_soft, 1);
+        EXPECT_EQ(scan_failed, 1) << "the outer reading forgot its failure";
+    }
+    EXPECT_EQ(scan_soft, 0);
+    EXPECT_EQ(scan_failed, 0);
+    EXPECT_EQ(host_test_message_box_count(), boxes);
 }
 
 TEST(Header, ABinaryTextFieldWithoutTerminatorGetsOne)

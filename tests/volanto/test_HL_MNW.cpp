@@ -85,6 +85,32 @@ TEST(ResolutionFile, MissingOrDamagedGivesTheDefaultMode)
     std::filesystem::remove_all(path);
 }
 
+// Read inside another reader's soft reading, a damaged file is told as
+// itself, and a failure of the outer reading after it is still soft: the
+// outer reader's to answer, not the fatal "File-scanning error!".
+TEST(ResolutionFileDeathTest, ADamagedFileReadInsideAnotherSoftReadingLeavesItSoft)
+{
+    const std::string path = std::string(test_scratch_folder()) + "config/XRes 5.prf";
+    const std::string outer = std::string(test_scratch_folder()) + "outer.dat";
+    write_resprefs("I\n2 version\n1024\n");
+    write_file(outer, "I\n7 version\n");
+    snprintf(res_path, sizeof res_path, "%s", path.c_str());
+    ogl_ready = 0;
+    EXPECT_EXIT(
+        {
+            fresh_error_out();
+            soft_scan reading;
+            MACIBM_read_resprefs();
+            if (inf_open(outer.c_str(), kind_text, 7, 0, nullptr)) intscan(outer.c_str());
+            exit(scan_soft && scan_failed && inf_fault.kind == fault_cut ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(error_out(), path_alert_lines("I could not read the screen prefs file:", path,
+                                            "It is cut short: it ends at line 3. Volanto opens its window at 800 by "
+                                            "600 pixels instead."));
+    std::filesystem::remove_all(path);
+}
+
 TEST(ResolutionFile, ReadsTheThreeValuesAlsoFromAnotherPlatform)
 {
     write_resprefs("I\n2 version\n1024\n768\n32\n");
