@@ -366,14 +366,18 @@ int have_this_part(int part, int p)
 {
     if (!in_parts(part)) return 0;
     const planestruct& a = pln[p];
+    // The least semi-span in the record's unit: feet in the editor.
+    float least_span = least_surface_semilen;
 #ifdef PROG_VOLANTO
     // Past the redline the right wings have come off.
     if (flt.redline_busted && is_wing(part) && part % 2 == 1) return 0;
+    // The loader has turned the lengths into metres.
+    least_span *= con.fttomtrs;
 #endif
     if (part <= part_tail_rotor) return a.is_heli || (turns_propellers(a) && a.numen >= part + 1);
     if (part <= part_prop_last) return turns_propellers(a) && a.numen >= part + 1;
-    if (part <= part_vstab_2) return a.semilen[part] > 0.05f;
-    if (part <= part_pylon_last) return a.semilen[part] > 0.05f && a.numen >= part - part_pylon_first + 1;
+    if (part <= part_vstab_2) return a.semilen[part] > least_span;
+    if (part <= part_pylon_last) return a.semilen[part] > least_span && a.numen >= part - part_pylon_first + 1;
     if (part == part_fuselage) return 1;
     if (part == part_nacelle_first) return a.nace_eq && a.numen >= 1;
     if (part <= part_nacelle_last) return a.nace_eq && a.numen >= part - part_nacelle_first + 1 && !a.is_heli;

@@ -110,6 +110,22 @@ int   char_to_code(char c);          // the inverse; any other character 1
 // The scenery square file of the square with south-west corner (lat, lon),
 // relative to a scenery folder: "+030-120/+033-119.env"; out holds 22.
 void  return_latlon_str_ENV(int lat, int lon, char* out);
+// The object kinds of a scenery square file's records, kept in obj_type by
+// the simulator's object ring and Terrawright's slots alike: obstacles
+// (obj_obstacle_first .. obj_obstacle_last, with a height in feet) and
+// custom objects (a heading and a model file's name); obj_end_mark ends the
+// file's list. The simulator builds an airport's tower with its airport,
+// never from the file.
+const int obj_tower = 1;
+const int obj_building = 2;
+const int obj_mast = 3;
+const int obj_pylon = 4;
+const int obj_headed_tower = 5;
+const int obj_chimney = 6;
+const int obj_custom = 8;
+const int obj_end_mark = 99;
+const int obj_obstacle_first = obj_tower;
+const int obj_obstacle_last = obj_chimney;
 #ifdef PROG_TERRAWRIGHT
 // The coastline file of the 10-degree block holding the square at south-west
 // corner (lat, lon): "+030-120.cst"; out holds 13.

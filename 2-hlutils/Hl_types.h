@@ -117,6 +117,10 @@ const int plane_file_version = 46;
 // it no lower, and the simulator refuses a design with less (in metres, the
 // radius as the loader converts it).
 const float least_prop_radius = 0.1f;
+// ft: a wing's, stabiliser's or pylon's semi-span must pass this to be a
+// part at all, drawn and flown; the simulator compares it in metres, the
+// span as its loader converts it.
+const float least_surface_semilen = 0.05f;
 
 // One aircraft, exactly as its file holds it after the 5-byte header: every
 // field 4-byte aligned and packed in this order, 32-bit values, names

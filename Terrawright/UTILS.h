@@ -6,6 +6,7 @@
 // the editing screens write them, the files here read and save them.
 #pragma once
 #include "HL_BTN.h"
+#include "HL_FUNCT.h"
 #include "HL_FUNCT_world.h"
 #include "Hl_types.h"
 
@@ -26,21 +27,19 @@ const int map_mode_water = 2;           // a press toggles the cells under it be
 const int map_mode_turn = 3;            // ... turns their texture a quarter
 const int map_mode_paint = 4;           // ... gives them the chosen texture set
 
-// The object kinds of a slot (obj_type), which msc.obj_mode shares: the
-// obstacle screen places kinds obj_placed_first .. obj_obstacle_last and
-// obj_custom_type. Kind 1, the airport's tower, comes with its airport.
+// The object kinds of a slot (obj_type) are the scenery file's
+// (HL_FUNCT.h), and msc.obj_mode shares them: the obstacle screen places
+// kinds obj_placed_first .. obj_obstacle_last and obj_custom. Kind 1, the
+// airport's tower, comes with its airport. A read leaves obj_end_mark in
+// the slot after its last object.
 const int obj_empty = 0;
-const int obj_obstacle_first = 1;
-const int obj_placed_first = 2;
-const int obj_obstacle_last = 6;
-const int obj_custom_type = 8;
-const int obj_end_mark = 99;            // in the slot after a read's last object
+const int obj_placed_first = obj_building;
 
 // The obstacle screen's other sub-modes (msc.obj_mode), outside the kinds it places.
 const int obs_delete = 0;               // a press empties the nearest object's slot
 const int obs_select = 98;              // a press selects the nearest object
 const int obs_drag = 99;                // ... and the held button drags it
-static_assert(obs_delete < obj_placed_first && obs_select > obj_custom_type && obs_drag > obj_custom_type,
+static_assert(obs_delete < obj_placed_first && obs_select > obj_custom && obs_drag > obj_custom,
               "a sub-mode is no kind the obstacle screen places");
 
 const int custom_textures = 100;       // texture id 2000 + k is the square's texname[k]

@@ -187,19 +187,19 @@ static void plot_selected_point(void)
 static void plot_object_symbol(int type, int c, float x, float y)
 {
     switch (type) {
-    case 2:
+    case obj_building:
         OGL_framerect(c, x - 2, y - 2, 5, 5);
         break;
-    case 3:
+    case obj_mast:
         OGL_line(c, x - 2, y - 2, x, y + 2);
         OGL_line(c, x + 2, y - 2, x, y + 2);
         break;
-    case 4:
+    case obj_pylon:
         OGL_line(c, x - 4, y + 2, x + 4, y + 2);
         OGL_line(c, x - 2, y - 2, x - 2, y + 2);
         OGL_line(c, x + 2, y - 2, x + 2, y + 2);
         break;
-    case 5:
+    case obj_headed_tower:
         OGL_line(c, x - 3, y + 2, x + 3, y + 2);
         OGL_line(c, x - 3, y - 2, x + 3, y - 2);
         OGL_line(c, x - 3, y + 2, x - 1, y);
@@ -207,10 +207,10 @@ static void plot_object_symbol(int type, int c, float x, float y)
         OGL_line(c, x + 3, y + 2, x + 1, y);
         OGL_line(c, x + 1, y, x + 3, y - 2);
         break;
-    case 6:
+    case obj_chimney:
         OGL_framerect(c, x - 1, y - 2, 2, 5);
         break;
-    case obj_custom_type:
+    case obj_custom:
         OGL_line(c, x - 2, y - 2, x + 2, y + 2);
         OGL_line(c, x + 3, y - 2, x - 1, y + 2);
         break;
@@ -226,7 +226,7 @@ static void plot_objects(void)
     float lat0 = msc.map_latfile, lon0 = msc.map_lonfile;
     for (int n = 0; n < obj_slots; n++) {
         int type = obj_type[n];
-        if (type < obj_obstacle_first || type > obj_custom_type) continue;
+        if (type < obj_obstacle_first || type > obj_custom) continue;
         if (!fltrange(obj_lon[n], lon0, lon0 + 1.0f) || !fltrange(obj_lat[n], lat0, lat0 + 1.0f)) continue;
         float x = ret_x(obj_lon[n]), y = ret_y(obj_lat[n]);
         if (!on_map(x, y)) continue;

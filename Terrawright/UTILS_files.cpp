@@ -114,7 +114,7 @@ static int read_square_image(const char* path)
             value = fltscan(path);
             intscan(path);
             intscan(path);
-        } else if (type == obj_custom_type) {
+        } else if (type == obj_custom) {
             lat = fltscan(path);
             lon = fltscan(path);
             value = fltscan(path);
@@ -417,7 +417,7 @@ static int write_square_file(const char* path)
     for (int n = 0; n < obj_slots; n++) {
         int type = obj_type[n];
         int obstacle = type >= obj_obstacle_first && type <= obj_obstacle_last;
-        if (!(obstacle || type == obj_custom_type) || !in_square(obj_lat[n], obj_lon[n])) continue;
+        if (!(obstacle || type == obj_custom) || !in_square(obj_lat[n], obj_lon[n])) continue;
         put_i32(type);
         put_f32(obj_lat[n]);
         put_f32(obj_lon[n]);

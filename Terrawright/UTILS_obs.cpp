@@ -26,12 +26,12 @@ static void sub_mode_boxes(void)
     inonebool(10, 408, &msc.obj_mode, obs_select);
     for (int kind = obj_placed_first; kind <= obj_obstacle_last; kind++)
         inonebool(10, 378 - 15 * (float)(kind - obj_placed_first), &msc.obj_mode, kind);
-    inonebool(10, 303, &msc.obj_mode, obj_custom_type);
+    inonebool(10, 303, &msc.obj_mode, obj_custom);
 }
 
 static int places_an_object(int mode)
 {
-    return (mode >= obj_placed_first && mode <= obj_obstacle_last) || mode == obj_custom_type;
+    return (mode >= obj_placed_first && mode <= obj_obstacle_last) || mode == obj_custom;
 }
 
 // ---- finding and changing objects ------------------------------------------------
@@ -42,7 +42,7 @@ static int in_this_square(float lat, float lon)
            fltrange(lat, msc.map_latfile, msc.map_latfile + 1.0f);
 }
 
-static int is_object(int n) { return obj_type[n] >= obj_obstacle_first && obj_type[n] <= obj_custom_type; }
+static int is_object(int n) { return obj_type[n] >= obj_obstacle_first && obj_type[n] <= obj_custom; }
 
 // msc is written by the preferences too: a slot number from there is held to the table.
 static int selected_slot(void) { return intlim(msc.obj_index, 0, obj_slots - 1); }
@@ -90,7 +90,7 @@ static void place_object(float lat, float lon)
     obj_lat[n] = lat;
     obj_lon[n] = lon;
     obj_hddz[n] = height;
-    if (msc.obj_mode == obj_custom_type) {
+    if (msc.obj_mode == obj_custom) {
         obj_hddz[n] = 0.0f;
         memset(obj_name[n], 0, obj_name_len);
         snprintf(obj_name[n], obj_name_len, "%s", untitled_object);
@@ -153,7 +153,7 @@ static void selected_fields(void)
     int type = obj_type[n];
     if (type >= obj_obstacle_first && type <= obj_obstacle_last) {
         instdbtn(7, 114, 269, &obj_hddz[n], 4, 0, 0, height_help);
-    } else if (type == obj_custom_type) {
+    } else if (type == obj_custom) {
         instdbtn_range(7, 124, 228, &obj_hddz[n], 3, 0, 0, 360, heading_help);
         OGL_string(7, 14, 170, obj_name[n], 999, 6);
         choose_object_file(n);

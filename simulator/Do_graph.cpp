@@ -399,8 +399,6 @@ static void plot_objects(int colour)
     }
 }
 
-const float fix_end_mark = 99;   // the latitude of the slot after the last fix
-
 static void plot_fixes(int colour)
 {
     int named = env.map_zoom > 4 || on_diagram();

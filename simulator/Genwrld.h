@@ -4,6 +4,7 @@
 // navaids, and the object ring. The region loader fills the grid and lists;
 // the writers of env, obr and quad_tex: the table in simulator/README.md.
 #pragma once
+#include "HL_FUNCT.h"
 
 const int square_cells_x = 59;   // cells of one scenery square west to east
 const int square_cells_z = 79;   // and south to north
@@ -129,10 +130,14 @@ extern objectringstruct obr;
 // Once at start-up (and by the tests' reset): no object built, no texture named.
 void clear_object_ring_run(void);
 
-// Object kinds that build_obs takes.
-const int obj_tower = 1, obj_building = 2, obj_mast = 3, obj_pylon = 4, obj_headed_tower = 5,
-          obj_chimney = 6, obj_custom = 8, obj_ndb_hut = 9, obj_vor = 10, obj_localizer = 11,
-          obj_glide_slope = 12, obj_marker = 13, obj_hangar = 97;
+// Object kinds that build_obs takes: the scenery file's (HL_FUNCT.h) and
+// the simulator's own, which stand for navaids and hangars.
+const int obj_ndb_hut = 9;
+const int obj_vor = 10;
+const int obj_localizer = 11;
+const int obj_glide_slope = 12;
+const int obj_marker = 13;
+const int obj_hangar = 97;
 const int obj_tall_first = 90, obj_tall_last = 93;   // tall buildings; 90..92 with a helipad roof: 94..96
 const int obj_helipad_first = 94, obj_helipad_last = 96;
 const int obj_list_base = 100;   // an element list of n elements is stored as type 100 + n

@@ -22,7 +22,6 @@
 quadtexstruct quad_tex[6];
 
 static const int square_name_len = 40;   // object and texture names, fixed fields of the file
-static const int square_end_of_objects = 99;
 
 // A fault the reader finds itself, as the scanners note theirs: the first
 // one counts, and every later read fails.
@@ -266,7 +265,7 @@ static int read_objects(int lat, int lon, int i0, int j0, const char* path, int 
     for (;;) {
         int type = intscan(path);
         if (scan_failed) return 0;
-        if (type == square_end_of_objects) return 1;
+        if (type == obj_end_mark) return 1;
         float olat, olon, value;
         char name[square_name_len + 1] = "";
         int reads;

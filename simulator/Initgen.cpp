@@ -249,21 +249,25 @@ void read_nav_dat(void)
     else nav_wrl_max = world_nav_first - 1;
 }
 
-// The end mark closes the table however the file ends: the fixes are drawn up to it.
-void read_fix_dat(void)
+void clear_fix_table(void)
 {
     for (int i = 0; i < world_fix_max; i++) {
         fix_lat[i] = -999.0f;
         fix_lon[i] = -999.0f;
     }
-    const float end_mark = 99.0f;
-    if (!open_aptnavfix_dat("fix.dat", "Volanto cannot read this fix file, and flies without fixes:", alert_notice)) {
-        fix_lat[0] = end_mark;
+    memset(fix_name, 0, sizeof fix_name);
+    fix_lat[0] = fix_end_mark;
+}
+
+// The end mark closes the table however the file ends: the fixes are drawn up to it.
+void read_fix_dat(void)
+{
+    clear_fix_table();
+    if (!open_aptnavfix_dat("fix.dat", "Volanto cannot read this fix file, and flies without fixes:", alert_notice))
         return;
-    }
     world_file_begun();
     int i = 0, ended = 0;
-    float mark = end_mark;
+    float mark = fix_end_mark;
     while (read_record_line()) {
         if (record_line_done()) continue;
         float lat = 0, lon = 0;
@@ -368,6 +372,10 @@ void clear_simulator_run_state(void)
     clear_region_arrays();
     clear_stars_and_models();
     clear_runway_slots();
+    // The world's tables, which start-up loads next: a test that read them
+    // leaves them full for the next one.
+    clear_airport_navaid_tables();
+    clear_fix_table();
     // A data output left open by an earlier flight of this process.
     if (trk.is_open()) trk.close();
     trk.clear();

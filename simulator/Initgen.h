@@ -371,9 +371,13 @@ const int navaid_inner_marker = 9;
 // with *index as it was.
 int get_index_from_id(const char* id, int kind, int* index);
 
-// Empty slots hold -999.0; the slot after the last fix holds the file's end mark.
+// Empty slots hold -999.0; the slot after the last fix holds the file's end
+// mark, a latitude that rounds to fix_end_mark.
+const float fix_end_mark = 99.0f;
 extern float fix_lat[world_fix_max], fix_lon[world_fix_max];
 extern char fix_name[world_fix_max][6];
+// The fix table empty: every slot -999.0, the end mark in the first.
+void clear_fix_table(void);
 
 // Opens name in the program folder's "additional nav data" on inf1, after
 // its header: 1 when it is open. Otherwise 0 after the alert at level: the

@@ -597,11 +597,17 @@ int finish_plane(int p)
 
 // ---- design checks ---------------------------------------------------------
 
+// What a broken rule does: it refuses the aircraft (plane_refusal_instead
+// says at what level and what flies instead), or it tells and the aircraft
+// flies.
+static const int rule_refuses = 1;
+static const int rule_tells = 2;
+
 // A rule's four lines are the alert it shows; where says in which of
 // Airwright's screens and fields the value is set, for a rule whose lines
 // do not say it already.
 struct design_rule {
-    int level;
+    int outcome;            // rule_refuses or rule_tells
     const char* lines[4];   // a null line stands for the aircraft's file
     const char* where;
 };
@@ -648,11 +654,12 @@ static void rule_lines(const design_rule& r, int p, char out[4][line_max])
     snprintf(out[3], line_max, "%s", alert_path_in_log);
 }
 
+// A rule that tells, as a notice: the aircraft flies.
 static void show_rule(const design_rule& r, int p)
 {
     char lines[4][line_max];
     rule_lines(r, p, lines);
-    MACIBM_alert(lines[0], lines[1], lines[2], lines[3], r.level);
+    MACIBM_alert(lines[0], lines[1], lines[2], lines[3], alert_notice);
 }
 
 // Into "Error.out" as the rule's alert would write it, without showing it:
@@ -853,9 +860,9 @@ static const char* const at_heli_engines = "In Airwright's Standard menu: 'Engin
 static const char* const at_panel =
     "In Airwright's Standard menu: 'Panel', its 'Instrument places': one of the row's narrow, or NONE.";
 
-// 1 when the design can fly. Each fatal rule it breaks goes to Error.out;
-// the first is shown, with how many more there are, and the aircraft is
-// refused. The notice rule speaks only for a design that flies.
+// 1 when the design can fly. Each refusing rule it breaks goes to
+// Error.out; the first is shown, with how many more there are, and the
+// aircraft is refused. A rule that tells speaks only for a design that flies.
 static int check_design(int p)
 {
     const planestruct& a = pln[p];
@@ -887,59 +894,59 @@ static int check_design(int p)
     } rules[] = {
         // Only the user's aircraft has a panel to lay out.
         {p == 0 && !panel_rows_fit(p),
-         {alert_fatal,
+         {rule_refuses,
           {"Invalid panel specification!",
            "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
            "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed",
            "Go into Airwright and select only 3 WIDE instruments for each row of instruments."},
           at_panel}},
-        {!heli && a.Vno == 0.0f, {alert_fatal, {"You entered a Vno of zero!", set_vno, "", ""}, nullptr}},
-        {!heli && a.Vne == 0.0f, {alert_fatal, {"You entered a Vne of zero!", set_vne, "", ""}, nullptr}},
+        {!heli && a.Vno == 0.0f, {rule_refuses, {"You entered a Vno of zero!", set_vno, "", ""}, nullptr}},
+        {!heli && a.Vne == 0.0f, {rule_refuses, {"You entered a Vne of zero!", set_vne, "", ""}, nullptr}},
         // A weight that is no number, or too great to be weighed, is refused with the empty one.
         {!(a.m_empty >= 1.0f) || !std::isfinite(a.m_empty * con.g),
-         {alert_fatal, {"You have entered an empty weight of zero!", nullptr, laws_1, laws_2}, at_empty_weight}},
+         {rule_refuses, {"You have entered an empty weight of zero!", nullptr, laws_1, laws_2}, at_empty_weight}},
         {!(a.m_max >= 1.0f) || !std::isfinite(a.m_max * con.g),
-         {alert_fatal, {"You have entered a maximum weight of zero!", nullptr, laws_1, laws_2}, at_max_weight}},
+         {rule_refuses, {"You have entered a maximum weight of zero!", nullptr, laws_1, laws_2}, at_max_weight}},
         {is_piston(a) && a.mpmax < 0.1f,
-         {alert_fatal,
+         {rule_refuses,
           {"You have entered a maximum manifold pressure in Airwright of 0!",
            "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
            "Enter a correct maximum manifold pressure in Airwright... probably 29.9 for normally-aspirated engines.",
            ""},
           at_manifold}},
         {stations_repeat(a),
-         {alert_fatal,
+         {rule_refuses,
           {"You have entered a fuselage with at least two sections at the same station!",
            "In other words, the longitudinal location of two fuselage cross-sections is the same.",
            "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Airwright."},
           at_stations}},
         {a.paneltype == panel_glass && (a.supptype == supp_moving_map || a.supptype == supp_weather_radar),
-         {alert_fatal,
+         {rule_refuses,
           {"You have indicated in 'Airwright' that this aircraft has a GLASS PANEL.",
            "However, you have selected either the Argus or weather-radar as the equipment option.",
            "The glass panel contains all the information of both the Argus and weather radar systems.",
            "Therefore you need to change your equipment type to some other option."},
           at_equipment}},
         {a.m_max < a.m_empty,
-         {alert_fatal,
+         {rule_refuses,
           {"You have selected an empty weight that is greater than the maximum weight for this airplane!",
            in_question, nullptr,
            "Go into Airwright and set the empty weight to less than the maximum weight!"},
           at_weights}},
         {a.hstabtype == 1 && a.hstbtrimmax > 0.01f,
-         {alert_fatal,
+         {rule_refuses,
           {two_tails, "You select the tail type for your airplane in the Airwright Horizontal Stabilizer screen.",
            "If you select a tail-type of STABILATOR, you may NOT enter a STABILIZER trim. (Trim is automatically set as a fraction of the full travel).",
            "You have selected a trim, though. Go into Airwright and set the STABILIZER trim to 0, or set the tail-type to STABILIZER."},
           at_trim}},
         {stabilator_elevator(p),
-         {alert_fatal,
+         {rule_refuses,
           {two_tails, "With STABILIZERS, an elevator moves for pitch control.",
            "With STABILATORS, the whole tail moves for pitch control.",
            "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Airwright."},
           at_elevators}},
         {a.fusewash && (a.entype == engine_none || makes_thrust(a)),
-         {alert_fatal,
+         {rule_refuses,
           {"You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
            "This has me very confused.",
            "Select reciprocating or turboprop engines, or select the fuselage as NOT being in propwash.",
@@ -947,56 +954,56 @@ static int check_design(int p)
           at_fusewash}},
         {a.vectEQ && turns_propellers(a) && (a.elevcyclic == 0.0f || a.ailncyclic == 0.0f) &&
              (a.puffL == 0.0f || a.puffM == 0.0f),
-         {alert_fatal,
+         {rule_refuses,
           {"This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
            "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
            "...or set the aircraft as being NON-VECTORED THRUST in Airwright: the Expert menu's 'VTOL Controls', its "
            "'thrust vectoring'."},
           at_cyclic}},
         {a.vectEQ && makes_thrust(a) && (a.puffL == 0.0f || a.puffM == 0.0f),
-         {alert_fatal,
+         {rule_refuses,
           {"The puffer moments in pitch and roll are zero.",
            "This will not allow you to manuever the aircraft in pitch or roll.",
            "Put in some puffers for pitch and roll control....",
            "...you can use differential vectoring for rudder control."},
           at_puffers}},
         {!heli && no_flying_surface(p),
-         {alert_fatal,
+         {rule_refuses,
           {"This aircraft has no flying surfaces!",
            "You must have at least a stabilizer or something on the airplane!",
            "Put on a wing or stabilizer or something in Airwright.", ""},
           at_surfaces}},
         {fabsf(attitude) > 30.0f,
-         {alert_notice,
+         {rule_tells,
           {"This thing sits on the ground with an excessive attitute.",
            "Check up on the landing gear locations and heights in Airwright.", "",
            "I will let you go flying, but you may encounter problems on the ground."},
           nullptr}},
         {a.vectEQ && canted_engine(a),
-         {alert_fatal,
+         {rule_refuses,
           {"This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
            "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Airwright.", "", ""},
           at_cant}},
         {a.vectEQ && has_variable_sweep(a),
-         {alert_fatal,
+         {rule_refuses,
           {"Aircraft has vectored thrust and variable-sweep wing or stabilizer!",
            "This is not allowed because the thrust vector and wing-sweep controls will overlap on the engine control console.",
            "Use vect thrust OR variable-sweep wings, not both.", "Correct the problem in Airwright."},
           at_sweep}},
         {a.autosweepEQ && !has_variable_sweep(a),
-         {alert_fatal,
+         {rule_refuses,
           {"Your aircraft has been selected to have the wings and/or horizontal stabilizer sweep automatically ",
            "...yet neither the wings nor the horizontal stabilizer are selected for variable sweep!",
            "This is untenable.", "Correct the problem in Airwright."},
           at_auto_sweep}},
         // A skid of no length has no front or back for the weight to fall between.
         {a.gear_type == 2 && (a.skidZ > 0.0f || a.skidZ + a.skidl < 0.0f || !(a.skidl > 0.0f)),
-         {alert_fatal,
+         {rule_refuses,
           {"The center of gravity is not between the front and back of the skid!",
            "This will result in a machine that falls on it's nose or tail on the ground!", "", ""},
           at_skid}},
         {gear_not_around_cg(a),
-         {alert_fatal,
+         {rule_refuses,
           {"The center of gravity is not between the nose gear and the main gear!",
            "This will result in a plane that falls on it's nose or tail on the ground!",
            "Keep the CG between the landing gear by using 'Airwright' to enter the gear and CG in the right place",
@@ -1004,52 +1011,52 @@ static int check_design(int p)
           at_wheels}},
         // An engine that cannot turn at all has no range to govern.
         {turns_propellers(a) && (a.omegamax < a.omegamin || !(a.omegamax > 0.0f)),
-         {alert_fatal,
+         {rule_refuses,
           {"You entered an idle rpm greater then the maximum engine rpm in Airwright!",
            in_question, nullptr,
            go_to_rpm},
           at_rpm}},
         {turns_propellers(a) && a.pmax < 1.0f,
-         {alert_fatal,
+         {rule_refuses,
           {"You requested a reciprocating or turbine engine in Airwright, but have entered an engine power of zero!",
            in_question, nullptr,
            "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type."},
           at_power}},
         {is_jet(a) && a.tmax < 1.0f,
-         {alert_fatal,
+         {rule_refuses,
           {"You requested a jet engine in Airwright, but have entered an engine thrust of zero!",
            in_question, nullptr,
            "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."},
           at_jet_thrust}},
         {a.entype == engine_rocket && a.fmax < 1.0f,
-         {alert_fatal,
+         {rule_refuses,
           {"You requested a rocket engine in Airwright, but have entered an engine thrust of zero!",
            in_question, nullptr,
            "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type."},
           at_rocket_thrust}},
         {a.entype == engine_rocket && a.revthrustEQ == 1,
-         {alert_fatal,
+         {rule_refuses,
           {"You have selected a rocket engine, but still indicated that reverse-thrust is enabled.",
            in_question, nullptr,
            "This oddity is not supported. Turn OFF reverse-thrust as being available in Airwright."},
           at_reversers}},
         {heli && makes_thrust(a),
-         {alert_fatal,
+         {rule_refuses,
           {"You are using a jet or rocket engine on a helicopter!",
            in_question, nullptr,
            "Helicopters may use reciprocating or turboprop engines only!"},
           at_heli_engine_type}},
         {heli && a.entype == engine_none,
-         {alert_fatal,
+         {rule_refuses,
           {"You have selected no engines for your helicopter!",
            "Make sure you have either 1 or 2 engines selected for your helicopter in Airwright", "", ""},
           at_heli_engines}},
-        {bare >= 0, {alert_fatal, {no_radius, set_radius, "", ""}, nullptr}},
+        {bare >= 0, {rule_refuses, {no_radius, set_radius, "", ""}, nullptr}},
     };
     const design_rule* first = nullptr;
     int more = 0;
     for (auto& r : rules) {
-        if (!r.fails || r.rule.level != alert_fatal) continue;
+        if (!r.fails || r.rule.outcome != rule_refuses) continue;
         log_rule(r.rule, p);
         if (first) more++;
         else first = &r.rule;

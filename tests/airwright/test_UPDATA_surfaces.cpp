@@ -6,6 +6,7 @@
 // places.
 #include <gtest/gtest.h>
 
+#include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Init.h"
 #include "UPDATA.h"
@@ -173,6 +174,23 @@ TEST_F(AirwrightSurfaces, SurfaceFieldsStandInTheScreensRows)
         click(up_x(c.x, ones), up_y(c.y));
         float got = c.value ? pln[0].*c.value : (pln[0].*c.part_value)[c.screen.part];
         EXPECT_EQ(1.0f, got) << c.screen.name << " at " << c.x << ", " << c.y;
+    }
+}
+
+// A surface is part of the design, drawn, past the least semi-span in
+// feet: the field's least step, a tenth of a foot, makes one; the least
+// itself makes none.
+TEST_F(AirwrightSurfaces, ASurfaceIsDrawnFromATenthOfAFootOfSpan)
+{
+    for (const surface_screen& s : {wing_1, vstab_2}) {
+        SetUp();
+        open(s.win, s.heli);
+        EXPECT_EQ(0, have_this_part(s.part, 0)) << s.name;
+        click(up_x(15, 3), up_y(191 + s.offset));
+        ASSERT_FLOAT_EQ(0.1f, pln[0].semilen[s.part]) << s.name;
+        EXPECT_EQ(1, have_this_part(s.part, 0)) << s.name;
+        pln[0].semilen[s.part] = least_surface_semilen;
+        EXPECT_EQ(0, have_this_part(s.part, 0)) << s.name;
     }
 }
 

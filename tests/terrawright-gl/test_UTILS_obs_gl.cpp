@@ -82,7 +82,7 @@ TEST(ObstacleScreenButtons, TheObjectFileBoxTakesTheClicksOnItsPictureAlone)
     click(14, 303 + 4);   // a custom object
     click(ret_x(-118.3f), ret_y(33.7f));
     frames(3);
-    ASSERT_EQ(obj_type[msc.obj_index], obj_custom_type);
+    ASSERT_EQ(obj_type[msc.obj_index], obj_custom);
     utils_calls.MACIBM_opensave = count_dialog;
     const win_box& b = object_file_box;
     const int u1 = (int)b.x1, u2 = (int)b.x2, v1 = (int)b.y1, v2 = (int)b.y2;

@@ -278,7 +278,7 @@ TEST_F(TerrawrightFiles, LandObjectsAndNamesComeBackAsSaved)
         {1, 33.5f, -118.5f, 120, "", true},     {2, 33.1f, -118.9f, 40, "", true},
         {3, 33.2f, -118.8f, 300, "", true},     {4, 33.3f, -118.7f, 150, "", true},
         {5, 33.4f, -118.6f, 90, "", true},      {6, 33.6f, -118.4f, 210, "", true},
-        {obj_custom_type, 33.7f, -118.3f, 275, "hangar.obj", true},
+        {obj_custom, 33.7f, -118.3f, 275, "hangar.obj", true},
         {2, 34.0f, -118.0f, 50, "", true},      // on the north-east corner: inside
         {2, 34.0001f, -118.5f, 50, "", false},  // just beyond the north edge
         {7, 33.5f, -118.5f, 10, "", false},     // a type no writer keeps
@@ -319,7 +319,7 @@ TEST_F(TerrawrightFiles, LandObjectsAndNamesComeBackAsSaved)
         EXPECT_FLOAT_EQ(obj_lat[slot], objects[k].lat);
         EXPECT_FLOAT_EQ(obj_lon[slot], objects[k].lon);
         EXPECT_FLOAT_EQ(obj_hddz[slot], objects[k].value);
-        if (objects[k].type == obj_custom_type) {
+        if (objects[k].type == obj_custom) {
             EXPECT_STREQ(obj_name[slot], objects[k].name);
         }
         slot++;
@@ -354,7 +354,7 @@ TEST_F(TerrawrightFiles, AnUnknownObjectTypeCarriesNoPayload)
     EXPECT_EQ(obj_type[1], 42);
     EXPECT_EQ(obj_type[2], 3);
     EXPECT_FLOAT_EQ(obj_hddz[2], 250.0f);
-    EXPECT_EQ(obj_type[3], obj_custom_type);
+    EXPECT_EQ(obj_type[3], obj_custom);
     EXPECT_STREQ(obj_name[3], "shed.obj");
     EXPECT_EQ(obj_type[4], obj_end_mark);
     EXPECT_EQ(error_out(), "");

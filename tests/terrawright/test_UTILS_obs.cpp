@@ -199,13 +199,13 @@ TEST_F(ObstacleScreen, ADeletingClickFreesTheNearestSlotWhichTheNextPlacementReu
 {
     put(0, 2, 33.2f, -118.2f, 80);
     put(1, 5, 33.6f, -118.6f, 450);
-    put(2, obj_custom_type, 33.9f, -118.9f, 90);
+    put(2, obj_custom, 33.9f, -118.9f, 90);
     msc.obj_mode = obs_delete;
     click_at(33.58f, -118.62f);
     EXPECT_EQ(obj_type[1], obj_empty);
     EXPECT_FLOAT_EQ(obj_hddz[1], 450) << "the freed slot keeps its other fields";
     EXPECT_EQ(obj_type[0], 2);
-    EXPECT_EQ(obj_type[2], obj_custom_type);
+    EXPECT_EQ(obj_type[2], obj_custom);
     EXPECT_EQ(msc.obj_index, 1);
 
     // Placing next takes slot 1 again, with the height of slot 1 selected.
@@ -301,7 +301,7 @@ TEST_F(ObstacleScreen, WithEverySlotInUseAPlacementPlacesNothingAndGivesOneNotic
 {
     for (int n = 0; n < obj_slots; n++) put(n, 2, 33.0f + (float)(n % 1000) / 1000.0f, -118.5f, 30);
     msc.obj_index = 17;
-    msc.obj_mode = obj_custom_type;
+    msc.obj_mode = obj_custom;
     click_at(33.3f, -118.2f);
     EXPECT_EQ(msc.obj_index, 17);
     for (int n = 0; n < obj_slots; n++)
@@ -358,7 +358,7 @@ TEST_F(ObstacleScreen, TheFieldsEditTheSelectedObstaclesHeightAndTheCustomObject
 
 TEST_F(ObstacleScreen, TheObjectFileIsTakenOnlyFromTheCustomObjectsFolderWithItsEndingCut)
 {
-    msc.obj_mode = obj_custom_type;
+    msc.obj_mode = obj_custom;
     click_at(33.5f, -118.5f);
     ASSERT_EQ(msc.obj_index, 0);
     click(80, 175);

@@ -80,7 +80,10 @@ static std::string dumped(const char* name, int kind = kind_text)
 // The shipped world databases loaded from the generated program folder.
 class Prefs : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_run(); }
+    // A run from its start up to its preferences: cleared, and the world
+    // loaded, which the preferences name the start airport in.
+    static void fresh_run(void)
     {
         reset_suite_state();
         set_loader_paths();
@@ -300,8 +303,7 @@ TEST_F(Prefs, EveryValueComesBackFromThePreferences)
     change_every_value(lax);
     std::string first = dumped("first.prf");
 
-    reset_suite_state();
-    MACIBM_set_constants();
+    fresh_run();
     ASSERT_EQ(grab_prefs(at("first.prf").c_str(), kind_text, 0), 1);
     EXPECT_EQ(msc.apt_sel, lax);
     EXPECT_EQ(msc.rwy_sel, apt_lo_ind[lax] + 2);
@@ -322,8 +324,7 @@ TEST_F(Prefs, ASituationKeepsTheSettingsAndTurnsRealWeatherOff)
     atm.real_weather = 1;
     std::vector<std::string> trip = lines_of(dumped("trip.sit", kind_situation));
 
-    reset_suite_state();
-    MACIBM_set_constants();
+    fresh_run();
     std::vector<std::string> settings = lines_of(factory());
     ASSERT_EQ(grab_prefs(at("trip.sit").c_str(), kind_situation, 1), 1);
     EXPECT_EQ(atm.real_weather, 0);
@@ -558,8 +559,7 @@ protected:
     }
     void start(void)
     {
-        reset_suite_state();
-        MACIBM_set_constants();
+        fresh_run();
         snprintf(prf_path, path_max, "%s", path.c_str());
         take_start_prefs();
     }

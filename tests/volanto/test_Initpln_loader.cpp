@@ -484,6 +484,32 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
     EXPECT_EQ(pln[0].els[14], 1);
 }
 
+// A surface flies as Airwright draws it: the least semi-span is feet, the
+// aircraft's lengths metres once loaded. A second fin a tenth of a foot
+// long, Airwright's least step, is built with its elements; one of the
+// least semi-span is no part, as in Airwright.
+TEST_F(QuietLoader, ASurfaceFliesFromTheSemiSpanAirwrightDrawsItFrom)
+{
+    const struct { const char* what; float semilen; int flies; } cases[] = {
+        {"the least semi-span", least_surface_semilen, 0},
+        {"a tenth of a foot", 0.1f, 1},
+    };
+    const int fin = part_vstab_2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string plane = plane_variant("Fin.acf", [&](planestruct& a) {
+            a.semilen[fin] = c.semilen;
+            a.Croot[fin] = a.Ctip[fin] = 1;
+            a.els[fin] = 2;
+            for (auto names : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(names[fin], names[part_vstab_1], 400);
+        });
+        ASSERT_EQ(load_named(0, plane, "Fin.acf"), 1);
+        EXPECT_EQ(have_this_part(fin, 0), c.flies);
+        EXPECT_EQ(pln[0].s[fin][0] > 0.0f, c.flies == 1) << "its first element's area";
+    }
+    EXPECT_EQ(host_test_message_box_count(), 0);
+}
+
 // The state of the sound voices, slot by slot: a refill loads each voice
 // afresh, and a stop ends the engine's loop.
 static std::vector<std::string> voice_states(void)

@@ -4,12 +4,14 @@
 // capacity and leaves the records past it out after a notice; a line that
 // does not read is left out with one notice a file, and the flight goes on;
 // an airport file that cannot be read ends the program saying why, a navaid
-// or fix file leaves its table empty after a notice.
+// or fix file leaves its table empty after a notice; the reset every test
+// starts with empties the tables.
 #include <gtest/gtest.h>
 
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "Initnav.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -507,6 +509,32 @@ TEST_F(World, AShippedFileCutShortIsReadUpToItsCut)
             for (size_t k = 1; k < body.size(); k++) blank += body[k] == '\n' && body[k - 1] == '\n';
             EXPECT_EQ(f.records(), (int)std::count(body.begin(), body.end(), '\n') - 2 - blank) << f.name;
         }
+}
+
+// The tables one test read are gone when the next one starts: its reset
+// empties them, as start-up's does, so the next test's region lists none of
+// them, nor tells of an airport with more runways than the region holds.
+TEST_F(World, TheResetEveryTestStartsWithEmptiesTheTables)
+{
+    std::string apt = "1 10 0 0 KAAA Field\n";
+    for (int k = 0; k <= geo_slots; k++) apt += "10 34 -117 9 x 90 5000 100 1111111\n";
+    put("apt.dat", apt + "99\n");
+    put("nav.dat", "2 34 -117 100 359 0 NDB Beacon\n99\n");
+    put("fix.dat", "34 -117 FIXES\n99\n");
+    load_world_databases();
+    ASSERT_EQ(rwy_wrl_max, geo_slots);
+
+    reset_suite_state();   // the next test's start
+    MACIBM_set_constants();
+    env.reg_lat = 33;
+    env.reg_lon = -119;
+    load_region(region_full_load);
+    EXPECT_EQ(host_test_message_box_count(), 0);
+    EXPECT_EQ(apt_lcl_max, -1);
+    EXPECT_EQ(apt_wrl_max, -1);
+    EXPECT_EQ(rwy_wrl_max, -1);
+    EXPECT_EQ(nav_wrl_max, -1);
+    EXPECT_EQ(fix_lat[0], fix_end_mark);
 }
 
 // Without airports no start can be chosen: a file that is there but cannot
