@@ -664,13 +664,15 @@ static int place_on_open_water(void)
 }
 
 // The new flight from the place just set: level, clear of the ground, its
-// systems, engines, gear and masses, and its sounds.
+// systems, engines, gear and masses, its sounds, and the weather of its
+// place taken whole in its first second.
 static void start_placed_flight(int code)
 {
     flt.theta[0] = 0;
     flt.phi[0] = 0;
 
     wipe_flight_keeping_places();
+    take_next_report_whole();
 
     {
         float vx, vy, vz;
