@@ -215,6 +215,9 @@ void clear_periodic_flight_state(void);
 // ATC counter, the GPS memory, the weather targets, the frame-rate governor).
 void clear_events_run_state(void);
 void clear_periodic_run_state(void);
+// Every start calls it: the next second reads the weather file and takes
+// its report whole, where in flight the weather eases toward it.
+void take_next_report_whole(void);
 
 // ---- failures ------------------------------------------------------------------
 

@@ -50,6 +50,7 @@ struct periodic_run_state {
     float wx_visibility = 0, wx_base = 0, wx_tops = 0, wx_precip = 0, wx_storm = 0;
     int wx_lat = 0, wx_lon = 0;             // whole degrees of the last reading
     int wx_seconds = 0;                     // since the last reading
+    int wx_whole = 0;                       // a start at a new place: the next report is taken whole
     int slow_seconds = 0;                   // in a row
     int slow_warned = 0;                    // the slow-frame notice comes once a run
     int rain_known = 0, rain_on = 0;        // the rain loop as this step last left it
@@ -60,6 +61,7 @@ static periodic_run_state per_run;
 
 void clear_periodic_flight_state(void) { per_flight = periodic_flight_state(); }
 void clear_periodic_run_state(void) { per_run = periodic_run_state(); }
+void take_next_report_whole(void) { per_run.wx_whole = 1; }
 
 // ---- radios --------------------------------------------------------------------
 
@@ -304,6 +306,15 @@ static void take_report(const char* report, float elevation)
         layer[wl_shear_dir] = 2 * layer[wl_shear_speed];
         layer[wl_turbulence] = 0.2f * layer[wl_shear_speed] + 0.1f * layer[wl_wind_speed];
     }
+    // Eased into from another place's weather, a new start would fly for a
+    // minute through clouds neither place has.
+    if (w.wx_whole) {
+        atm.visibility = w.wx_visibility;
+        atm.cloud_base = w.wx_base;
+        atm.cloud_tops = w.wx_tops;
+        atm.precip_level = w.wx_precip;
+        atm.storm_level = w.wx_storm;
+    }
 }
 
 // "WORLD.RWX" of the program folder: with real weather in use, the report
@@ -336,9 +347,9 @@ static void read_weather_file(void)
 }
 
 // 6. Real weather: read again on crossing a whole degree of latitude or
-// longitude and otherwise every minute; the weather eases toward the
-// report's targets by 2 % a second, and rain and storms that are all but
-// gone are gone.
+// longitude, in the first second of a start, and otherwise every minute;
+// in flight the weather eases toward the report's targets by 2 % a second,
+// and rain and storms that are all but gone are gone.
 static void real_weather(void)
 {
     periodic_run_state& w = per_run;
@@ -352,11 +363,12 @@ static void real_weather(void)
     }
     w.wx_seconds++;
     int lat = (int)flt.lat, lon = (int)flt.lon;
-    if (lat != w.wx_lat || lon != w.wx_lon || w.wx_seconds > 59) {
+    if (lat != w.wx_lat || lon != w.wx_lon || w.wx_seconds > 59 || w.wx_whole) {
         w.wx_lat = lat;
         w.wx_lon = lon;
         w.wx_seconds = 0;
         read_weather_file();
+        w.wx_whole = 0;
     }
     if (!atm.real_weather_found || !atm.real_weather) return;
     atm.visibility = 0.98f * atm.visibility + 0.02f * w.wx_visibility;

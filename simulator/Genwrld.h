@@ -8,8 +8,11 @@
 
 const int square_cells_x = 59;   // cells of one scenery square west to east
 const int square_cells_z = 79;   // and south to north
-const int region_grid_x = 3 * square_cells_x + 1;   // 178 vertices west to east: three squares
-const int region_grid_z = 2 * square_cells_z + 1;   // 159 vertices south to north: two squares
+// The region in degrees, a scenery square each: three west to east, two south to north.
+const int region_width_degrees = 3;
+const int region_depth_degrees = 2;
+const int region_grid_x = region_width_degrees * square_cells_x + 1;   // 178 vertices west to east
+const int region_grid_z = region_depth_degrees * square_cells_z + 1;   // 159 vertices south to north
 
 // 44 fields of 32 bits, in this order.
 struct environmentstruct {

@@ -458,7 +458,8 @@ const int place_long_final = 9;       // 9 nm out
 void set_fltvars(int code, int sub);
 // Moves the flight to the airport nearest the point the region origin names
 // (origin + 1 degree of latitude, + 1.5 of longitude) and starts on its
-// runway: the world map's click.
+// runway: the world map's click. A point farther than a region's width from
+// every airport gets a notice naming the airport and its distance.
 void set_up_env_with_request_latlon(void);
 // The airport nearest a point of its own, the flight on its 9 nm final: the
 // latitude-longitude window's corner lies a whole degree south and west of

@@ -665,13 +665,15 @@ static int place_on_open_water(void)
 }
 
 // The new flight from the place just set: level, clear of the ground, its
-// systems, engines, gear and masses, and its sounds.
+// systems, engines, gear and masses, its sounds, and the weather of its
+// place taken whole in its first second.
 static void start_placed_flight(int code)
 {
     flt.theta[0] = 0;
     flt.phi[0] = 0;
 
     wipe_flight_keeping_places();
+    take_next_report_whole();
 
     {
         float vx, vy, vz;
@@ -750,8 +752,9 @@ void set_fltvars(int code, int sub)
 // ---- the nearest airport ------------------------------------------------------
 
 // The airport nearest the point, by its first runway, becomes the chosen one
-// and its region is loaded.
-static void choose_airport_nearest(float lat, float lon)
+// and its region is loaded. Returns how far that runway is, in degrees as
+// the search measures them; 9.9e9 when no airport has a runway.
+static float choose_airport_nearest(float lat, float lon)
 {
     float best = 9.9e9f;
     for (int a = 0; a <= apt_wrl_max && a < world_apt_max; a++) {
@@ -771,14 +774,41 @@ static void choose_airport_nearest(float lat, float lon)
     // the runway lies inside it either way.
     if (best < 9.9e9f) set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_truncated);
     load_region(region_full_load);
+    return best;
 }
 
-// The world map promises a start at the airport: on its runway, where the
-// field is in sight whatever the weather its final flies through.
+// Nautical miles over the earth's surface, a minute of arc each.
+static float great_circle_nm(float lat0, float lon0, float lat1, float lon1)
+{
+    const float r = con.degtorad;
+    float s = sinf((lat1 - lat0) * r / 2), t = sinf((lon1 - lon0) * r / 2);
+    float h = s * s + cosf(lat0 * r) * cosf(lat1 * r) * t * t;
+    return 2 * asinf(sqrtf(fltlim(h, 0, 1))) * con.radtodeg * 60;
+}
+
+// The world holds only the airports it was given: a point far from all of
+// them is told where its flight went instead, and how far that is.
+static void tell_start_far_from(float lat, float lon)
+{
+    int a = msc.apt_sel, r = msc.rwy_sel;
+    int nm = intround(great_circle_nm(lat, lon, rwy_lat[r], rwy_lon[r]));
+    char where[160];
+    if (apt_name[a][0])
+        snprintf(where, sizeof where, "The flight starts at the nearest one I have: %.39s (%.4s), %d nm away.",
+                 apt_name[a], apt_id[a], nm);
+    else
+        snprintf(where, sizeof where, "The flight starts at the nearest one I have: %.4s, %d nm away.", apt_id[a], nm);
+    MACIBM_alert("I don't have any airports near that point!", where, "", "", alert_notice);
+}
+
+// The world map promises a start at the nearest airport: on its runway,
+// where the field is in sight whatever the weather its final flies through.
 void set_up_env_with_request_latlon(void)
 {
-    choose_airport_nearest(env.reg_lat + 1.0f, env.reg_lon + 1.5f);
+    float lat = env.reg_lat + 1.0f, lon = env.reg_lon + 1.5f;
+    float off = choose_airport_nearest(lat, lon);
     set_fltvars(place_runway, place_on_runway);
+    if (off > region_width_degrees && off < 9.9e9f) tell_start_far_from(lat, lon);
 }
 
 void set_up_env_with_latlon(float lat, float lon)

@@ -1,6 +1,7 @@
 // The world map (window 4) and the isometric view of the region (window 23):
 // each draws the flown path and, on the map, the blinking aircraft over the
-// picture under it; a click on the map starts a new flight near that point.
+// picture under it; a click on the map starts a new flight at the airport
+// nearest that point.
 #include "Do_graph.h"
 #include "Funct.h"
 #include "HL_FUNCT.h"

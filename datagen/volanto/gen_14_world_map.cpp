@@ -519,7 +519,7 @@ int main(int argc, char** argv)
         world_map_point((float)lat, 0, &x, &y);
         draw_text(rgb, 3, intround(y) + 3, degrees(lat, 'N', 'S').c_str());
     }
-    const char* hint = "Click on the map to start the flight at an airport near that point.";
+    const char* hint = "Click on the map to start the flight at the airport Volanto has nearest that point.";
     draw_text(rgb, (map_w - 6 * (int)strlen(hint)) / 2, 16, hint);
 
     std::string path = folder + "bitmaps/VolSim/loc_wrl.BMP";

@@ -299,11 +299,11 @@ static std::string cell_dots(int x, int y, int colour = rgb_any_colour)
     return dots;
 }
 
-int rgb_shows(int x, int y, const char* text, int advance)
+int rgb_shows(int x, int y, const char* text, int advance, int colour)
 {
     for (int k = 0; text[k]; k++) {
         std::string want = text[k] == ' ' ? std::string(35, '.') : std::string(font_dots_of(text[k]));
-        if (cell_dots(x + k * advance, y) != want) return 0;
+        if (cell_dots(x + k * advance, y, colour) != want) return 0;
     }
     return 1;
 }

@@ -100,8 +100,8 @@ const int rgb_any_colour = -2;
 std::string rgb_text(int x, int y, int count, int advance, int colour = rgb_any_colour);
 // 1 when the cells from (x, y), advance apart, hold exactly text's dots in
 // the software font: reads text whose characters share their dots ("O"
-// and "0") as well as any other.
-int rgb_shows(int x, int y, const char* text, int advance);
+// and "0") as well as any other. In any colour, or only colour's dots.
+int rgb_shows(int x, int y, const char* text, int advance, int colour = rgb_any_colour);
 
 // The whole software picture, and the whole of it as draw leaves a cleared one.
 std::string rgb_whole(void);

@@ -1,6 +1,7 @@
 // The world map and the region view on the screen, over the shipped data:
 // the map's picture with land and sea where they are and the aircraft
-// blinking at its point; the region's terrain in its textures, the ground
+// blinking at its point, and a click's start and the notice of one far
+// from every airport; the region's terrain in its textures, the ground
 // beside it left as the window's body, and the flown path at its height
 // over its shadow.
 #include <gtest/gtest.h>
@@ -190,7 +191,7 @@ TEST_F(MapsGl, AClickOnTheWorldMapStartsWithTheGroundInView)
     MACIBM_startwind(win_world);
     MACIBM_event_proc();
     float x, y;
-    world_map_point(36.9f, -114.2f, &x, &y);
+    world_map_point(34.4f, -115.6f, &x, &y);   // asks for 34 N 115.5 W, east of the field
     host_test_push_click(intround(mnw.x + x), intround(600 - (mnw.y + y)));
     for (int f = 0; f < 60; f++) MACIBM_event_proc();
     ASSERT_EQ(mnw.topwin, win_main);
@@ -204,4 +205,49 @@ TEST_F(MapsGl, AClickOnTheWorldMapStartsWithTheGroundInView)
         hi = std::max(hi, p.r + p.g + p.b);
     }
     EXPECT_GT(hi - lo, 60) << "one shade from " << lo << " to " << hi;
+}
+
+// A click far from every airport the world holds starts at the nearest one
+// all the same, and says so once: which airport, and how far it is. A click
+// within a region's width of an airport starts there without a word.
+TEST_F(MapsGl, AClickFarFromEveryAirportSaysWhereTheFlightStarts)
+{
+    const struct {
+        const char* what;
+        float lat, lon;       // clicked: the start asks for the whole degree north and half a degree east
+        const char* starts;
+        const char* notice;   // its second line; null: none
+    } cases[] = {
+        {"beside Palm Springs", 33.9f, -116.5f, "KPSP", nullptr},
+        {"2.4 degrees from Twentynine Palms", 35.9f, -114.2f, "KTNP", nullptr},
+        {"3.3 degrees from Twentynine Palms", 36.9f, -114.2f, "KTNP",
+         "The flight starts at the nearest one I have: Twentynine Palms (KTNP), 186 nm away."},
+        {"Europe", 48.8f, 2.3f, "KIPL",
+         "The flight starts at the nearest one I have: Imperial County (KIPL), 4883 nm away."},
+        {"Australia", -25.3f, 134.2f, "KIPL",
+         "The flight starts at the nearest one I have: Imperial County (KIPL), 7155 nm away."},
+        {"the open Pacific", 0.2f, -150.2f, "KAVX",
+         "The flight starts at the nearest one I have: Catalina (KAVX), 2699 nm away."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int a = -1;
+        ASSERT_EQ(get_index_from_id((char*)c.starts, 1, &a), 1);
+        MACIBM_startwind(win_world);
+        MACIBM_event_proc();
+        fresh_error_out();
+        float x, y;
+        world_map_point(c.lat, c.lon, &x, &y);
+        host_test_push_click(intround(mnw.x + x), intround(600 - (mnw.y + y)));
+        int told = answering_notices([] {
+            for (int f = 0; f < 30; f++) MACIBM_event_proc();
+        });
+        EXPECT_EQ(mnw.topwin, win_main);
+        EXPECT_EQ(msc.apt_sel, a);
+        EXPECT_EQ(told, c.notice ? 1 : 0);
+        // The notice's four lines, the last two empty.
+        std::string lines =
+            c.notice ? std::string("I don't have any airports near that point!\n") + c.notice + "\n\n\n" : "";
+        EXPECT_EQ(error_out(), lines);
+    }
 }

@@ -13,6 +13,7 @@
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "Windows.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -445,9 +446,11 @@ TEST_F(Periodic, FailedRadiosHearNothing)
 
 // ---- weather -------------------------------------------------------------------
 
+// Switched on in flight, real weather is read at the minute and eased into.
 TEST_F(Periodic, RealWeatherTakesTheReportAndEasesTowardIt)
 {
     weather_file("KSBD KSBD 1150 20 OVC 2 TRW+ 80/60/2710G20/995\n");
+    for (int s = 0; s < 60; s++) second();   // the start's first minute, real weather off
     atm.real_weather = 1;
     atm.weather_trend = 0.3f;
     const float vis0 = atm.visibility, base0 = atm.cloud_base;
@@ -472,6 +475,47 @@ TEST_F(Periodic, RealWeatherTakesTheReportAndEasesTowardIt)
 
     for (int s = 1; s < 30; s++) second();
     EXPECT_NEAR(atm.storm_level, 5 - 4 * powf(0.98f, 30), 1e-3f);
+}
+
+// A start far from the last report flies the new report's clouds and
+// visibility from its first second, wherever the start came from; in flight
+// the next report is eased into as before.
+TEST_F(Periodic, AStartAtANewPlaceTakesItsReportWhole)
+{
+    const int ktnp = airport("KTNP");
+    const struct {
+        const char* what;
+        void (*start)(int airport);
+    } starts[] = {
+        {"a typed point", [](int) { set_up_env_with_latlon(34.0f, -116.0f); }},
+        {"an airport picked", [](int a) { start_on_first_runway(a); }},
+    };
+    const float h = apt_h[ktnp], ft = con.fttomtrs;
+    for (const auto& st : starts) {
+        SCOPED_TRACE(st.what);
+        SetUp();
+        weather_file("KSBD KSBD 1150 8 OVC 2 80/60/2710/995\n"
+                     "KTNP KTNP 1150 60 SCT 90 OVC 10 70/40/1810/990\n");
+        atm.real_weather = 1;
+        for (int s = 0; s < 30; s++) second();   // under San Bernardino's overcast
+        ASSERT_LT(atm.cloud_base, 3000 * ft + h);
+
+        st.start(ktnp);
+        ASSERT_EQ(msc.apt_sel, ktnp);
+        second();
+        EXPECT_NEAR(atm.cloud_base, 6000 * ft + h, 0.05f);
+        EXPECT_NEAR(atm.cloud_tops, 9000 * ft + h, 0.05f);
+        EXPECT_NEAR(atm.visibility, 10 * nm, 0.05f);
+
+        // In flight a new report is eased into, 2 % a second.
+        weather_file("KSBD KSBD 1150 8 OVC 2 80/60/2710/995\n"
+                     "KTNP KTNP 1150 40 SCT 90 OVC 5 70/40/1810/990\n");
+        for (int s = 1; s < 60; s++) second();
+        EXPECT_NEAR(atm.cloud_base, 6000 * ft + h, 0.05f) << "not yet a minute";
+        second();
+        EXPECT_NEAR(atm.cloud_base, 0.98f * (6000 * ft + h) + 0.02f * (4000 * ft + h), 0.05f);
+        EXPECT_NEAR(atm.visibility, 0.98f * 10 * nm + 0.02f * 5 * nm, 0.05f);
+    }
 }
 
 TEST_F(Periodic, EachWeatherWordSetsItsTargets)

@@ -701,6 +701,7 @@ TEST_F(FlightStep, InstrumentTimeInCloudOrBetweenLayers)
         {"between them on a clear day", 0, 0, 1, 20 * nm, 1, 0},
         {"over the tops", 0, 1, 4, 1 * nm, 1, 0},
     };
+    atm.real_weather = 0;   // the weather set here, not the shipped reports' taken in the start's first second
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
         aloft();

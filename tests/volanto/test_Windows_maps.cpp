@@ -145,6 +145,17 @@ TEST_F(WorldMap, AClickOnTheMapStartsOnTheNearestAirportsRunway)
     }
 }
 
+// The strip under the map says what a click does, in the picture's grey
+// (colour 50 of the test's table): the nearest airport the world holds,
+// however far that is.
+TEST_F(WorldMap, TheFooterPromisesTheNearestAirport)
+{
+    MACIBM_startwind(win_world);
+    const std::string hint = "CLICK ON THE MAP TO START THE FLIGHT AT THE AIRPORT VOLANTO HAS NEAREST THAT POINT.";
+    int x = intround(mnw.x) + (788 - 6 * (int)hint.size()) / 2, y = intround(mnw.y) + 16;
+    EXPECT_TRUE(rgb_shows(x, y, hint.c_str(), 6, 50)) << rgb_text(x, y, (int)hint.size(), 6, 50);
+}
+
 // The path joins its samples where the map has them; a sample off the map
 // is left out and the line starts again after it, and an empty sample ends
 // it. The aircraft blinks at its own latitude and longitude.
