@@ -20,10 +20,6 @@
 
 // ---- clouds --------------------------------------------------------------------
 
-const int cloud_scattered = 2;
-const int cloud_broken = 3;
-const int cloud_overcast = 4;
-
 int puff_cell_drawn(int type, int i, int j) { return !(type == cloud_scattered && (i + j) % 3 == 0); }
 
 void puff_cell_st(int i, int j, float st[4][2])

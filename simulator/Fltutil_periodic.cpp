@@ -386,7 +386,7 @@ static void real_weather(void)
 static void frame_rate_governor(void)
 {
     float y = (float)flt.pos_y[0];
-    int overcast = atm.cloud_type == 4;
+    int overcast = atm.cloud_type == cloud_overcast;
     int in_cloud = overcast && fltrange(y, atm.cloud_base, atm.cloud_tops);
     if (mnw.menu_up == -1 && !in_cloud) {
         // Above an overcast the scene draws less, so it is held to more.
@@ -458,11 +458,11 @@ static void rain_sound(void)
 // The cloud bases keep at least 50 m over the ground under the aircraft.
 static void weather_limits(void)
 {
-    if (atm.precip_level > 1.5f || atm.storm_level > 1.5f) atm.cloud_type = 4;
+    if (atm.precip_level > 1.5f || atm.storm_level > 1.5f) atm.cloud_type = cloud_overcast;
     float ft = con.fttomtrs;
     atm.cloud_base = fltlim(atm.cloud_base, env.ground_h + 50.0f, 98999 * ft);
     atm.cloud_tops = fltlim(atm.cloud_tops, atm.cloud_base + 1000 * ft, 99999 * ft);
-    if (atm.cloud_type == 2 || atm.cloud_type == 3) atm.cloud_tops = atm.cloud_base;
+    if (atm.cloud_type == cloud_scattered || atm.cloud_type == cloud_broken) atm.cloud_tops = atm.cloud_base;
     atm.cloud_base_agl = atm.cloud_base - env.ground_h;
     atm.visibility = fltlim(atm.visibility, 185.2f, 37040.0f);
     atm.storm_level = fltlim(atm.storm_level, 1, 5);
@@ -529,7 +529,7 @@ static void icing(void)
     const planestruct& a = pln[0];
     float t = atm.temp_k - 273.15f;
     float y = (float)flt.pos_y[0];
-    if (fltrange(t, -20, 0) && atm.cloud_type == 4 && fltrange(y, atm.cloud_base, atm.cloud_tops))
+    if (fltrange(t, -20, 0) && atm.cloud_type == cloud_overcast && fltrange(y, atm.cloud_base, atm.cloud_tops))
         flt.ice_amount += 0.00333f;
     if (t > 0) flt.ice_amount -= t * 0.000333f;
     if (ins.anti_ice && rel.system_ok[sys_anti_ice]) flt.ice_amount -= 0.01f;

@@ -116,7 +116,7 @@ struct itemdef {
 };
 // The View labels put the key in brackets at column 27 and run to 29
 // characters; the trail and replay labels are padded with blanks to 29.
-static const itemdef bar_items[] = {
+static constexpr itemdef bar_items[] = {
     {item_about, "About", "Check out the version number of this copy of Volanto."},
     {item_credits, "Credits", "Check out who made this happen."},
     {item_open_aircraft, "Open Aircraft", "Use this option to try flying a new airplane."},
@@ -235,6 +235,27 @@ static const itemdef bar_items[] = {
     {place_frigate, "Frigate Approach", "This will put you on final to the nearest frigate that Volanto can find. You should be in a helo or a VTOL for this."},
     {place_fire, "Forest Fire Approach", "This will put you near the nearest forest fire. Fly a water bomber from the aircraft folders into the wind, and drop your water on the fire over several passes to put it out."},
 };
+const int bar_rows = (int)(sizeof bar_items / sizeof bar_items[0]);
+
+// An item's number is its place in its menu, so a view added after the last
+// one takes the number of the rule that follows the views: two rows of one
+// number, or a view row past item_view_last, and the build stops.
+static constexpr int bar_row_of(int item)
+{
+    for (int r = 0; r < bar_rows; r++)
+        if (bar_items[r].item == item) return r;
+    return -1;
+}
+static constexpr int bar_rows_apart(void)
+{
+    for (int r = 0; r < bar_rows; r++)
+        if (bar_row_of(bar_items[r].item) != r) return 0;
+    return 1;
+}
+static_assert(bar_rows_apart(), "two rows of the menu bar share an item number");
+static_assert(bar_row_of(item_view_first) >= 0 && bar_row_of(item_view_last) >= 0 &&
+                  bar_items[bar_row_of(item_view_last) + 1].item == item_view_rule_6,
+              "the View menu's views must end at item_view_last, and its sixth rule follow it");
 
 // Every menu and item of the library's tables emptied and laid off screen.
 static void clear_menus(void)

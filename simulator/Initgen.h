@@ -218,8 +218,14 @@ const int wx_grid_rows = 421;   // 2 x 210 + 1
 const int bolt_branches = 4;
 const int bolt_points = 20;
 
+// atm.cloud_type, as the preferences and the weather reports number them.
+const int cloud_clear = 1;
+const int cloud_scattered = 2;
+const int cloud_broken = 3;
+const int cloud_overcast = 4;
+
 struct atmospherestruct {
-    int cloud_type;              // 1 clear, 2 scattered, 3 broken, 4 overcast
+    int cloud_type;              // cloud_clear .. cloud_overcast
     float cloud_base;            // m above sea level
     float cloud_tops;            // m above sea level
     float cloud_base_agl;        // m above the chosen airport

@@ -121,7 +121,7 @@ static void read_prefs(const char* label, int kind)
     unpack_precip_storm(fltscan(label));
     atm.wind_turbulence = fltscan(label);
     atm.shear_level = fltscan(label);
-    atm.cloud_type = intlim(intscan(label), 1, 4);
+    atm.cloud_type = intlim(intscan(label), cloud_clear, cloud_overcast);
     atm.cloud_tops = fltscan(label);
     atm.cloud_base = fltscan(label);
     atm.visibility = fltscan(label);
@@ -413,7 +413,7 @@ void hard_prefs(void)
     atm.storm_level = 1.0f;
     atm.wind_turbulence = 1.0f;
     atm.shear_level = 1.0f;
-    atm.cloud_type = 3;
+    atm.cloud_type = cloud_broken;
     atm.cloud_tops = 5000 * con.fttomtrs;
     atm.cloud_base = 4000 * con.fttomtrs;
     atm.visibility = 7 * con.nmtomtrs;

@@ -119,9 +119,9 @@ static void open_failed(int port, int stage, int sys_err)
     snprintf(before, sizeof before, "%s %s: %s (error code %d). COM %d is this device:", w->title, w->failed,
              host_serial_reason(sys_err), sys_err, port == 0 ? 1 : 2);
     snprintf(remedy, sizeof remedy,
-             "To use another device, set the environment variable %s to it before starting Volanto, e.g. %s=/dev/ttyUSB0 "
-             "(see the README).",
-             variable, variable);
+             "To use another device, set the environment variable %s to its path before starting Volanto (the "
+             "README gives an example).",
+             variable);
     output_off();
     MACIBM_path_alert(before, shown, remedy, alert_notice);
 }

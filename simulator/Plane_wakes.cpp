@@ -97,6 +97,7 @@ static void lay_segment(wake_ring& w, const wake_shape& shape, float x, float z,
     wake_segment& s = w.seg[w.newest];
     float c = cosf(h), sn = sinf(h);
     float off = side_offset * shape.spacing, v = drift_share * speed;
+    static_assert(strip_side_a == 0 && strip_centre == 1 && strip_side_b == 2, "the strips' order below");
     const float place[wake_strips] = {off, 0, -off};
     const float drift[wake_strips] = {-v, 0, v};
     const float half[wake_strips] = {shape.side_half, shape.centre_half, shape.side_half};

@@ -202,8 +202,7 @@ static const char* const credit_lines[] = {
     "The aircraft, airfoils, scenery, airports, navaids, pictures, textures and sounds that come with the suite "
     "were made by this project, drawn and computed by its own data generator. Positions and runways are "
     "approximate: never use them to navigate a real aircraft.",
-    "Volanto runs on SDL2 for its window, keys, joystick and sound, on OpenGL (Mesa) for its drawing, and on "
-    "espeak-ng for the controllers' voices.",
+    "Volanto runs on SDL2 for its window, keys, joystick and sound, on OpenGL (Mesa) for its drawing, and on espeak-ng for the controllers' voices.",
     "Written from scratch by the Volanto team. The source comes with the suite: build it, fly it, change it.",
     "Thanks to everyone who flies it, breaks it and tells us how.",
 };

@@ -108,11 +108,6 @@ void manage_spa(void)
 
 // ---- atmosphere ------------------------------------------------------------------------
 
-const int cloud_clear = 1;
-const int cloud_scattered = 2;
-const int cloud_broken = 3;
-const int cloud_overcast = 4;
-
 static int cloud_patchy(int type) { return type == cloud_scattered || type == cloud_broken; }
 
 // The least distance from the base to the tops (ft): patchy clouds are one

@@ -173,6 +173,14 @@ static const char* const openings[4][7] = {
 
 static int airport_of(int a) { return intlim(a, 0, world_apt_max - 1); }
 
+// Station k's distance from a point, in degrees of latitude: a degree of
+// longitude is shorter by the cosine of the latitude, and counted whole it
+// would put a station east or west behind one farther north or south.
+static float station_apart(int k, float lat, float lon)
+{
+    return pythag(wxr_lat[k] - lat, (wxr_lon[k] - lon) * cosf(lat * con.degtorad));
+}
+
 void choose_stations(int station[4])
 {
     float best[4] = {999.0f, 999.0f, 999.0f, 999.0f};
@@ -183,7 +191,7 @@ void choose_stations(int station[4])
     float dep_lat = dep_known ? rwy_lat[apt_lo_ind[dep]] : 0, dep_lon = dep_known ? rwy_lon[apt_lo_ind[dep]] : 0;
     float dst_lat = dst_known ? rwy_lat[apt_lo_ind[dst]] : 0, dst_lon = dst_known ? rwy_lon[apt_lo_ind[dst]] : 0;
     for (int k = 0; k < wxr_apt_max && k < wxr_capacity; k++) {
-        float d = pythag(wxr_lat[k] - dep_lat, wxr_lon[k] - dep_lon);
+        float d = station_apart(k, dep_lat, dep_lon);
         if (dep_known && d < best[0]) {
             best[0] = d;
             station[0] = k;
@@ -191,7 +199,7 @@ void choose_stations(int station[4])
         if (!dst_known) continue;
         // The destination's three nearest, nearest first: a nearer one
         // pushes those behind it down; a tie keeps the earlier station ahead.
-        d = pythag(wxr_lat[k] - dst_lat, wxr_lon[k] - dst_lon);
+        d = station_apart(k, dst_lat, dst_lon);
         for (int b = 1; b < 4; b++)
             if (d < best[b]) {
                 for (int m = 3; m > b; m--) {

@@ -438,8 +438,8 @@ TEST_F(Startup, TheShippedReportsBriefPalmdalesSnowAndHesperiasNearestStations)
     int station[4];
     choose_stations(station);
     EXPECT_STREQ(wxr_name[station[1]], "Hesperia");
-    EXPECT_STREQ(wxr_name[station[2]], "Southern California Logistics");
-    EXPECT_STREQ(wxr_name[station[3]], "Apple Valley");
+    EXPECT_STREQ(wxr_name[station[2]], "Apple Valley");
+    EXPECT_STREQ(wxr_name[station[3]], "Southern California Logistics");
     EXPECT_EQ(read_file("Error.out"), "");
 }
 

@@ -501,7 +501,7 @@ TEST_F(QuietLoader, ASurfaceFliesFromTheSemiSpanAirwrightDrawsItFrom)
             a.semilen[fin] = c.semilen;
             a.Croot[fin] = a.Ctip[fin] = 1;
             a.els[fin] = 2;
-            for (auto names : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(names[fin], names[part_vstab_1], 400);
+            for (auto names : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(names[fin], names[part_vstab_1], sizeof names[fin]);
         });
         ASSERT_EQ(load_named(0, plane, "Fin.acf"), 1);
         EXPECT_EQ(have_this_part(fin, 0), c.flies);

@@ -519,8 +519,7 @@ TEST_F(SerialOutput, APortThatCannotBeOpenedIsANoticeAndTheOutputGoesOff)
         SCOPED_TRACE(c.path);
         const std::string variable = c.port == 0 ? "VOLANTO_COM1" : "VOLANTO_COM2";
         const std::string remedy = "To use another device, set the environment variable " + variable +
-                                   " to it before starting Volanto, e.g. " + variable +
-                                   "=/dev/ttyUSB0 (see the README).";
+                                   " to its path before starting Volanto (the README gives an example).";
         setenv(variable.c_str(), c.path.c_str(), 1);
         set.serial_port = c.port;
         fresh_error_out();
