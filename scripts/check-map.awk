@@ -4,12 +4,15 @@
 # renamed in the code fails the check until its map follows.
 #
 # The rule reads every backticked token of the maps, headings and tables
-# too (a token may run on to the next line of its paragraph or list item,
-# never past its end nor past the end of a heading or a table's row, where
-# a backtick still open is refused as a stray); of the writers table's rows
-# (under "## Who writes the shared records") only the record and its header,
-# as the writers rule reads the rest. The prose around a token means nothing
-# to it. A token is one of:
+# too. A token may run on to the next line of its paragraph or list item,
+# never past its end nor past the end of a heading or a table's row: a
+# backtick still open there is refused as a stray. Nor may a name run on
+# past a space into the words after it up to a backtick that opens the
+# next token (one with a name straight after it): that is a stray too,
+# refused at the line it opens on, and the names after it are read as
+# names. Of the writers table's rows (under "## Who writes the shared
+# records") only the record and its header, as the writers rule reads the
+# rest. The prose around a token means nothing to it. A token is one of:
 #   - `File:name` (`Event.cpp:APPLICATION_update`,
 #     `platform/host_sdl.cpp:host_swap`), File a .cpp or .h file or a
 #     CMakeLists.txt: File is found as a path is, and name must be declared
@@ -193,28 +196,56 @@ function want(name, line, is_family) {
     given[FILENAME]++
 }
 
+# The kind of a backticked token, squeezed: "file:name", "path", "name",
+# "family" or "field" (see above), or "" for anything else.
+function kind(tok) {
+    if (tok ~ /^([A-Za-z0-9_.-]+\/)*([A-Za-z0-9_.-]+\.(cpp|h)|CMakeLists\.txt):[A-Za-z_][A-Za-z0-9_]*$/) return "file:name"
+    if (is_path(tok)) return "path"
+    if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\(.*\))?$/ && tok !~ /_$/) return "name"
+    if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(_|\*)$/) return "family"
+    if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?(\.[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?)+$/) return "field"
+    return ""
+}
+
 # One backticked token, of one of the kinds above.
-function token(tok, line,    f, name, n, k, part) {
+function token(tok, line,    is, f, name, n, k, part) {
     tok = squeeze(tok)
-    if (tok ~ /^([A-Za-z0-9_.-]+\/)*([A-Za-z0-9_.-]+\.(cpp|h)|CMakeLists\.txt):[A-Za-z_][A-Za-z0-9_]*$/) {
+    is = kind(tok)
+    if (is == "file:name") {
         f = tok; sub(/:[^:]*$/, "", f)
         name = tok; sub(/.*:/, "", name)
         given[FILENAME]++
         check_declared(name, f, line)
-    } else if (is_path(tok)) {
+    } else if (is == "path") {
         check_path(tok, line)
-    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\(.*\))?$/ && tok !~ /_$/) {
+    } else if (is == "name") {
         n = split(tok, part, /[^A-Za-z0-9_]+/)
         for (k = 1; k <= n; k++) if (part[k] ~ /^[A-Za-z_]/) want(part[k], line, 0)
-    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(_|\*)$/) {
+    } else if (is == "family") {
         want(tok, line, 1)
-    } else if (tok ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?(\.[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?)+$/) {
+    } else if (is == "field") {
         n = split(tok, part, ".")
         for (k = 1; k <= n; k++) {
             sub(/\[.*/, "", part[k])
             want(part[k], line, 0)
         }
     }
+}
+
+# 1 when the backtick that would close tok opens the next token instead,
+# one having been left open after a name: tok opens like a name (its first
+# word, less a comma or a stop after it) and runs on past a space, and
+# after, the rest of the line, begins as a token does and the text after a
+# closing backtick does not, with a name or code. Code written out
+# (`flt.x = `, `while (!gdone) ...`) is closed before a space or a stop and
+# stays one token. Sets open_name to the name.
+function left_open(tok, after,    gap) {
+    if (tok ~ /^[ \t]/) return 0
+    tok = squeeze(tok)
+    if (!(gap = index(tok, " "))) return 0
+    open_name = substr(tok, 1, gap - 1)
+    sub(/[,.;:!?]+$/, "", open_name)
+    return kind(open_name) != "" && after ~ /^([A-Za-z0-9_#&]|\.[A-Za-z])/
 }
 
 # A row of the writers table: its record in the header of its second cell.
@@ -273,13 +304,23 @@ section ~ /^## Who writes the shared records/ && /^\|[ \t]*`[A-Za-z_][A-Za-z0-9_
     writers_row(); next
 }
 
+# A backtick left open after a name is refused at the line it opens on, and
+# the one that would have closed it opens the next token instead, so that
+# the names after the slip are still read as names, not as prose.
 {
     rest = $0
     while (at = index(rest, "`")) {
-        if (ticking) token(tick substr(rest, 1, at - 1), tick_line)
-        else { tick = ""; tick_map = FILENAME; tick_line = FNR }
-        ticking = !ticking
+        text = substr(rest, 1, at - 1)
         rest = substr(rest, at + 1)
+        if (ticking && left_open(tick text, rest))
+            fail(tick_map, tick_line, "a backtick with no closing one after `" open_name "`")
+        else if (ticking) {
+            token(tick text, tick_line)
+            ticking = 0
+            continue
+        }
+        tick = ""; tick_map = FILENAME; tick_line = FNR
+        ticking = 1
     }
     if (ticking) tick = tick rest " "
 }

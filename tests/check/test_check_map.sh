@@ -7,8 +7,10 @@
 # (`char app_path[n], wrk_path[n];`): a call, a parameter or a local of the
 # same name, there or elsewhere, or a word of an initialiser does not keep
 # it. A stray backtick in a table's row, a list item or a paragraph is
-# refused, and the names after it in the next row or item are still
-# checked. A name renamed in the code only is refused too, though a test
+# refused at the line it opens on, though its item goes on for lines, and
+# the names after it are still checked: in the next row or item, and in
+# the same item when the stray's name runs on into prose, so that a wrong
+# name between two backticks left open in one item is refused. A name renamed in the code only is refused too, though a test
 # still calls it by the old one and a comment or a message of the code
 # still gives it. A rule that cannot do its work must fail, never pass: a
 # map empty, giving no name or missing, awk stopped by a syntax error; and
@@ -100,14 +102,19 @@ done
 
 # A stray backtick, and a wrong name after it in the next row or item: each
 # row the case, the map, the sed program, and the two lines the rule must
-# print.
+# print. A stray whose name runs on into prose is told at its own line, not
+# at the last backtick of its item.
 unclosed="a backtick with no closing one before its row, item or paragraph ends"
+left_open="a backtick with no closing one after"
 stray=(
-  "a table's row" "$lib" 's/`simulator\/` |/`simulator\/ |/; s/`PROG_AIRWRIGHT`/`PROG_AIRWRITE`/'
+  "a table's row" "$lib" 's/`PROG_VOLANTO` |/`PROG_VOLANTO |/; s/`PROG_AIRWRIGHT`/`PROG_AIRWRITE`/'
   "2-hlutils/README.md:8: $unclosed" "2-hlutils/README.md:9: \`PROG_AIRWRITE\` is no word of the suite's code"
 
   "a list item" "$sim" 's/(both in `Initgen.cpp`/(both in `Initgen.cpp/; s/`view_key`/`view_kee`/'
-  "simulator/README.md:13: $unclosed" "simulator/README.md:14: \`view_kee\` is no word of the suite's code"
+  "simulator/README.md:13: $left_open \`Initgen.cpp\`" "simulator/README.md:14: \`view_kee\` is no word of the suite's code"
+
+  "a list item's first line, the item going on" "$sim" 's/`Lax.cpp:main`/`Lax.cpp:main/; s/`read_prefs`/`read_prefz`/'
+  "simulator/README.md:10: $left_open \`Lax.cpp:main\`" "simulator/README.md:12: \`read_prefz\` is no word of the suite's code"
 
   "a paragraph" "$sim" 's/^a word of the code, and a path/a word of the code, and a `path/; s/^## From `main`/## From `mane`/'
   "simulator/README.md:6: $unclosed" "simulator/README.md:8: \`mane\` is no word of the suite's code"
@@ -120,6 +127,17 @@ for ((k = 0; k < ${#stray[@]}; k += 5)); do
   expect 1 -o "${stray[k + 3]}" -o "${stray[k + 4]}"
   expect_lines 2
 done
+
+# Two backticks left open in one item pair with each other's neighbours:
+# the name between them would read as prose, and a wrong one pass.
+case="refused: two backticks left open in one list item, and a wrong name between them"
+plant two-open
+alter "$sim" 's/`view_key`/`view_key/; s/`yoke_key`/`yoke_kee`/; s/`APPLICATION_handlekey`/`APPLICATION_handlekey/'
+run "$tree/scripts/check-map" "$tree"
+expect 1 -o "simulator/README.md:14: $left_open \`view_key\`" \
+  -o "simulator/README.md:14: \`yoke_kee\` is no word of the suite's code" \
+  -o "simulator/README.md:15: $left_open \`APPLICATION_handlekey\`"
+expect_lines 3
 
 # The function renamed, its calls with it; the word lives on in the file's
 # index comment, as a parameter there, and as a local in another file.
