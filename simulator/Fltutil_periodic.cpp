@@ -50,7 +50,7 @@ struct periodic_run_state {
     float wx_visibility = 0, wx_base = 0, wx_tops = 0, wx_precip = 0, wx_storm = 0;
     int wx_lat = 0, wx_lon = 0;             // whole degrees of the last reading
     int wx_seconds = 0;                     // since the last reading
-    int wx_whole = 0;                       // a start at a new place: the next report is taken whole
+    int wx_whole = 0;                       // a start: the next report is taken whole
     int slow_seconds = 0;                   // in a row
     int slow_warned = 0;                    // the slow-frame notice comes once a run
     int rain_known = 0, rain_on = 0;        // the rain loop as this step last left it

@@ -751,9 +751,21 @@ void set_fltvars(int code, int sub)
 
 // ---- the nearest airport ------------------------------------------------------
 
-// The airport nearest the point, by its first runway, becomes the chosen one
-// and its region is loaded. Returns how far that runway is, in degrees as
-// the search measures them; 9.9e9 when no airport has a runway.
+// Nautical miles over the earth's surface, a minute of arc each.
+static float great_circle_nm(float lat0, float lon0, float lat1, float lon1)
+{
+    const float r = con.degtorad;
+    float s = sinf((lat1 - lat0) * r / 2), t = sinf((lon1 - lon0) * r / 2);
+    float h = s * s + cosf(lat0 * r) * cosf(lat1 * r) * t * t;
+    return 2 * asinf(sqrtf(fltlim(h, 0, 1))) * con.radtodeg * 60;
+}
+
+// The airport nearest the point, by its first runway over the earth's
+// surface, becomes the chosen one and its region is loaded: counted in
+// plain degrees, a degree of longitude would weigh as one of latitude, and
+// a point across the date line would find the far side of the world
+// nearest. Returns how far that runway is, in nm; 9.9e9 when no airport has
+// a runway.
 static float choose_airport_nearest(float lat, float lon)
 {
     float best = 9.9e9f;
@@ -761,7 +773,7 @@ static float choose_airport_nearest(float lat, float lon)
         // An airport without runways would lend the next one's.
         if (!apt_has_runway(a)) continue;
         int rw = apt_lo_ind[a];
-        float d = pythag(rwy_lat[rw] - lat, rwy_lon[rw] - lon);
+        float d = great_circle_nm(lat, lon, rwy_lat[rw], rwy_lon[rw]);
         if (d < best) {
             best = d;
             msc.apt_sel = a;
@@ -775,15 +787,6 @@ static float choose_airport_nearest(float lat, float lon)
     if (best < 9.9e9f) set_region_corner_at(rwy_lat[msc.rwy_sel], rwy_lon[msc.rwy_sel], corner_truncated);
     load_region(region_full_load);
     return best;
-}
-
-// Nautical miles over the earth's surface, a minute of arc each.
-static float great_circle_nm(float lat0, float lon0, float lat1, float lon1)
-{
-    const float r = con.degtorad;
-    float s = sinf((lat1 - lat0) * r / 2), t = sinf((lon1 - lon0) * r / 2);
-    float h = s * s + cosf(lat0 * r) * cosf(lat1 * r) * t * t;
-    return 2 * asinf(sqrtf(fltlim(h, 0, 1))) * con.radtodeg * 60;
 }
 
 // The world holds only the airports it was given: a point far from all of
@@ -806,9 +809,11 @@ static void tell_start_far_from(float lat, float lon)
 void set_up_env_with_request_latlon(void)
 {
     float lat = env.reg_lat + 1.0f, lon = env.reg_lon + 1.5f;
-    float off = choose_airport_nearest(lat, lon);
+    float nm = choose_airport_nearest(lat, lon);
     set_fltvars(place_runway, place_on_runway);
-    if (off > region_width_degrees && off < 9.9e9f) tell_start_far_from(lat, lon);
+    // A region's width at that latitude, a minute of arc a mile.
+    float region_nm = region_width_degrees * 60 * cosf(lat * con.degtorad);
+    if (nm > region_nm && nm < 9.9e9f) tell_start_far_from(lat, lon);
 }
 
 void set_up_env_with_latlon(float lat, float lon)

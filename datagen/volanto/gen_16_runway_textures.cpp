@@ -171,6 +171,8 @@ static int white_at(int k, float u, float v)
     if (k < rway_units_first) return glyph_at(k - rway_tens_first, {0.5f - digit_gap - digit_w, glyph_v0, 0.5f - digit_gap, glyph_v1}, u, v);
     if (k < rway_letter_L) return glyph_at(k - rway_units_first, {0.5f + digit_gap, glyph_v0, 0.5f + digit_gap + digit_w, glyph_v1}, u, v);
     if (k < rway_turn) {
+        static_assert(rway_letter_C - rway_letter_L == font_C - font_L && rway_letter_R - rway_letter_L == font_R - font_L,
+                      "the letters' rows follow the runway letters' order");
         int g = font_L + (k - rway_letter_L);
         return glyph_at(g, {0.5f - digit_w / 2, glyph_v0, 0.5f + digit_w / 2, glyph_v1}, u, v);
     }
