@@ -790,11 +790,11 @@ static float choose_airport_nearest(float lat, float lon)
 }
 
 // The world holds only the airports it was given: a point far from all of
-// them is told where its flight went instead, and how far that is.
-static void tell_start_far_from(float lat, float lon)
+// them is told where its flight went instead, and how far that is (nm, as
+// choose_airport_nearest found it).
+static void tell_start_far_from(float far_nm)
 {
-    int a = msc.apt_sel, r = msc.rwy_sel;
-    int nm = intround(great_circle_nm(lat, lon, rwy_lat[r], rwy_lon[r]));
+    int a = msc.apt_sel, nm = intround(far_nm);
     char where[160];
     if (apt_name[a][0])
         snprintf(where, sizeof where, "The flight starts at the nearest one I have: %.39s (%.4s), %d nm away.",
@@ -813,7 +813,7 @@ void set_up_env_with_request_latlon(void)
     set_fltvars(place_runway, place_on_runway);
     // A region's width at that latitude, a minute of arc a mile.
     float region_nm = region_width_degrees * 60 * cosf(lat * con.degtorad);
-    if (nm > region_nm && nm < 9.9e9f) tell_start_far_from(lat, lon);
+    if (nm > region_nm && nm < 9.9e9f) tell_start_far_from(nm);
 }
 
 void set_up_env_with_latlon(float lat, float lon)
