@@ -160,7 +160,7 @@ static int read_foil_thickness(const char* foil_name, float* thickness)
     soft_scan soft;
     int result = foil_refused;
     char found[path_max];                      // the scans name the file as found
-    if (inf_open(path, kind_text, afl_file_version, 0, found) && !scan_failed) {
+    if (inf_open(path, kind_text, afl_file_version, 0, found)) {
         int code = intscan(found);
         if (!scan_failed && code != afl_device_code) {
             set_inf_fault(fault_foreign, found);

@@ -31,7 +31,7 @@ static void read_prefs(void)
     int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0, whole;
     {
         soft_scan soft;
-        int opened = inf_open(prf_path, kind_text, prefs_version, 0, found) && !scan_failed;
+        int opened = inf_open(prf_path, kind_text, prefs_version, 0, found);
         if (opened) {
             lat = fltscan(found);
             lon = fltscan(found);

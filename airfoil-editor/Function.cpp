@@ -276,7 +276,7 @@ int readinpart(void)
         // Scanned softly from the header on, into v: the part, its tables and
         // its name change only once the whole constants line has read.
         soft_scan soft;
-        const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0, label) && !scan_failed;
+        const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0, label);
         fault = opened ? nullptr : header_fault(cut, not_ours);
         int code = 0;
         if (!fault) {

@@ -126,7 +126,7 @@ int read_briefing_prefs(const char* path)
         // Read whole or not at all, from the header on: the aircraft, the
         // airports and the weather of a damaged file would be half another's.
         soft_scan soft;
-        int opened = inf_open(path, kind_text, sim_prefs_version, 0, label) && !scan_failed;
+        int opened = inf_open(path, kind_text, sim_prefs_version, 0, label);
         found = inf_fault.kind != fault_missing;   // there, even when it does not open
         if (opened) {
             strscan(file, label, sizeof file);
