@@ -134,9 +134,10 @@ struct yoke_key_command {
 extern const yoke_key_command yoke_keys[];
 extern const int yoke_key_count;
 
-// An arrow key turns the head (the cockpit view), moves the spot camera
-// 100 m and moves the ATC list's cursor, all three at once. across -1 left,
-// +1 right; along +1 up or forward, -1 down or back.
+// An arrow key turns the head (the cockpit views look with it, the follow
+// views' camera circles by it), moves the spot camera 100 m and moves the
+// ATC list's cursor, all three at once. across -1 left, +1 right; along +1
+// up or forward, -1 down or back.
 struct arrow_key_command {
     int code;
     const char* name;

@@ -392,10 +392,14 @@ void yoke_key(int code)
 // ---- arrow keys ----------------------------------------------------------------
 
 const arrow_key_command arrow_keys[] = {
-    {code_arrow_left, "Left arrow", -1, 0, "Look left; spot camera 100 m left; ATC list: column left"},
-    {code_arrow_right, "Right arrow", 1, 0, "Look right; spot camera 100 m right; ATC list: column right"},
-    {code_arrow_up, "Up arrow", 0, 1, "Look up; spot camera 100 m forward; ATC list: row up"},
-    {code_arrow_down, "Down arrow", 0, -1, "Look down; spot camera 100 m back; ATC list: row down"},
+    {code_arrow_left, "Left arrow", -1, 0,
+     "Look left (cockpit views); follow camera circles left; spot camera 100 m left; ATC list: column left"},
+    {code_arrow_right, "Right arrow", 1, 0,
+     "Look right (cockpit views); follow camera circles right; spot camera 100 m right; ATC list: column right"},
+    {code_arrow_up, "Up arrow", 0, 1,
+     "Look up (cockpit views); follow camera rises; spot camera 100 m forward; ATC list: row up"},
+    {code_arrow_down, "Down arrow", 0, -1,
+     "Look down (cockpit views); follow camera sinks; spot camera 100 m back; ATC list: row down"},
 };
 const int arrow_key_count = (int)(sizeof arrow_keys / sizeof arrow_keys[0]);
 

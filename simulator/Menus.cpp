@@ -203,6 +203,9 @@ static void view_command(int view)
     set.side_view = looks_aside(view);
     // Only the full-screen views give the panel's rows to the scene.
     set.panel_hidden = view == view_full_hud || view == view_full_no_hud;
+    // A cockpit view looks its own way: the head turns back straight ahead.
+    // The follow views keep where the arrows took their camera.
+    if (!outside_view(view)) msc.view_hdg = msc.view_pitch = 0;
     // The spot camera waits four seconds ahead of the aircraft, 20 m off each axis.
     if (view == view_spot) {
         msc.spot_x = (float)(flt.pos_x[0] + 4 * flt.vel_x + 20);

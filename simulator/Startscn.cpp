@@ -103,7 +103,7 @@ void clear_camera_run_state(void)
 
 // ---- the camera ------------------------------------------------------------------
 
-static int outside_view(int v)
+int outside_view(int v)
 {
     return v == view_tower || v == view_runway || v == view_chase || v == view_follow || v == view_follow_2 ||
            v == view_spot;
@@ -132,7 +132,55 @@ static int page_region(void)
     return 0;
 }
 
-// The cockpit views look along the aircraft's axes; headings are not wrapped.
+// The arrow keys turn the pilot's head away from where the cockpit view looks.
+static int head_turned(void) { return msc.view_hdg != 0 || msc.view_pitch != 0; }
+
+// A turn by a radians about axis k (0 x, 1 y, 2 z), right-handed.
+static void axis_turn(int k, float a, float m[3][3])
+{
+    int i = (k + 1) % 3, j = (k + 2) % 3;
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++) m[r][c] = r == c;
+    m[i][i] = m[j][j] = cosf(a);
+    m[i][j] = -sinf(a);
+    m[j][i] = sinf(a);
+}
+
+// The head turns in the view's own frame, as a pilot's does: left about the
+// view's up axis, then up about its new lateral axis. The view's attitude
+// (the eye to the world: heading about y, then pitch, then roll) is taken
+// with the head's turn and the result read back as the heading, pitch and
+// roll the modelview turns by; level, it is the view's heading less the
+// turn and its pitch plus the tilt.
+static void turn_head(void)
+{
+    const float d = con.degtorad;
+    const struct {
+        int axis;
+        float angle;
+    } turns[] = {{1, -scn.view_heading * d}, {0, scn.view_pitch * d}, {2, -scn.view_roll * d},
+                 {1, msc.view_hdg},          {0, msc.view_pitch}};
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& t : turns) {
+        float r[3][3], out[3][3];
+        axis_turn(t.axis, t.angle, r);
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++) out[i][j] = m[i][0] * r[0][j] + m[i][1] * r[1][j] + m[i][2] * r[2][j];
+        memcpy(m, out, sizeof m);
+    }
+    float sp = fltlim(-m[1][2], -1, 1);
+    scn.view_pitch = asinf(sp) * con.radtodeg;
+    if (1 - fabsf(sp) > 1e-6f) {
+        scn.view_heading = atan2f(-m[0][2], m[2][2]) * con.radtodeg;
+        scn.view_roll = atan2f(-m[1][0], m[1][1]) * con.radtodeg;
+    } else {   // straight up or down heading and roll turn alike: all of it is heading
+        scn.view_heading = atan2f(-m[0][1] * sp, m[0][0]) * con.radtodeg;
+        scn.view_roll = 0;
+    }
+}
+
+// The cockpit views look along the aircraft's axes, the head turned as the
+// arrow keys left it; headings are not wrapped.
 static void set_cockpit_attitude(int view)
 {
     float t = flt.theta[0], p = flt.psi[0], f = flt.phi[0];
@@ -151,6 +199,7 @@ static void set_cockpit_attitude(int view)
     scn.view_pitch = pitch;
     scn.view_heading = heading;
     scn.view_roll = roll;
+    if (head_turned()) turn_head();
 }
 
 // The beacon of the nearest airport's first runway, when the region has one
@@ -327,6 +376,8 @@ static int view_octant(int view)
     case view_spot: h = intround(scn.view_heading); break;
     default: h = (int)flt.psi[0];   // forwards and the chase
     }
+    // A turned head looks where the frame's attitude says.
+    if (!outside_view(view) && head_turned()) h = intround(scn.view_heading);
     return octant_of(degwrap(h));
 }
 
@@ -779,6 +830,13 @@ static int forward_view(int v)
     return v == view_forwards || v == view_down_4 || v == view_down_8 || v == view_full_hud;
 }
 
+// The head-up display and the yaw string sit on the windshield, ahead: a
+// turned head looks away from them.
+static int looks_through_windshield(int v)
+{
+    return (forward_view(v) || v == view_full_no_hud) && !head_turned();
+}
+
 // The rope from the tow plane to the glider's nose.
 static void draw_tow_rope(void)
 {
@@ -821,7 +879,8 @@ static void draw_world(const frame_view& f)
     draw_aircraft(f);
     if (grf.graph_shown) draw_trail();
     OGL_setstate(0, 0, 0, 0);
-    if (pln[0].HUDtype == hud_synthetic && ins.hud_on && forward_view(f.view)) scene.plot_cool_hud();
+    if (pln[0].HUDtype == hud_synthetic && ins.hud_on && forward_view(f.view) && !head_turned())
+        scene.plot_cool_hud();
     if (set.tow_hold || set.tow_on) draw_tow_rope();
 }
 
@@ -838,7 +897,7 @@ static void draw_overlays(const frame_view& f)
     if (f.overcast && f.eye[1] < atm.cloud_tops) scene.do_window_precip(f.vp_x1, f.vp_y1, f.vp_x2, f.vp_y2);
     else atm.precip_intensity = 0;
     int v = f.view;
-    if (forward_view(v) || v == view_full_no_hud) {
+    if (looks_through_windshield(v)) {
         if (v != view_full_no_hud && (v == view_full_hud || pln[0].HUDtype != hud_none)) {
             if (v == view_full_hud || ins.hud_on) scene.plot_nrml_hud();
             OGL_framerect(col_hud, con.HUD_lft, con.HUD_bot, con.HUD_rgt - con.HUD_lft, con.HUD_top - con.HUD_bot);

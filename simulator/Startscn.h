@@ -70,6 +70,11 @@ const int view_spot = 519;
 const int view_full_hud = 521;
 const int view_full_no_hud = 522;
 
+// The views that look at the aircraft from outside it (the tower, the
+// runway, the chase, the follow and the spot views); the others look from
+// the pilot's eye.
+int outside_view(int view);
+
 // The pilot's eye point of aircraft 0 (m, local frame): its position plus
 // the aircraft's eye offset turned by its attitude. The cockpit views look
 // from it; the carrier's landing signal officer watches it in every view.

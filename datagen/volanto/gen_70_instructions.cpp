@@ -188,7 +188,7 @@ int main(int argc, char** argv)
 
     out << "\nKEYPAD: THE YOKE (whatever NumLock says)\n";
     for (int k = 0; k < yoke_key_count; k++) named_line(out, yoke_keys[k].name, yoke_keys[k].what);
-    out << "\nARROW KEYS: THE HEAD, THE SPOT CAMERA AND THE ATC LIST\n";
+    out << "\nARROW KEYS: THE HEAD, THE FOLLOW AND SPOT CAMERAS AND THE ATC LIST\n";
     for (int k = 0; k < arrow_key_count; k++) named_line(out, arrow_keys[k].name, arrow_keys[k].what);
 
     out.close();

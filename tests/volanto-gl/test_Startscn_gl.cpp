@@ -14,6 +14,7 @@
 #include "HL_MNW.h"
 #include "Startscn.h"
 #include "P_update.h"
+#include "host.h"
 #include "host_test.h"
 #include "records.h"
 #include "test_support.h"
@@ -21,8 +22,10 @@
 
 #include <GL/gl.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,9 +39,10 @@ const float deg = (float)M_PI / 180;
 float square_ahead = 50, square_half = 0.3f;
 float square_rgb[3] = {1, 0, 0};
 
-void square_on_axis(void)
+// The square toward heading h and pitch p from the eye, in degrees.
+void square_toward(float h, float p)
 {
-    float p = scn.view_pitch * deg, h = scn.view_heading * deg;
+    h *= deg, p *= deg;
     float d[3] = {sinf(h) * cosf(p), sinf(p), -cosf(h) * cosf(p)};   // heading 0 is north, -z
     float u[3] = {cosf(h), 0, sinf(h)};                             // level, across the axis
     float v[3] = {d[1] * u[2] - d[2] * u[1], d[2] * u[0] - d[0] * u[2], d[0] * u[1] - d[1] * u[0]};
@@ -55,6 +59,8 @@ void square_on_axis(void)
     glEnd();
     glEnable(GL_CULL_FACE);
 }
+
+void square_on_axis(void) { square_toward(scn.view_heading, scn.view_pitch); }
 
 class SceneFrameGl : public ::testing::Test {
 protected:
@@ -93,6 +99,19 @@ protected:
         host_test_read_pixels(0, 0, 1024, 768, px.data());
     }
     const unsigned char* pixel(int x, int y) const { return &px[((size_t)y * 1024 + (size_t)x) * 3]; }
+    // The centre of the red square's pixels, and how many there are.
+    int red_centre(double* x, double* y) const
+    {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int j = 0; j < 768; j++)
+            for (int i = 0; i < 1024; i++) {
+                const unsigned char* p = pixel(i, j);
+                if (p[0] > 200 && p[1] < 60 && p[2] < 60) sx += i + 0.5, sy += j + 0.5, n++;
+            }
+        if (n) *x = sx / n, *y = sy / n;
+        return n;
+    }
     int is_rgb(int x, int y, int r, int g, int b) const
     {
         const unsigned char* p = pixel(x, y);
@@ -172,16 +191,88 @@ TEST_F(SceneFrameGl, TheViewsAxisLandsOnTheHeadUpDisplaysCentre)
         set.panel_hidden = c.hidden;
         attitude(c.theta, c.psi, c.phi);
         draw_frame();
-        double sx = 0, sy = 0;
-        int n = 0;
-        for (int y = 0; y < 768; y++)
-            for (int x = 0; x < 1024; x++) {
-                const unsigned char* p = pixel(x, y);
-                if (p[0] > 200 && p[1] < 60 && p[2] < 60) sx += x + 0.5, sy += y + 0.5, n++;
-            }
-        ASSERT_GT(n, 4) << c.hidden << " " << c.psi;
-        EXPECT_NEAR(sx / n, con.cntrx * mnw.XRAT, 1.0) << c.hidden << " " << c.psi;
-        EXPECT_NEAR(sy / n, con.cntry * mnw.YRAT, 1.0) << c.hidden << " " << c.psi;
+        double x = 0, y = 0;
+        ASSERT_GT(red_centre(&x, &y), 4) << c.hidden << " " << c.psi;
+        EXPECT_NEAR(x, con.cntrx * mnw.XRAT, 1.0) << c.hidden << " " << c.psi;
+        EXPECT_NEAR(y, con.cntry * mnw.YRAT, 1.0) << c.hidden << " " << c.psi;
+    }
+}
+
+namespace {
+
+// The square fixed in the world, toward this heading and pitch from the eye.
+float marker_heading, marker_pitch;
+void square_at_marker(void) { square_toward(marker_heading, marker_pitch); }
+
+// An arrow key held down, as the display reports it: the press, then its
+// repeats, through the window procedure.
+void hold_arrow(int scan, int presses)
+{
+    host_test_feed_key(host_key_of_scan + scan, scan, 0);
+    for (int k = 1; k < presses; k++) host_test_feed_repeat(host_key_of_scan + scan, scan, 0);
+    host_event e;
+    while (host_next_event(&e)) IBM_handlewin(e);
+}
+
+}  // namespace
+
+// Each arrow looks the way the shipped key list says, in every cockpit view
+// and with the panel shown or not, turning the head about the aircraft's own
+// axes: banked 90 degrees right, looking up looks right along the horizon.
+// Ten presses at the 0.05 s step turn it 0.5 rad, which brings a square that
+// far off the view's axis onto the head-up display's centre. Choosing a view
+// straightens the head again.
+TEST_F(SceneFrameGl, TheArrowsTurnThePilotsHeadInTheCockpitViewsAsTheKeyListSays)
+{
+    const struct {
+        const char* name;
+        int scan;
+    } arrows[] = {{"Left", scan_left}, {"Right", scan_right}, {"Up", scan_up}, {"Down", scan_down}};
+    std::string list = read_file(std::string(PROGRAM_DIR) + "Volanto Instructions.txt");
+    for (const auto& a : arrows) {
+        std::string name = a.name;
+        for (char& c : name) c = (char)tolower(c);
+        EXPECT_TRUE(std::regex_search(list, std::regex("\\n  " + std::string(a.name) + " arrow +Look " + name +
+                                                       " \\(cockpit views\\);")))
+            << a.name;
+    }
+
+    MACIBM_startwind(win_main);
+    scene.plot_terrain = square_at_marker;
+    const float turn = 10 * msc.dt / deg;   // 28.6 degrees
+    const struct {
+        int view;
+        float theta, phi;
+        int arrow;                // of arrows[]
+        float heading, pitch;     // of the head's look, degrees
+    } cases[] = {
+        {view_forwards, 0, 0, 0, -turn, 0},
+        {view_forwards, 0, 0, 1, turn, 0},
+        {view_forwards, 0, 0, 2, 0, turn},
+        {view_forwards, 5, 0, 3, 0, 5 - turn},
+        {view_forwards, 0, 90, 2, turn, 0},
+        {view_left_90, 0, 0, 1, -90 + turn, 0},
+        {view_right_45, 0, 0, 0, 45 - turn, 0},
+        {view_backwards, 0, 0, 1, 180 + turn, 0},
+        {view_full_no_hud, 0, 0, 0, -turn, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.view) + " " + arrows[c.arrow].name);
+        attitude(c.theta, 0, c.phi);
+        APPLICATION_handlemenu(c.view);
+        EXPECT_EQ(msc.view_hdg, 0.0f) << "straight ahead again";
+        EXPECT_EQ(msc.view_pitch, 0.0f) << "straight ahead again";
+        marker_heading = c.heading, marker_pitch = c.pitch;
+        draw_frame();
+        double x = 0, y = 0, cx = con.cntrx * mnw.XRAT, cy = con.cntry * mnw.YRAT;
+        if (red_centre(&x, &y)) {
+            EXPECT_GT(hypot(x - cx, y - cy), 100) << "the head has not turned yet";
+        }
+        hold_arrow(arrows[c.arrow].scan, 10);
+        draw_frame();
+        ASSERT_GT(red_centre(&x, &y), 4);
+        EXPECT_NEAR(x, cx, 1.5);
+        EXPECT_NEAR(y, cy, 1.5);
     }
 }
 
@@ -292,16 +383,19 @@ TEST_F(SceneFrameGl, TheYawStringAndTheCalibrationBox)
         int view, engine;
         float speed;
         int calibrating;
+        float head;   // turned, rad: the string stays on the windshield ahead
         int string;
     } cases[] = {
-        {view_forwards, engine_none, 2, 0, 1},
-        {view_forwards, engine_none, 0.5f, 1, 0},
-        {view_full_no_hud, engine_none, 2, 0, 0},
-        {view_forwards, engine_none + 1, 2, 0, 0},
+        {view_forwards, engine_none, 2, 0, 0, 1},
+        {view_forwards, engine_none, 0.5f, 1, 0, 0},
+        {view_full_no_hud, engine_none, 2, 0, 0, 0},
+        {view_forwards, engine_none + 1, 2, 0, 0, 0},
+        {view_forwards, engine_none, 2, 0, 0.5f, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.view) + " " + std::to_string(c.engine) + " " + std::to_string(c.speed));
         set.view_id = c.view;
+        msc.view_hdg = c.head;
         pln[0].entype = c.engine;
         flt.gnd_speed[0] = c.speed;
         msc.joy_calibrating = c.calibrating;

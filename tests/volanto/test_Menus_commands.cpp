@@ -421,6 +421,15 @@ TEST_F(MenuCommands, AViewResetsTheZoomAndSaysWhetherItLooksAsideAndHidesThePane
         EXPECT_EQ(set.side_view, 1) << v;
         EXPECT_EQ(set.panel_hidden, v == view_full_hud || v == view_full_no_hud) << v;
     }
+    // A cockpit view turns the pilot's head back straight ahead; the views
+    // from outside keep where the arrows took the follow camera.
+    for (int v : {view_forwards, view_right_135, view_full_no_hud, view_follow, view_follow_2, view_chase}) {
+        msc.view_hdg = 1, msc.view_pitch = -0.5f;
+        APPLICATION_handlemenu(v);
+        int outside = v == view_follow || v == view_follow_2 || v == view_chase;
+        EXPECT_EQ(msc.view_hdg, outside ? 1.0f : 0.0f) << v;
+        EXPECT_EQ(msc.view_pitch, outside ? -0.5f : 0.0f) << v;
+    }
     flt.pos_x[0] = 100;
     flt.pos_y[0] = 50;
     flt.pos_z[0] = -10;

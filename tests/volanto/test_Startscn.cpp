@@ -423,19 +423,23 @@ TEST_F(SceneFrame, TheVisibleBoxOpensAheadOfTheView)
 {
     set_visibility(3000);
     msc.rwy_view_x = 8050, msc.rwy_view_y = 10, msc.rwy_view_z = -5050;   // east of the aircraft
+    // The head turned left by `head` radians looks that much further round.
     const struct {
         int view;
-        float psi;
+        float psi, head;
         int octant;
     } cases[] = {
-        {view_forwards, 10, 1},  {view_forwards, 50, 2},  {view_forwards, 100, 3},  {view_forwards, 150, 4},
-        {view_forwards, 200, 5}, {view_forwards, 250, 6}, {view_forwards, 300, 7},  {view_forwards, 340, 8},
-        {view_right_90, 10, 3},  {view_backwards, 10, 5}, {view_left_45, 10, 8},    {view_right_135, 300, 2},
-        {view_chase, 100, 3},    {view_runway, 10, 7},    // looking west at the aircraft
+        {view_forwards, 10, 0, 1},  {view_forwards, 50, 0, 2},  {view_forwards, 100, 0, 3},
+        {view_forwards, 150, 0, 4}, {view_forwards, 200, 0, 5}, {view_forwards, 250, 0, 6},
+        {view_forwards, 300, 0, 7}, {view_forwards, 340, 0, 8}, {view_right_90, 10, 0, 3},
+        {view_backwards, 10, 0, 5}, {view_left_45, 10, 0, 8},   {view_right_135, 300, 0, 2},
+        {view_chase, 100, 0, 3},    {view_runway, 10, 0, 7},    // looking west at the aircraft
+        {view_forwards, 10, 1, 7},  {view_backwards, 10, 2, 2}, {view_chase, 100, 2, 3},
     };
     for (const auto& c : cases) {
         clear_camera_run_state();
         set.view_id = c.view;
+        msc.view_hdg = c.head;
         attitude(0, c.psi, 0);
         flt.sin_trk = sinf(c.psi * con.degtorad), flt.cos_trk = cosf(c.psi * con.degtorad);
         frame();
@@ -735,19 +739,23 @@ TEST_F(SceneFrame, HeadUpDisplaysByViewAndKind)
 {
     const struct {
         int view, kind, hud_on;
+        float head;   // the pilot's head turned up, rad
         const char* huds;
     } cases[] = {
-        {view_forwards, hud_flight_data, 1, "hud "},
-        {view_forwards, hud_flight_data, 0, ""},
-        {view_full_hud, hud_none, 0, "hud "},       // always in this view
-        {view_forwards, hud_none, 1, ""},           // none in the forward views
-        {view_full_no_hud, hud_flight_data, 1, ""},
-        {view_backwards, hud_flight_data, 1, ""},
-        {view_down_8, hud_synthetic, 1, "cool_hud hud "},
-        {view_right_90, hud_synthetic, 1, ""},
+        {view_forwards, hud_flight_data, 1, 0, "hud "},
+        {view_forwards, hud_flight_data, 0, 0, ""},
+        {view_full_hud, hud_none, 0, 0, "hud "},       // always in this view
+        {view_forwards, hud_none, 1, 0, ""},           // none in the forward views
+        {view_full_no_hud, hud_flight_data, 1, 0, ""},
+        {view_backwards, hud_flight_data, 1, 0, ""},
+        {view_down_8, hud_synthetic, 1, 0, "cool_hud hud "},
+        {view_right_90, hud_synthetic, 1, 0, ""},
+        {view_down_8, hud_synthetic, 1, 0.3f, ""},     // the head looks away from it
+        {view_full_hud, hud_none, 0, 0.3f, ""},
     };
     for (const auto& c : cases) {
         set.view_id = c.view;
+        msc.view_pitch = c.head;
         pln[0].HUDtype = c.kind;
         ins.hud_on = c.hud_on;
         frame();
