@@ -237,8 +237,12 @@ static const question_button replace_buttons[] = {
     {{20, 15, 120, 30}, "   Replace", replace_file},
     {{180, 15, 280, 30}, "    Cancel", replace_cancel},
 };
+static const question_button folder_named_buttons[] = {
+    {{180, 15, 280, 30}, "     O.K.", 0},
+};
 static const question_buttons save_question = {save_buttons, 3};
 static const question_buttons replace_question = {replace_buttons, 2};
+static const question_buttons folder_named_question = {folder_named_buttons, 1};
 
 // What a start of window 997 draws: the question being asked, and the save
 // question whenever none is, so a paint finds it as it always was.
@@ -296,4 +300,10 @@ int MACIBM_replace_alert(const char* name)
 {
     question_line("Replace the file ", name, "?");
     return ask_question(replace_question, mnw.topwin, replace_cancel);
+}
+
+void MACIBM_folder_named_alert(const char* name)
+{
+    question_line("A folder has the name ", name, ". Type another name for the file.");
+    ask_question(folder_named_question, mnw.topwin, 0);
 }

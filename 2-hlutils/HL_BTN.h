@@ -142,5 +142,9 @@ int  MACIBM_nuke_alert(const char* name);
 const int replace_file = 1;
 const int replace_cancel = 2;
 int  MACIBM_replace_alert(const char* name);
+// Before a save dialog's name that a folder has: "A folder has the name
+// <name>. Type another name for the file." with O.K., which gives back the
+// dialog for another name.
+void MACIBM_folder_named_alert(const char* name);
 // The picture of the question being asked, drawn by the window start-up of window 997.
 void question_picture(void);

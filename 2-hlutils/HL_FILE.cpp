@@ -577,21 +577,54 @@ static const char* save_failed_left(int kind, const char* path, int obstacle)
                                                              : "Nothing was written.";
 }
 
+// The longest name a folder entry takes on the file systems the suite runs on.
+const size_t entry_name_max = 255;
+
+int new_copy_path(const char* path, char* temp)
+{
+    const char* slash = strrchr(path, '/');
+    const int folder = slash ? (int)(slash + 1 - path) : 0;
+    const char* whole = path + folder;
+    // A name that leaves no room for ".new", in the file system's limit or
+    // in a path's, gives way at its end, a whole character at a time, and
+    // never so that the copy's name is the file's own.
+    char name[entry_name_max + 1], copy[entry_name_max + 8];
+    int cap = (int)(entry_name_max - 3);
+    if (cap > path_max - folder - 4) cap = path_max - folder - 4;
+    if (cap < 2) return 0;
+    do {
+        copy_whole_chars(name, cap--, whole);
+        snprintf(copy, sizeof copy, "%s.new", name);
+    } while (strcmp(copy, whole) == 0 && cap >= 2);
+    if (!name[0] || strcmp(copy, whole) == 0) return 0;
+    return snprintf(temp, path_max, "%.*s%s", folder, path, copy) < path_max;
+}
+
 // err is the error number of the open, write or close that failed, 0 when
 // none is known. Where a folder or a file stands in the save's way, the
-// notice names it instead of the general advice.
+// notice names it instead of the general advice. An empty path is a file of
+// the configuration folder, whose path was too long to build (the start-up
+// has told of it).
 static void save_notice(const char* path, int kind, int err)
 {
-    char temp[path_max + 8], found[path_max], after[2 * line_max];
-    snprintf(temp, sizeof temp, "%s.new", path);
-    if (err == ENOSPC) {
+    char temp[path_max], found[path_max], after[2 * line_max];
+    if (!new_copy_path(path, temp)) temp[0] = 0;
+    if (path[0] == 0) {
+        MACIBM_alert("I could not save the file! It belongs in the configuration folder, whose path is too long.",
+                     "Start the program with XDG_CONFIG_HOME set to a folder with a shorter path.",
+                     save_failed_left(kind, path, 0), "", alert_notice);
+    } else if (err == ENAMETOOLONG) {
+        MACIBM_path_alert("I could not save the file! Its name or the path below is too long: save it under a "
+                          "shorter name or in a folder with a shorter path.",
+                          path, save_failed_left(kind, path, 0), alert_notice);
+    } else if (err == ENOSPC) {
         MACIBM_path_alert("I could not save the file! The disk is full. Make room on the disk, then save again.",
                           path, save_failed_left(kind, path, 0), alert_notice);
     } else if (host_is_folder(path)) {
         MACIBM_path_alert("I could not save the file! The path below is a folder, not a file: move or rename that "
                           "folder, then save again.",
                           path, save_failed_left(kind, path, 1), alert_notice);
-    } else if (host_is_folder(temp)) {
+    } else if (temp[0] && host_is_folder(temp)) {
         MACIBM_path_alert("I could not save the file! The path below, where its new copy is written first, is a "
                           "folder: move or rename that folder, then save again.",
                           temp, save_failed_left(kind, path, 1), alert_notice);
@@ -616,9 +649,9 @@ int ouf_open(const char* path, int kind, int version)
     ouf.clear();
 
     ouf_kind = kind;
-    if (snprintf(ouf_target, sizeof ouf_target, "%s", path) >= (int)sizeof ouf_target ||
-        snprintf(ouf_temp, sizeof ouf_temp, "%s.new", path) >= (int)sizeof ouf_temp) {
-        save_notice(path, kind, 0);
+    if (!path[0] || snprintf(ouf_target, sizeof ouf_target, "%s", path) >= (int)sizeof ouf_target ||
+        !new_copy_path(path, ouf_temp)) {
+        save_notice(path, kind, ENAMETOOLONG);
         return 0;
     }
     ouf.open(ouf_temp, std::ios::out | std::ios::trunc | std::ios::binary);
@@ -681,7 +714,10 @@ int ouf_close(void)
     int err = ok ? 0 : errno;
     ouf.clear();
     if (ok && !host_sync_file(ouf_temp)) ok = 0;
-    if (ok && rename(ouf_temp, ouf_target) != 0) ok = 0;
+    if (ok && rename(ouf_temp, ouf_target) != 0) {
+        ok = 0;
+        err = errno;                        // a name too long, most often
+    }
     if (ok) host_sync_folder_of(ouf_target);
     if (!ok) {
         remove(ouf_temp);

@@ -147,9 +147,14 @@ int   file_on_the_way(const char* path, char* found);
 // prefs_held_back is set.
 void  put_unread_prefs_aside(void);
 // For the run, from the start-up (the library's start-up clears it): 1 when
-// the configuration folder could not be made, or the preferences at
-// prf_path could be neither read nor put aside, and Quit must not save them.
+// the configuration folder could not be made or its path is too long, or the
+// preferences at prf_path could be neither read nor put aside, and Quit
+// must not save them.
 extern int prefs_held_back;
+// The new copy a save writes beside path before it replaces it, into temp
+// (path_max): NAME.new, the name cut short where that would pass the file
+// system's limit on a name or path_max. 0 when it does not fit.
+int   new_copy_path(const char* path, char* temp);
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is
 // written; 0 after the notice (nothing reaches the disk then).

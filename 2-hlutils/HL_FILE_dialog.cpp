@@ -238,11 +238,16 @@ static int save_target(int kind, const char* typed, char* target)
 }
 
 // 1 when a save of the typed name may go on: nothing is there by that name,
-// it is the file the work came from, or the user answered Replace.
+// it is the file the work came from, or the user answered Replace. A folder
+// of that name could not be replaced: the user is asked for another name.
 static int may_replace(int kind, const char* typed, const char* opened)
 {
     char target[path_max];
     if (!save_target(kind, typed, target)) return 1;
+    if (host_is_folder(target)) {
+        MACIBM_folder_named_alert(target + strlen(wrk_path));
+        return 0;
+    }
     if (!host_path_exists(target) || host_same_file(target, opened)) return 1;
     return MACIBM_replace_alert(target + strlen(wrk_path)) == replace_file;
 }

@@ -481,19 +481,22 @@ static char drawn_char(unsigned c)
     return '_';
 }
 
-void OGL_string(int colour, float x, float y, const char* text, float wrap_width, float advance)
+// text laid out from (x0, py) as OGL_string draws it, each character drawn
+// when draw is set; the rows it takes, 0 for an empty text.
+static int string_layout(const char* text, float x0, float py, float wrap_width, float advance, int draw)
 {
-    if (!text) return;
-    float x0 = (float)intround(x + mnw.x), py = (float)intround(y + mnw.y), px = x0;
+    float px = x0, top = py, lowest = py;
     float word_x = x0;   // where the word being drawn began
-    text_begin(colour);
+    int drawn = 0;
     // A character a cell, however many bytes it takes (a name in UTF-8).
     for (int i = 0, len = 0; text[i]; i += len) {
         const char c = drawn_char(text_char(text + i, &len));
         const int blank = c == ' ' || c == '\n';
         if (!blank && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n')) word_x = px;
         if (c != '\n') {
-            OGL_char(px, py, c);
+            if (draw) OGL_char(px, py, c);
+            drawn = 1;
+            lowest = py;
             px += advance;
         }
         if (wrap_width < 800) {
@@ -519,7 +522,20 @@ void OGL_string(int colour, float x, float y, const char* text, float wrap_width
             }
         }
     }
+    return drawn ? (int)((top - lowest) / 10) + 1 : 0;
+}
+
+void OGL_string(int colour, float x, float y, const char* text, float wrap_width, float advance)
+{
+    if (!text) return;
+    text_begin(colour);
+    string_layout(text, (float)intround(x + mnw.x), (float)intround(y + mnw.y), wrap_width, advance, 1);
     text_end();
+}
+
+int OGL_string_rows(const char* text, float wrap_width, float advance)
+{
+    return text ? string_layout(text, 0, 0, wrap_width, advance, 0) : 0;
 }
 
 // The point takes no cell: its dot stands in the middle of the gap between

@@ -76,6 +76,8 @@ void OGL_sub_character(float x, float y, const int flags[35]);
 // One character at (x, y); no origin. Between a GL quad list's open and close.
 void OGL_char(float x, float y, char c);
 void OGL_string(int colour, float x, float y, const char* text, float wrap_width, float advance);
+// The rows of 10 units OGL_string draws text on, with the same wrap width and advance.
+int  OGL_string_rows(const char* text, float wrap_width, float advance);
 void OGL_number(int colour, float x, float y, float value, int digits, int decimals,
                 float advance, int sign);
 

@@ -82,13 +82,23 @@ shell_calls shell = {
 
 // ---- start-up ------------------------------------------------------------
 
-// A folder whose paths the program cannot build: fatal before the window
-// exists, so the system message box and "Error.out" name the folder.
-static void refuse_folder(const char* what, const char* folder)
+// A program folder whose paths the program cannot build: fatal before the
+// window exists, so the system message box and "Error.out" name the folder.
+static void refuse_folder(const char* folder)
 {
     char line[100];
-    snprintf(line, sizeof line, "The %s folder's path is too long for %s:", what, program_name);
+    snprintf(line, sizeof line, "The program folder's path is too long for %s:", program_name);
     MACIBM_path_alert(line, folder, "", alert_fatal);
+}
+
+// What a start without the configuration folder goes on with, into goes_on
+// (line_max); Quit saves no preferences that run.
+static void config_folder_left(char* goes_on)
+{
+    prefs_held_back = 1;
+    if (prefs_written)
+        snprintf(goes_on, line_max, "%s starts with its factory settings and saves none this time", program_name);
+    else snprintf(goes_on, line_max, "%s goes on without it", program_name);
 }
 
 // The configuration folder holds only preferences, which the programs can
@@ -101,12 +111,9 @@ static void config_folder_unmade(const char* folder, const char* why)
 {
     char reason[line_max], found[path_max], after[3 * line_max];
     snprintf(reason, sizeof reason, "%s", why);   // why lasts until the next host call
-    prefs_held_back = 1;
     // The folder is looked for once a run: Quit does not try it again.
     char goes_on[line_max];
-    if (prefs_written)
-        snprintf(goes_on, sizeof goes_on, "%s starts with its factory settings and saves none this time", program_name);
-    else snprintf(goes_on, sizeof goes_on, "%s goes on without it", program_name);
+    config_folder_left(goes_on);
     if (file_on_the_way(folder, found)) {
         snprintf(after, sizeof after, "%s: move or rename that file before its next start.", goes_on);
         MACIBM_path_alert("The configuration folder cannot be created, for a file stands in its way:", found, after,
@@ -117,6 +124,19 @@ static void config_folder_unmade(const char* folder, const char* why)
     MACIBM_path_alert("The configuration folder cannot be created:", folder, after, alert_notice);
 }
 
+// A configuration folder whose files' paths would not fit: a notice naming
+// it as far as it fits, and no path for its files, so that reading them
+// finds none and a save the user asks for is told why it fails.
+static void config_folder_too_long(const char* folder)
+{
+    char goes_on[line_max], after[2 * line_max], line[100];
+    config_folder_left(goes_on);
+    prf_path[0] = res_path[0] = 0;
+    snprintf(line, sizeof line, "The configuration folder's path is too long for %s:", program_name);
+    snprintf(after, sizeof after, "%s: start it with XDG_CONFIG_HOME set to a folder with a shorter path.", goes_on);
+    MACIBM_path_alert(line, folder, after, alert_notice);
+}
+
 // Folders under the program folder, each ending in '/'.
 static const char* const sub_folders[] = {
     "airfoils/", "flaps/", "textures/",
@@ -125,8 +145,8 @@ static const char* const sub_folders[] = {
 };
 static char* const sub_paths[] = {afl_path, flp_path, tex_path, obj_path, otx_path, cus_path, sit_path};
 
-// A program or configuration folder whose derived paths would not fit is
-// refused before anything else; no path is ever cut short.
+// A program folder whose derived paths would not fit is refused before
+// anything else, a configuration folder's is told of; no path is ever cut short.
 static void build_paths(void)
 {
     char sys[path_max], prog[path_max];
@@ -137,16 +157,16 @@ static void build_paths(void)
     const char* prefs_folder = prefs_file_name[0] ? sys : "";
     if (!ok || snprintf(prf_path, path_max, "%s%s", prefs_folder, prefs_file_name) >= path_max ||
         snprintf(res_path, path_max, "%s%s", sys, "XRes 5.prf") >= path_max)
-        refuse_folder("configuration", sys);
-    if (got == HF_NOT_MADE) config_folder_unmade(sys, why);
+        config_folder_too_long(sys);
+    else if (got == HF_NOT_MADE) config_folder_unmade(sys, why);
 
     ok = host_program_folder(prog, path_max) && strlen(prog) + 100 < path_max;
-    if (!ok) refuse_folder("program", prog);
+    if (!ok) refuse_folder(prog);
     snprintf(app_path, path_max, "%s", prog);
     snprintf(wrk_path, path_max, "%s", app_path);
     for (size_t k = 0; k < sizeof sub_folders / sizeof sub_folders[0]; k++)
         if (snprintf(sub_paths[k], path_max, "%s%s", app_path, sub_folders[k]) >= path_max)
-            refuse_folder("program", prog);
+            refuse_folder(prog);
     // The shipped scenery squares sit under "DATA/" in the program folder.
     snprintf(cd_path, path_max, "%s", app_path);
 }
@@ -821,13 +841,39 @@ static void alert_lines(const char* l1, const char* l2, const char* l3, const ch
 // The alert's O.K. button: drawn raised with the window, pressed by a hit.
 static const win_box alert_ok = {20, 15, 380, 29};
 
+// An alert's line wraps within 380 units and keeps to its rows: the four
+// above the next line, three above the O.K. button for the last.
+const float alert_wrap = 380;
+const int alert_line_rows = 4, alert_last_line_rows = 3;
+
+void alert_shown_line(char* shown, const char* text, int rows)
+{
+    snprintf(shown, line_max, "%s", text);
+    if (OGL_string_rows(shown, alert_wrap, 6) <= rows) return;
+    // Too long (a long path most often): its middle gives way to "...", a
+    // character at a time, so its start and its end (a file's name) stay.
+    int starts[line_max], count = 0, len;
+    for (int at = 0; text[at] && count < line_max; at += len) {
+        text_char(text + at, &len);
+        starts[count++] = at;
+    }
+    for (int dropped = 1; dropped < count; dropped++) {
+        int head = (count - dropped + 1) / 2, tail = count - dropped - head;
+        const char* end = text + (tail > 0 ? starts[count - tail] : (int)strlen(text));
+        snprintf(shown, line_max, "%.*s...%s", starts[head], text, end);
+        if (OGL_string_rows(shown, alert_wrap, 6) <= rows) return;
+    }
+}
+
 // Window 996's picture: the four lines and the O.K. button.
 static void alert_picture(void)
 {
-    OGL_string(col_ink, 10, 180, g_cs1, 380, 6);
-    OGL_string(col_ink, 10, 140, g_cs2, 380, 6);
-    OGL_string(col_ink, 10, 100, g_cs3, 380, 6);
-    OGL_string(col_ink, 10, 60, g_cs4, 380, 6);
+    const char* const lines[] = {g_cs1, g_cs2, g_cs3, g_cs4};
+    for (int k = 0; k < 4; k++) {
+        char shown[line_max];
+        alert_shown_line(shown, lines[k], k < 3 ? alert_line_rows : alert_last_line_rows);
+        OGL_string(col_ink, 10, 180 - 40 * (float)k, shown, alert_wrap, 6);
+    }
     OGL_string(col_ink, alert_ok.x1 + 175, alert_ok.y1 + 4, "O.K.", 800, 6);
     MACIBM_button_box(alert_ok, 1);
 }

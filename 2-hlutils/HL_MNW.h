@@ -18,7 +18,8 @@ extern char wrk_path[path_max];               // folder the open dialog shows
 extern char afl_path[path_max], flp_path[path_max], tex_path[path_max];
 extern char obj_path[path_max], otx_path[path_max], cus_path[path_max], sit_path[path_max];
 extern char cd_path[path_max];                // root of the shipped scenery squares
-extern char prf_path[path_max];               // the program's preferences file
+// Both "" where the configuration folder's path is too long for them.
+extern char prf_path[path_max];               // the program's preferences file ("" in one that keeps none)
 extern char res_path[path_max];               // "XRes 5.prf"
 
 extern std::ofstream err;                     // "Error.out", every alert's four lines
@@ -75,6 +76,10 @@ void MACIBM_alert(const char* line1, const char* line2, const char* line3, const
 // only the log keeps the path's own case. Name the file as it is on disk.
 void MACIBM_path_alert(const char* before, const char* path, const char* after, int level);
 const char* const alert_path_in_log = "Error.out holds that path as written, in its own small letters and capitals.";
+// An alert's line (text, line_max bytes at most) as drawn, into shown
+// (line_max): text, or where it would take more than rows rows, text with
+// its middle left out for "...". The log keeps the line whole.
+void alert_shown_line(char* shown, const char* text, int rows);
 // Shutdown: the entry calls it after its loop; a fatal alert calls it itself.
 void MACIBM_finishup(void);
 

@@ -3,6 +3,7 @@
 // paint of the parts without a template. Pictures are composed in rgb_array
 // as RGB, bottom row first, and written as 24-bit BMP.
 #include "Drplane.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "Hl_types.h"
@@ -201,7 +202,7 @@ static int write_picture(const char* path, int W, int H)
     if (W < 1 || H < 1 || W > picture_width_max) return 0;
     if (!host_may_replace(path)) return 0;
     char temp[path_max];
-    if (snprintf(temp, sizeof temp, "%s.new", path) >= (int)sizeof temp) return 0;
+    if (!new_copy_path(path, temp)) return 0;
     FILE* out = fopen(temp, "wb");
     if (!out) return 0;
 

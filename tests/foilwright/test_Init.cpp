@@ -449,13 +449,14 @@ TEST_F(Commands, SaveAsRefusesAPathTheExtensionWouldNotFit)
     EXPECT_EQ(msc.part_named, 0);
     EXPECT_EQ(msc.part_dirty, 1);
 
-    // One character shorter is taken; the writer then answers for it (its
-    // own notice: the file goes out under a longer temporary name first).
+    // One character shorter is taken and saved, its new copy written first
+    // under a name cut short enough for its path.
     script.save_path = folder_of_length(path_max - 9) + "Wing";
     saveasproc();
     EXPECT_EQ(strlen(msc.part_path), (size_t)path_max - 1);
     EXPECT_EQ(msc.part_named, 1);
-    EXPECT_EQ(std::string(host_test_last_message_box()).find("too long"), std::string::npos);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_TRUE(std::filesystem::exists(std::string(msc.part_path)));
 }
 
 TEST_F(Commands, SaveWritesANamedPartAtOnceAndAsksForANameOtherwise)

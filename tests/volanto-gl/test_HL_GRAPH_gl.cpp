@@ -759,3 +759,43 @@ TEST(StartUpGl, AlertLinesAreDrawnInTheFont)
             }
     }
 }
+
+// A long path (280 characters with no blank, 390 with blanks, 4000 as the alert's line takes
+// them) on any of the four lines keeps to that line's rows: nothing is drawn
+// in the first row of the line under it, nor in the last line's row above
+// the O.K. button. Its middle gives way, so its start and end stay in sight.
+TEST(StartUpGl, ALongPathKeepsToItsOwnLineOfTheAlert)
+{
+    MACIBM_init();
+    const std::string slashed = "/home/pilot/" + std::string(200, 'a') + "/" + std::string(60, 'b') + "/Wing.afl";
+    std::string spaced = "/home/pilot", huge = "/home/pilot";
+    for (int k = 0; k < 30; k++) spaced += "/my folder " + std::to_string(k);
+    spaced += "/Wing.afl";
+    while (huge.size() < 4000) huge += "/folder" + std::to_string(huge.size());
+    huge += "/Wing.afl";
+    char* const lines[] = {g_cs1, g_cs2, g_cs3, g_cs4};
+    for (const std::string& path : {slashed, spaced, huge}) {
+        for (int k = 0; k < 4; k++) {
+            SCOPED_TRACE("line " + std::to_string(k + 1) + " of " + std::to_string(path.size()) + " characters");
+            for (char* l : lines) l[0] = 0;
+            snprintf(lines[k], line_max, "%s", path.c_str());
+            MACIBM_startwind(win_alert);
+            for (int f = 0; f < 2; f++) MACIBM_event_proc();
+            // The row under the line's last: the next line's first, or the one
+            // the O.K. button's top edge runs under.
+            int below = 180 - 40 * k - (k < 3 ? 40 : 30);
+            int x0 = (int)mnw.x + 10, y0 = (int)mnw.y + below;
+            std::vector<unsigned char> px(380 * 7 * 3);
+            host_test_read_front(x0, y0, 380, 7, px.data());
+            int ink = 0;
+            for (size_t p = 0; p < px.size(); p += 3) ink += px[p] < 20;
+            EXPECT_EQ(ink, 0);
+            char shown[line_max];
+            alert_shown_line(shown, lines[k], k < 3 ? 4 : 3);
+            std::string s = shown, whole = lines[k];
+            EXPECT_NE(s.find("..."), std::string::npos);
+            EXPECT_EQ(s.substr(0, 11), "/home/pilot");
+            EXPECT_EQ(s.substr(s.size() - 9), whole.substr(whole.size() - 9));
+        }
+    }
+}

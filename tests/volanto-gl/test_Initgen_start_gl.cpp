@@ -293,11 +293,12 @@ TEST(SimulatorStartGl, PreferencesCutShortAreKeptAsideAndTheFactoryStartFlies)
 
 // A configuration folder that cannot be made: a file named "volanto" in
 // the configuration home, a file where a folder above it belongs, or a
-// place the system refuses. The notice before the window names what is in
-// the way, or the folder and the system's reason, and says what follows;
-// the factory start flies, and closing the window quits, saving nothing and
-// saying nothing more; a file in the way is left as it is.
-TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeIsToldAndTheFactoryStartFlies)
+// place the system refuses; or one whose path is too long for its files'
+// paths, or for any path. The notice before the window names what is in
+// the way, or the folder (as far as its path fits) and the reason, and says
+// what follows; the factory start flies, and closing the window quits,
+// saving nothing and saying nothing more; a file in the way is left as it is.
+TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeOrIsTooLongIsToldAndTheFactoryStartFlies)
 {
     const std::string scratch = test_scratch_folder();
     write_file(scratch + "notes", "the user's own notes\n");
@@ -308,6 +309,17 @@ TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeIsToldAndTheFactorySt
         std::filesystem::permissions(scratch + "locked",
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
+    // path_max - 40 characters before its last '/', whatever the scratch folder's length.
+    std::string too_long_for_files = scratch;
+    while (path_max - 40 - too_long_for_files.size() > 151) too_long_for_files += std::string(150, 'a') + "/";
+    too_long_for_files += std::string(path_max - 40 - too_long_for_files.size(), 'c') + "/";
+    std::filesystem::create_directories(too_long_for_files);
+    const std::string too_long_for_any = too_long_for_files + std::string(100, 'd') + "/";
+    auto too_long_notice = [](const std::string& named) {
+        return path_alert_lines("The configuration folder's path is too long for Volanto:", named,
+                                "Volanto starts with its factory settings and saves none this time: start it with "
+                                "XDG_CONFIG_HOME set to a folder with a shorter path.");
+    };
     // What the system says when asked to make it.
     std::error_code refusal;
     std::filesystem::create_directory(refused, refusal);
@@ -322,6 +334,8 @@ TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeIsToldAndTheFactorySt
         {"a place the system refuses", refused,
          path_alert_lines("The configuration folder cannot be created:", refused,
                           refusal.message() + ". Volanto starts with its factory settings and saves none this time.")},
+        {"a path with no room for the files' names", too_long_for_files, too_long_notice(too_long_for_files)},
+        {"a path longer than any path", too_long_for_any, too_long_notice(too_long_for_any.substr(0, path_max - 1))},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,10 +354,23 @@ TEST(SimulatorStartGl, AConfigurationFolderThatCannotBeMadeIsToldAndTheFactorySt
         EXPECT_EQ(gdone, 0);
         EXPECT_EQ(msc.apt_sel, airport("KSBD"));
         EXPECT_STREQ(pln[0].C_file, default_plane_file);
+        std::string told = c.notice + joystick_notice;
+        if (c.folder == too_long_for_files || c.folder == too_long_for_any) {
+            // A save the user asks for there (the screen's size) is told why it fails.
+            EXPECT_STREQ(res_path, "");
+            ogl_ready = 0;
+            EXPECT_EQ(ouf_open(res_path, kind_text, 2), 0);
+            ouf_close();
+            ogl_ready = 1;
+            told += "I could not save the file! It belongs in the configuration folder, whose path is too long.\n"
+                    "Start the program with XDG_CONFIG_HOME set to a folder with a shorter path.\n"
+                    "Nothing was written.\n\n";
+            EXPECT_EQ(error_out(), told);
+        }
         host_test_push_event({HE_CLOSE, 0, 0, 0, 0});
         MACIBM_event_proc();
         EXPECT_EQ(gdone, 1);
-        EXPECT_EQ(error_out(), c.notice + joystick_notice) << "Quit said something more";
+        EXPECT_EQ(error_out(), told) << "Quit said something more";
         MACIBM_finishup();
     }
     EXPECT_EQ(read_file(scratch + "notes"), "the user's own notes\n");

@@ -610,6 +610,55 @@ TEST(Writers, AFullDiskIsToldAndTheOldFileKept)
     }
 }
 
+// A name at the file system's 255-byte limit leaves no room for ".new": the
+// new copy takes a name cut short beside it, never the file's own (a name
+// that ends in ".new" itself), and the save replaces the file or makes it.
+// A name past the limit is told as too long, with nothing written.
+TEST(Writers, ANameAtTheFileSystemsLimitSavesAndOnePastItIsToldAsTooLong)
+{
+    ogl_ready = 0;
+    const std::string folder = at("long names/");
+    std::filesystem::create_directories(folder);
+    const std::string too_long_notice =
+        "I could not save the file! Its name or the path below is too long: save it under a shorter name or in a "
+        "folder with a shorter path.";
+    const std::string e_acute = "\xc3\xa9";                  // two bytes, one letter
+    const struct {
+        const char* what;
+        std::string name;
+        int had_file;
+    } cases[] = {
+        {"251 bytes, the longest NAME.new takes", std::string(247, 'a') + ".foi", 0},
+        {"252 bytes", std::string(248, 'b') + ".foi", 1},
+        {"253 bytes, made new", std::string(249, 'c') + ".foi", 0},
+        {"255 bytes", std::string(251, 'd') + ".foi", 1},
+        {"255 bytes ending in .new, the cut name's own", std::string(251, 'e') + ".new", 1},
+        {"254 bytes whose cut falls inside a letter", std::string(250, 'f') + e_acute + ".f", 1},
+        {"256 bytes, past the limit", std::string(252, 'g') + ".foi", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder + c.name;
+        const int fits = c.name.size() <= 255;
+        if (c.had_file) write_file(path, "the old settings\n");
+        fresh_error_out();
+        int opened = ouf_open(path.c_str(), kind_text, 1);
+        if (opened) ouf << "new settings\n";
+        EXPECT_EQ(ouf_close(), fits);
+        if (fits) {
+            EXPECT_EQ(error_out(), "");
+            EXPECT_EQ(read_file(path), "I\n1 version\nnew settings\n");
+        } else {
+            EXPECT_EQ(error_out(), path_alert_lines(too_long_notice, path, nothing_written));
+        }
+        // Nothing but the file is left in the folder.
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) left.push_back(e.path().filename());
+        EXPECT_EQ(left, fits ? std::vector<std::string>{c.name} : std::vector<std::string>{});
+        remove(path.c_str());
+    }
+}
+
 TEST(Writers, AWriterThatNeverClosedIsFinishedByTheNextOpen)
 {
     std::string first = at("one.txt"), second = at("two.txt");
@@ -1091,6 +1140,33 @@ TEST_F(DialogLoop, ASaveOverAnotherFileAsksAndCancelKeepsTheTypedName)
         while (host_test_pending_events() > 0) host_next_event(&e);
     }
     EXPECT_EQ(read_file(folder + "Untitled.sit"), "x");
+}
+
+// A name a folder has, with the extension the save adds or typed: the
+// dialog says so and asks for another, and O.K. leaves it up with the name;
+// another name then saves.
+TEST_F(DialogLoop, ANameAFolderHasIsRefusedAndTheDialogStaysForAnother)
+{
+    const std::string folder = root + "situations/";
+    make_folder("prog/situations/Trip.sit");
+    for (const char* typed : {"Trip", "Trip.sit"}) {
+        host_test_push_frame_break();
+        press_enter();
+        click_in_question(230, 22);                      // O.K., where Cancel stands in the Replace question
+        for (size_t k = 0; k < strlen(typed); k++) host_test_push_key(VK_BACK, 0);
+        push_typed("Other");
+        host_test_push_frame_break();
+        press_enter();
+        g_cs1[0] = 0;
+        char name[path_max], path[path_max] = "";
+        snprintf(name, sizeof name, "%s", typed);
+        EXPECT_EQ(MACIBM_opensave(win_save, 203, name, path), 1) << typed;
+        EXPECT_EQ(std::string(g_cs1), "A folder has the name Trip.sit. Type another name for the file.") << typed;
+        EXPECT_STREQ(name, "Other");
+        EXPECT_EQ(std::string(path), folder + "Other");
+        EXPECT_EQ(host_test_pending_events(), 0);
+        EXPECT_TRUE(std::filesystem::is_directory(folder + "Trip.sit"));
+    }
 }
 
 TEST_F(DialogLoop, CancelledAfterTheQuestionTheSaveChoosesNothing)

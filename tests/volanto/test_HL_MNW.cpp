@@ -227,17 +227,9 @@ TEST(AlertDeathTest, FatalEndsTheFlightOutputWithItsEndLine)
     EXPECT_EQ(read_file("Volanto.out"), "AT TIME COUNTER 1\nend simulation\n");
 }
 
-// ---- the configuration folder --------------------------------------------
-
-// The box is recorded in the child that ends; this keeps its text for the test.
-static void keep_box(void) { write_file("box.txt", host_test_last_message_box()); }
-
-static void start_with_config_folder(const std::string& folder)
-{
-    host_test_config_folder(folder.c_str());
-    atexit(keep_box);
-    MACIBM_init();
-}
+// ---- alerts that show a path ----------------------------------------------
+// (A configuration folder that cannot be made, or whose path is too long, is
+// told at the start: tests/volanto-gl/test_Initgen_start_gl.cpp.)
 
 // 1 when the log holds path on a line of its own, and the line after the
 // next is the one that says Error.out keeps the path's case.
@@ -325,21 +317,3 @@ TEST(PathAlertDeathTest, EveryAlertThatShowsAPathSaysErrorOutKeepsItsCase)
     }
 }
 
-// A configuration folder the paths under it would not fit in ends the start,
-// naming it. One that cannot be made is a notice, and the start goes on
-// (tests/volanto-gl/test_Initgen_start_gl.cpp).
-TEST(ConfigFolderDeathTest, OneTooLongForThePathsUnderItIsFatalAndSaysSo)
-{
-    ogl_ready = 0;
-    std::string scratch = test_scratch_folder();
-    // path_max - 40 characters before its last '/', whatever the scratch folder's length.
-    std::string long_folder = scratch;
-    while (path_max - 40 - long_folder.size() > 151) long_folder += std::string(150, 'a') + "/";
-    long_folder += std::string(path_max - 40 - long_folder.size(), 'c') + "/";
-    std::filesystem::create_directories(long_folder);
-    const std::string first = "The configuration folder's path is too long for Volanto:";
-    remove("box.txt");
-    EXPECT_EXIT(start_with_config_folder(long_folder), ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(error_out(), path_alert_lines(first, long_folder, "") + "end simulation\n");
-    EXPECT_EQ(read_file("box.txt"), first + "\n\n" + long_folder + "\n\n\n\n" + alert_path_in_log);
-}
