@@ -68,10 +68,11 @@ TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
     box_row(item_serial_output, win_serial_output,
             {"serial mode radio box", ser_button_x, ser_button_y[2], 0, [] { set.serial_mode = 0; },
              [] { return set.serial_mode == 2; }});
-    if (atm.real_weather_found)
-        box_row(item_weather_atmosphere, win_weather_atmosphere,
-                {"real weather box", real_weather_box_at.x, real_weather_box_at.y, 0, [] { atm.real_weather = 0; },
-                 [] { return atm.real_weather == 1; }});
+    // The box shows while a weather file lies in the program folder.
+    atm.real_weather_found = 1;
+    box_row(item_weather_atmosphere, win_weather_atmosphere,
+            {"real weather box", real_weather_box_at.x, real_weather_box_at.y, 0,
+             [] { atm.real_weather = 0, atm.real_weather_found = 1; }, [] { return atm.real_weather == 1; }});
 
     open_window(item_weather_ground, win_weather_ground);
     expect_arrows_take_their_pixels({"runway surface", friction_choice_at.x, friction_choice_at.y,
