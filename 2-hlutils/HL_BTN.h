@@ -64,10 +64,11 @@ int  inboolbtn(float x, float y, int* value, const char* help);
 // One box of a radio group (boxes sharing one variable): a click sets
 // *value = mine; the box is lit while *value == mine.
 int  inonebool(float x, float y, int* value, int mine);
-// The arrow of a choice field at (x, y) with its arrows at x + width, as the
-// pictures draw it: the upper one (up non-zero) on (x + width, y + 4)-(x +
-// width + 15, y + 23), the lower one on (x + width, y - 17)-(x + width + 15,
-// y + 2), the row between them neither's.
+// The box of an arrow of a choice field at (x, y) with its arrows at x +
+// width: the upper one (up non-zero) on (x + width, y + 4)-(x + width + 15,
+// y + 23), the lower one on (x + width, y - 17)-(x + width + 15, y + 2); the
+// row between them is neither's. A picture that frames the arrows raises
+// them on these boxes.
 win_box choice_arrow_box(float x, float y, float width, int up);
 // A choice among N texts shown at (x, y), stepped by the background's arrows
 // (choice_arrow_box), each taking the pixels drawn for it (on_drawn): the
