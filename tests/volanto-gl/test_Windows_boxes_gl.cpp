@@ -72,7 +72,10 @@ TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
     atm.real_weather_found = 1;
     box_row(item_weather_atmosphere, win_weather_atmosphere,
             {"real weather box", real_weather_box_at.x, real_weather_box_at.y, 0,
-             [] { atm.real_weather = 0, atm.real_weather_found = 1; }, [] { return atm.real_weather == 1; }});
+             [] {
+                 atm.real_weather = 0;
+                 atm.real_weather_found = 1;
+             }, [] { return atm.real_weather == 1; }});
 
     open_window(item_weather_ground, win_weather_ground);
     expect_arrows_take_their_pixels({"runway surface", friction_choice_at.x, friction_choice_at.y,
