@@ -55,16 +55,26 @@ void clear_widget_run_state(void);
 
 // The 9 x 9 bevelled box of a check box or radio box, lit when on.
 void block(float x, float y, int on);
+// The pixels block(x, y) draws, (x, y)-(x + 8, y + 8): the check and radio
+// boxes take a click on them alone (on_drawn). A picture that frames a box
+// draws its ring on the pixels just round them.
+win_box block_box(float x, float y);
 // A check box: a click toggles *value between 0 and 1.
 int  inboolbtn(float x, float y, int* value, const char* help);
 // One box of a radio group (boxes sharing one variable): a click sets
 // *value = mine; the box is lit while *value == mine.
 int  inonebool(float x, float y, int* value, int mine);
+// The box of an arrow of a choice field at (x, y) with its arrows at x +
+// width: the upper one (up non-zero) on (x + width, y + 4)-(x + width + 15,
+// y + 23), the lower one on (x + width, y - 17)-(x + width + 15, y + 2); the
+// row between them is neither's. A picture that frames the arrows raises
+// them on these boxes.
+win_box choice_arrow_box(float x, float y, float width, int up);
 // A choice among N texts shown at (x, y), stepped by the background's arrows
-// at x + width: the lower one (y - 17 up to y + 3) back, the upper one (y + 3
-// to y + 23) on. *choice runs 1..N and wraps; a value from elsewhere outside it
-// shows its nearer end's text, and the first step starts from there.
-// in2textbtn's choice runs 0..1, an on/off variable.
+// (choice_arrow_box), each taking the pixels drawn for it (on_drawn): the
+// lower one back, the upper one on. *choice runs 1..N and wraps; a value from
+// elsewhere outside it shows its nearer end's text, and the first step starts
+// from there. in2textbtn's choice runs 0..1, an on/off variable.
 int  in5textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4,
                 const char* t5, float width, int* choice);
 int  in4textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4, float width,

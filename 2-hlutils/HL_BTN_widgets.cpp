@@ -57,20 +57,25 @@ void block(float x, float y, int on)
     OGL_line(third, x, y + 8, x + 6, y + 8);
 }
 
+win_box block_box(float x, float y) { return {x, y, x + 8, y + 8}; }
+
+// A click on the pixels of the box drawn at (x, y).
+static int clicked_on_block(float x, float y) { return mnw.mouse_clicked && on_drawn(block_box(x, y), mnw.mx, mnw.my); }
+
 // A held button's repeated clicks do not toggle it again: a box that
 // flickered while held would land wherever the button was let go.
 int inboolbtn(float x, float y, int* value, const char* help)
 {
-    int hit = !mnw.delay_dragging && clicked_in(x - 2, y - 2, x + 9, y + 9);
+    int hit = !mnw.delay_dragging && clicked_on_block(x, y);
     if (hit) *value = *value == 0 ? 1 : 0;
     block(x, y, *value);
-    if (fltbox(mnw.mx, mnw.my, x - 2, y - 2, x + 9, y + 9)) help_line(x, y - 20, help);
+    if (on_drawn(block_box(x, y), mnw.mx, mnw.my)) help_line(x, y - 20, help);
     return hit;
 }
 
 int inonebool(float x, float y, int* value, int mine)
 {
-    int hit = clicked_in(x, y, x + 10, y + 10);
+    int hit = clicked_on_block(x, y);
     if (hit) *value = mine;
     block(x, y, *value == mine);
     return hit;
@@ -78,13 +83,18 @@ int inonebool(float x, float y, int* value, int mine)
 
 // ---- choice fields -----------------------------------------------------------
 
+win_box choice_arrow_box(float x, float y, float width, int up)
+{
+    return up ? win_box{x + width, y + 4, x + width + 15, y + 23} : win_box{x + width, y - 17, x + width + 15, y + 2};
+}
+
 // texts[0] shows choice first; the choice runs first..first + n - 1.
 static int text_choice(float x, float y, const char* const* texts, int n, int first, float width, int* choice)
 {
     int lo = first, hi = first + n - 1;
-    // The arrows meet at y + 3, which steps on: one click, one step.
-    int arrows = clicked_in(x + width, y - 17, x + width + 15, y + 23);
-    int down = arrows && mnw.my < y + 3, up = arrows && mnw.my >= y + 3;
+    // The arrows share no pixel: one click, one step at most.
+    int down = mnw.mouse_clicked && on_drawn(choice_arrow_box(x, y, width, 0), mnw.mx, mnw.my);
+    int up = mnw.mouse_clicked && on_drawn(choice_arrow_box(x, y, width, 1), mnw.mx, mnw.my);
     // Only a step changes the choice. One from elsewhere outside the texts
     // shows its nearer end's, and a step goes on from what is shown.
     if (down || up) *choice = intwrap(intlim(*choice, lo, hi) + up - down, lo, hi);
@@ -274,9 +284,9 @@ int instringbtn(float x, float y, float width, char* name, char* path, int kind,
 
 void inintbtn(float x, float y, int* flag, const char* help)
 {
-    if (clicked_in(x - 2, y - 2, x + 9, y + 9)) *flag = *flag == 0 ? 1 : 0;
+    if (clicked_on_block(x, y)) *flag = *flag == 0 ? 1 : 0;
     block(x, y, *flag == 1);
-    if (fltbox(mnw.mx, mnw.my, x - 2, y - 2, x + 9, y + 9)) help_line(x, y - 20, help);
+    if (on_drawn(block_box(x, y), mnw.mx, mnw.my)) help_line(x, y - 20, help);
 }
 
 int in6textbtn(float x, float y, const char* t1, const char* t2, const char* t3, const char* t4,

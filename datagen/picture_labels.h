@@ -54,6 +54,14 @@ inline void well(float x1, float y1, float x2, float y2, int colour = col_well)
     MACIBM_button(x1 - 1, y1 - 1, x2, y2, 0);
 }
 
+// The sunken ring round a check or radio box the program draws at (x, y),
+// on the pixels just outside the box's own.
+inline void box_ring(float x, float y)
+{
+    const win_box b = block_box(x, y);
+    MACIBM_button(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, 0);
+}
+
 // The library's name list at (x, y) (plot_name_list): the arrows that step
 // it, raised on the boxes it takes their clicks on, and the track its thumb
 // slides in between them.

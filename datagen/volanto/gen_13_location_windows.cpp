@@ -117,8 +117,7 @@ static void draw_flight_plan(float dx, float dy)
     form_box(4, row, 72, top, "Rules");
     static const char* const rules[3] = {"IFR", "VFR", "Other"};
     for (int k = 0; k < 3; k++) {
-        MACIBM_button(plan_rules_at[k].x - 2, plan_rules_at[k].y - 2, plan_rules_at[k].x + 9,
-                      plan_rules_at[k].y + 9, 0);
+        box_ring(plan_rules_at[k].x, plan_rules_at[k].y);
         label(plan_rules_at[k].x + 14, plan_rules_at[k].y + 1, rules[k]);
     }
     form_box(72, row, plan_type_at.x - 5, top, "Tail number");
@@ -136,7 +135,7 @@ static void draw_flight_plan(float dx, float dy)
     label(196, b[0].y + 20, "How the controllers address you on the radio:");
     static const char* const contact[2] = {"Sir", "Madam"};
     for (int k = 0; k < 2; k++) {
-        MACIBM_button(b[k].x - 2, b[k].y - 2, b[k].x + 9, b[k].y + 9, 0);
+        box_ring(b[k].x, b[k].y);
         label(b[k].x + 13, b[k].y + 1, contact[k]);
     }
 

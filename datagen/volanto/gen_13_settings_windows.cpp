@@ -30,10 +30,10 @@ static void choice_field(float x, float y, int chars, float arrows)
     arrow(x + arrows + 7, y - 11, 0);
 }
 
-// A check box's sunken place, its label to the right.
+// A check box's ring, its label to the right.
 static void check_box(win_point at, const char* text)
 {
-    MACIBM_button(at.x - 2, at.y - 2, at.x + 9, at.y + 9, 0);
+    box_ring(at.x, at.y);
     label(at.x + 15, at.y + 1, text);
 }
 
@@ -130,7 +130,7 @@ static void draw_flight_mode(float, float)
     label(flt_function_at.x, flt_function_at.y + 17, "Function");
     for (int k = 0; k < flt_functions; k++) {
         float y = flt_function_at.y - flt_function_step * (float)k;
-        MACIBM_button(flt_function_at.x - 1, y - 1, flt_function_at.x + 10, y + 10, 0);
+        box_ring(flt_function_at.x, y);
         label(flt_function_at.x + 15, y + 1, function_names[k]);
     }
 

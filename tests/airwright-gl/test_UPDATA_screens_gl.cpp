@@ -10,6 +10,7 @@
 #include "HL_MNW.h"
 #include "Init.h"
 #include "UPDATA.h"
+#include "box_pixels.h"
 #include "editor_gl.h"
 #include "host_test.h"
 #include "test_support.h"
@@ -121,6 +122,35 @@ TEST_F(AirwrightFlapFile, TheBoxOpensTheDialogFromItsDrawnPixelsAlone)
         gdone = 0;
         frames(2);
         ASSERT_EQ(mnw.topwin, win_control);
+    }
+}
+
+// The screens' radio and check boxes, which their pictures leave unframed:
+// a click through the display on a pixel of the box block draws acts, and
+// one on a pixel just beside it does not.
+TEST(AirwrightScreens, EachBoxTakesTheClicksOnItsDrawnPixelsAlone)
+{
+    host_test_clock(1000, 10);
+    MACIBM_init();
+    auto click_pixel = [](int u, int v) {
+        click(u + mnw.x, v + 1 + mnw.y);
+        frames(2);
+    };
+    const struct {
+        int window;
+        box_trial box;
+    } rows[] = {
+        {win_panel,
+         {"panel kind radio box", 18, 477, 0, [] { pln[0].paneltype = 1; }, [] { return pln[0].paneltype == 2; }}},
+        {win_force,
+         {"hydraulic controls check box", 19, 41, 0, [] { pln[0].ff_hydraulic = 0; },
+          [] { return pln[0].ff_hydraulic == 1; }}},
+    };
+    for (const auto& r : rows) {
+        MACIBM_startwind(r.window);
+        frames(2);
+        ASSERT_EQ(mnw.topwin, r.window);
+        expect_box_takes_its_pixels(r.box, click_pixel);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "box_pixels.h"
 #include "editor_gl.h"
 #include "host_test.h"
 #include "terrawright_gl.h"
@@ -313,6 +314,43 @@ TEST(TerrawrightProgram, EveryScreensButtonsTakeTheClicksOnTheirOwnOutlinesAlone
         frames(3);
         ASSERT_EQ(msc.edit_mode, s.mode);
         expect_buttons_apart(s.buttons.data(), (int)s.buttons.size());
+    }
+}
+
+// The screens' radio boxes, which their pictures leave unframed, each on a
+// screen of its own: a click through the display on a pixel of the box
+// block draws chooses it, and one on a pixel just beside it chooses
+// nothing: not the building above (14, 212), below (14, 222) or right of it
+// (19, 217) on the display, nor the radio mast just above that one's.
+TEST(TerrawrightProgram, EachRadioBoxTakesTheClicksOnItsDrawnPixelsAlone)
+{
+    MACIBM_init();
+    terrawright_start();
+    frames(2);
+    auto click_pixel = [](int u, int v) {
+        click((float)u, (float)v + 1);
+        frames(2);
+    };
+    const struct {
+        int item;
+        box_trial box;
+    } rows[] = {
+        {item_edit_terrain,
+         {"pick a point", 10, 390, 0, [] { msc.map_mode = map_mode_move; },
+          [] { return msc.map_mode == map_mode_pick; }}},
+        {item_edit_terrain,
+         {"the first texture", 10, 188, 0, [] { msc.map_texset = 0; }, [] { return msc.map_texset == 1; }}},
+        {item_edit_obstacles,
+         {"building", 10, 378, 0, [] { msc.obj_mode = obs_select; },
+          [] { return msc.obj_mode == obj_placed_first; }}},
+        {item_edit_obstacles,
+         {"radio mast", 10, 363, 0, [] { msc.obj_mode = obs_select; },
+          [] { return msc.obj_mode == obj_placed_first + 1; }}},
+    };
+    for (const auto& r : rows) {
+        choose(menu_edit, r.item);
+        frames(3);
+        expect_box_takes_its_pixels(r.box, click_pixel);
     }
 }
 

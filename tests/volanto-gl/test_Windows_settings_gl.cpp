@@ -335,8 +335,8 @@ TEST(ReliabilityWindowsGl, ASliderRedrawsItsOwnRowsOnly)
 // Each kind of control's edge pixels in the instrument reliability window,
 // clicked one at a time through the display, on row 3 (a click reads the
 // pixel's left edge and top edge: px(x), py(y) reads x, y). A digit field's
-// places and a choice field's arrows meet on one line that steps one of
-// them, once; a close box takes every pixel of its outline, and nothing
+// places meet on one line that steps one of them, once; a choice field's
+// arrows share no row, and the one between them steps neither; a close box takes every pixel of its outline, and nothing
 // beside it.
 TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
 {
@@ -357,8 +357,9 @@ TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
         {"the hundredths' right edge", t + 39, up, 42.01f, 2},
         {"right of the places", t + 40, up, 42, 2},
         {"left of the places", t - 1, up, 42, 2},
-        {"the line the arrows share: on", a, yr + 3, 42, 3},
-        {"just below it: back", a, yr + 2, 42, 1},
+        {"the lower arrow's top row: back", a, yr + 3, 42, 1},
+        {"the row between the arrows: neither", a, yr + 4, 42, 2},
+        {"the upper arrow's bottom row: on", a, yr + 5, 42, 3},
     };
     for (const auto& f : fields) {
         rel.fail_time[3] = 42;

@@ -76,9 +76,10 @@ TEST_F(Widgets, BlockDrawsItsBevelInTheOffAndOnColours)
     EXPECT_EQ(rgb_colour(100, 109), -1);
 }
 
-// The box's hit box runs from 2 units left and below to 9 right and above,
-// edges included; the picture lies at the window's origin, the mouse is
-// read in window units.
+// The box takes the pixels block draws, 9 x 9 from (x, y): a click reads
+// its pixel's left and top edges, so x up to but not x + 9, y + 1 up to
+// y + 9; the picture lies at the window's origin, the mouse is read in
+// window units.
 TEST_F(Widgets, CheckBoxTogglesOnClicksInsideItsBoxOnly)
 {
     mnw.x = 300;
@@ -88,8 +89,9 @@ TEST_F(Widgets, CheckBoxTogglesOnClicksInsideItsBoxOnly)
         float mx, my;
         int hit;
     } points[] = {
-        {x - 2, y - 2, 1}, {x + 9, y + 9, 1}, {x - 2, y + 9, 1}, {x + 9, y - 2, 1}, {x + 4, y + 4, 1},
-        {x - 2.01f, y, 0}, {x + 9.01f, y, 0}, {x, y - 2.01f, 0}, {x, y + 9.01f, 0},
+        {x, y + 1, 1}, {x + 8.9f, y + 9, 1}, {x, y + 9, 1}, {x + 8.9f, y + 1, 1}, {x + 4, y + 4, 1},
+        {x - 0.01f, y + 4, 0}, {x + 9, y + 4, 0}, {x + 4, y, 0}, {x + 4, y + 9.01f, 0},
+        {x - 2, y - 2, 0}, {x + 4, y - 1, 0},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(testing::Message() << p.mx - x << ", " << p.my - y);
@@ -129,7 +131,7 @@ TEST_F(Widgets, CheckBoxHeldDownTogglesOnce)
 TEST_F(Widgets, CheckBoxUnderTheMouseSetsTheHelpLine)
 {
     int v = 0;
-    mouse(109, 91, 0);
+    mouse(108.5f, 91, 0);
     inboolbtn(100, 89, &v, "Tick to fly at night.");
     EXPECT_EQ(mnw.help_x1, 100);
     EXPECT_EQ(mnw.help_y2, 69);
@@ -137,22 +139,22 @@ TEST_F(Widgets, CheckBoxUnderTheMouseSetsTheHelpLine)
 
     mnw.help_message[0] = 0;
     mnw.help_x1 = mnw.help_y2 = -1;
-    mouse(109.5f, 91, 0);
+    mouse(109, 91, 0);
     inboolbtn(100, 89, &v, "Tick to fly at night.");
     EXPECT_STREQ(mnw.help_message, "");
     EXPECT_EQ(mnw.help_x1, -1);
 }
 
-// A radio group is boxes on one variable: a click anywhere in (x, y)..(x +
-// 10, y + 10) picks that box, which alone is lit.
+// A radio group is boxes on one variable: a click on the pixels of a box
+// (x up to x + 9, y + 1 up to y + 9 read) picks it, which alone is lit.
 TEST_F(Widgets, RadioBoxesPickTheirOwnValue)
 {
     const struct {
         float mx, my;
         int want;
     } clicks[] = {
-        {40, 100, 2}, {50, 110, 2}, {39.9f, 105, 1}, {50.1f, 105, 1}, {45, 99.9f, 1}, {45, 110.1f, 1},
-        {70, 100, 3}, {60, 110, 3},
+        {40, 101, 2}, {48.9f, 109, 2}, {39.9f, 105, 1}, {49, 105, 1}, {45, 100, 1}, {45, 109.1f, 1},
+        {68, 101, 3}, {60, 109, 3},
     };
     for (const auto& c : clicks) {
         SCOPED_TRACE(testing::Message() << c.mx << ", " << c.my);
@@ -175,9 +177,9 @@ TEST_F(Widgets, RadioBoxesPickTheirOwnValue)
 
 // ---- choice fields -----------------------------------------------------------
 
-// The arrows at x + width: the lower one (y - 17 up to y + 3) steps back, the
-// upper one (y + 3 to y + 23) on, so a click on y + 3 steps once; the choice
-// wraps. A value from a damaged file shows its nearer end's text and stays
+// The arrows at x + width take the pixels drawn for them: the lower one's
+// (read y - 16 up to y + 3) step back, the upper one's (y + 5 up to y + 24)
+// on, the row between them (read y + 4) neither; the choice wraps. A value from a damaged file shows its nearer end's text and stays
 // as it is until a step, which goes on from the text shown.
 TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
 {
@@ -197,14 +199,15 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
         {"4 at 1 down shows 4", 4, 1, ax, down, 1, 4, 1},
         {"2 at 1 up goes to 0", 2, 1, ax, up, 1, 0, 1},
         {"2 at 0 down goes to 1", 2, 0, ax, down, 1, 1, 1},
-        {"on y + 3 the upper arrow alone", 5, 4, ax, edge, 1, 5, 1},
-        {"just below y + 3 the lower arrow alone", 5, 4, ax, edge - 0.1f, 1, 3, 1},
-        {"left edge of the arrows", 5, 2, x + w, y + 23, 1, 3, 1},
-        {"right edge of the arrows", 5, 2, x + w + 15, y - 17, 1, 1, 1},
+        {"the lower arrow's top row", 5, 4, ax, edge, 1, 3, 1},
+        {"the row between the arrows", 5, 4, ax, edge + 1, 1, 4, 0},
+        {"the upper arrow's bottom row", 5, 4, ax, edge + 2, 1, 5, 1},
+        {"left edge of the arrows", 5, 2, x + w, y + 24, 1, 3, 1},
+        {"right edge of the arrows", 5, 2, x + w + 15.9f, y - 16, 1, 1, 1},
         {"left of the arrows", 5, 2, x + w - 0.1f, up, 1, 2, 0},
-        {"right of the arrows", 5, 2, x + w + 15.1f, up, 1, 2, 0},
-        {"above the arrows", 5, 2, ax, y + 23.1f, 1, 2, 0},
-        {"below the arrows", 5, 2, ax, y - 17.1f, 1, 2, 0},
+        {"right of the arrows", 5, 2, x + w + 16, up, 1, 2, 0},
+        {"above the arrows", 5, 2, ax, y + 24.1f, 1, 2, 0},
+        {"below the arrows", 5, 2, ax, y - 17, 1, 2, 0},
         {"hovering", 5, 2, ax, up, 0, 2, 0},
         {"5 from 0, no click: shows 1", 5, 0, 0, 0, 0, 0, 0},
         {"5 from 12: shows 5", 5, 12, 0, 0, 0, 12, 0},

@@ -1,0 +1,118 @@
+// The check and radio boxes and the choice fields' arrows held to the
+// pixels the shown picture draws for them: each pixel of a box's or an
+// arrow's edge, clicked through the display, acts for it, and each pixel
+// just outside it does not. Coordinates are the open window's pixels from
+// its bottom left; a click on pixel (u, v) reads (u, v + 1).
+#pragma once
+#include "HL_BTN.h"
+#include "HL_GRAPH.h"
+#include "button_outline.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Pixel (u, v) of the open window shows a colour block draws a box in, on or off.
+inline bool block_pixel(int u, int v)
+{
+    unsigned char c[3];
+    host_test_read_front((int)floorf(mnw.x) + u, (int)floorf(mnw.y) + v, 1, 1, c);
+    for (int colour : {47, 50, 51, 52, 53}) {
+        int k = 0;
+        while (k < 3 && abs(c[k] - (int)lroundf(col_rgb[colour][k] * 255)) <= 3) k++;
+        if (k == 3) return true;
+    }
+    return false;
+}
+
+// The box block drew over pixel (u, v): out from it each way to the last
+// pixel in the box's colours.
+inline button_outline find_block(int u, int v)
+{
+    auto reach = [&](int du, int dv) {
+        int k = 0;
+        while (k < 40 && block_pixel(u + du * (k + 1), v + dv * (k + 1))) k++;
+        return k;
+    };
+    return {u - reach(-1, 0), v - reach(0, -1), u + reach(1, 0), v + reach(0, 1)};
+}
+
+inline button_outline pixels_of(const win_box& b) { return {(int)b.x1, (int)b.y1, (int)b.x2, (int)b.y2}; }
+
+// Pixel (u, v) lies on o's outermost lines, or on the ring just round them
+// (round 1).
+inline bool on_ring(const button_outline& o, int u, int v, int round)
+{
+    const int u1 = o.u1 - round, v1 = o.v1 - round, u2 = o.u2 + round, v2 = o.v2 + round;
+    return u >= u1 && u <= u2 && v >= v1 && v <= v2 && (u == u1 || u == u2 || v == v1 || v == v2);
+}
+
+// A check or radio box: where the program draws it (block(x, y)), whether
+// its window's picture rings it, what makes a click on it show (arm) and
+// whether one acted.
+struct box_trial {
+    const char* name;
+    float x, y;
+    int ringed;
+    std::function<void()> arm;
+    std::function<bool()> acted;
+};
+
+// The box's pixels read back where block_box puts them, its ring on the
+// pixels just round them where the picture draws one; every pixel of its
+// edge acts, once, and every pixel just outside it does not.
+inline void expect_box_takes_its_pixels(const box_trial& t, const std::function<void(int, int)>& click_pixel)
+{
+    SCOPED_TRACE(t.name);
+    const button_outline o = find_block((int)t.x + 4, (int)t.y + 4);
+    ASSERT_EQ(o, pixels_of(block_box(t.x, t.y)));
+    if (t.ringed) {
+        const int face = window_grey(o.u1 - 4, o.v1 + 4);
+        for (int u = o.u1 - 2; u <= o.u2 + 2; u++)
+            for (int v = o.v1 - 2; v <= o.v2 + 2; v++) {
+                if (!on_ring(o, u, v, 1) && !on_ring(o, u, v, 2)) continue;
+                EXPECT_EQ(window_bevel(u, v, face), on_ring(o, u, v, 1)) << "pixel " << u << ", " << v;
+            }
+    }
+    for (int round : {0, 1})
+        for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
+            for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
+                if (!on_ring(o, u, v, round)) continue;
+                t.arm();
+                click_pixel(u, v);
+                EXPECT_EQ(t.acted(), round == 0) << "pixel " << u << ", " << v;
+            }
+}
+
+// A choice field whose picture draws its arrows as raised buttons: its
+// anchor and arrows' offset (choice_arrow_box), the field's grey, what
+// makes a step show (arm) and the step a click made: 1 on, -1 back, 0 none.
+struct arrows_trial {
+    const char* name;
+    float x, y, width;
+    std::function<void()> arm;
+    std::function<int()> step;
+};
+
+// Each arrow's outline read back where choice_arrow_box puts it; every pixel
+// of it steps its way, once, and every pixel just outside it, the row
+// between the two among them, steps neither.
+inline void expect_arrows_take_their_pixels(const arrows_trial& t, const std::function<void(int, int)>& click_pixel)
+{
+    SCOPED_TRACE(t.name);
+    const win_box back = choice_arrow_box(t.x, t.y, t.width, 0);
+    const int face = window_grey((int)back.x2 + 4, (int)back.y2 + 1);
+    for (int up : {0, 1}) {
+        const win_box b = choice_arrow_box(t.x, t.y, t.width, up);
+        const button_outline o = find_outline(b, 1, [face](int u, int v) { return window_bevel(u, v, face); });
+        ASSERT_EQ(o, pixels_of(b)) << (up ? "on" : "back");
+        for (int round : {0, 1})
+            for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
+                for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
+                    if (!on_ring(o, u, v, round)) continue;
+                    t.arm();
+                    click_pixel(u, v);
+                    EXPECT_EQ(t.step(), round ? 0 : up ? 1 : -1) << "pixel " << u << ", " << v;
+                }
+    }
+}

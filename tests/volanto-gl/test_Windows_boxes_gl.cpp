@@ -1,0 +1,86 @@
+// The check and radio boxes and the choice fields' arrows of the simulator's
+// windows, one of each kind over each picture that draws its own: opened as
+// the user opens them, drawn, read back from the screen and clicked pixel by
+// pixel through the display.
+#include <gtest/gtest.h>
+
+#include "HL_BTN.h"
+#include "HL_MNW.h"
+#include "Menus.h"
+#include "Windows.h"
+#include "box_pixels.h"
+#include "host_test.h"
+#include "records.h"
+#include "test_support.h"
+#include "volanto_support.h"
+
+namespace {
+
+// A click on pixel (u, v) of the open window, read as (u, v + 1), in one frame.
+void click_pixel(int u, int v)
+{
+    host_test_push_click((int)mnw.x + u, 600 - ((int)mnw.y + v + 1));
+    MACIBM_event_proc();
+}
+
+void open_window(int item, int id)
+{
+    if (item)
+        APPLICATION_handlemenu(item);
+    else
+        MACIBM_startwind(id);
+    ASSERT_EQ(mnw.topwin, id);
+    MACIBM_event_proc();
+}
+
+}  // namespace
+
+// Each box and each arrow acts on the pixels its window shows for it alone:
+// the settings and flight plan pictures ring their boxes on the pixels just
+// round them, which act no more than the window's grey beyond; the output
+// and weather windows show the box alone; the runway surface's arrows are
+// raised buttons, with a row between them that steps neither.
+TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
+{
+    start_answering_notices();
+    clear_settings_windows_state();
+    MACIBM_event_proc();
+    auto box_row = [](int item, int id, box_trial t) {
+        open_window(item, id);
+        expect_box_takes_its_pixels(t, click_pixel);
+    };
+    box_row(item_flight_mode, win_flight_mode,
+            {"hardware check box", flt_hardware_x, flt_hardware_y[0], 1, [] { set.rudder_pedals = 0; },
+             [] { return set.rudder_pedals == 1; }});
+    const float function_y = flt_function_at.y - flt_function_step;
+    box_row(item_flight_mode, win_flight_mode,
+            {"function radio box", flt_function_at.x, function_y, 1, [] { set.joy_button_map[0] = 0; },
+             [] { return set.joy_button_map[0] == 1; }});
+    box_row(item_sound, win_sound,
+            {"sound check box", snd_box_at[1].x, snd_box_at[1].y, 1, [] { set.snd_headset = 0; },
+             [] { return set.snd_headset == 1; }});
+    box_row(0, win_flight_plan,
+            {"flight rules box", plan_rules_at[1].x, plan_rules_at[1].y, 1, [] { fpl.rules_vfr = 0; },
+             [] { return fpl.rules_vfr == 1; }});
+    box_row(item_data_output, win_data_output,
+            {"data output box", dat_item_x(5) + dat_box_step, (float)util_yval(5), 0, [] { set.out_file[5] = 0; },
+             [] { return set.out_file[5] == 1; }});
+    box_row(item_serial_output, win_serial_output,
+            {"serial mode radio box", ser_button_x, ser_button_y[2], 0, [] { set.serial_mode = 0; },
+             [] { return set.serial_mode == 2; }});
+    // The box shows while a weather file lies in the program folder.
+    atm.real_weather_found = 1;
+    box_row(item_weather_atmosphere, win_weather_atmosphere,
+            {"real weather box", real_weather_box_at.x, real_weather_box_at.y, 0,
+             [] {
+                 atm.real_weather = 0;
+                 atm.real_weather_found = 1;
+             }, [] { return atm.real_weather == 1; }});
+
+    open_window(item_weather_ground, win_weather_ground);
+    expect_arrows_take_their_pixels({"runway surface", friction_choice_at.x, friction_choice_at.y,
+                                     friction_arrows_dx, [] { atm.rwy_friction = 0.7f; },
+                                     [] { return atm.rwy_friction == 1.0f ? -1 : atm.rwy_friction == 0.4f ? 1 : 0; }},
+                                    click_pixel);
+    MACIBM_finishup();
+}
