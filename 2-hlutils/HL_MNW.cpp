@@ -337,6 +337,10 @@ static void open_alert_log(void)
     if (err.is_open()) err.close();
     err.clear();
     err.open("Error.out", std::ios::out | std::ios::trunc);
+    // The paths' own notices come before the configuration folder is known.
+    if (!err.is_open())
+        snprintf(alert_log.line, sizeof alert_log.line, "%s",
+                 "Error.out could not be written: the path stands only here, in capitals.");
     build_paths();
     if (err.is_open()) return;
     err.clear();
@@ -346,13 +350,12 @@ static void open_alert_log(void)
     if (snprintf(path, path_max, "%.*sError.out", len, res_path) < path_max)
         err.open(path, std::ios::out | std::ios::trunc);
     if (err.is_open()) {
-        snprintf(alert_log.line, sizeof alert_log.line, "%s holds that path as written, in its own small letters and capitals.",
-                 path);
+        snprintf(alert_log.line, sizeof alert_log.line,
+                 "%s holds that path as written, in its own small letters and capitals.", path);
         return;
     }
     err.clear();
     alert_log.lost = 1;
-    snprintf(alert_log.line, sizeof alert_log.line, "Error.out could not be written: the path stands only here, in capitals.");
 }
 
 // Told in the window, once its letters are loaded.

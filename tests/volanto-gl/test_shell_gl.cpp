@@ -362,6 +362,9 @@ TEST_F(ShellGl, WithNoPlaceForErrorOutTheStartSaysSoOnce)
     host_test_push_key(VK_RETURN, 0);
     MACIBM_init();
     EXPECT_EQ(host_test_pending_events(), 0);
+    // The configuration folder's notice, in the system box before the window, claims no log either.
+    const std::string box = host_test_last_message_box();
+    EXPECT_EQ(box.substr(box.rfind('\n') + 1), "Error.out could not be written: the path stands only here, in capitals.");
     EXPECT_STREQ(g_cs1, "I could not write Error.out, the log of every alert, in the folder the program started in:");
     EXPECT_EQ(std::string(g_cs2), std::filesystem::current_path().string() + "/");
     EXPECT_STREQ(g_cs4, "Error.out could not be written: the path stands only here, in capitals.");
