@@ -389,7 +389,8 @@ static const notice notices[] = {
       "Go to the 'Set Sound' option in the 'Settings' menu to select ATC audio output.", ""}},
     {item_help_support,
      {"Volanto is built from its source: a problem is best reported with the steps that show it.",
-      "Say which aircraft and which place you flew, and add the files 'Error.out' and 'Volanto.out' from the folder you started it in.",
+      "Say which aircraft and place you flew, and add 'Error.out' and 'Volanto.out' from the folder you started it in "
+      "('Error.out' is in the configuration folder if that one took none).",
       "If the program acts up after a change of settings, 'Reset Preferences and Exit' in this menu brings back the factory settings.",
       "The file 'Volanto Instructions.txt' beside the program lists every key."}},
 };
