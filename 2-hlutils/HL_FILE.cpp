@@ -550,27 +550,23 @@ static char ouf_temp[path_max];
 static int ouf_kind = 0;
 static int ouf_pending = 0;
 
-// What a failed save left: in Terrawright what it leaves unsaved (only the
-// squares are .env files, whose save keeps its advice for a save the
-// obstacle's words do not explain), in Airwright what its preferences hold,
+const char* quit_save_lost = nullptr;
+
+// What a failed save left: at Quit what it keeps that was not saved; in
+// Terrawright what it leaves unsaved (only the squares are .env files, whose
+// save keeps its advice for a save the obstacle's words do not explain);
 // elsewhere the old file, or nothing where there was none. A failed save
 // never touches the file, so what is there now was there.
 static const char* save_failed_left(int kind, const char* path, int obstacle)
 {
+    if (quit_save_lost) return quit_save_lost;
 #ifdef PROG_TERRAWRIGHT
     if (kind == kind_airports) return "The airports and runways you changed were not saved.";
     if (kind == kind_navaids) return "The navaids you changed were not saved.";
-    if (kind == kind_text) return "Terrawright's preferences (the square and the modes it opens with) were not saved.";
     if (!obstacle)
         return "It is recommended that you only use Terrawright to modify existing .env files, not create new ones.";
 #else
     (void)obstacle;
-#ifdef PROG_AIRWRIGHT
-    // Its only text file: "Airwright.prf".
-    if (kind == kind_text)
-        return "Airwright's preferences (the design it reopens with, and the preview's turn, pan, wireframe and "
-               "background) were not saved.";
-#endif
     (void)kind;
 #endif
     return host_path_exists(path) && !host_is_folder(path) ? "The file that was there is left as it was."
@@ -600,44 +596,105 @@ int new_copy_path(const char* path, char* temp)
     return snprintf(temp, path_max, "%.*s%s", folder, path, copy) < path_max;
 }
 
+// What stands in a save's way at path, found (path_max) naming it.
+enum {
+    way_clear = 0,
+    way_folder,            // a folder at the file's name
+    way_copy_folder,       // a folder at its new copy's name
+    way_file_for_folder,   // a file where a folder of its path belongs
+};
+static int save_way(const char* path, char* found)
+{
+    if (host_is_folder(path)) {
+        snprintf(found, path_max, "%s", path);
+        return way_folder;
+    }
+    // A new copy's name too long to make is the save's own refusal.
+    if (new_copy_path(path, found) && host_is_folder(found)) return way_copy_folder;
+    return file_on_the_way(path, found) ? way_file_for_folder : way_clear;
+}
+
 // err is the error number of the open, write or close that failed, 0 when
 // none is known. Where a folder or a file stands in the save's way, the
-// notice names it instead of the general advice. An empty path is a file of
-// the configuration folder, whose path was too long to build (the start-up
-// has told of it).
+// notice names it instead of the general advice. Quit's save ends in what
+// was not saved: no save comes after it. An empty path is a file of the
+// configuration folder, whose path was too long to build (the start-up has
+// told of it).
 static void save_notice(const char* path, int kind, int err)
 {
-    char temp[path_max], found[path_max], after[2 * line_max];
-    if (!new_copy_path(path, temp)) temp[0] = 0;
+    char found[path_max], after[2 * line_max];
+    const char* left = save_failed_left(kind, path, 0);
+    const int quitting = quit_save_lost != nullptr;
+    int way = path[0] ? save_way(path, found) : way_clear;
     if (path[0] == 0) {
         MACIBM_alert("I could not save the file! It belongs in the configuration folder, whose path is too long.",
-                     "Start the program with XDG_CONFIG_HOME set to a folder with a shorter path.",
-                     save_failed_left(kind, path, 0), "", alert_notice);
+                     quitting ? "" : "Start the program with XDG_CONFIG_HOME set to a folder with a shorter path.",
+                     left, "", alert_notice);
     } else if (err == ENAMETOOLONG) {
-        MACIBM_path_alert("I could not save the file! Its name or the path below is too long: save it under a "
-                          "shorter name or in a folder with a shorter path.",
-                          path, save_failed_left(kind, path, 0), alert_notice);
+        MACIBM_path_alert(quitting ? "I could not save the file! Its name or the path below is too long."
+                                   : "I could not save the file! Its name or the path below is too long: save it "
+                                     "under a shorter name or in a folder with a shorter path.",
+                          path, left, alert_notice);
     } else if (err == ENOSPC) {
-        MACIBM_path_alert("I could not save the file! The disk is full. Make room on the disk, then save again.",
-                          path, save_failed_left(kind, path, 0), alert_notice);
-    } else if (host_is_folder(path)) {
-        MACIBM_path_alert("I could not save the file! The path below is a folder, not a file: move or rename that "
-                          "folder, then save again.",
+        MACIBM_path_alert(quitting ? "I could not save the file! The disk is full."
+                                   : "I could not save the file! The disk is full. Make room on the disk, then save "
+                                     "again.",
+                          path, left, alert_notice);
+    } else if (way == way_folder) {
+        MACIBM_path_alert(quitting ? "I could not save the file! The path below is a folder, not a file."
+                                   : "I could not save the file! The path below is a folder, not a file: move or "
+                                     "rename that folder, then save again.",
                           path, save_failed_left(kind, path, 1), alert_notice);
-    } else if (temp[0] && host_is_folder(temp)) {
-        MACIBM_path_alert("I could not save the file! The path below, where its new copy is written first, is a "
-                          "folder: move or rename that folder, then save again.",
-                          temp, save_failed_left(kind, path, 1), alert_notice);
-    } else if (err == ENOTDIR && file_on_the_way(path, found)) {
-        snprintf(after, sizeof after, "Move or rename that file, then save again. %s",
+    } else if (way == way_copy_folder) {
+        MACIBM_path_alert(quitting ? "I could not save the file! The path below, where its new copy is written first, "
+                                     "is a folder."
+                                   : "I could not save the file! The path below, where its new copy is written first, "
+                                     "is a folder: move or rename that folder, then save again.",
+                          found, save_failed_left(kind, path, 1), alert_notice);
+    } else if (err == ENOTDIR && way == way_file_for_folder) {
+        snprintf(after, sizeof after, "%s%s", quitting ? "" : "Move or rename that file, then save again. ",
                  save_failed_left(kind, path, 1));
         MACIBM_path_alert("I could not save the file! This file stands where a folder of its path belongs:", found,
                           after, alert_notice);
     } else {
-        MACIBM_path_alert("I could not save the file! Check the file's and its folder's owner and permissions, "
-                          "or create the folder listed in the path below.",
-                          path, save_failed_left(kind, path, 0), alert_notice);
+        MACIBM_path_alert(quitting ? "I could not save the file! Its folder is missing, or its owner and permissions "
+                                     "do not let me write there."
+                                   : "I could not save the file! Check the file's and its folder's owner and "
+                                     "permissions, or create the folder listed in the path below.",
+                          path, left, alert_notice);
     }
+}
+
+int tell_quit_save_blocked(const char* path, const char* what)
+{
+    char found[path_max], before[line_max], after[line_max];
+    const char* remedy = "Move or rename that folder";
+    switch (save_way(path, found)) {
+    case way_folder:
+        snprintf(before, sizeof before, "Quit cannot save %s, for a folder stands where the file goes:", what);
+        break;
+    case way_copy_folder:
+        snprintf(before, sizeof before, "Quit cannot save %s, for a folder stands where its new copy is written first:",
+                 what);
+        break;
+    case way_file_for_folder:
+        snprintf(before, sizeof before, "Quit cannot save %s, for a file stands where a folder of its path belongs:",
+                 what);
+        remedy = "Move or rename that file";
+        break;
+    default:
+        if (host_may_write_in(path)) return 1;
+        const char* slash = strrchr(path, '/');
+        snprintf(found, path_max, "%.*s", slash ? (int)(slash - path + 1) : 0, path);
+        snprintf(before, sizeof before, "Quit cannot save %s, for I may not write in this folder:", what);
+        remedy = "Give your user the right to write in that folder";
+        break;
+    }
+    // Told once a run, also when the reading at the start told that folder.
+    if (!first_told(found)) return 0;
+    snprintf(after, sizeof after, "%s before you quit; otherwise Quit leaves %s unsaved.", remedy, what);
+    MACIBM_path_alert(before, found, after, alert_notice);
+    return 0;
 }
 
 int ouf_open(const char* path, int kind, int version)

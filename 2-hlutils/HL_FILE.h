@@ -155,6 +155,17 @@ extern int prefs_held_back;
 // (path_max): NAME.new, the name cut short where that would pass the file
 // system's limit on a name or path_max. 0 when it does not fit.
 int   new_copy_path(const char* path, char* temp);
+// At the start, where the user can still act: what would stop Quit's save
+// at path (a folder at its name or at its new copy's, a file where a folder
+// of its path belongs, a folder this user may not write in) is told once a
+// run, with what (say "Volanto's preferences") as what Quit would leave
+// unsaved. 1 when the way is clear.
+int   tell_quit_save_blocked(const char* path, const char* what);
+// Quit sets it, while it writes what it keeps, to the sentence saying what
+// is lost if that save fails ("Volanto's preferences were not saved."): the
+// save's notice then names only that and what stood in the way, for nothing
+// comes after it to save again. Null otherwise.
+extern const char* quit_save_lost;
 // Starts writing path: the data goes to a new file beside it, which replaces
 // the old file only when ouf_close finds it whole. 1 when the header is
 // written; 0 after the notice (nothing reaches the disk then).

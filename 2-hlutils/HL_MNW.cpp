@@ -258,34 +258,138 @@ static void assign_start_colours(void)
 }
 
 // "XRes 5.prf": three numbers after the header. A missing file means
-// 800 x 600 x 16, never a stop before the window exists; one that is there
-// but does not read whole is told, and means the same.
-void MACIBM_read_resprefs(void)
+// 800 x 600 x 16, never a stop before the window exists. One that is there
+// but does not read whole, or asks for a mode no window of ours can use, is
+// refused and means the same; its notice waits for the window. The least
+// size is the least the rendering window offers, below which the panels and
+// alerts no longer read; the largest, the most a display or a GL viewport has.
+const float res_least_width = 640, res_least_height = 480;
+const float res_most_size = 16384;
+// The colour bits are a least depth, which any display of 1 to 32 meets.
+const float res_least_bits = 1, res_most_bits = 32;
+
+// The refusal of the file, from its reading to the notice in the window.
+struct resprefs_refusal_state {
+    int refused = 0;
+    const char* before = "";
+    char path[path_max] = "";          // the file as found, a folder's too
+    char words[line_max] = "";         // what is wrong with it
+    char after[line_max + path_max + 100] = "";  // and where it is kept
+};
+static resprefs_refusal_state resprefs_refusal;
+
+static int usable_mode(const float v[3])
 {
+    return v[0] >= res_least_width && v[0] <= res_most_size && v[1] >= res_least_height && v[1] <= res_most_size &&
+           v[2] >= res_least_bits && v[2] <= res_most_bits;
+}
+
+int MACIBM_read_resprefs(void)
+{
+    resprefs_refusal_state& r = resprefs_refusal;
+    r = resprefs_refusal_state();
     float v[3] = {800, 600, 16};
-    char found[path_max];
-    int whole = inf_open(res_path, kind_text, 2, 0, found);
+    float got[3] = {0, 0, 0};
+    int whole = inf_open(res_path, kind_text, 2, 0, r.path);
     if (whole) {
         // A file cut short or holding a word is damage, which the scanners
         // would make fatal.
         soft_scan soft;
-        float got[3];
-        for (float& g : got) g = fltscan(found);
+        for (float& g : got) g = fltscan(r.path);
         for (float g : got)
-            if (!scan_failed && !std::isfinite(g)) set_inf_fault(fault_values, found);
+            if (!scan_failed && !std::isfinite(g)) set_inf_fault(fault_values, r.path);
         whole = !scan_failed && inf_fault.kind == fault_none;
-        if (whole) memcpy(v, got, sizeof v);
     }
     inf1.close();
     inf1.clear();
+    if (whole && usable_mode(got)) memcpy(v, got, sizeof v);
     mnw.XRES = v[0];
     mnw.YRES = v[1];
     mnw.CRES = v[2];
-    if (whole || !inf_fault_there()) return;
-    char words[line_max], after[2 * line_max];
-    inf_fault_words(words, sizeof words, "a screen prefs file");
-    snprintf(after, sizeof after, "%s %s opens its window at 800 by 600 pixels instead.", words, program_name);
-    MACIBM_path_alert("I could not read the screen prefs file:", found, after, alert_notice);
+    if (whole && usable_mode(got)) return 1;
+    if (whole) {
+        r.before = "I could not use the window mode in the screen prefs file:";
+        if (got[2] < res_least_bits || got[2] > res_most_bits)
+            snprintf(r.words, sizeof r.words, "It asks for %g-bit colour, which no display has.", got[2]);
+        else
+            snprintf(r.words, sizeof r.words, "It asks for %g by %g pixels; a window takes %g by %g to %g by %g.",
+                     got[0], got[1], res_least_width, res_least_height, res_most_size, res_most_size);
+    } else {
+        if (!inf_fault_there()) return 1;
+        r.before = "I could not read the screen prefs file:";
+        inf_fault_words(r.words, sizeof r.words, "a screen prefs file");
+    }
+    r.refused = 1;
+    return 0;
+}
+
+// The refused file is kept as NAME.damaged, as the other preferences are, so
+// that it is told once; a folder at its name is only told. Before the
+// window: the notice waits for it.
+static void put_resprefs_aside(void)
+{
+    resprefs_refusal_state& r = resprefs_refusal;
+    char kept[path_max], words[line_max];
+    memcpy(words, r.words, sizeof words);
+    if (!host_is_folder(r.path) && put_file_aside(r.path, kept)) {
+        const char* slash = strrchr(kept, '/');
+        snprintf(r.after, sizeof r.after, "%s It is kept beside it as %s, and %s opens its window at 800 by 600 pixels.",
+                 words, slash ? slash + 1 : kept, program_name);
+    } else {
+        snprintf(r.after, sizeof r.after, "%s %s opens its window at 800 by 600 pixels instead.", words, program_name);
+    }
+}
+
+// "Error.out" goes to the folder the program was started in. A launcher may
+// start it in a folder its user cannot write: then it goes to the
+// configuration folder, and every path alert names it there. Where neither
+// takes it, the alerts are only shown, which the start tells once.
+struct alert_log_state {
+    char line[path_max + 80] = "";     // the path alert's last line
+    int lost = 0;                      // no Error.out this run
+};
+static alert_log_state alert_log;
+
+const char* alert_log_line(void) { return alert_log.line[0] ? alert_log.line : alert_path_in_log; }
+
+static void open_alert_log(void)
+{
+    if (err.is_open()) err.close();
+    err.clear();
+    err.open("Error.out", std::ios::out | std::ios::trunc);
+    // The paths' own notices come before the configuration folder is known.
+    if (!err.is_open())
+        snprintf(alert_log.line, sizeof alert_log.line, "%s",
+                 "Error.out could not be written: the path stands only here, in capitals.");
+    build_paths();
+    if (err.is_open()) return;
+    err.clear();
+    char path[path_max];
+    const char* slash = strrchr(res_path, '/');
+    int len = slash ? (int)(slash - res_path + 1) : 0;
+    if (snprintf(path, path_max, "%.*sError.out", len, res_path) < path_max)
+        err.open(path, std::ios::out | std::ios::trunc);
+    if (err.is_open()) {
+        snprintf(alert_log.line, sizeof alert_log.line,
+                 "%s holds that path as written, in its own small letters and capitals.", path);
+        return;
+    }
+    err.clear();
+    alert_log.lost = 1;
+}
+
+// Told in the window, once its letters are loaded.
+static void tell_alert_log_lost(void)
+{
+    char here[path_max], after[line_max];
+    if (!alert_log.lost) return;
+    if (!host_working_folder(here, path_max)) snprintf(here, path_max, ".");
+    snprintf(after, sizeof after,
+             "Nor in the configuration folder. Alerts are shown but not kept this run; started from a folder you "
+             "can write, %s keeps them there.",
+             program_name);
+    MACIBM_path_alert("I could not write Error.out, the log of every alert, in the folder the program started in:",
+                      here, after, alert_notice);
 }
 
 static void set_gl_defaults(void)
@@ -332,6 +436,8 @@ void clear_library_records(void)
     clear_widget_run_state();
     clear_told_files();
     prefs_held_back = 0;
+    quit_save_lost = nullptr;
+    alert_log = alert_log_state();
     memset(&pln[0], 0, sizeof pln[0]);
     memset(&pln[1], 0, sizeof pln[1]);
     memset(afl, 0, sizeof afl);
@@ -355,12 +461,11 @@ void MACIBM_init(void)
     clear_library_records();
     host_init();
 
-    err.open("Error.out", std::ios::out | std::ios::trunc);
-    build_paths();
+    open_alert_log();
     MACIBM_set_constants();
     rnd15_seed(host_ticks_ms() % 32000);
     assign_start_colours();
-    MACIBM_read_resprefs();
+    if (!MACIBM_read_resprefs()) put_resprefs_aside();
 
     if (!MACIBM_setres(1)) {
         MACIBM_alert("I could not set the resolution to the requested resolution to run Volanto!",
@@ -421,6 +526,17 @@ void MACIBM_init(void)
     OGL_texbmp(bmp_shared, tex_needle, bmp_glow, "needle", &w, &h);
     OGL_texbmp(bmp_shared, tex_dg, bmp_glow, "dg", &w, &h);
 #endif
+    // In the window, with its letters loaded.
+    tell_alert_log_lost();
+    if (resprefs_refusal.refused)
+        MACIBM_path_alert(resprefs_refusal.before, resprefs_refusal.path, resprefs_refusal.after, alert_notice);
+    // What would stop Quit saving the preferences, while the user can still
+    // clear it; a configuration folder not made has been told already.
+    if (prefs_written && !prefs_held_back) {
+        char what[line_max];
+        snprintf(what, sizeof what, "%s's preferences", program_name);
+        tell_quit_save_blocked(prf_path, what);
+    }
 }
 
 // ---- display mode --------------------------------------------------------
@@ -951,7 +1067,7 @@ void MACIBM_alert(const char* line1, const char* line2, const char* line3, const
 // the same wrap, or its fatal alert ends the fuzzer's process.
 void MACIBM_path_alert(const char* before, const char* path, const char* after, int level)
 {
-    MACIBM_alert(before, path, after, alert_path_in_log, level);
+    MACIBM_alert(before, path, after, alert_log_line(), level);
 }
 
 // ---- library windows -----------------------------------------------------

@@ -48,9 +48,12 @@ void clear_shell_run_state(void);
 // menus) and its start flags (initing, ogl_ready, up_handled ...) back to their start values.
 void clear_library_records(void);
 // Start-up steps that need no window: the constants record and sine tables;
-// the resolution file into XRES, YRES, CRES (800 x 600 x 16 when missing or damaged).
+// the resolution file into XRES, YRES, CRES (800 x 600 x 16 when missing,
+// damaged or of a size no window can use): 1 when its mode, or the factory
+// mode for no file, is taken; 0 when the file is refused, which MACIBM_init
+// tells once the window is up.
 void MACIBM_set_constants(void);
-void MACIBM_read_resprefs(void);
+int  MACIBM_read_resprefs(void);
 // 1 switches to XRES x YRES, 0 back to the desktop mode; 1 on success.
 int  MACIBM_setres(int to_program_mode);
 // Non-zero advances the start-up progress bar and shows it; 0 draws the empty track.
@@ -80,6 +83,10 @@ const char* const alert_path_in_log = "Error.out holds that path as written, in 
 // (line_max): text, or where it would take more than rows rows, text with
 // its middle left out for "...". The log keeps the line whole.
 void alert_shown_line(char* shown, const char* text, int rows);
+// That last line as it stands this run: alert_path_in_log with Error.out in
+// the folder the program started in; else it names where Error.out is, or
+// that none could be written.
+const char* alert_log_line(void);
 // Shutdown: the entry calls it after its loop; a fatal alert calls it itself.
 void MACIBM_finishup(void);
 

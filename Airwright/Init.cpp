@@ -343,7 +343,10 @@ static void run_command(int item)
         // The preferences first: a notice given once the loop is ending is
         // closed unseen.
         if (do_new_thing()) {
+            quit_save_lost = "Airwright's preferences (the design it reopens with, and the preview's turn, pan, "
+                             "wireframe and background) were not saved.";
             write_airwright_prefs();
+            quit_save_lost = nullptr;
             gdone = 1;
         }
         return;

@@ -275,7 +275,9 @@ static void quit(void)
     if (!handle_save(mode_terrain, msc.map_dirty)) return;
     if (!handle_save(mode_airports, msc.apt_dirty)) return;
     if (!handle_save(mode_navaids, msc.nav_dirty)) return;
+    quit_save_lost = "Terrawright's preferences (the square and the modes it opens with) were not saved.";
     write_prefs();
+    quit_save_lost = nullptr;
     gdone = 1;
 }
 

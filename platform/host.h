@@ -84,6 +84,11 @@ int  host_resolve_path(const char* in, char* out, int cap);
 // permissions of from; 1 when done.
 int  host_may_replace(const char* path);
 int  host_copy_file_mode(const char* from, const char* to);
+// 1 when this user may make and rename files in the folder that holds path
+// (the current folder for a bare name): what a save beside a file needs.
+int  host_may_write_in(const char* path);
+// The folder the program was started in, ending in '/'; 1 when it fits in cap.
+int  host_working_folder(char* out, int cap);
 // 1 when an entry of that name is there: a file, a folder, or a link, even
 // one to nothing.
 int  host_path_exists(const char* path);

@@ -883,6 +883,28 @@ int host_may_replace(const char* path)
     return access(path, F_OK) != 0 || faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
+int host_may_write_in(const char* path)
+{
+    char folder[4096];
+    const char* slash = strrchr(path, '/');
+    if (!slash) snprintf(folder, sizeof folder, ".");
+    else if (slash == path) snprintf(folder, sizeof folder, "/");
+    else snprintf(folder, sizeof folder, "%.*s", (int)(slash - path), path);
+    // A folder on a disk mounted read-only says so here too, even to root.
+    return faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+int host_working_folder(char* out, int cap)
+{
+    if (cap < 2 || !getcwd(out, (size_t)cap - 1)) return 0;
+    size_t n = strlen(out);
+    if (n > 0 && out[n - 1] != '/') {
+        out[n] = '/';
+        out[n + 1] = 0;
+    }
+    return 1;
+}
+
 int host_copy_file_mode(const char* from, const char* to)
 {
     struct stat st;

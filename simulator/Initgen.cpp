@@ -389,6 +389,7 @@ void start_simulator(void)
     // The preferences name the start airport by its ID: the tables come first.
     load_world_databases();
     take_start_prefs();
+    tell_logbook_blocked();
     set_dataoutput_params();
     if (set.avionics_stack) {
         nav.nav1 = nav.nav2 = 11170;

@@ -651,7 +651,7 @@ static void rule_lines(const design_rule& r, int p, char out[4][line_max])
     join_lines(out[0], texts, 0, named);
     snprintf(out[1], line_max, "%s", pln[p].C_path);
     join_lines(out[2], texts, named + 1, n);
-    snprintf(out[3], line_max, "%s", alert_path_in_log);
+    snprintf(out[3], line_max, "%s", alert_log_line());
 }
 
 // A rule that tells, as a notice: the aircraft flies.

@@ -392,7 +392,8 @@ static const notice notices[] = {
       "Go to the 'Set Sound' option in the 'Settings' menu to select ATC audio output.", ""}},
     {item_help_support,
      {"Volanto is built from its source: a problem is best reported with the steps that show it.",
-      "Say which aircraft and which place you flew, and add the files 'Error.out' and 'Volanto.out' from the folder you started it in.",
+      "Say which aircraft and place you flew, and add 'Error.out' and 'Volanto.out' from the folder you started it in "
+      "('Error.out' is in the configuration folder if that one took none).",
       "If the program acts up after a change of settings, 'Reset Preferences and Exit' in this menu brings back the factory settings.",
       "The file 'Volanto Instructions.txt' beside the program lists every key."}},
 };
@@ -464,6 +465,15 @@ static void save_prefs_of_flown_aircraft(void)
     put_plane_names_back(loading);
 }
 
+void tell_logbook_blocked(void)
+{
+    char path[path_max];
+    if (!msc.logbook_on || !host_working_folder(path, path_max)) return;
+    size_t used = strlen(path);
+    if (snprintf(path + used, path_max - used, "%s", logbook_file_name) >= (int)(path_max - used)) return;
+    tell_quit_save_blocked(path, "the logbook");
+}
+
 // The preferences are saved only once a region with airports is loaded:
 // until then no flight has been placed, so there is no airport for the next
 // start to come back to. Quit ends the program even when a file could not
@@ -477,7 +487,10 @@ static void quit_simulator(void)
         return;
     }
     menu_run.quitting = 1;
+    quit_save_lost = "Volanto's preferences (the aircraft, the place, the weather and the settings it starts with) "
+                     "were not saved.";
     if (apt_lcl_max > -1) save_prefs_of_flown_aircraft();
+    quit_save_lost = "The logbook was not saved.";
     if (msc.logbook_on) {
         char total[line_max], night[line_max], instrument[line_max];
         logged_line(total, sizeof total, "Total time logged: ", msc.logged_time);
@@ -487,6 +500,7 @@ static void quit_simulator(void)
                      alert_notice);
         write_logbook(logbook_file_name);
     }
+    quit_save_lost = nullptr;
     gdone = 1;
 }
 
@@ -557,6 +571,9 @@ void APPLICATION_handlemenu(int item)
     case item_replay_enter: enter_replay(); break;
     case item_replay_leave: leave_replay(); break;
     case item_reset_prefs: reset_preferences(); break;
-    case item_logbook: msc.logbook_on = !msc.logbook_on; break;
+    case item_logbook:
+        msc.logbook_on = !msc.logbook_on;
+        tell_logbook_blocked();
+        break;
     }
 }

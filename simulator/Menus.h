@@ -150,6 +150,9 @@ extern menu_calls menu_call;
 // The run's command state back to its start: no Quit under way, the
 // preferences not reset, no replay entry kept.
 void clear_menu_run_state(void);
+// At the start and when the logbook is turned on: what would stop Quit
+// writing it in the current folder is told while the user can clear it.
+void tell_logbook_blocked(void);
 // Writes the logbook file at path from the run's flown time, the weather
 // settings and the flight: 1 when it reached the disk, else 0 after the notice.
 int  write_logbook(const char* path);

@@ -835,7 +835,7 @@ TEST_F(Airwright, PreferencesThatCannotBeSavedAreNamedInTheNotice)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(prf_path));
-    EXPECT_EQ(error_out(), path_alert_lines(save_blocked_by_folder, prf_path,
+    EXPECT_EQ(error_out(), path_alert_lines(quit_blocked_by_folder, prf_path,
                                             "Airwright's preferences (the design it reopens with, and the preview's "
                                             "turn, pan, wireframe and background) were not saved."));
 }

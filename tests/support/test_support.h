@@ -265,6 +265,10 @@ static const char* const save_blocked_by_folder =
 static const char* const save_blocked_by_new_folder =
     "I could not save the file! The path below, where its new copy is written first, is a folder: move or rename "
     "that folder, then save again.";
+// The same at Quit, which ends the program: what stands in the way, no advice to save again.
+static const char* const quit_blocked_by_folder = "I could not save the file! The path below is a folder, not a file.";
+static const char* const quit_blocked_by_new_folder =
+    "I could not save the file! The path below, where its new copy is written first, is a folder.";
 
 // A file where the configuration folder belongs: "volanto" written into a
 // configuration home of the test's folder, which the host is told to use.

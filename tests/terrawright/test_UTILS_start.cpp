@@ -732,7 +732,7 @@ TEST_F(TerrawrightStart, PreferencesThatCannotBeSavedAreNamedInTheNotice)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(prf_path));
-    EXPECT_NE(error_out().find(path_alert_lines(save_blocked_by_folder, prf_path,
+    EXPECT_NE(error_out().find(path_alert_lines(quit_blocked_by_folder, prf_path,
                                                 "Terrawright's preferences (the square and the modes it opens with) "
                                                 "were not saved.")),
               std::string::npos)

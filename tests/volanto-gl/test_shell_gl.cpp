@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 #include <GL/gl.h>
+#include <filesystem>
 #include <string>
 
 // Runs frames until the first paint has come and one frame was shown.
@@ -260,4 +261,112 @@ TEST_F(ShellGl, ACloseRequestEndsTheLoopAndTheLogSaysSo)
     EXPECT_EQ(gdone, 1);
     MACIBM_finishup();
     EXPECT_EQ(error_out(), "end simulation\n");
+}
+
+// ---- refusals told at the start, in the window ------------------------------
+
+// A screen prefs file that is damaged, or asks for a mode no window can use,
+// is told in the window (no system box), named with what is wrong or the
+// size it asks for, kept byte for byte as "XRes 5.prf.damaged", and the
+// window opens at 800 x 600; the next start finds none and tells nothing.
+TEST_F(ShellGl, ARefusedResolutionFileIsToldOnceInTheWindowAndKeptAside)
+{
+    const std::string path = std::string(test_scratch_folder()) + "config/XRes 5.prf";
+    const std::string read = "I could not read the screen prefs file:";
+    const std::string mode = "I could not use the window mode in the screen prefs file:";
+    const std::string sizes = "; a window takes 640 by 480 to 16384 by 16384.";
+    const struct {
+        const char* body;
+        std::string before, words;
+    } cases[] = {
+        {"I\n2 version\n1024\n", read, "It is cut short: it ends at line 3."},
+        {"I\n3 version\n1024\n768\n16\n", read, "It is version 3; Volanto reads version 2."},
+        {"I\n2 version\n1024\nwide\n16\n", read, "Line 4 holds 'wide' where a number belongs."},
+        {"I\n2 version\n0\n600\n16\n", mode, "It asks for 0 by 600 pixels" + sizes},
+        {"I\n2 version\n-800\n600\n16\n", mode, "It asks for -800 by 600 pixels" + sizes},
+        {"I\n2 version\n100\n80\n16\n", mode, "It asks for 100 by 80 pixels" + sizes},
+        {"I\n2 version\n100000\n768\n16\n", mode, "It asks for 100000 by 768 pixels" + sizes},
+        {"I\n2 version\n1024\n768\n-5\n", mode, "It asks for -5-bit colour, which no display has."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        std::filesystem::remove(path + ".damaged");
+        write_file(path, c.body);
+        err.close();
+        int boxes = host_test_message_box_count();
+        host_test_push_key(VK_RETURN, 0);
+        MACIBM_init();
+        EXPECT_EQ(host_test_message_box_count(), boxes);
+        EXPECT_EQ(mnw.XRES, 800);
+        EXPECT_EQ(mnw.YRES, 600);
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, path,
+                                                c.words + " It is kept beside it as XRes 5.prf.damaged, and Volanto "
+                                                          "opens its window at 800 by 600 pixels."));
+        EXPECT_EQ(line_past_alert_box(error_out()), "");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(read_file(path + ".damaged"), c.body);
+
+        err.close();
+        host_test_push_key(VK_RETURN, 0);
+        MACIBM_init();
+        EXPECT_EQ(error_out(), "");
+        EXPECT_EQ(host_test_pending_events(), 1);    // no notice took the key
+        MACIBM_event_proc();
+    }
+}
+
+// A folder where the preferences or their new copy go: the start says Quit
+// cannot save them there while the user can still move it, once.
+TEST_F(ShellGl, WhatWouldStopQuitSavingThePreferencesIsToldAtTheStart)
+{
+    const std::string prefs = std::string(test_scratch_folder()) + "config/Volanto 5.prf";
+    const struct {
+        std::string folder, before;
+    } cases[] = {
+        {prefs, "Quit cannot save Volanto's preferences, for a folder stands where the file goes:"},
+        {prefs + ".new", "Quit cannot save Volanto's preferences, for a folder stands where its new copy is written "
+                         "first:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::filesystem::create_directories(c.folder);
+        err.close();
+        host_test_push_key(VK_RETURN, 0);
+        MACIBM_init();
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, c.folder,
+                                                "Move or rename that folder before you quit; otherwise Quit leaves "
+                                                "Volanto's preferences unsaved."));
+        std::filesystem::remove(c.folder);
+    }
+}
+
+// Started in a folder where "Error.out" cannot be written (here a folder of
+// that name), the log goes to the configuration folder and every path
+// alert names it there; where that cannot take it either, the start says
+// once that the alerts are not kept, and no alert claims they are.
+TEST_F(ShellGl, ErrorOutGoesToTheConfigurationFolderWhenTheWorkingFolderTakesNone)
+{
+    std::filesystem::create_directory("Error.out");
+    const std::string log = std::string(test_scratch_folder()) + "config/Error.out";
+    MACIBM_init();
+    host_test_push_key(VK_RETURN, 0);
+    MACIBM_path_alert("I could not read this file:", "/a/B.acf", "It is empty.", alert_notice);
+    EXPECT_EQ(read_file(log), "I could not read this file:\n/a/B.acf\nIt is empty.\n" + log +
+                                  " holds that path as written, in its own small letters and capitals.\n");
+}
+
+TEST_F(ShellGl, WithNoPlaceForErrorOutTheStartSaysSoOnce)
+{
+    std::filesystem::create_directory("Error.out");
+    block_config_folder();
+    host_test_push_key(VK_RETURN, 0);
+    MACIBM_init();
+    EXPECT_EQ(host_test_pending_events(), 0);
+    // The configuration folder's notice, in the system box before the window, claims no log either.
+    const std::string box = host_test_last_message_box();
+    EXPECT_EQ(box.substr(box.rfind('\n') + 1), "Error.out could not be written: the path stands only here, in capitals.");
+    EXPECT_STREQ(g_cs1, "I could not write Error.out, the log of every alert, in the folder the program started in:");
+    EXPECT_EQ(std::string(g_cs2), std::filesystem::current_path().string() + "/");
+    EXPECT_STREQ(g_cs4, "Error.out could not be written: the path stands only here, in capitals.");
+    EXPECT_EQ(std::string(alert_log_line()).find("holds"), std::string::npos);
 }

@@ -40,30 +40,39 @@ static void write_resprefs(const std::string& body)
     write_file(std::string(test_scratch_folder()) + "config/XRes 5.prf", body);
 }
 
-static void read_resprefs_at(void)
+static int read_resprefs_at(void)
 {
     snprintf(res_path, sizeof res_path, "%sconfig/XRes 5.prf", test_scratch_folder());
     reset_suite_state();
-    MACIBM_read_resprefs();
+    return MACIBM_read_resprefs();
 }
 
-// A missing file gives the default mode quietly; one that is there but does
-// not read whole gives it after a notice in the system's box (no window
-// yet) that names the file and what is wrong.
-TEST(ResolutionFile, MissingOrDamagedGivesTheDefaultMode)
+// A missing file gives the default mode; so does one that is there but does
+// not read whole or asks for a mode no window can use, which is refused
+// (the start-up tells it in the window): the reading itself shows nothing,
+// before the window, and leaves the file where it is.
+TEST(ResolutionFile, MissingDamagedOrUnusableGivesTheDefaultMode)
 {
     const std::string path = std::string(test_scratch_folder()) + "config/XRes 5.prf";
     const struct {
         const char* body;   // nullptr: no file; "/": a folder
-        const char* words;  // nullptr: nothing told
+        int taken;          // 0: refused
     } cases[] = {
-        {nullptr, nullptr},
-        {"I\n2 version\n1024\n", "It is cut short: it ends at line 3."},
-        {"I\n2 version", "It is cut short inside its header."},
-        {"I\n2 version\n1024\nwide\n16\n", "Line 4 holds 'wide' where a number belongs."},
-        {"I\n3 version\n1024\n768\n16\n", "It is version 3; Volanto reads version 2."},
-        {"X\n2 version\n1024\n768\n16\n", "It is not a screen prefs file: its header is not the header of one."},
-        {"/", "It is a folder, not a file."},
+        {nullptr, 1},
+        {"I\n2 version\n1024\n", 0},
+        {"I\n2 version", 0},
+        {"I\n2 version\n1024\nwide\n16\n", 0},
+        {"I\n3 version\n1024\n768\n16\n", 0},
+        {"X\n2 version\n1024\n768\n16\n", 0},
+        {"/", 0},
+        {"I\n2 version\n0\n600\n16\n", 0},
+        {"I\n2 version\n-800\n600\n16\n", 0},
+        {"I\n2 version\n100\n80\n16\n", 0},
+        {"I\n2 version\n639\n480\n16\n", 0},
+        {"I\n2 version\n640\n479\n16\n", 0},
+        {"I\n2 version\n16385\n768\n16\n", 0},
+        {"I\n2 version\n1024\n768\n0\n", 0},
+        {"I\n2 version\n1024\n768\n33\n", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body ? c.body : "missing");
@@ -72,20 +81,18 @@ TEST(ResolutionFile, MissingOrDamagedGivesTheDefaultMode)
         else if (c.body) write_resprefs(c.body);
         int boxes = host_test_message_box_count();
         fresh_error_out();
-        read_resprefs_at();
+        EXPECT_EQ(read_resprefs_at(), c.taken);
         EXPECT_EQ(mnw.XRES, 800);
         EXPECT_EQ(mnw.YRES, 600);
         EXPECT_EQ(mnw.CRES, 16);
-        EXPECT_EQ(host_test_message_box_count(), boxes + (c.words ? 1 : 0));
-        EXPECT_EQ(error_out(), c.words ? path_alert_lines("I could not read the screen prefs file:", path,
-                                                          std::string(c.words) +
-                                                              " Volanto opens its window at 800 by 600 pixels instead.")
-                                       : "");
+        EXPECT_EQ(host_test_message_box_count(), boxes);
+        EXPECT_EQ(error_out(), "");
+        EXPECT_EQ(std::filesystem::exists(path), c.body != nullptr);
     }
     std::filesystem::remove_all(path);
 }
 
-// Read inside another reader's soft reading, a damaged file is told as
+// Read inside another reader's soft reading, a damaged file is refused as
 // itself, and a failure of the outer reading after it is still soft: the
 // outer reader's to answer, not the fatal "File-scanning error!".
 TEST(ResolutionFileDeathTest, ADamagedFileReadInsideAnotherSoftReadingLeavesItSoft)
@@ -100,14 +107,11 @@ TEST(ResolutionFileDeathTest, ADamagedFileReadInsideAnotherSoftReadingLeavesItSo
         {
             fresh_error_out();
             soft_scan reading;
-            MACIBM_read_resprefs();
+            int taken = MACIBM_read_resprefs();
             if (inf_open(outer.c_str(), kind_text, 7, 0, nullptr)) intscan(outer.c_str());
-            exit(scan_soft && scan_failed && inf_fault.kind == fault_cut ? 3 : 4);
+            exit(!taken && scan_soft && scan_failed && inf_fault.kind == fault_cut ? 3 : 4);
         },
         ::testing::ExitedWithCode(3), "");
-    EXPECT_EQ(error_out(), path_alert_lines("I could not read the screen prefs file:", path,
-                                            "It is cut short: it ends at line 3. Volanto opens its window at 800 by "
-                                            "600 pixels instead."));
     std::filesystem::remove_all(path);
 }
 
@@ -118,10 +122,14 @@ TEST(ResolutionFile, ReadsTheThreeValuesAlsoFromAnotherPlatform)
     EXPECT_EQ(mnw.XRES, 1024);
     EXPECT_EQ(mnw.YRES, 768);
     EXPECT_EQ(mnw.CRES, 32);
+    // The least mode a window takes, and the largest.
     write_resprefs("A\r2 version\r640\r480\r16\r");
-    read_resprefs_at();
+    EXPECT_EQ(read_resprefs_at(), 1);
     EXPECT_EQ(mnw.XRES, 640);
     EXPECT_EQ(mnw.YRES, 480);
+    write_resprefs("I\n2 version\n16384\n16384\n32\n");
+    EXPECT_EQ(read_resprefs_at(), 1);
+    EXPECT_EQ(mnw.XRES, 16384);
 }
 
 TEST(DisplayMode, ImpossibleSizesFail)

@@ -695,7 +695,8 @@ TEST_F(MenuCommands, QuitWithTheLogbookOffWritesNoLogAndTellsNothing)
 }
 
 // The new file cannot be made (its place is taken by a folder): the old
-// log stays whole, the writer says so, and Quit still ends the program.
+// log stays whole, the writer says what was not saved, with no advice to
+// save again, and Quit still ends the program.
 TEST_F(MenuCommands, ALogbookThatCannotBeWrittenLeavesTheOldOneAndStillQuits)
 {
     write_file(logbook_file_name, "the old log\n");
@@ -705,7 +706,27 @@ TEST_F(MenuCommands, ALogbookThatCannotBeWrittenLeavesTheOldOneAndStillQuits)
     EXPECT_EQ(gdone, 1);
     EXPECT_EQ(read_file(logbook_file_name), "the old log\n");
     EXPECT_EQ(host_test_last_message_box(),
-              path_alert_box(save_blocked_by_new_folder, "Volanto.log.new", "The file that was there is left as it was."));
+              path_alert_box(quit_blocked_by_new_folder, "Volanto.log.new", "The logbook was not saved."));
+}
+
+// Turned on where a folder stands at its name, the logbook is told while
+// the user can still move that folder, once a run.
+TEST_F(MenuCommands, TurningTheLogbookOnTellsWhatWouldStopQuitWritingIt)
+{
+    std::filesystem::create_directory(logbook_file_name);
+    const std::string path = std::filesystem::current_path().string() + "/" + logbook_file_name;
+    msc.logbook_on = 0;
+    int boxes = host_test_message_box_count();
+    APPLICATION_handlemenu(item_logbook);
+    EXPECT_EQ(msc.logbook_on, 1);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(host_test_last_message_box(),
+              path_alert_box("Quit cannot save the logbook, for a folder stands where the file goes:", path,
+                             "Move or rename that folder before you quit; otherwise Quit leaves the logbook unsaved."));
+    APPLICATION_handlemenu(item_logbook);
+    APPLICATION_handlemenu(item_logbook);
+    EXPECT_EQ(msc.logbook_on, 1);
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
 }
 
 TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)
@@ -729,7 +750,7 @@ TEST_F(MenuCommandsDeathTest, ResetPreferencesLeavesAFileNoStartReadsAndEnds)
 }
 
 // A folder named as the preferences file: Quit names it as what stands in
-// the way, says nothing was written (no file was there), and still ends.
+// the way, says the preferences were not saved, and still ends.
 TEST_F(MenuCommands, AFolderWhereThePreferencesBelongIsNamedAtQuit)
 {
     const std::string path = prefs_path();
@@ -738,7 +759,10 @@ TEST_F(MenuCommands, AFolderWhereThePreferencesBelongIsNamedAtQuit)
     APPLICATION_handlemenu(item_quit);
     EXPECT_EQ(gdone, 1);
     EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_EQ(host_test_last_message_box(), path_alert_box(save_blocked_by_folder, path, "Nothing was written."));
+    EXPECT_EQ(host_test_last_message_box(),
+              path_alert_box(quit_blocked_by_folder, path,
+                             "Volanto's preferences (the aircraft, the place, the weather and the settings it starts "
+                             "with) were not saved."));
 }
 
 TEST_F(MenuCommands, QuitSavesThePreferencesOnlyWithALocalAirportList)
