@@ -90,7 +90,7 @@ void read_airports(void)
             world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", found,
                                nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
-                          path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
+                          path, world_file_missing, alert_fatal);
     }
     read_apt_records(briefing_reading);
 }

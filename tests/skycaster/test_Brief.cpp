@@ -346,7 +346,8 @@ TEST_F(StartupDeathTest, AMissingAirportFileIsToldByItsPath)
                                                             "The path I am looking at is as follows:",
                                                             apt,
                                                             "Make sure the file listed above is available in the "
-                                                            "path listed above!"),
+                                                            "path listed above! The next build of the suite "
+                                                            "(scripts/run) writes the shipped file there again."),
                                            0),
               0u)
         << read_file("Error.out");
@@ -632,6 +633,8 @@ TEST_F(Startup, ReportsThatReadOnlyInPartAreToldAndTheBriefingGoesOn)
                           "It is cut short: it ends at line 2. The reports before the cut are briefed.")},
         {"whole, without its last line's end", "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/38/VR03/992",
          false, 2, ""},
+        {"whole, without its last line's end, a word after the group",
+         "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/38/VR03/992 RMK AO2", false, 2, ""},
         {"no airport's, with the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", true, 1,
          path_alert_lines(unplaced, path, "The briefing gives the weather of Volanto's prefs file instead.")},
         {"no airport's, without the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", false, 0,
