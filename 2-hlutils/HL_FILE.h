@@ -259,7 +259,8 @@ struct sim_prefs_ranges {
     value_range gps_kind = {"the kind of place the GPS finds", 1, 3};
     value_range gps_place = {"a place the GPS finds", 0, 19999};
     value_range gps_letter = {"a letter of the GPS's ID", 0, 36};
-    value_range time_step = {"the time step in seconds", 0.01f, 0.1f};
+    // The step the frame loop adapts: a file's is then held to 0.01 to 0.1.
+    value_range time_step = {"the time step in seconds", 0.001f, 0.11f};
     value_range keyboard = {"the keyboard layout", 1, 3};
     value_range failure_rate = {"the failure rate", 0, 9};
     value_range resolution = {"the rendering resolution", 1, 5};

@@ -193,7 +193,7 @@ static void read_prefs(const char* label, int kind)
     nav.gps_index = intlim(whole(r.gps_place), 0, nav.gps_mode == navaid_airport ? apt_wrl_max : nav_wrl_max);
     for (int k = 0; k < 3; k++) nav.panel_preset[k] = whole(r.gps_place);
     for (int k = 0; k < 4; k++) nav.gps_id_char[k] = whole(r.gps_letter);
-    msc.dt = number(r.time_step);
+    msc.dt = fltlim(number(r.time_step), 0.01f, 0.1f);
     take_int(&msc.logbook_on, flag());
     take_int(&msc.kbd_layout, whole(r.keyboard));
     take_flt(&rel.failure_rate, number(r.failure_rate));

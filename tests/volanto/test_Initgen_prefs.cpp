@@ -391,10 +391,10 @@ TEST_F(Prefs, PackedValuesReadAsTheirFieldsHoldThem)
         {{{10, "350"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "0.3 5"},
         {{{10, "3020.000000"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "3 2"},
         {{{10, "5050"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "5 5"},
-        // time step, at its ends too
+        // time step: the frame loop's 0.001 to 0.11 s, held to 0.01 to 0.1
         {{{159, "0.03"}}, [] { return vals(msc.dt); }, vals(0.03f)},
-        {{{159, "0.1"}}, [] { return vals(msc.dt); }, vals(0.1f)},
-        {{{159, "0.01"}}, [] { return vals(msc.dt); }, vals(0.01f)},
+        {{{159, "0.11"}}, [] { return vals(msc.dt); }, vals(0.1f)},
+        {{{159, "0.001"}}, [] { return vals(msc.dt); }, vals(0.01f)},
         // data output: file, cockpit, graph, serial
         {{{48 + 7, "0 1 3"}}, [] { return vals(set.out_file[7], set.out_cockpit[7], set.out_graph[7], set.out_serial[7]); },
          "0 1 1 1"},
@@ -557,7 +557,7 @@ TEST_F(Prefs, TheProgramsOwnSettingsAtTheirEndsReadBack)
         nav.gps_index = end ? nav_wrl_max : 0;
         for (int k = 0; k < 3; k++) nav.panel_preset[k] = nav.gps_index;
         for (int k = 0; k < 4; k++) nav.gps_id_char[k] = (int)pick(0, 36);
-        msc.dt = pick(0.01f, 0.1f);
+        msc.dt = pick(0.001f, 0.11f);                  // the frame loop's adapted step
         msc.logbook_on = end;
         msc.kbd_layout = (int)pick(1, 3);
         rel.failure_rate = pick(0, 9);
