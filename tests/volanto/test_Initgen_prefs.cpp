@@ -14,6 +14,7 @@
 // The program folder is written in them as "<program folder>/".
 #include <gtest/gtest.h>
 
+#include "headless_flight.h"
 #include "volanto_support.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
@@ -339,6 +340,30 @@ TEST_F(Prefs, ASituationKeepsTheSettingsAndTurnsRealWeatherOff)
     for (int v = 1; v <= 164; v++) {
         if (v == 47) continue;   // real weather
         EXPECT_EQ(got[v + 1], prefs_only(v) ? settings[v + 1] : trip[v + 1]) << "value " << v;
+    }
+}
+
+// A flight in progress, with the shipped reports' weather eased in and held
+// to its limits as the periodic step does: the preferences and a situation
+// saved at any moment of it read back.
+TEST_F(HeadlessFlight, PreferencesAndSituationsSavedInFlightReadBack)
+{
+    atm.real_weather = 1;
+    frun.ctl.throttle = 1;
+    frun.ctl.pitch = 0.2f;
+    frun.wings_level = 1;
+    std::vector<std::string> saved;
+    for (int k = 0; k < 6; k++) {
+        ASSERT_EQ(fly_seconds(15, nullptr), 1);
+        for (int kind : {kind_text, kind_situation}) {
+            saved.push_back(at("flown " + std::to_string(k) + (kind == kind_text ? ".prf" : ".sit")));
+            ASSERT_EQ(dump_prefs(saved.back().c_str(), kind), 1);
+        }
+    }
+    EXPECT_GT(flt.pos_y[0] - chosen_airport_h(), 100) << "flown, not rolled";
+    for (const std::string& path : saved) {
+        const int kind = path.back() == 'f' ? kind_text : kind_situation;
+        EXPECT_EQ(grab_prefs(path.c_str(), kind, 0), 1) << path << ": line " << inf_fault.line;
     }
 }
 
