@@ -96,7 +96,7 @@ static void read_prefs(const char* label, int kind)
     int saved_use = inf_use;
     inf_use = 1;
     const sim_prefs_ranges& r = sim_prefs_range;
-    auto flag = [label, &r]() { return intscan_in(r.flag, label); };
+    auto flag = [label]() { return intscan_in(sim_prefs_range.flag, label); };
     auto number = [label](const value_range& range) { return fltscan_in(range, label); };
     auto whole = [label](const value_range& range) { return intscan_in(range, label); };
     // A situation reads the preferences-only values and drops them.
