@@ -7,7 +7,9 @@
 // aircraft file.
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
+#include "HL_FUNCT_world.h"
 #include "HL_MNW.h"
+#include "Hl_joy.h"
 #include "Hl_types.h"
 #include "host.h"
 
@@ -325,6 +327,14 @@ void inf_fault_words(char* out, int len, const char* what)
         snprintf(out, (size_t)len, "Line %d ends before %s.", f.line, f.field ? f.field : "its end");
         break;
     case fault_values: snprintf(out, (size_t)len, "It holds values no such file holds: it is damaged."); break;
+    case fault_range:
+        if (f.line > 0)
+            snprintf(out, (size_t)len, "Line %d holds %s for %s, which runs from %.7g to %.7g.", f.line, f.word,
+                     f.field, (double)f.least, (double)f.most);
+        else
+            snprintf(out, (size_t)len, "It holds %s for %s, which runs from %.7g to %.7g.", f.word, f.field,
+                     (double)f.least, (double)f.most);
+        break;
     default: out[0] = 0; break;
     }
 }
@@ -801,6 +811,48 @@ float fltscan(const char* label)
     scancheck(label);
     return v;
 }
+
+int scan_in_range(double v, const value_range& r, const char* label)
+{
+    std::ifstream& in = in_use();
+    if (in.fail() || in.bad() || (scan_soft && scan_failed)) return 0;
+    if (v >= r.least && v <= r.most) return 1;
+    set_inf_fault(fault_range, label);
+    inf_fault.line = inf_is_bin ? 0 : scan_line();
+    snprintf(inf_fault.word, sizeof inf_fault.word, "%.7g", v);
+    inf_fault.field = r.field;
+    inf_fault.least = r.least;
+    inf_fault.most = r.most;
+    // The reads after it fail as those after a failed scan do.
+    in.setstate(std::ios::failbit);
+    if (scan_soft) {
+        scan_failed = 1;
+        return 0;
+    }
+    char words[line_max];
+    inf_fault_words(words, sizeof words, nullptr);
+    MACIBM_path_alert("File-scanning error! file:", label, words, alert_fatal);
+    return 0;
+}
+
+int intscan_in(const value_range& r, const char* label)
+{
+    int v = intscan(label);
+    return scan_in_range(v, r, label) ? v : 0;
+}
+
+float fltscan_in(const value_range& r, const char* label)
+{
+    float v = fltscan(label);
+    return scan_in_range(v, r, label) ? v : 0;
+}
+
+const sim_prefs_ranges sim_prefs_range = {};
+// The ranges of the preferences that index the program's tables.
+static_assert(sim_prefs_ranges{}.runway_place.most == world_rwy_max - 1, "a runway's place within the runways");
+static_assert(sim_prefs_ranges{}.gps_place.most == world_nav_max - 1 && world_nav_max >= world_apt_max,
+              "the GPS's places within the navaids and the airports");
+static_assert(sim_prefs_ranges{}.joystick_action.most == joy_actions - 1, "the joystick's actions");
 
 int scan4_run(void* dst, int count, const char* label)
 {

@@ -90,6 +90,7 @@ const int fault_cut = 7;              // a scan met the file's end
 const int fault_word = 8;             // a scan met a word where a number belongs
 const int fault_values = 9;           // it reads, but holds values no file of its kind holds
 const int fault_line_cut = 10;        // a record line ends before one of its fields
+const int fault_range = 11;           // a number outside the range of what it stands for
 struct file_fault {
     int kind;                         // one of the fault_ values
     int version_found;                // fault_version: the file's, and the one asked for
@@ -97,8 +98,10 @@ struct file_fault {
     int version_oldest;               // when not 0: the oldest of the versions read, up to version_read
     int folder;                       // fault_missing: a folder stands at that name
     int line;                         // a text file's scan: the line, from 1; 0 in a binary file
-    char word[32];                    // fault_word: what stands there, cut to 31 characters
-    const char* field;                // a record line's field met there ("the runway's heading"), or null
+    char word[32];                    // fault_word: what stands there, cut to 31 characters; fault_range: the number
+    const char* field;                // a record line's field met there ("the runway's heading"), or null;
+                                      // fault_range: what the number stands for
+    float least, most;                // fault_range: the range it lies outside of
     char path[path_max];              // the file as found on the disk
 };
 extern file_fault inf_fault;
@@ -203,6 +206,101 @@ struct soft_scan {
 int   intscan(const char* label);
 float fltscan(const char* label);
 int   bolscan(const char* label);     // 1 only for the value 1
+
+// What a number of a file stands for, and the range the program holds it
+// in: a reader's table gives one for each number of its file.
+struct value_range {
+    const char* field;                // as a notice names it: "the time of day in seconds"
+    float least, most;
+};
+// v, the number the last scan read: 1 when it lies within r (NaN never
+// does). Otherwise it fails as a scan fails: the program ends, or under a
+// soft_scan scan_failed is set and every later scan of the file fails,
+// inf_fault (fault_range) naming the line, v and r. 0 when a scan before
+// it failed.
+int   scan_in_range(double v, const value_range& r, const char* label);
+// intscan and fltscan, the number then held to r by scan_in_range; 0 when it fails.
+int   intscan_in(const value_range& r, const char* label);
+float fltscan_in(const value_range& r, const char* label);
+
+// Every number of the simulator's preferences and situation files
+// (sim_prefs_version), with the range Volanto holds it in: what its
+// settings and its flight can set, or, where nothing bounds a value, what
+// it takes soundly. Volanto reads them all, Skycaster the weather's; a
+// file with a number outside its range is damaged.
+struct sim_prefs_ranges {
+    value_range flag = {"a switch, 1 or 0", 0, 1};
+    value_range runway_place = {"the runway's place in its airport", 0, 15999};
+    value_range time_of_day = {"the time of day in seconds", 0, 86400};
+    // The settings' -20 up to the four digits of a weather report.
+    value_range sea_level_temp = {"the temperature at sea level in degrees F", -20, 9999};
+    value_range altimeter = {"the altimeter's setting in inches", 25, 35};
+    // The settings' 25 to 35 and a weather report's 20.00 to 39.99.
+    value_range sea_level_baro = {"the pressure at sea level in inches", 20, 40};
+    // 1000 x rain + 10 x storms, or one level below 10 for both.
+    value_range rain_and_storms = {"the rain and storm levels", 0, 5050};
+    value_range rain = {"the rain level", 0, 5};
+    value_range storms = {"the storm level", 0, 5};
+    value_range air_level = {"a turbulence or wind shear level", 1, 5};
+    value_range cloud_kind = {"the kind of clouds", 1, 4};
+    // 99999 ft above sea level, or below it where the ground is.
+    value_range cloud_height = {"a cloud height in metres", -1000, 31000};
+    // 20 nm, with the float's rounding.
+    value_range visibility = {"the visibility in metres", 0, 37041};
+    value_range wind_height = {"a wind layer's height in metres", 0, 31000};
+    value_range wind_dir = {"a wind's direction in degrees", 0, 360};
+    value_range wind_speed = {"a wind's speed in knots", 0, 99};
+    value_range shear_dir = {"a wind's shear in degrees", 0, 180};
+    value_range gust_speed = {"a wind's gusts in knots", 0, 99};
+    value_range wind_turbulence = {"a wind's turbulence", 0, 9};
+    // 20 ft, twelve times as long, travelling as deep-water waves of that length.
+    value_range wave_height = {"the waves' height in metres", 0, 6.1f};
+    value_range wave_length = {"the waves' length in metres", 0, 74};
+    value_range wave_speed = {"the waves' speed in metres a second", 0, 11};
+    value_range wave_dir = {"the waves' direction in degrees", 0, 360};
+    value_range meteors = {"the meteor level", 1, 4};
+    value_range friction = {"the runway's friction", 0, 1};
+    value_range sound = {"the sound and headset switches", 0, 3};
+    value_range data_output = {"a data output's graph and serial switches", 0, 3};
+    value_range serial_mode = {"the serial output's mode", 0, 6};
+    value_range augmentation = {"the flight augmentation", 0, 1};
+    value_range sensitivity = {"a control's sensitivity", 0.5f, 1};
+    value_range stick_reach = {"a joystick axis's reach", 0, 1};
+    value_range joystick_action = {"a joystick button's action", 0, 30};
+    value_range nav_frequency = {"a NAV radio's frequency in hundredths of MHz", 10800, 11799};
+    value_range com_frequency = {"a COM radio's frequency in hundredths of MHz", 11800, 13699};
+    value_range course = {"a course in degrees", 0, 360};
+    value_range adf_frequency = {"the ADF's frequency in kHz", 0, 999};
+    value_range dme_receiver = {"the DME's receiver", 0, 1};
+    value_range gps_kind = {"the kind of place the GPS finds", 1, 3};
+    value_range gps_place = {"a place the GPS finds", 0, 19999};
+    value_range gps_letter = {"a letter of the GPS's ID", 0, 36};
+    // The step the frame loop adapts: a file's is then held to 0.01 to 0.1.
+    value_range time_step = {"the time step in seconds", 0.001f, 0.11f};
+    value_range keyboard = {"the keyboard layout", 1, 3};
+    value_range failure_rate = {"the failure rate", 0, 9};
+    value_range resolution = {"the rendering resolution", 1, 5};
+    value_range rendering = {"the rendering switches", 0, 7};
+    value_range latitude = {"the aircraft's latitude", -90, 90};
+    value_range longitude = {"the aircraft's longitude", -180, 180};
+    value_range altitude = {"the aircraft's altitude in metres", -1000, 100000};
+    value_range heading = {"the aircraft's heading in degrees", 0, 360};
+    value_range ground_speed = {"the aircraft's speed in metres a second", 0, 2000};
+    value_range ap_altitude = {"the autopilot's altitude in metres", 0, 27433};
+    value_range ap_climb = {"the autopilot's climb in metres a second", -1000, 1000};
+    value_range ap_speed = {"the autopilot's speed in knots", 0, 900};
+    value_range gear = {"a gear leg's place, 1 down", 0, 1};
+    value_range flaps = {"the flaps' place", 0, 1};
+    value_range trim = {"a trim's place", -1, 1};
+    value_range mass = {"a mass in kilograms", 0, 9.9e9f};
+    // The governor moves a helicopter's throttle with no bound of its own.
+    value_range throttle = {"a throttle's place", -9.9e9f, 9.9e9f};
+    value_range prop_speed = {"a propeller's speed in radians a second", 0, 9.9e9f};
+    value_range blade_pitch = {"a blade's pitch in degrees", -180, 180};
+    value_range mixture = {"a mixture's place", 0, 1};
+    value_range engine_speed = {"an engine's speed in radians a second", -9.9e9f, 9.9e9f};
+};
+extern const sim_prefs_ranges sim_prefs_range;
 // count 4-byte values of a binary file in one read, in this machine's byte
 // order, checked as the scanners check; 0 for a text file, which the caller
 // scans a value at a time.

@@ -861,26 +861,32 @@ static int record_time_reads(const char* report)
     return 1;
 }
 
-// A last line without its end is whole when it ends in a whole group of
-// temperature, dew point, wind and a barometer of three digits or more: a
-// file may lack its last line end, but one cut short is cut inside a line.
+// A last line without its end is whole when a word follows its group of
+// temperature, dew point, wind and barometer (the first word of three "/" or
+// more, as the decoding finds it), or when that group ends the line in a
+// barometer of three digits or more: a file may lack its last line end, but
+// one cut short is cut inside a line.
 static int line_ends_whole(const char* line)
 {
     size_t n = strlen(line);
     while (n > 0 && line[n - 1] == ' ') n--;
-    size_t word = n;
-    while (word > 0 && line[word - 1] != ' ') word--;
-    int slashes = 0;
-    size_t digits = 0;
-    for (size_t k = word; k < n; k++) {
-        if (line[k] == '/') {
-            slashes++;
-            digits = 0;
-        } else {
-            digits = line[k] >= '0' && line[k] <= '9' ? digits + 1 : 0;
+    for (size_t word = 0; word < n;) {
+        while (word < n && line[word] == ' ') word++;
+        size_t end = word;
+        int slashes = 0;
+        size_t digits = 0;
+        for (; end < n && line[end] != ' '; end++) {
+            if (line[end] == '/') {
+                slashes++;
+                digits = 0;
+            } else {
+                digits = line[end] >= '0' && line[end] <= '9' ? digits + 1 : 0;
+            }
         }
+        if (slashes >= 3) return end < n || digits >= 3;
+        word = end;
     }
-    return slashes >= 3 && digits >= 3 && line[n - 1] >= '0' && line[n - 1] <= '9';
+    return 0;
 }
 
 int next_wxr_record(std::istream& in, char* id, char* report)

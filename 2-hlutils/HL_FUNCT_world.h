@@ -103,6 +103,11 @@ void world_table_full(const char* alert, const char* records, int capacity);
 const char* const world_file_restore =
     "Move it out of 'additional nav data' to keep it: the next build of the suite writes the shipped file there "
     "again.";
+// The advice for a database that is not there: the build writes a shipped
+// file wherever none is.
+const char* const world_file_missing =
+    "Make sure the file listed above is available in the path listed above! The next build of the suite "
+    "(scripts/run) writes the shipped file there again.";
 // The alert for a database that inf_open refused though it is there
 // (inf_fault says why): before, the file, what is wrong, then instead (what
 // the program does without it), or, when null, world_file_restore. At

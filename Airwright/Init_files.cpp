@@ -247,6 +247,16 @@ static int prefs_unread(void)
     return 0;
 }
 
+// Every number of the file, with the range Airwright holds it in: the view
+// keys move the view a twentieth at a time without a bound, which a shift
+// of a thousand leaves far off the screen, and turn it one turn either way.
+struct prefs_ranges {
+    value_range shift = {"the view's shift", -1000, 1000};
+    value_range angle = {"a view angle in degrees", -360, 360};
+    value_range flag = {"a switch, 1 or 0", 0, 1};
+};
+static const prefs_ranges prefs_range = {};
+
 int read_airwright_prefs(void)
 {
     // Read whole or not at all, from the header on; what follows the reading
@@ -258,20 +268,20 @@ int read_airwright_prefs(void)
         inf1.clear();
         return prefs_unread();
     }
-    float view_dx = fltscan(found);
-    float view_dy = fltscan(found);
-    float view_pitch = fltscan(found);
-    float view_heading = fltscan(found);
-    float view_roll = fltscan(found);
-    int draw_wire = bolscan(found);
-    int sky_on = bolscan(found);
+    const prefs_ranges& r = prefs_range;
+    float view_dx = fltscan_in(r.shift, found);
+    float view_dy = fltscan_in(r.shift, found);
+    float view_pitch = fltscan_in(r.angle, found);
+    float view_heading = fltscan_in(r.angle, found);
+    float view_roll = fltscan_in(r.angle, found);
+    int draw_wire = intscan_in(r.flag, found);
+    int sky_on = intscan_in(r.flag, found);
     rln(found);
     char file[path_max + 1], path[path_max + 1];
     strscan(file, found, sizeof file);
     strscan(path, found, sizeof path);
     int failed = scan_failed;
     int whole = !failed && fits_path(file) && fits_path(path);
-    for (float v : {view_dx, view_dy, view_pitch, view_heading, view_roll}) whole = whole && std::isfinite(v);
     inf1.close();
     inf1.clear();
     if (!whole) {

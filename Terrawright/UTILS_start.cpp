@@ -21,9 +21,21 @@ static const world_reading editor_reading = {0, 0, 0, "Too many navs in nav.dat 
 
 // ---- preferences -------------------------------------------------------------------
 
-// Read whole or not at all, from the header on; a file that does not read
-// leaves the defaults, and one that is there is told and put aside. The
-// values are held to what the editor can show.
+// Every number of the file, with the range Terrawright holds it in; an
+// index of -1 selects nothing.
+struct prefs_ranges {
+    value_range latitude = {"the square's latitude", -90, 90};
+    value_range longitude = {"the square's longitude", -180, 180};
+    value_range map_mode = {"the map's mode", map_mode_move, map_mode_paint};
+    value_range edit_mode = {"the edit mode", mode_terrain, mode_navaids};
+    value_range airport = {"the airport chosen", -1, world_apt_max - 1};
+    value_range navaid = {"the navaid chosen", -1, world_nav_max - 1};
+};
+static const prefs_ranges prefs_range = {};
+
+// Read whole or not at all, from the header on; a file that does not read,
+// or holds a number outside its range, leaves the defaults, and one that is
+// there is told and put aside.
 static void read_prefs(void)
 {
     char found[path_max];                      // the scans name the file as found
@@ -31,17 +43,17 @@ static void read_prefs(void)
     int map_mode = 0, edit_mode = 0, apt_index = 0, nav_index = 0, whole;
     {
         soft_scan soft;
+        const prefs_ranges& r = prefs_range;
         int opened = inf_open(prf_path, kind_text, prefs_version, 0, found);
         if (opened) {
-            lat = fltscan(found);
-            lon = fltscan(found);
-            map_mode = intscan(found);
-            edit_mode = intscan(found);
-            apt_index = intscan(found);
-            nav_index = intscan(found);
-            if (!scan_failed && !(std::isfinite(lat) && std::isfinite(lon))) set_inf_fault(fault_values, found);
+            lat = fltscan_in(r.latitude, found);
+            lon = fltscan_in(r.longitude, found);
+            map_mode = intscan_in(r.map_mode, found);
+            edit_mode = intscan_in(r.edit_mode, found);
+            apt_index = intscan_in(r.airport, found);
+            nav_index = intscan_in(r.navaid, found);
         }
-        whole = opened && !scan_failed && std::isfinite(lat) && std::isfinite(lon);
+        whole = opened && !scan_failed;
     }
     inf1.close();
     inf1.clear();
@@ -52,8 +64,8 @@ static void read_prefs(void)
     // A square's corner is whole degrees, and a square lies on the globe.
     msc.map_latfile = fltlim(floorf(lat), -90, 89);
     msc.map_lonfile = fltlim(floorf(lon), -180, 179);
-    msc.map_mode = intlim(map_mode, map_mode_move, map_mode_paint);
-    msc.edit_mode = intlim(edit_mode, mode_terrain, mode_navaids);
+    msc.map_mode = map_mode;
+    msc.edit_mode = edit_mode;
     msc.apt_index = apt_index;
     msc.nav_index = nav_index;
 }

@@ -300,7 +300,7 @@ int readinpart(void)
     inf1.close();
     inf1.clear();
     if (fault) {
-        char after[line_max];
+        char after[2 * line_max];
         // The open dialog of each part type lists only its own folder and
         // extension: the file must move to be opened as what it is.
         if (other_kind)
@@ -308,7 +308,12 @@ int readinpart(void)
                      "Rename it to end in %s and move it into the program's '%s' folder, then choose %s in the Part "
                      "menu and open it. %s",
                      flap ? ".afl" : ".flp", flap ? "airfoils" : "flaps", flap ? "Airfoil" : "Flap", part_stays);
-        else snprintf(after, sizeof after, "%s", part_stays);
+        else if (inf_fault.kind == fault_missing || inf_fault.kind == fault_unopened) {
+            // Why it did not open, and for one that is there what to mend.
+            char words[line_max];
+            inf_fault_words(words, sizeof words, nullptr);
+            snprintf(after, sizeof after, "%s %s", words, part_stays);
+        } else snprintf(after, sizeof after, "%s", part_stays);
         return refuse_part(fault, label, after);
     }
 

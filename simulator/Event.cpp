@@ -6,6 +6,7 @@
 //   replay       the flown path played back
 //   frame step   APPLICATION_update
 #include "Event.h"
+#include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Integ.h"
@@ -36,8 +37,11 @@ void suspend_frame_timing(void) { frame_run.suspended = 1; }
 static const int frames_per_adjustment = 10;
 static const float time_ratio_min = 0.2f;
 static const float time_ratio_max = 5.0f;
-static const float dt_min = 0.001f;
-static const float dt_max = 0.11f;
+static constexpr float dt_min = 0.001f;
+static constexpr float dt_max = 0.11f;
+// The preferences keep the step: a file holds every step taken here.
+static_assert(sim_prefs_ranges{}.time_step.least == dt_min && sim_prefs_ranges{}.time_step.most == dt_max,
+              "the preferences' range of the time step");
 
 // Every tenth counted frame the step moves toward the real time those frames
 // took, by the fourth root of the ratio so that a few slow frames do not

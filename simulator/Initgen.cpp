@@ -225,7 +225,7 @@ int open_aptnavfix_dat(const char* name, const char* refused, int level)
     if (!inf_fault_there())
         MACIBM_path_alert("I am unable to access a nav, airport, or fix data file! "
                           "The path I am looking at is as follows:",
-                          path, "Make sure the file listed above is available in the path listed above!", level);
+                          path, world_file_missing, level);
     else world_file_refused(refused, found, nullptr, level);
     return 0;
 }

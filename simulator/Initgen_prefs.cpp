@@ -73,25 +73,32 @@ static void situation_refused(const char* path)
 }
 
 // Item 10: below 10 one level for both; else precipitation in the hundreds
-// and storms in the ones and tens, each in tenths. Kept in double, so that
-// no value from the file is turned into an integer that cannot hold it.
-static void unpack_precip_storm(float v)
+// and storms in the ones and tens, each in tenths. Each level is held to
+// its range as the file's own numbers are.
+static void unpack_precip_storm(float v, const char* label)
 {
-    if (v < 10) {
-        atm.precip_level = v;
-        atm.storm_level = v;
-        return;
+    const sim_prefs_ranges& r = sim_prefs_range;
+    float precip = v, storm = v;
+    if (v >= 10) {
+        double n = trunc((double)v);
+        precip = (float)(trunc(n / 100) * 0.1);
+        storm = (float)(fmod(n, 100) * 0.1);
     }
-    double n = trunc((double)v);
-    atm.precip_level = (float)(trunc(n / 100) * 0.1);
-    atm.storm_level = (float)(fmod(n, 100) * 0.1);
+    if (!scan_in_range(precip, r.rain, label) || !scan_in_range(storm, r.storms, label)) return;
+    atm.precip_level = precip;
+    atm.storm_level = storm;
 }
 
-// Every value of the open file, in the file's order, into the records.
+// Every value of the open file, in the file's order, into the records; each
+// number held to its range in sim_prefs_range.
 static void read_prefs(const char* label, int kind)
 {
     int saved_use = inf_use;
     inf_use = 1;
+    const sim_prefs_ranges& r = sim_prefs_range;
+    auto flag = [label]() { return intscan_in(sim_prefs_range.flag, label); };
+    auto number = [label](const value_range& range) { return fltscan_in(range, label); };
+    auto whole = [label](const value_range& range) { return intscan_in(range, label); };
     // A situation reads the preferences-only values and drops them.
     const int prefs = kind == kind_text;
     auto take_int = [prefs](int* field, int v) {
@@ -108,113 +115,114 @@ static void read_prefs(const char* label, int kind)
     int a = find_start_airport(id);
     if (a < 0) a = first_start_airport();
     // The runway's place within its airport; one the airport does not have gives its first.
-    int place = intscan(label);
+    int place = whole(r.runway_place);
     if (!intrange(place, 0, apt_hi_ind[a] - apt_lo_ind[a])) place = 0;
     msc.rwy_sel = apt_lo_ind[a] + place;
-    msc.rwy_reverse = bolscan(label);
+    msc.rwy_reverse = flag();
     start_at_airport(a);
 
-    msc.time_of_day = fltscan(label);
-    atm.sl_temp = fltscan(label);
-    ins.altim_set = fltscan(label);
-    atm.baro_sl = fltscan(label);
-    unpack_precip_storm(fltscan(label));
-    atm.wind_turbulence = fltscan(label);
-    atm.shear_level = fltscan(label);
-    atm.cloud_type = intlim(intscan(label), cloud_clear, cloud_overcast);
-    atm.cloud_tops = fltscan(label);
-    atm.cloud_base = fltscan(label);
-    atm.visibility = fltscan(label);
-    atm.wind_alt_mid = fltscan(label);
-    atm.wind_alt_high = fltscan(label);
+    msc.time_of_day = number(r.time_of_day);
+    atm.sl_temp = number(r.sea_level_temp);
+    ins.altim_set = number(r.altimeter);
+    atm.baro_sl = number(r.sea_level_baro);
+    unpack_precip_storm(number(r.rain_and_storms), label);
+    atm.wind_turbulence = number(r.air_level);
+    atm.shear_level = number(r.air_level);
+    atm.cloud_type = whole(r.cloud_kind);
+    atm.cloud_tops = number(r.cloud_height);
+    atm.cloud_base = number(r.cloud_height);
+    atm.visibility = number(r.visibility);
+    atm.wind_alt_mid = number(r.wind_height);
+    atm.wind_alt_high = number(r.wind_height);
     for (int l = 0; l < 3; l++) {
-        atm.wind_layer[l][wl_wind_dir] = fltscan(label);
-        atm.wind_layer[l][wl_wind_speed] = fltscan(label);
-        atm.wind_layer[l][wl_shear_dir] = fltscan(label);
-        atm.wind_layer[l][wl_shear_speed] = fltscan(label);
-        atm.wind_layer[l][wl_turbulence] = fltscan(label);
+        atm.wind_layer[l][wl_wind_dir] = number(r.wind_dir);
+        atm.wind_layer[l][wl_wind_speed] = number(r.wind_speed);
+        atm.wind_layer[l][wl_shear_dir] = number(r.shear_dir);
+        atm.wind_layer[l][wl_shear_speed] = number(r.gust_speed);
+        atm.wind_layer[l][wl_turbulence] = number(r.wind_turbulence);
     }
-    atm.wave_height = fltscan(label);
-    atm.wave_length = fltscan(label);
-    atm.wave_speed = fltscan(label);
-    // Truncated within one turn first, so that no float too large for an int is converted.
-    atm.wave_dir = degwrap((int)fmodf(fltscan(label), 360.0f));
-    atm.meteor_level = intlim(intscan(label), 1, 4);
-    atm.rwy_friction = fltscan(label);
+    atm.wave_height = number(r.wave_height);
+    atm.wave_length = number(r.wave_length);
+    atm.wave_speed = number(r.wave_speed);
+    // Written as a whole number of degrees; one of a fraction is taken truncated.
+    atm.wave_dir = degwrap((int)number(r.wave_dir));
+    atm.meteor_level = whole(r.meteors);
+    atm.rwy_friction = number(r.friction);
 
-    int sound = intscan(label);
+    int sound = whole(r.sound);
     take_int(&msc.sound_on, sound >= 2);
     take_int(&set.snd_headset, (sound >= 2 ? sound - 2 : sound) >= 1);
-    take_int(&set.atc_speech, bolscan(label));
-    take_int(&set.atc_text, bolscan(label));
-    take_int(&set.warn_framerate, bolscan(label));
-    take_int(&set.shed_on_overspeed, bolscan(label));
-    take_int(&set.warn_flap_overspeed, bolscan(label));
-    take_int(&set.snd_warnings, bolscan(label));
-    take_int(&atm.real_weather, bolscan(label));
+    take_int(&set.atc_speech, flag());
+    take_int(&set.atc_text, flag());
+    take_int(&set.warn_framerate, flag());
+    take_int(&set.shed_on_overspeed, flag());
+    take_int(&set.warn_flap_overspeed, flag());
+    take_int(&set.snd_warnings, flag());
+    take_int(&atm.real_weather, flag());
     for (int i = 0; i < dataout_items; i++) {
-        take_int(&set.out_file[i], bolscan(label));
-        take_int(&set.out_cockpit[i], bolscan(label));
-        int v = intscan(label);
+        take_int(&set.out_file[i], flag());
+        take_int(&set.out_cockpit[i], flag());
+        int v = whole(r.data_output);
         take_int(&set.out_graph[i], v == 1 || v == 3);
         take_int(&set.out_serial[i], v == 2 || v == 3);
     }
-    take_int(&set.serial_mode, intlim(intscan(label), 0, 6));
-    take_flt(&set.ctl_scale_a, fltscan(label));
-    take_flt(&set.ctl_scale_b, fltscan(label));
-    take_flt(&set.ctl_scale_c, fltscan(label));
-    take_flt(&set.ctl_scale_d, fltscan(label));
-    take_int(&set.rudder_pedals, bolscan(label));
-    take_int(&set.avionics_stack, bolscan(label));
-    take_int(&set.throttle_quadrant, bolscan(label));
-    take_int(&set.collective_stick, bolscan(label));
-    take_flt(&set.joy_extra_a, fltscan(label));
-    take_flt(&set.joy_extra_b, fltscan(label));
-    take_flt(&set.joy_extra_c, fltscan(label));
-    for (int b = 0; b < joy_inputs; b++) take_int(&set.joy_button_map[b], intscan(label));
+    take_int(&set.serial_mode, whole(r.serial_mode));
+    take_flt(&set.ctl_scale_a, number(r.augmentation));
+    take_flt(&set.ctl_scale_b, number(r.sensitivity));
+    take_flt(&set.ctl_scale_c, number(r.sensitivity));
+    take_flt(&set.ctl_scale_d, number(r.sensitivity));
+    take_int(&set.rudder_pedals, flag());
+    take_int(&set.avionics_stack, flag());
+    take_int(&set.throttle_quadrant, flag());
+    take_int(&set.collective_stick, flag());
+    take_flt(&set.joy_extra_a, number(r.stick_reach));
+    take_flt(&set.joy_extra_b, number(r.stick_reach));
+    take_flt(&set.joy_extra_c, number(r.stick_reach));
+    for (int b = 0; b < joy_inputs; b++) take_int(&set.joy_button_map[b], whole(r.joystick_action));
 
-    nav.nav1 = intscan(label);
-    nav.nav2 = intscan(label);
-    nav.com1 = intscan(label);
-    nav.com2 = intscan(label);
-    nav.nav_crs1 = fltscan(label);
-    nav.nav_crs2 = fltscan(label);
-    nav.adf = intscan(label);
-    // The DME measures receiver 0 or 1; the GPS looks up airports, NDBs or VORs.
-    nav.dme_sel = intlim(intscan(label), recv_nav1, recv_nav2);
-    nav.gps_mode = intlim(intscan(label), navaid_airport, navaid_vor);
-    // An index into the airports or the navaids, within what is loaded.
-    nav.gps_index = intlim(intscan(label), 0, nav.gps_mode == navaid_airport ? apt_wrl_max : nav_wrl_max);
-    for (int k = 0; k < 3; k++) nav.panel_preset[k] = intscan(label);
-    for (int k = 0; k < 4; k++) nav.gps_id_char[k] = intlim(intscan(label), 0, 36);
-    msc.dt = fltlim(fltscan(label), 0.01f, 0.1f);
-    take_int(&msc.logbook_on, bolscan(label));
-    take_int(&msc.kbd_layout, intlim(intscan(label), 1, 3));
-    take_flt(&rel.failure_rate, fltscan(label));
-    take_int(&ogl_res, intlim(intscan(label), 1, 5));
-    int render = intscan(label);
+    nav.nav1 = whole(r.nav_frequency);
+    nav.nav2 = whole(r.nav_frequency);
+    nav.com1 = whole(r.com_frequency);
+    nav.com2 = whole(r.com_frequency);
+    nav.nav_crs1 = number(r.course);
+    nav.nav_crs2 = number(r.course);
+    nav.adf = whole(r.adf_frequency);
+    nav.dme_sel = whole(r.dme_receiver);
+    nav.gps_mode = whole(r.gps_kind);
+    // Within what this run loaded: the file may come from a larger world.
+    nav.gps_index = intlim(whole(r.gps_place), 0, nav.gps_mode == navaid_airport ? apt_wrl_max : nav_wrl_max);
+    for (int k = 0; k < 3; k++) nav.panel_preset[k] = whole(r.gps_place);
+    for (int k = 0; k < 4; k++) nav.gps_id_char[k] = whole(r.gps_letter);
+    msc.dt = fltlim(number(r.time_step), 0.01f, 0.1f);
+    take_int(&msc.logbook_on, flag());
+    take_int(&msc.kbd_layout, whole(r.keyboard));
+    take_flt(&rel.failure_rate, number(r.failure_rate));
+    take_int(&ogl_res, whole(r.resolution));
+    int render = whole(r.rendering);
     take_int(&set.render_flag_4, render >= 4);
     if (render >= 4) render -= 4;
     take_int(&set.air_traffic_on, render >= 2);
     if (render >= 2) render -= 2;
     take_int(&set.render_flag_1, render >= 1);
 
-    set.place_lat = fltscan(label);
-    set.place_lon = fltscan(label);
-    set.place_alt = fltscan(label);
-    set.place_hdg = fltscan(label);
-    set.place_speed = fltscan(label);
+    set.place_lat = number(r.latitude);
+    set.place_lon = number(r.longitude);
+    set.place_alt = number(r.altitude);
+    set.place_hdg = number(r.heading);
+    set.place_speed = number(r.ground_speed);
     situationvalues& sit = set.sit_values;
     set.sit_factory = 0;
-    for (int k = 0; k < 7; k++) sit.ap_switch[k] = bolscan(label);
-    for (int k = 0; k < 3; k++) sit.ap_target[k] = fltscan(label);
-    sit.ap_hold_flag = bolscan(label);
-    for (int k = 0; k < 3; k++) sit.gear_stat[k] = intscan(label);
-    for (int k = 0; k < 8; k++) sit.flight[k] = fltscan(label);
-    sit.flight[0] = fltlim(sit.flight[0], 0, 1);   // flap deployment and handle
-    sit.flight[1] = fltlim(sit.flight[1], 0, 1);
+    for (int k = 0; k < 7; k++) sit.ap_switch[k] = flag();
+    sit.ap_target[0] = number(r.ap_altitude);
+    sit.ap_target[1] = number(r.ap_climb);
+    sit.ap_target[2] = number(r.ap_speed);
+    sit.ap_hold_flag = flag();
+    for (int k = 0; k < 3; k++) sit.gear_stat[k] = whole(r.gear);
+    const value_range* flight[8] = {&r.flaps, &r.flaps, &r.trim, &r.trim, &r.trim, &r.mass, &r.mass, &r.mass};
+    for (int k = 0; k < 8; k++) sit.flight[k] = number(*flight[k]);
+    const value_range* engine[6] = {&r.throttle, &r.throttle, &r.prop_speed, &r.blade_pitch, &r.mixture, &r.engine_speed};
     for (int e = 0; e < plane_engines; e++)
-        for (int k = 0; k < 6; k++) sit.engine[k][e] = fltscan(label);
+        for (int k = 0; k < 6; k++) sit.engine[k][e] = number(*engine[k]);
 
     if (!prefs) atm.real_weather = 0;
     inf1.close();

@@ -90,7 +90,7 @@ void read_airports(void)
             world_file_refused("Skycaster cannot read this airport file, and cannot brief without it:", found,
                                nullptr, alert_fatal);
         MACIBM_path_alert("I am unable to access a nav or airport data file! The path I am looking at is as follows:",
-                          path, "Make sure the file listed above is available in the path listed above!", alert_fatal);
+                          path, world_file_missing, alert_fatal);
     }
     read_apt_records(briefing_reading);
 }
@@ -129,28 +129,30 @@ int read_briefing_prefs(const char* path)
         int opened = inf_open(path, kind_text, sim_prefs_version, 0, label);
         found = inf_fault.kind != fault_missing;   // there, even when it does not open
         if (opened) {
+            // Each number held to the range Volanto holds it in.
+            const sim_prefs_ranges& r = sim_prefs_range;
             strscan(file, label, sizeof file);
             strscan(plane_path, label, sizeof plane_path);
             strscan(id, label, sizeof id);
-            intscan(label);                           // 4 the runway's place
-            bolscan(label);                           // 5 reversed
-            time = fltscan(label);                    // 6 local time of day, s
-            temp = fltscan(label);                    // 7 degrees F
-            fltscan(label);                           // 8 the altimeter's setting
-            baro = fltscan(label);                    // 9 inHg
-            precip = fltscan(label);                  // 10
-            fltscan(label);                           // 11 turbulence
-            fltscan(label);                           // 12 shear
-            clouds = intscan(label);                  // 13
-            tops = fltscan(label);                    // 14 m
-            base = fltscan(label);                    // 15 m above sea level
-            vis = fltscan(label);                     // 16 m
-            fltscan(label);                           // 17 the wind layers' heights
-            fltscan(label);                           // 18
-            dir = fltscan(label);                     // 19 the ground layer
-            speed = fltscan(label);                   // 20 knots
-            fltscan(label);                           // 21 shear direction
-            gust = fltscan(label);                    // 22 shear speed, knots
+            intscan_in(r.runway_place, label);                // 4
+            intscan_in(r.flag, label);                        // 5 reversed
+            time = fltscan_in(r.time_of_day, label);          // 6 local time of day, s
+            temp = fltscan_in(r.sea_level_temp, label);       // 7 degrees F
+            fltscan_in(r.altimeter, label);                   // 8
+            baro = fltscan_in(r.sea_level_baro, label);       // 9 inHg
+            precip = fltscan_in(r.rain_and_storms, label);    // 10
+            fltscan_in(r.air_level, label);                   // 11 turbulence
+            fltscan_in(r.air_level, label);                   // 12 shear
+            clouds = intscan_in(r.cloud_kind, label);         // 13
+            tops = fltscan_in(r.cloud_height, label);         // 14 m
+            base = fltscan_in(r.cloud_height, label);         // 15 m above sea level
+            vis = fltscan_in(r.visibility, label);            // 16 m
+            fltscan_in(r.wind_height, label);                 // 17 the wind layers' heights
+            fltscan_in(r.wind_height, label);                 // 18
+            dir = fltscan_in(r.wind_dir, label);              // 19 the ground layer
+            speed = fltscan_in(r.wind_speed, label);          // 20 knots
+            fltscan_in(r.shear_dir, label);                   // 21
+            gust = fltscan_in(r.gust_speed, label);           // 22 knots
         }
         // A path line as long as its field was cut: it may name another file.
         whole = opened && !scan_failed && strlen(file) < sizeof pln[0].C_file &&

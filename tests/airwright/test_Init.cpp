@@ -912,13 +912,17 @@ static std::string prefs_with(const std::string& heading, const std::string& rol
 
 // A name line as long as its field was cut and may name another file; an
 // angle is a number, and starts inside one turn. A file refused is told and kept aside.
-TEST_F(Airwright, PreferencesTakeOnlyNamesThatFitAndAnglesThatAreNumbers)
+TEST_F(Airwright, PreferencesTakeOnlyNamesThatFitAndAnglesWithinATurn)
 {
     const std::string fits(path_max - 1, 'a'), full(path_max, 'a'), longer(path_max + 50, 'a');
     const std::string values = "It holds values no such file holds: it is damaged.";
     struct { std::string heading, roll, file, path; bool taken; float heading_read, roll_read; std::string words; } cases[] = {
         {"250", "-30", "A.acf", "/x/A.acf", true, 250, 330, ""},
-        {"725", "-390", "A.acf", "/x/A.acf", true, 5, 330, ""},
+        {"360", "-360", "A.acf", "/x/A.acf", true, 0, 0, ""},
+        {"725", "-30", "A.acf", "/x/A.acf", false, 0, 0,
+         "Line 6 holds 725 for a view angle in degrees, which runs from -360 to 360."},
+        {"250", "-390", "A.acf", "/x/A.acf", false, 0, 0,
+         "Line 7 holds -390 for a view angle in degrees, which runs from -360 to 360."},
         {"0", "0", fits, "/" + fits.substr(1), true, 0, 0, ""},
         {"0", "0", full, "/x/A.acf", false, 0, 0, values},
         {"0", "0", "A.acf", "/" + full.substr(1), false, 0, 0, values},

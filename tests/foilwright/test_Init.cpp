@@ -214,10 +214,12 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
     const struct {
         const char* what;
         int type;
-        std::string body;            // "missing" writes no file
+        std::string body;            // "missing" writes no file, "folder" a folder by its name
         std::string fault, after;
     } cases[] = {
-        {"missing", part_airfoil, "missing", "This file could not be opened:", stays},
+        {"missing", part_airfoil, "missing", "This file could not be opened:", "It is not there. " + stays},
+        {"a folder by its name", part_airfoil, "folder", "This file could not be opened:",
+         "It is a folder, not a file. " + stays},
         {"empty", part_airfoil, "", "This file is empty:", stays},
         {"an aircraft file named .afl", part_airfoil, aircraft, "This is not an airfoil file:", stays},
         {"no header", part_airfoil, airfoil.substr(airfoil.find("1234")), "This is not an airfoil file:", stays},
@@ -263,8 +265,9 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
         const std::vector<float> tables = all_tables();
         // On the disk as "bad part.afl"; the dialog gives the name in capitals.
         const std::string on_disk = at(c.type == part_flap ? "bad part.flp" : "bad part.afl");
-        std::filesystem::remove(on_disk);
-        if (c.body != "missing") write_file(on_disk, c.body);
+        std::filesystem::remove_all(on_disk);
+        if (c.body == "folder") std::filesystem::create_directories(on_disk);
+        else if (c.body != "missing") write_file(on_disk, c.body);
         script.open_path = at(c.type == part_flap ? "BAD PART.FLP" : "BAD PART.AFL");
         script.answer = nuke_discard;
         script.dialog_ok = 1;
@@ -276,6 +279,7 @@ TEST_F(Commands, OpenRefusesAFileItCannotTakeAndKeepsThePart)
         EXPECT_EQ(gdone, 0);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
         const std::string named = c.body == "missing" ? script.open_path : on_disk;
+        std::filesystem::remove_all(on_disk);
         EXPECT_EQ(error_out(), path_alert_lines(sorry + c.fault, named, c.after));
         EXPECT_EQ(memcmp(&afl[0], &part, sizeof part), 0) << "the part's parameters changed";
         EXPECT_EQ(memcmp(&msc, &names, sizeof msc), 0) << "the part's name or flags changed";

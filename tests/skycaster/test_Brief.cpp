@@ -204,11 +204,11 @@ TEST_F(Startup, TimesWrapIntoTheDay)
         {"KREI", "66600", "KSBD KSBD 2350 CLR 10 59/40/2710/992\n", 200, 10},
         // 23:59 local at 117 W is 07 zulu; a report after 23:40 is tomorrow's departure.
         {"KREI", "86399", "KSBD KSBD 2345 CLR\n", 700, 5},
-        // No runway, no time zone; a time beyond the day wraps too.
-        {"KNOR", "90000", "KSBD KSBD 0005 CLR\n", 100, 25},
+        // No runway, no time zone.
+        {"KNOR", "3600", "KSBD KSBD 0005 CLR\n", 100, 25},
         // A hair before midnight zulu (KREI's zone is 8 hours west): a float
         // just under the day's end, whose hour is 0, never 24.
-        {"KREI", "-28800.002", "KSBD KSBD 0005 CLR\n", 0, 25},
+        {"KREI", "57599.998", "KSBD KSBD 0005 CLR\n", 0, 25},
     };
     for (const Case& c : cases) {
         reset_suite_state();
@@ -346,7 +346,8 @@ TEST_F(StartupDeathTest, AMissingAirportFileIsToldByItsPath)
                                                             "The path I am looking at is as follows:",
                                                             apt,
                                                             "Make sure the file listed above is available in the "
-                                                            "path listed above!"),
+                                                            "path listed above! The next build of the suite "
+                                                            "(scripts/run) writes the shipped file there again."),
                                            0),
               0u)
         << read_file("Error.out");
@@ -505,6 +506,11 @@ TEST_F(Startup, PreferencesThatDoNotReadAreToldAndTheReportsAloneBrief)
         {"I\n510 version\n" + prefs.substr(14), "It is version 510; Skycaster reads version 511."},
         {prefs.substr(0, prefs.find("70\n")) + "warm\n" + prefs.substr(prefs.find("70\n") + 3),
          "Line 9 holds 'warm' where a number belongs."},
+        {prefs_text("KREI", "1e38", "3e38"),
+         "Line 8 holds 1e+38 for the time of day in seconds, which runs from 0 to 86400."},
+        {prefs_text("KREI", "43200", "9999"), "Line 12 holds 9999 for the rain and storm levels, which runs from 0 to 5050."},
+        {prefs_text("KREI", "43200", "-1"), "Line 12 holds -1 for the rain and storm levels, which runs from 0 to 5050."},
+        {prefs_text("KREI", "86400.01"), "Line 8 holds 86400.01 for the time of day in seconds, which runs from 0 to 86400."},
         {"I\n-1 version\nz\n\n", ""},
     };
     for (const Case& c : cases) {
@@ -632,6 +638,8 @@ TEST_F(Startup, ReportsThatReadOnlyInPartAreToldAndTheBriefingGoesOn)
                           "It is cut short: it ends at line 2. The reports before the cut are briefed.")},
         {"whole, without its last line's end", "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/38/VR03/992",
          false, 2, ""},
+        {"whole, without its last line's end, a word after the group",
+         "KSBD KSBD 1150 CLR 10 59/40/2710/992\nKREI KREI 1150 CLR 10 61/38/VR03/992 RMK AO2", false, 2, ""},
         {"no airport's, with the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", true, 1,
          path_alert_lines(unplaced, path, "The briefing gives the weather of Volanto's prefs file instead.")},
         {"no airport's, without the preferences", "KXYZ KXYZ 1150 CLR 10 59/40/2710/992\n", false, 0,
@@ -655,18 +663,6 @@ TEST_F(Startup, ReportsThatReadOnlyInPartAreToldAndTheBriefingGoesOn)
     EXPECT_EQ(wxr_vis[0], wxr_missing);
     EXPECT_FLOAT_EQ(wxr_vis[1], 10 * 1852.0f);
     EXPECT_FLOAT_EQ(wxr_temp[0], 59);
-}
-
-// Values no simulator writes are held where the text needs them.
-TEST_F(Startup, PreferencesBeyondAnySizeReadWithoutHarm)
-{
-    std::string prefs = prefs_text("KREI", "1e38", "3e38");
-    make_folder({test_airports, prefs.c_str(), nullptr});
-    start_up();
-    EXPECT_EQ(wxr_obs_vis[0], 2);
-    EXPECT_GE(wxr_z_time[0], 0);
-    EXPECT_LE(wxr_z_time[0], 2300);
-    build_briefing(1, 1, 1, 1, 1, 1, 1, 1);
 }
 
 // ---- aircraft --------------------------------------------------------------------

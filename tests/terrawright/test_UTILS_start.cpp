@@ -95,7 +95,7 @@ protected:
 
 // A file that does not read leaves the defaults, is told with what is
 // wrong and kept byte for byte as "Terrawright.prf.damaged"; no file is silent.
-TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
+TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndWithinTheirRanges)
 {
     struct Case {
         const char* what;
@@ -107,10 +107,20 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndHeldToWhatTheEditorShows)
     const Case cases[] = {
         {"no preferences", nullptr, 33, -119, map_mode_move, mode_terrain, 0, 0, nullptr},
         {"sound", "I\n511 version\n40\n-120\n3\n202\n1\n2\n", 40, -120, map_mode_turn, mode_airports, 1, 2, nullptr},
-        {"beyond every limit", "I\n511 version\n95\n-200\n7\n5\n99999\n99999\n", 89, -180, map_mode_paint, mode_terrain,
-         2, 3, nullptr},
-        {"below every limit", "I\n511 version\n-95\n200\n-1\n999\n-4\n-4\n", -90, 179, map_mode_move, mode_navaids, 0,
-         0, nullptr},
+        {"at every range's top", "I\n511 version\n90\n-180\n4\n200\n11999\n19999\n", 89, -180, map_mode_paint,
+         mode_terrain, 2, 3, nullptr},
+        {"at every range's foot", "I\n511 version\n-90\n180\n0\n203\n-1\n-1\n", -90, 179, map_mode_move,
+         mode_navaids, 0, 0, nullptr},
+        {"a latitude past the pole", "I\n511 version\n95\n-120\n3\n202\n1\n2\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 3 holds 95 for the square's latitude, which runs from -90 to 90."},
+        {"a map mode past the modes", "I\n511 version\n40\n-120\n7\n202\n1\n2\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 5 holds 7 for the map's mode, which runs from 0 to 4."},
+        {"an edit mode below the modes", "I\n511 version\n40\n-120\n3\n5\n1\n2\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 6 holds 5 for the edit mode, which runs from 200 to 203."},
+        {"an airport past the table", "I\n511 version\n40\n-120\n3\n202\n99999\n2\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 7 holds 99999 for the airport chosen, which runs from -1 to 11999."},
+        {"a navaid below none", "I\n511 version\n40\n-120\n3\n202\n1\n-4\n", 33, -119, map_mode_move,
+         mode_terrain, 0, 0, "Line 8 holds -4 for the navaid chosen, which runs from -1 to 19999."},
         {"a corner off whole degrees", "I\n511 version\n34.5\n-118.25\n1\n201\n0\n0\n", 34, -119, map_mode_pick,
          mode_obstacles, 0, 0, nullptr},
         {"empty", "", 33, -119, map_mode_move, mode_terrain, 0, 0, "It is empty."},

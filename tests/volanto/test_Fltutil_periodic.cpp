@@ -627,6 +627,11 @@ TEST_F(Periodic, AWeatherFileThatCannotBeReadIsToldOnce)
          path_alert_lines("This World.RWX weather file is cut short:", path,
                           "It is cut short: it ends at line 1. The reports before the cut are flown.")},
         {"whole, without its last line's end", "KSBD KSBD 1150 CLR 10 80/60/2710/992", 1, 80, ""},
+        {"whole, without its last line's end, a word after the group", "KSBD KSBD 1150 CLR 10 80/60/2710/992 RMK", 1,
+         80, ""},
+        {"cut inside the group, a word before it", "KSBD KSBD 1150 CLR 10 RA 80/60/27", 1, 50,
+         path_alert_lines("This World.RWX weather file is cut short:", path,
+                          "It is cut short: it ends at line 1. The reports before the cut are flown.")},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);

@@ -757,6 +757,8 @@ static void run_cores(float seconds)
 // holds them, not spooling up from where the start's half throttle left them.
 TEST_F(Placement, AJetsSituationBringsItsCoresBackAtItsThrottle)
 {
+    // The settings a start takes, which the situation holds too.
+    hard_prefs();
     const char* bomber = "B-52H Stratofortress";
     const std::string file = std::string(bomber) + ".acf";
     ASSERT_EQ(load_named(0, system_plane_path(PROGRAM_DIR, bomber), file.c_str()), 1);
@@ -771,7 +773,7 @@ TEST_F(Placement, AJetsSituationBringsItsCoresBackAtItsThrottle)
 
     const std::string path = std::string(test_scratch_folder()) + "climb.sit";
     ASSERT_EQ(dump_prefs(path.c_str(), kind_situation), 1);
-    ASSERT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1);
+    ASSERT_EQ(grab_prefs(path.c_str(), kind_situation, 1), 1) << host_test_last_message_box();
     set_fltvars(place_situation, 0);
     float loaded[plane_engines];
     for (int e = 0; e < n; e++) {

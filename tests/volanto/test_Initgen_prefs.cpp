@@ -2,7 +2,8 @@
 // against the golden "Volanto 5.prf"; the joystick's actions by their
 // numbers, read from and written back to a second golden file; every value
 // written and read back; a situation keeping the preferences-only settings;
-// the packed and clamped values one line at a time; situations refused with
+// the packed values one line at a time; every number held to its range, the
+// program's own settings at their ends read back; situations refused with
 // what is wrong; the start's preferences that do not read kept aside while
 // the factory ones stand; and the start airport and runway taken only from
 // airports that have a runway.
@@ -13,10 +14,12 @@
 // The program folder is written in them as "<program folder>/".
 #include <gtest/gtest.h>
 
+#include "headless_flight.h"
 #include "volanto_support.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
+#include "Windows.h"
 #include "Hl_types.h"
 #include "host_test.h"
 #include "records.h"
@@ -172,7 +175,8 @@ static void change_every_value(int airport)
     atm.wind_alt_mid = 2000.5f;
     atm.wind_alt_high = 4000.5f;
     for (int l = 0; l < 3; l++)
-        for (int k = 0; k < 5; k++) atm.wind_layer[l][k] = 10.0f * (float)l + (float)k + 1.5f;
+        for (int k = 0; k < 5; k++)
+            atm.wind_layer[l][k] = (k == wl_turbulence ? 1.0f : 10.0f) * (float)l + (float)k + 1.5f;
     atm.wave_height = 2;
     atm.wave_length = 30.5f;
     atm.wave_speed = 5.5f;
@@ -206,7 +210,7 @@ static void change_every_value(int airport)
     set.joy_extra_a = 0.125f;
     set.joy_extra_b = 0.25f;
     set.joy_extra_c = 0.375f;
-    for (int b = 0; b < joy_inputs; b++) set.joy_button_map[b] = 30 + b;
+    for (int b = 0; b < joy_inputs; b++) set.joy_button_map[b] = joy_actions - 1 - b;
     nav.nav1 = 10850;
     nav.nav2 = 11390;
     nav.com1 = 11800;
@@ -339,6 +343,30 @@ TEST_F(Prefs, ASituationKeepsTheSettingsAndTurnsRealWeatherOff)
     }
 }
 
+// A flight in progress, with the shipped reports' weather eased in and held
+// to its limits as the periodic step does: the preferences and a situation
+// saved at any moment of it read back.
+TEST_F(HeadlessFlight, PreferencesAndSituationsSavedInFlightReadBack)
+{
+    atm.real_weather = 1;
+    frun.ctl.throttle = 1;
+    frun.ctl.pitch = 0.2f;
+    frun.wings_level = 1;
+    std::vector<std::string> saved;
+    for (int k = 0; k < 6; k++) {
+        ASSERT_EQ(fly_seconds(15, nullptr), 1);
+        for (int kind : {kind_text, kind_situation}) {
+            saved.push_back(at("flown " + std::to_string(k) + (kind == kind_text ? ".prf" : ".sit")));
+            ASSERT_EQ(dump_prefs(saved.back().c_str(), kind), 1);
+        }
+    }
+    EXPECT_GT(flt.pos_y[0] - chosen_airport_h(), 100) << "flown, not rolled";
+    for (const std::string& path : saved) {
+        const int kind = path.back() == 'f' ? kind_text : kind_situation;
+        EXPECT_EQ(grab_prefs(path.c_str(), kind, 0), 1) << path << ": line " << inf_fault.line;
+    }
+}
+
 // ---- the joystick's actions ---------------------------------------------------
 
 // The preferences keep each input's action as its number, so the numbers are
@@ -373,7 +401,7 @@ TEST_F(Prefs, SavedJoystickActionsKeepTheirNumbers)
 
 // The factory file with some lines changed, read as preferences; the fields
 // each case names, as they came out.
-TEST_F(Prefs, PackedAndClampedValuesReadAsTheirFieldsHoldThem)
+TEST_F(Prefs, PackedValuesReadAsTheirFieldsHoldThem)
 {
     std::string base = factory();
     int sbd = find_airport("KSBD");
@@ -386,19 +414,17 @@ TEST_F(Prefs, PackedAndClampedValuesReadAsTheirFieldsHoldThem)
         {{{10, "5"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "5 5"},
         {{{10, "2010"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "2 1"},
         {{{10, "350"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "0.3 5"},
-        {{{10, "9.5"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "9.5 9.5"},
         {{{10, "3020.000000"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "3 2"},
-        // time step
-        {{{159, "0.5"}}, [] { return vals(msc.dt); }, vals(0.1f)},
-        {{{159, "0.001"}}, [] { return vals(msc.dt); }, vals(0.01f)},
+        {{{10, "5050"}}, [] { return vals(atm.precip_level, atm.storm_level); }, "5 5"},
+        // time step: the frame loop's 0.001 to 0.11 s, held to 0.01 to 0.1
         {{{159, "0.03"}}, [] { return vals(msc.dt); }, vals(0.03f)},
+        {{{159, "0.11"}}, [] { return vals(msc.dt); }, vals(0.1f)},
+        {{{159, "0.001"}}, [] { return vals(msc.dt); }, vals(0.01f)},
         // data output: file, cockpit, graph, serial
         {{{48 + 7, "0 1 3"}}, [] { return vals(set.out_file[7], set.out_cockpit[7], set.out_graph[7], set.out_serial[7]); },
          "0 1 1 1"},
         {{{48 + 59, "1 0 2"}},
          [] { return vals(set.out_file[59], set.out_cockpit[59], set.out_graph[59], set.out_serial[59]); }, "1 0 0 1"},
-        {{{48, "2 1 1"}}, [] { return vals(set.out_file[0], set.out_cockpit[0], set.out_graph[0], set.out_serial[0]); },
-         "0 1 1 0"},
         // sound and headset; rendering flags 4, 2, 1
         {{{40, "1"}}, [] { return vals(msc.sound_on, set.snd_headset); }, "0 1"},
         {{{40, "3"}}, [] { return vals(msc.sound_on, set.snd_headset); }, "1 1"},
@@ -406,28 +432,12 @@ TEST_F(Prefs, PackedAndClampedValuesReadAsTheirFieldsHoldThem)
         {{{164, "4"}}, [] { return vals(set.render_flag_4, set.air_traffic_on, set.render_flag_1); }, "1 0 0"},
         {{{164, "7"}}, [] { return vals(set.render_flag_4, set.air_traffic_on, set.render_flag_1); }, "1 1 1"},
         {{{164, "2"}}, [] { return vals(set.render_flag_4, set.air_traffic_on, set.render_flag_1); }, "0 1 0"},
-        // values later used as indices
-        {{{13, "0"}}, [] { return vals(atm.cloud_type); }, "1"},
-        {{{13, "9"}}, [] { return vals(atm.cloud_type); }, "4"},
-        {{{38, "0"}}, [] { return vals(atm.meteor_level); }, "1"},
-        {{{38, "5"}}, [] { return vals(atm.meteor_level); }, "4"},
-        {{{37, "725.9"}}, [] { return vals(atm.wave_dir); }, "5"},
-        {{{37, "-1.5"}}, [] { return vals(atm.wave_dir); }, "359"},
-        {{{37, "1e30"}}, [] { return vals(atm.wave_dir >= 0 && atm.wave_dir <= 359); }, "1"},
-        {{{161, "0"}}, [] { return vals(msc.kbd_layout); }, "1"},
-        {{{161, "4"}}, [] { return vals(msc.kbd_layout); }, "3"},
-        {{{163, "0"}}, [] { return vals(ogl_res); }, "1"},
-        {{{163, "6"}}, [] { return vals(ogl_res); }, "5"},
-        {{{108, "-1"}}, [] { return vals(set.serial_mode); }, "0"},
-        {{{108, "7"}}, [] { return vals(set.serial_mode); }, "6"},
-        {{{149, "7"}, {150, "0"}}, [] { return vals(nav.dme_sel, nav.gps_mode); }, "1 1"},
-        {{{149, "-2"}, {150, "9"}}, [] { return vals(nav.dme_sel, nav.gps_mode); }, "0 3"},
-        {{{151, "99999"}}, [] { return vals(nav.gps_index); }, vals(apt_wrl_max)},
-        {{{151, "-5"}}, [] { return vals(nav.gps_index); }, "0"},
-        {{{150, "3"}, {151, "99999"}}, [] { return vals(nav.gps_index); }, vals(nav_wrl_max)},
-        {{{155, "37"}, {158, "-1"}}, [] { return vals(nav.gps_id_char[0], nav.gps_id_char[3]); }, "36 0"},
-        {{{184, "1.5"}, {185, "-0.5"}}, [] { return vals(set.sit_values.flight[0], set.sit_values.flight[1]); },
-         "1 0"},
+        // the waves' direction, a whole number of degrees within one turn
+        {{{37, "359.9"}}, [] { return vals(atm.wave_dir); }, "359"},
+        {{{37, "360"}}, [] { return vals(atm.wave_dir); }, "0"},
+        // the GPS's place, within what this run loaded
+        {{{151, "19999"}}, [] { return vals(nav.gps_index); }, vals(apt_wrl_max)},
+        {{{150, "3"}, {151, "19999"}}, [] { return vals(nav.gps_index); }, vals(nav_wrl_max)},
         // a runway place KSBD does not have gives its first runway
         {{{4, "1"}}, [sbd] { return vals(msc.rwy_sel - apt_lo_ind[sbd]); }, "0"},
     };
@@ -435,6 +445,174 @@ TEST_F(Prefs, PackedAndClampedValuesReadAsTheirFieldsHoldThem)
         write_file(at("case.prf"), with_values(base, c.values));
         ASSERT_EQ(grab_prefs(at("case.prf").c_str(), kind_text, 0), 1) << c.values[0].second;
         EXPECT_EQ(c.got(), c.want) << "value " << c.values[0].first << " read as " << c.values[0].second;
+    }
+}
+
+// The words of a line of the file, and the line with word k put in.
+static std::vector<std::string> words_of(const std::string& line)
+{
+    std::vector<std::string> words;
+    for (size_t at = 0; at <= line.size();) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+static std::string with_word(std::vector<std::string> lines, size_t line, size_t k, const std::string& word)
+{
+    std::vector<std::string> words = words_of(lines[line]);
+    words[k] = word;
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    lines[line] = text;
+    return joined(lines);
+}
+
+// Every number of the file in turn, the others as the program wrote them:
+// far outside the range of what it stands for, the file is refused, the
+// fault naming its line and that range; at either end of the range it
+// reads, just past either end it is refused, and so are NaN and the
+// infinities. A number written whole is a whole number's, stepped by 1.
+TEST_F(Prefs, EveryNumberIsHeldToItsRange)
+{
+    hard_prefs();
+    change_every_value(find_airport("KLAX"));
+    const std::vector<std::string> lines = lines_of(dumped("base.sit", kind_situation));
+    const std::string path = at("case.sit");
+    auto reads = [&path](const std::string& text) {
+        write_file(path, text);
+        return grab_prefs(path.c_str(), kind_situation, 0);
+    };
+    auto text_of = [](double v, bool fraction) {
+        char t[40];
+        snprintf(t, sizeof t, fraction ? "%.9g" : "%.0f", v);
+        return std::string(t);
+    };
+    int numbers = 0;
+    // After the header and the three names: value 4 on.
+    for (size_t line = 5; line < lines.size(); line++) {
+        const size_t words = words_of(lines[line]).size();
+        for (size_t k = 0; k < words; k++) {
+            const std::string word = words_of(lines[line])[k];
+            SCOPED_TRACE("line " + std::to_string(line + 1) + " word " + std::to_string(k) + ": " + word);
+            numbers++;
+            const bool fraction = word.find('.') != std::string::npos;
+            auto refused = [&](const std::string& v) {
+                EXPECT_EQ(reads(with_word(lines, line, k, v)), 0) << v;
+                EXPECT_EQ(inf_fault.kind, fault_range) << v;
+                EXPECT_EQ(inf_fault.line, (int)line + 1) << v;
+            };
+            ASSERT_EQ(reads(with_word(lines, line, k, fraction ? "1e30" : "2000000000")), 0);
+            ASSERT_EQ(inf_fault.kind, fault_range);
+            EXPECT_EQ(inf_fault.line, (int)line + 1);
+            const double least = inf_fault.least, most = inf_fault.most;
+            ASSERT_LT(least, most);
+            refused(fraction ? "-1e30" : "-2000000000");
+            EXPECT_EQ(reads(with_word(lines, line, k, text_of(least, fraction))), 1) << least;
+            EXPECT_EQ(reads(with_word(lines, line, k, text_of(most, fraction))), 1) << most;
+            const double step = fraction ? fmax(fabs(least), 1) * 1e-6 : 1;
+            refused(text_of(least - step, fraction));
+            refused(text_of(most + (fraction ? fmax(fabs(most), 1) * 1e-6 : 1), fraction));
+            if (fraction) {
+                for (const char* v : {"nan", "inf", "-inf"}) EXPECT_EQ(reads(with_word(lines, line, k, v)), 0) << v;
+            }
+        }
+    }
+    // Values 4 to 215, three of them on each data-output line.
+    EXPECT_EQ(numbers, (prefs_values - 3) + 2 * dataout_items);
+}
+
+// A value the program itself wrote is one it reads: every setting at either
+// end of what its controls, the weather reports and the flight set, written
+// by the program's own writer, reads back, as preferences and as a
+// situation.
+TEST_F(Prefs, TheProgramsOwnSettingsAtTheirEndsReadBack)
+{
+    const float ft = con.fttomtrs;
+    for (int end = 0; end < 2; end++) {
+        SCOPED_TRACE(end ? "the highest" : "the lowest");
+        hard_prefs();
+        auto pick = [end](float low, float high) { return end ? high : low; };
+        msc.rwy_sel = apt_hi_ind[msc.apt_sel] * end + apt_lo_ind[msc.apt_sel] * (1 - end);
+        msc.rwy_reverse = end;
+        msc.time_of_day = day_bar_time(pick(-1000, 1000));
+        atm.sl_temp = pick(-20, 9999);                 // the settings' least, a report's four digits
+        ins.altim_set = pick(25, 35);
+        atm.baro_sl = pick(20, 39.99f);                // a report's "000" and "999"
+        atm.precip_level = atm.storm_level = pick(1, 5);
+        atm.wind_turbulence = atm.shear_level = pick(1, 5);
+        atm.cloud_type = pick(cloud_clear, cloud_overcast);
+        atm.cloud_base = pick(-430 + 50, 98999 * ft);  // above the Dead Sea's shore
+        atm.cloud_tops = pick(-430 + 50, 99999 * ft);
+        atm.visibility = pick(0, 20) * con.nmtomtrs;
+        atm.wind_alt_mid = pick(1000, 99999) * ft;
+        atm.wind_alt_high = pick(2000, 99999 + 1000) * ft;
+        for (float* layer : atm.wind_layer) {
+            layer[wl_wind_dir] = pick(0, 360);
+            layer[wl_wind_speed] = pick(0, 99);
+            layer[wl_shear_dir] = pick(0, 180);
+            layer[wl_shear_speed] = pick(0, 99);
+            layer[wl_turbulence] = pick(0, 9);
+        }
+        atm.wave_height = pick(0, 20) * ft;
+        atm.wave_length = 12 * atm.wave_height;
+        atm.wave_speed = 1.34f * sqrtf(atm.wave_length * con.mtrstoft) * con.ktstomsc;
+        atm.wave_dir = (int)pick(0, 360);
+        atm.meteor_level = (int)pick(1, 4);
+        atm.rwy_friction = pick(0.4f, 1);
+        msc.sound_on = set.snd_headset = end;
+        set.atc_speech = set.atc_text = set.warn_framerate = set.shed_on_overspeed = end;
+        set.warn_flap_overspeed = set.snd_warnings = atm.real_weather = end;
+        for (int i = 0; i < dataout_items; i++)
+            set.out_file[i] = set.out_cockpit[i] = set.out_graph[i] = set.out_serial[i] = end;
+        set.serial_mode = (int)pick(0, 6);
+        set.ctl_scale_a = pick(0, 1);
+        set.ctl_scale_b = set.ctl_scale_c = set.ctl_scale_d = pick(0.5f, 1);
+        set.rudder_pedals = set.avionics_stack = set.throttle_quadrant = set.collective_stick = end;
+        set.joy_extra_a = set.joy_extra_b = set.joy_extra_c = pick(0, 1);
+        for (int b = 0; b < joy_inputs; b++) set.joy_button_map[b] = (int)pick(0, joy_actions - 1);
+        nav.nav1 = nav.nav2 = (int)pick(10800, 11795);
+        nav.com1 = nav.com2 = (int)pick(11800, 13695);
+        nav.nav_crs1 = nav.nav_crs2 = pick(0, 360);
+        nav.adf = (int)pick(0, 999);
+        nav.dme_sel = end;
+        nav.gps_mode = (int)pick(navaid_airport, navaid_vor);
+        nav.gps_index = end ? nav_wrl_max : 0;
+        for (int k = 0; k < 3; k++) nav.panel_preset[k] = nav.gps_index;
+        for (int k = 0; k < 4; k++) nav.gps_id_char[k] = (int)pick(0, 36);
+        msc.dt = pick(0.001f, 0.11f);                  // the frame loop's adapted step
+        msc.logbook_on = end;
+        msc.kbd_layout = (int)pick(1, 3);
+        rel.failure_rate = pick(0, 9);
+        ogl_res = (int)pick(1, 5);
+        set.render_flag_4 = set.air_traffic_on = set.render_flag_1 = end;
+        flt.lat = pick(-90, 90);
+        flt.lon = pick(-180, 180);
+        flt.pos_y[0] = pick(-1000, 100000);
+        flt.psi[0] = pick(0, 360);
+        flt.gnd_speed[0] = pick(0, 2000);
+        ott.ap_hdg = ott.ap_nav1 = ott.ap_nav2 = ott.ap_alt = ott.ap_vvi = ott.ap_gs = ott.ap_speed = end;
+        ott.alt_target = pick(0, 90000) * ft;
+        ott.vvi_target = pick(-9000, 9000) * con.fpmtomsc;
+        ott.speed_target = pick(0, 900);
+        set.ap_hold_flag = end;
+        for (int k = 0; k < 3; k++) pln[0].gear_stat[k] = end;
+        flt.flap_ratio = flt.flap_request = pick(0, 1);
+        flt.pitch_trim = flt.roll_trim = flt.yaw_trim = pick(-1, 1);
+        flt.fuel = flt.jettison = flt.payload = pick(0, 9.9e9f);
+        for (int e = 0; e < plane_engines; e++) {
+            flt.throttle[e] = flt.throttle_req[e] = pick(-1, 1);
+            flt.prop_req[e] = pick(0, 300);
+            flt.blade_pitch[e] = pick(-15, 80);        // reversed, feathered
+            flt.mixture[e] = pick(0, 1);
+            flt.engine_speed[e] = pick(0, 300);
+        }
+        for (int kind : {kind_text, kind_situation}) {
+            dumped("own.prf", kind);
+            EXPECT_EQ(grab_prefs(at("own.prf").c_str(), kind, 0), 1) << inf_fault.kind << " line " << inf_fault.line;
+        }
     }
 }
 
@@ -447,7 +625,7 @@ TEST_F(Prefs, ARunwayPlaceOutsideTheAirportGivesItsFirstRunway)
     int last = apt_hi_ind[lax] - apt_lo_ind[lax];
     const struct {
         int place, want;
-    } cases[] = {{0, 0}, {1, 1}, {last, last}, {last + 1, 0}, {-1, 0}, {2000000000, 0}};
+    } cases[] = {{0, 0}, {1, 1}, {last, last}, {last + 1, 0}, {world_rwy_max - 1, 0}};
     for (auto c : cases) {
         write_file(at("case.prf"), with_values(base, {{3, "KLAX"}, {4, std::to_string(c.place)}}));
         ASSERT_EQ(grab_prefs(at("case.prf").c_str(), kind_text, 0), 1);
@@ -514,6 +692,10 @@ static std::vector<damaged_file> damaged_files(const std::vector<std::string>& l
         {joined(std::vector<std::string>(lines.begin(), lines.end() - 1)), "It is cut short: it ends at line 216."},
         {with_values(joined(lines), {{6, "noon"}}), "Line 8 holds 'noon' where a number belongs."},
         {with_values(joined(lines), {{48 + 3, "0 1 x"}}), "Line 53 holds 'x' where a number belongs."},
+        {with_values(joined(lines), {{6, "1e30"}}),
+         "Line 8 holds 1e+30 for the time of day in seconds, which runs from 0 to 86400."},
+        {with_values(joined(lines), {{48 + 3, "0 1 4"}}),
+         "Line 53 holds 4 for a data output's graph and serial switches, which runs from 0 to 3."},
     };
 }
 

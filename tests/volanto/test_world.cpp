@@ -552,7 +552,9 @@ TEST_F(WorldDeathTest, AnAirportFileThatCannotBeReadEndsTheProgramSayingWhy)
     } cases[] = {
         {"no file", nullptr,
          path_alert_lines("I am unable to access a nav, airport, or fix data file! The path I am looking at is as follows:",
-                          apt, "Make sure the file listed above is available in the path listed above!")},
+                          apt,
+                          "Make sure the file listed above is available in the path listed above! The next build of "
+                          "the suite (scripts/run) writes the shipped file there again.")},
         {"an empty file", "", path_alert_lines(refused, apt, std::string("It is empty.") + advice)},
         {"another version", "I\n499 version\n99\n",
          path_alert_lines(refused, apt, std::string("It is version 499; Volanto reads version 500.") + advice)},
@@ -617,8 +619,10 @@ TEST_F(World, WithoutANavaidOrFixFileTheFlightGoesOnWithThatTableEmpty)
                 fault.body ? path_alert_lines(f.refused, path, fault.words)
                            : path_alert_lines("I am unable to access a nav, airport, or fix data file! The path I am "
                                               "looking at is as follows:",
-                                              path, "Make sure the file listed above is available in the path listed "
-                                                    "above!");
+                                              path,
+                                              "Make sure the file listed above is available in the path listed "
+                                              "above! The next build of the suite (scripts/run) writes the shipped "
+                                              "file there again.");
             EXPECT_EQ(log_after(f.read), alert) << f.name << ", " << fault.what;
             EXPECT_FALSE(inf1.is_open()) << f.name << ", " << fault.what;
             if (f.read == read_nav_dat) {
