@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 // ---- tables --------------------------------------------------------------
 
@@ -269,6 +270,7 @@ int readinpart(void)
     const char* const not_ours = flap ? "This is not a flaps file:" : "This is not an airfoil file:";
     char label[path_max];                         // the file as found on the disk
     const char* fault;
+    char why[line_max] = "";                      // why a file there did not open
     int other_kind;
     float v[25] = {};
     const int count = flap ? 9 : 25;
@@ -278,6 +280,10 @@ int readinpart(void)
         soft_scan soft;
         const int opened = inf_open(msc.part_path, msc.part_type, afl_file_version, 0, label);
         fault = opened ? nullptr : header_fault(cut, not_ours);
+        if (!opened && inf_fault_there() && (inf_fault.kind == fault_missing || inf_fault.kind == fault_unopened)) {
+            inf_fault_words(why, sizeof why, nullptr);
+            snprintf(why + strlen(why), sizeof why - strlen(why), " ");
+        }
         int code = 0;
         if (!fault) {
             code = intscan(label);
@@ -308,7 +314,7 @@ int readinpart(void)
                      "Rename it to end in %s and move it into the program's '%s' folder, then choose %s in the Part "
                      "menu and open it. %s",
                      flap ? ".afl" : ".flp", flap ? "airfoils" : "flaps", flap ? "Airfoil" : "Flap", part_stays);
-        else snprintf(after, sizeof after, "%s", part_stays);
+        else snprintf(after, sizeof after, "%s%s", why, part_stays);
         return refuse_part(fault, label, after);
     }
 
