@@ -128,8 +128,8 @@ TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
              mod_sec();
          },
          0},
-        // A cut airport file keeps the airports before the cut; with none
-        // the program ends.
+        // A cut airport file leaves out the line cut and reads the rest;
+        // with no airports at all the program ends.
         {"the airports", nav + "apt.dat", shipped("additional nav data/apt.dat"),
          [&] { snprintf(app_path, path_max, "%s", dir.c_str()); }, [] { read_apt_dat(); },
          fatal_rows_all & ~(1 << fault_row_cut)},
