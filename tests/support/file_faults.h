@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // The faults, and words the notice that tells each holds.
 struct file_fault_row {
@@ -43,22 +44,33 @@ struct file_reader {
 
 // Root reads any file whatever its mode: the permission row reads as nobody,
 // through the test's folder and those above it up to the process's scratch
-// folder, opened to all. The file's own folder is open to writing, as a
-// user's own is: a reader may put the file aside there.
+// folder, opened to all for the row. The file's own folder is open to
+// writing, as a user's own is: a reader may put the file aside there.
 const uid_t file_fault_nobody = 65534;
-inline void open_folders_to_all(const std::string& file)
+struct folder_mode {
+    std::string path;
+    mode_t mode;
+};
+inline void open_folders_to_all(const std::string& file, std::vector<folder_mode>* kept)
 {
     const char* scratch = getenv("VOLANTO_TEST_SCRATCH");
     const std::string folder = std::filesystem::path(file).parent_path().string();
     for (std::string at = folder; at.size() > 1; at = std::filesystem::path(at).parent_path().string()) {
-        chmod(at.c_str(), 0755);
+        struct stat st;
+        if (stat(at.c_str(), &st) == 0) kept->push_back({at, st.st_mode & 07777});
+        chmod(at.c_str(), at == folder ? 0777 : 0755);
         if (!scratch || at + "/" == scratch) break;
     }
-    chmod(folder.c_str(), 0777);
+}
+// The folders as they were, for the tests after.
+inline void close_folders_again(std::vector<folder_mode>* kept)
+{
+    for (const folder_mode& f : *kept) chmod(f.path.c_str(), f.mode);
+    kept->clear();
 }
 
-// Makes the row's fault at the reader's file.
-inline void make_file_fault(const file_reader& r, int row)
+// Makes the row's fault at the reader's file; kept gets the folders opened.
+inline void make_file_fault(const file_reader& r, int row, std::vector<folder_mode>* kept)
 {
     std::filesystem::remove_all(r.file);
     std::filesystem::create_directories(std::filesystem::path(r.file).parent_path());
@@ -68,7 +80,7 @@ inline void make_file_fault(const file_reader& r, int row)
     else {
         write_file(r.file, r.whole);
         ASSERT_EQ(chmod(r.file.c_str(), 0), 0);
-        open_folders_to_all(r.file);
+        open_folders_to_all(r.file, kept);
     }
 }
 
@@ -109,11 +121,13 @@ inline void sweep_file_readers(const std::vector<file_reader>& readers, const st
             r.before();
             if (r.whole.empty()) r.whole = read_file(r.file);
             ASSERT_FALSE(r.whole.empty());
-            make_file_fault(r, row);
+            std::vector<folder_mode> kept;
+            make_file_fault(r, row, &kept);
             fresh_error_out();
             if (r.fatal >> row & 1) EXPECT_EXIT({ run_file_reader(r, row); exit(3); }, ::testing::ExitedWithCode(1), "");
             else run_file_reader(r, row);
             EXPECT_TRUE(fault_told(error_out(), r.file, file_fault_rows[row].words)) << error_out();
+            close_folders_again(&kept);
             chmod(r.file.c_str(), 0644);
             std::filesystem::remove_all(r.file);
         }
