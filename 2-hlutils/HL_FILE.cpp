@@ -392,10 +392,19 @@ int prefs_held_back = 0;
 
 void put_unread_prefs_aside(void)
 {
-    if (inf_fault.kind == fault_missing || prefs_file_disabled()) return;
+    if (!inf_fault_there() || prefs_file_disabled()) return;
     char words[line_max], kept[path_max], after[line_max + path_max + 160];
     const char* path = inf_fault.path;
     inf_fault_words(words, sizeof words, nullptr);
+    // A folder is the user's own: it stays where it is, and Quit's save
+    // finds it in the way until the user moves it.
+    if (inf_fault.folder) {
+        snprintf(after, sizeof after,
+                 "%s %s starts with its factory settings. Move the folder away for Quit to save new ones.", words,
+                 program_name);
+        MACIBM_path_alert("I could not read the preferences in this file:", path, after, alert_notice);
+        return;
+    }
     int moved = put_file_aside(path, kept);
     if (moved) {
         const char* slash = strrchr(kept, '/');
@@ -1311,8 +1320,8 @@ int read_plane_file(int p, const char* path, int mode, char* found)
     char own[path_max];
     char* real = found ? found : own;
     if (!inf_open(path, kind_aircraft, plane_file_version, 0, real)) {
-        // Nothing there, or a folder by that name: no file to tell of.
-        if (inf_fault.kind == fault_missing) return 0;
+        // Nothing there: no file to tell of. A folder by that name is told.
+        if (!inf_fault_there()) return 0;
         if (mode == plane_read_fatal && inf_fault.kind == fault_version) inf_wrong_version(real);
         return plane_damaged(real, mode);
     }

@@ -147,7 +147,8 @@ int   file_on_the_way(const char* path, char* found);
 // as NAME.damaged, so that Quit writes good preferences and nothing of the
 // user's is lost. The program starts with its factory settings. When that
 // file could not be put aside, the notice says Quit leaves it as it is, and
-// prefs_held_back is set.
+// prefs_held_back is set. A folder by that name is told and left where it
+// stands.
 void  put_unread_prefs_aside(void);
 // For the run, from the start-up (the library's start-up clears it): 1 when
 // the configuration folder could not be made or its path is too long, or the
@@ -414,8 +415,8 @@ const int plane_read_damaged = 0;     // it comes back as -1, for the caller's n
 const int plane_read_fatal = 1;       // it ends the program (plane_read_failed, or another version's alert)
 
 // Reads the aircraft file at path into pln[p] whole: 1 when read, 0 when
-// there is no such file (a folder by that name is none), -1 when it cannot
-// be taken (there but not opening, empty, a header mark other than "i" or
+// there is no such file, -1 when it cannot be taken (a folder by that
+// name, there but not opening, empty, a header mark other than "i" or
 // "a", another version, shorter than header and record, a record readable
 // in neither byte order), with inf_fault saying which. pln[p] is unchanged
 // unless 1 comes back. The image comes in native byte order with every name

@@ -175,7 +175,7 @@ static int read_foil_thickness(const char* foil_name, float* thickness)
                 result = foil_read;
             }
         }
-    } else if (inf_fault.kind == fault_missing) {
+    } else if (!inf_fault_there()) {
         result = foil_none;
     }
     inf1.close();

@@ -114,7 +114,7 @@ static int open_square(int lat, int lon, char path[path_max])
         }
         int opened = inf_open_square(path, path);
         found = opened && square_reads(path);
-        if (!found && (opened || inf_fault.kind != fault_missing)) refused[refusals++] = inf_fault;
+        if (!found && (opened || inf_fault_there())) refused[refusals++] = inf_fault;
     }
     if (!found) {
         if (inf1.is_open()) inf1.close();

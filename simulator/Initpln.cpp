@@ -152,12 +152,13 @@ static int foil_refused(const char* before, const char* path, const char* words,
 static int foil_unreadable(const char* path, int part, int p)
 {
     const int kind = inf_fault.kind;
-    const char* before = kind == fault_missing ? "An airfoil file could not be found! The name of the airfoil is:"
-                         : kind == fault_unopened ? "I could not open this airfoil file:"
+    const int there = inf_fault_there();
+    const char* before = !there ? "An airfoil file could not be found! The name of the airfoil is:"
+                         : kind == fault_missing || kind == fault_unopened ? "I could not open this airfoil file:"
                          : kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
                                                  : "An airfoil file is corrupted! The name of the airfoil is:";
     char words[line_max] = "";
-    if (kind != fault_missing) inf_fault_words(words, sizeof words, "an airfoil file");
+    if (there) inf_fault_words(words, sizeof words, "an airfoil file");
     return foil_refused(before, path, words, "", part, p);
 }
 
@@ -229,9 +230,11 @@ int grabafoil(const char* name, int part, int tip, int high_re, float* almax_out
     // rest there, and the notices must show the path.
     char path[path_max];
     int fits = snprintf(path, sizeof path, "%s%s", afl_path, name) < (int)sizeof path;
-    if (!fits) set_inf_fault(fault_missing, path);
+    // No name names no file: the airfoils folder it leaves is not one.
+    if (!fits || !name[0]) set_inf_fault(fault_missing, path);
     // From the open on, path names the file as found on the disk.
-    if (!fits || !inf_open(path, kind_text, afl_file_version, 0, path)) return foil_unreadable(path, part, p);
+    if (!fits || !name[0] || !inf_open(path, kind_text, afl_file_version, 0, path))
+        return foil_unreadable(path, part, p);
 
     int saved_use = inf_use;
     inf_use = 1;
@@ -883,10 +886,12 @@ const char* plane_refusal_instead(int p, int about, int* level)
     *level = alert_notice;
     if (!plane_refusal_restores(p)) return p != 0 ? "" : loader_run.flies[0] ? keeps_aircraft : flies_default;
     // The build writes a shipped file only where none is: one it cannot
-    // read must be moved away first.
+    // read, or a folder by its name, must be moved away first.
     const char* restore = about == refusal_of_missing_file ? "the next build of the suite writes it again."
-                          : about == refusal_of_file       ? "move this file away, then build the suite again."
-                                                           : "move its file away, then build the suite again.";
+                          : about == refusal_of_file && inf_fault.folder
+                              ? "move this folder away, then build the suite again."
+                          : about == refusal_of_file ? "move this file away, then build the suite again."
+                                                     : "move its file away, then build the suite again.";
     if (p == 0) {
         *level = alert_fatal;
         snprintf(loader_run.instead, sizeof loader_run.instead, "Nothing stands in for the default Cessna 172: %s",
@@ -902,7 +907,7 @@ void refuse_plane_file(const char* before, const char* path, const char* words, 
 {
     int level;
     const char* instead =
-        plane_refusal_instead(p, inf_fault.kind == fault_missing ? refusal_of_missing_file : refusal_of_file, &level);
+        plane_refusal_instead(p, inf_fault_there() ? refusal_of_file : refusal_of_missing_file, &level);
     // A shipped file is not mended but written again: how stands in the
     // advice's place.
     if (plane_refusal_restores(p)) advice = "";

@@ -276,14 +276,14 @@ static void slat_effects(int p)
 static int flaps_refused(const char* path, int p)
 {
     const int kind = inf_fault.kind;
-    if (kind == fault_missing) {
+    if (!inf_fault_there()) {
         refuse_plane_file("The flap file that is required by the aircraft you are attempting to fly could not be found. "
                           "The name of the missing flap file is: ",
                           path, "", "Make sure the missing flap file is in the 'flaps' folder.", p);
         return 0;
     }
     const char* before =
-        kind == fault_unopened ? "I could not open this flaps file:"
+        kind == fault_missing || kind == fault_unopened ? "I could not open this flaps file:"
         : kind == fault_version
             ? "The following file is the wrong version for this version of Volanto:"
             : "An error occurred during read-in of the flaps file. "
@@ -291,8 +291,11 @@ static int flaps_refused(const char* path, int p)
     char words[line_max];
     inf_fault_words(words, sizeof words, "a flaps file");
     // Foilwright opens no damaged or foreign flaps file: a new flap saved
-    // under its name replaces it. Its permissions or its version are not mended so.
-    const char* advice = kind != fault_unopened && kind != fault_version
+    // under its name replaces it, once a folder by that name is moved away.
+    // Its permissions or its version are not mended so.
+    const char* advice = inf_fault.folder ? "Move the folder away, then in 'Foilwright' make a flap and save it under "
+                                            "this name."
+                         : kind != fault_unopened && kind != fault_version
                              ? "In 'Foilwright', make a flap and save it under this name."
                              : "";
     refuse_plane_file(before, path, words, advice, p);
@@ -313,6 +316,11 @@ static int read_flaps_file(int p)
     if (!fits) {
         set_inf_fault(fault_missing, a.flap_str);
         return flaps_refused(a.flap_str, p);
+    }
+    // No name names no file: the flaps folder it leaves is not one.
+    if (!a.flap_str[0]) {
+        set_inf_fault(fault_missing, path);
+        return flaps_refused(path, p);
     }
     // From the open on, path names the file as found on the disk.
     if (!inf_open(path, kind_flaps, afl_file_version, 0, path)) return flaps_refused(path, p);

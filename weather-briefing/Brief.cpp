@@ -127,7 +127,7 @@ int read_briefing_prefs(const char* path)
         // airports and the weather of a damaged file would be half another's.
         soft_scan soft;
         int opened = inf_open(path, kind_text, sim_prefs_version, 0, label);
-        found = inf_fault.kind != fault_missing;   // there, even when it does not open
+        found = inf_fault_there();                // there, even when it does not open or is a folder
         if (opened) {
             // Each number held to the range Volanto holds it in.
             const sim_prefs_ranges& r = sim_prefs_range;
@@ -167,10 +167,16 @@ int read_briefing_prefs(const char* path)
             char words[line_max], after[line_max * 2];
             inf_fault_words(words, sizeof words, "a Volanto prefs file");
             // Volanto takes the first free name: NAME.damaged, NAME.2.damaged ...
-            snprintf(after, sizeof after,
-                     "%s Start Volanto and quit it: it keeps this file under a name ending in %s and writes a new "
-                     "one.",
-                     words, aside_ending);
+            // A folder it leaves where it stands.
+            if (inf_fault.folder)
+                snprintf(after, sizeof after, "%s Move the folder away, then start Volanto and quit it: it writes a "
+                                              "new one.",
+                         words);
+            else
+                snprintf(after, sizeof after,
+                         "%s Start Volanto and quit it: it keeps this file under a name ending in %s and writes a "
+                         "new one.",
+                         words, aside_ending);
             MACIBM_path_alert("I could not read the Volanto prefs file! This briefing does without its aircraft, "
                               "airports and weather.",
                               label, after, alert_notice);

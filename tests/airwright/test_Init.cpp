@@ -10,6 +10,7 @@
 #include "HL_MNW.h"
 #include "Init.h"
 #include "UPDATA.h"
+#include "file_faults.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -251,13 +252,14 @@ TEST_F(Airwright, ThicknessesComeFromTheShippedAirfoils)
     }
 }
 
-// The four faults of an airfoil file, and the words that tell each.
+// The faults of an airfoil file, and the words that tell each.
 struct foil_fault {
     const char* name;
-    std::string text;
+    std::string text;           // "/": a folder by that name
     const char* words;
 };
 static const foil_fault foil_faults[] = {
+    {"folder.afl", "/", "It is a folder, not a file."},
     {"empty.afl", "", "It is empty."},
     {"cut.afl", "I\n363 version\n1234 device type code\nconstants:", "It is cut short: it ends at line 4."},
     {"header.afl", "I\n363 vers", "It is cut short inside its header."},
@@ -270,6 +272,23 @@ static const foil_fault foil_faults[] = {
 };
 static const char* const good_foil = "I\n363 version\n1234 device type code\nconstants: 0.150000 3.0\n";
 
+static void place_foil(const foil_fault& f)
+{
+    std::filesystem::remove_all(at(f.name));
+    if (f.text == "/") std::filesystem::create_directory(at(f.name));
+    else write_file(at(f.name), f.text);
+}
+
+// The file left as it was: byte for byte, or the folder where it stood.
+static void expect_foil_left(const foil_fault& f)
+{
+    if (f.text == "/") {
+        EXPECT_TRUE(std::filesystem::is_directory(at(f.name)));
+    } else {
+        EXPECT_EQ(read_file(at(f.name)), f.text) << "the file byte for byte";
+    }
+}
+
 // The airfoil chosen on an Expert screen: its thickness, and a notice that
 // names the file and what is wrong with it.
 TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZeroAndSaysWhy)
@@ -278,7 +297,7 @@ TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZeroAndSaysWhy)
     write_file(at("good.afl"), good_foil);
     for (const foil_fault& f : foil_faults) {
         SCOPED_TRACE(f.name);
-        write_file(at(f.name), f.text);
+        place_foil(f);
         fresh_error_out();
         afl[0].trat[4][1] = 9;
         assign_foil_thickness(f.name, 4, 1);
@@ -290,7 +309,7 @@ TEST_F(Airwright, AnAirfoilThatDoesNotReadGivesThicknessZeroAndSaysWhy)
         EXPECT_EQ(error_out(), path_alert_lines(first, at(f.name),
                                                 std::string(f.words) +
                                                     " This part is drawn flat until you choose an airfoil that reads."));
-        EXPECT_EQ(read_file(at(f.name)), f.text) << "the file byte for byte";
+        expect_foil_left(f);
     }
     // No name, or no file by it: no airfoil yet, nothing to tell.
     for (const char* name : {"missing.afl", ""}) {
@@ -312,7 +331,7 @@ TEST_F(Airwright, ADesignNamingAnAirfoilThatCannotBeReadOpensWithOneNotice)
 {
     snprintf(afl_path, path_max, "%s", test_scratch_folder());
     write_file(at("good.afl"), good_foil);
-    for (const foil_fault& f : foil_faults) write_file(at(f.name), f.text);
+    for (const foil_fault& f : foil_faults) place_foil(f);
     // The wings name the bad file at root and tip, every other surface the good one.
     auto design_naming = [&](const char* wing_root, const char* wing_tip, const char* name) {
         setup_baseplane("Untitled.acf", "Untitled.acf");
@@ -342,7 +361,7 @@ TEST_F(Airwright, ADesignNamingAnAirfoilThatCannotBeReadOpensWithOneNotice)
             for (int tip = 0; tip <= 1; tip++)
                 EXPECT_FLOAT_EQ(afl[0].trat[part][tip], is_wing(part) ? 0.0f : 0.15f) << part << " " << tip;
         EXPECT_EQ(read_file(design), bytes);
-        EXPECT_EQ(read_file(at(f.name)), f.text);
+        expect_foil_left(f);
     }
     // Several: the first in the parts' order is named, the others counted once each.
     const std::string them = " The surfaces that use them are drawn flat until you choose other airfoils in the "
@@ -887,6 +906,34 @@ TEST_F(Airwright, DamagedPreferencesAreKeptAsideAndLeaveTheDefaults)
     EXPECT_EQ(msc.view_roll, 3.0f);
     EXPECT_STREQ(pln[0].C_path, "/x/Design.acf");
     EXPECT_EQ(error_out(), "");
+}
+
+// A folder by the preferences' name is told and left where it stands; the
+// defaults hold.
+TEST_F(Airwright, AFolderByThePreferencesNameIsToldAndLeftWhereItStands)
+{
+    std::filesystem::create_directories(prf_path);
+    msc.view_dx = 7;
+    EXPECT_EQ(read_airwright_prefs(), 0);
+    EXPECT_EQ(msc.view_dx, 7.0f);
+    EXPECT_EQ(error_out(), path_alert_lines(prefs_unread_line, prf_path, prefs_folder_left("Airwright")));
+    EXPECT_TRUE(std::filesystem::is_directory(prf_path));
+    EXPECT_FALSE(std::filesystem::exists(prf_path + std::string(".damaged")));
+}
+
+// The sweep of the files a user brings to Airwright (support/file_faults.h):
+// each fault is told by the file's name, and the editor goes on.
+TEST_F(Airwright, EveryReaderTellsEachFaultByTheFilesNameAndGoesOn)
+{
+    const std::string cessna = std::string(PROGRAM_DIR) + "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
+    const std::vector<file_reader> readers = {
+        {"the preferences", prf_path, "I\n511 version\n0.1\n0.2\n1\n2\n3\n0\n1\nDesign.acf\n/x/Design.acf\n", [] {},
+         [] { read_airwright_prefs(); }, 0},
+        {"an airfoil", at("Mine.afl"), good_foil, [] { snprintf(afl_path, path_max, "%s", test_scratch_folder()); },
+         [] { assign_foil_thickness("Mine.afl", 4, 1); }, 0},
+        {"a design", at("Mine.acf"), read_file(cessna), [] { script.pick = at("Mine.acf"); }, [] { openplane(0); }, 0},
+    };
+    sweep_file_readers(readers, [] {});
 }
 
 // With no free name to keep them under, damaged preferences stay where

@@ -10,6 +10,7 @@
 #include "HL_FILE.h"
 #include "HL_MNW.h"
 #include "Init.h"
+#include "file_faults.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -534,4 +535,28 @@ TEST(ShippedParts, PlainFlapAddsLiftDragAndNoseDownMoment)
     }
     EXPECT_NEAR(cl[400], 0.9f, 0.1);
     EXPECT_NEAR(cm[400], -0.22f, 0.05);
+}
+
+// The sweep of the parts a user opens in Foilwright (support/file_faults.h):
+// each fault is told by the file's name, and the part open stays. Open
+// takes the constants line alone, and makes the tables from it: the whole
+// part here ends with that line, so that the cut falls inside it.
+TEST(PartFiles, TheReaderTellsEachFaultByTheFilesNameAndGoesOn)
+{
+    std::vector<file_reader> readers;
+    for (int type : {part_airfoil, part_flap}) {
+        const std::string file = at(type == part_flap ? "Mine.flp" : "Mine.afl");
+        readers.push_back({type == part_flap ? "a flaps file" : "an airfoil", file, "",
+                           [=] {
+                               reset_to_default(type);
+                               snprintf(msc.part_path, sizeof msc.part_path, "%s", file.c_str());
+                               writeoutpart();
+                               const std::vector<std::string> l = lines_of(read_file(file));
+                               write_file(file, l[0] + "\n" + l[1] + "\n" + l[2] + "\n" + l[3] + "\n");
+                               reset_to_default(type);
+                               snprintf(msc.part_path, sizeof msc.part_path, "%s", file.c_str());
+                           },
+                           [] { readinpart(); }, 0});
+    }
+    sweep_file_readers(readers, [] { fresh_error_out(); });
 }

@@ -15,6 +15,7 @@
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Hl_types.h"
+#include "file_faults.h"
 #include "garbled_reports.h"
 #include "host_test.h"
 #include "test_support.h"
@@ -528,6 +529,41 @@ TEST_F(Startup, PreferencesThatDoNotReadAreToldAndTheReportsAloneBrief)
         EXPECT_EQ(read_file("Error.out"), c.words.empty() ? "" : prefs_notice(c.words));
         EXPECT_EQ(read_file(prefs_path()), c.text);
     }
+}
+
+// A folder by the preferences' name is told too, with the advice that fits
+// it: Volanto leaves a folder where it stands.
+TEST_F(Startup, AFolderByThePreferencesNameIsToldAndTheReportsAloneBrief)
+{
+    make_folder({test_airports, nullptr, two_reports});
+    std::filesystem::create_directories(prefs_path());
+    start_up();
+    EXPECT_EQ(read_file("Error.out"),
+              path_alert_lines("I could not read the Volanto prefs file! This briefing does without its aircraft, "
+                               "airports and weather.",
+                               prefs_path(),
+                               "It is a folder, not a file. Move the folder away, then start Volanto and quit it: it "
+                               "writes a new one."));
+    ASSERT_EQ(wxr_apt_max, 2);
+    EXPECT_STREQ(wxr_id[0], "KSBD");
+    EXPECT_TRUE(std::filesystem::is_directory(prefs_path()));
+}
+
+// The sweep of the files a user brings to Skycaster (support/file_faults.h):
+// each fault is told by the file's name, and the briefing goes on.
+TEST_F(Startup, EveryReaderTellsEachFaultByTheFilesNameAndGoesOn)
+{
+    const std::string prefs = prefs_text();
+    const std::vector<file_reader> readers = {
+        {"the Volanto preferences", prefs_path(), prefs, [] { make_folder({test_airports, nullptr, two_reports}); },
+         [] { start_up(); }, 0},
+        {"the weather reports", folder() + "WORLD.RWX", two_reports,
+         [&] { make_folder({test_airports, prefs.c_str(), nullptr}); }, [] { start_up(); }, 0},
+    };
+    sweep_file_readers(readers, [] {
+        reset_suite_state();
+        fresh_error_out();
+    });
 }
 
 // Without the reports too there is no weather: the notice, then the other,

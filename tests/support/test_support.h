@@ -213,6 +213,12 @@ inline std::string prefs_left_in_place(const std::string& words, const std::stri
            " starts with its factory settings.";
 }
 static const char* const prefs_unread_line = "I could not read the preferences in this file:";
+// The same line for a folder by the preferences' name, which stays where it stands.
+inline std::string prefs_folder_left(const std::string& program)
+{
+    return "It is a folder, not a file. " + program +
+           " starts with its factory settings. Move the folder away for Quit to save new ones.";
+}
 // n of the reports' row marks: the yen sign in UTF-8.
 inline std::string yen_row(int n)
 {

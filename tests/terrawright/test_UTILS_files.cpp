@@ -13,6 +13,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "file_faults.h"
 #include "test_support.h"
 
 #include <cmath>
@@ -611,6 +612,23 @@ TEST_F(TerrawrightFiles, AFolderByTheSquaresNameLeavesTheSquareShown)
                                             "It is a folder, not a file. "
                                             "Terrawright stays on the square it showed before."));
     EXPECT_TRUE(std::filesystem::is_directory(p));
+}
+
+// The sweep of the squares a user brings to Terrawright
+// (support/file_faults.h): each fault is told by the file's name, and the
+// editor stays on the square it showed.
+TEST_F(TerrawrightFiles, TheSquareReaderTellsEachFaultByTheFilesNameAndGoesOn)
+{
+    square_file good;
+    const std::vector<file_reader> readers = {
+        {"a scenery square", path_of(34, -119), good.bytes(),
+         [&] {
+             place(good);
+             load(33, -119);
+         },
+         [&] { load(34, -119); }, 0},
+    };
+    sweep_file_readers(readers, [] {});
 }
 
 // A square's file with its version bytes set to version.

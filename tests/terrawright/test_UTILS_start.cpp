@@ -12,6 +12,7 @@
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
+#include "file_faults.h"
 #include "host_test.h"
 #include "test_support.h"
 
@@ -167,6 +168,32 @@ TEST_F(TerrawrightStart, PreferencesAreTakenWholeAndWithinTheirRanges)
         EXPECT_EQ(read_file(kept), c.file) << c.what;
         EXPECT_FALSE(std::filesystem::exists(prf_path)) << c.what;
     }
+}
+
+// A folder by the preferences' name is told before the window and left
+// where it stands; the editor opens on its defaults.
+TEST_F(TerrawrightStart, AFolderByThePreferencesNameIsToldAndLeftWhereItStands)
+{
+    std::filesystem::create_directories(prf_path);
+    int boxes = host_test_message_box_count();
+    terrawright_start();
+    EXPECT_EQ(host_test_message_box_count(), boxes + 1);
+    EXPECT_EQ(std::string(host_test_last_message_box()),
+              path_alert_box(prefs_unread_line, prf_path, prefs_folder_left("Terrawright")));
+    EXPECT_EQ(msc.map_latfile, 33);
+    EXPECT_EQ(msc.map_lonfile, -119);
+    EXPECT_TRUE(std::filesystem::is_directory(prf_path));
+}
+
+// The sweep of the preferences (support/file_faults.h): each fault is told
+// by the file's name, and the editor starts on its defaults.
+TEST_F(TerrawrightStart, ThePreferencesReaderTellsEachFaultByTheFilesNameAndGoesOn)
+{
+    const std::vector<file_reader> readers = {
+        {"the preferences", prf_path, "I\n511 version\n40\n-120\n3\n202\n1\n2\n", [] {}, [] { terrawright_start(); },
+         0},
+    };
+    sweep_file_readers(readers, [] {});
 }
 
 // With no free name to keep them under, damaged preferences stay where
