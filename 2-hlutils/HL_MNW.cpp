@@ -270,7 +270,6 @@ const float res_least_bits = 1, res_most_bits = 32;
 
 // The refusal of the file, from its reading to the notice in the window.
 struct resprefs_refusal_state {
-    int refused = 0;
     const char* before = "";
     char path[path_max] = "";          // the file as found, a folder's too
     char words[line_max] = "";         // what is wrong with it
@@ -319,14 +318,12 @@ int MACIBM_read_resprefs(void)
         r.before = "I could not read the screen prefs file:";
         inf_fault_words(r.words, sizeof r.words, "a screen prefs file");
     }
-    r.refused = 1;
     return 0;
 }
 
 // The refused file is kept as NAME.damaged, as the other preferences are, so
-// that it is told once; a folder at its name is only told. Before the
-// window: the notice waits for it.
-static void put_resprefs_aside(void)
+// that it is told once; a folder at its name is only told.
+void MACIBM_refuse_resprefs(void)
 {
     resprefs_refusal_state& r = resprefs_refusal;
     char kept[path_max], words[line_max];
@@ -338,6 +335,7 @@ static void put_resprefs_aside(void)
     } else {
         snprintf(r.after, sizeof r.after, "%s %s opens its window at 800 by 600 pixels instead.", words, program_name);
     }
+    MACIBM_path_alert(r.before, r.path, r.after, alert_notice);
 }
 
 // "Error.out" goes to the folder the program was started in. A launcher may
@@ -465,7 +463,7 @@ void MACIBM_init(void)
     MACIBM_set_constants();
     rnd15_seed(host_ticks_ms() % 32000);
     assign_start_colours();
-    if (!MACIBM_read_resprefs()) put_resprefs_aside();
+    const int res_taken = MACIBM_read_resprefs();
 
     if (!MACIBM_setres(1)) {
         MACIBM_alert("I could not set the resolution to the requested resolution to run Volanto!",
@@ -528,11 +526,11 @@ void MACIBM_init(void)
 #endif
     // In the window, with its letters loaded.
     tell_alert_log_lost();
-    if (resprefs_refusal.refused)
-        MACIBM_path_alert(resprefs_refusal.before, resprefs_refusal.path, resprefs_refusal.after, alert_notice);
+    if (!res_taken) MACIBM_refuse_resprefs();
     // What would stop Quit saving the preferences, while the user can still
-    // clear it; a configuration folder not made has been told already.
-    if (prefs_written && !prefs_held_back) {
+    // clear it; a configuration folder not made has been told already, and
+    // a folder at the preferences' own name is told by their reading.
+    if (prefs_written && !prefs_held_back && !host_is_folder(prf_path)) {
         char what[line_max];
         snprintf(what, sizeof what, "%s's preferences", program_name);
         tell_quit_save_blocked(prf_path, what);

@@ -51,9 +51,11 @@ void clear_library_records(void);
 // the resolution file into XRES, YRES, CRES (800 x 600 x 16 when missing,
 // damaged or of a size no window can use): 1 when its mode, or the factory
 // mode for no file, is taken; 0 when the file is refused, which MACIBM_init
-// tells once the window is up.
+// tells once the window is up, through MACIBM_refuse_resprefs (the file
+// kept aside and the notice naming it).
 void MACIBM_set_constants(void);
 int  MACIBM_read_resprefs(void);
+void MACIBM_refuse_resprefs(void);
 // 1 switches to XRES x YRES, 0 back to the desktop mode; 1 on success.
 int  MACIBM_setres(int to_program_mode);
 // Non-zero advances the start-up progress bar and shows it; 0 draws the empty track.

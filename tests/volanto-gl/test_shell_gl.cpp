@@ -315,15 +315,17 @@ TEST_F(ShellGl, ARefusedResolutionFileIsToldOnceInTheWindowAndKeptAside)
     }
 }
 
-// A folder where the preferences or their new copy go: the start says Quit
-// cannot save them there while the user can still move it, once.
+// A folder where the preferences' new copy goes: the start says Quit cannot
+// save them there while the user can still move it, once. A folder at the
+// preferences' own name is left to their reading, which tells it with what
+// the start goes on with: one notice, not two.
 TEST_F(ShellGl, WhatWouldStopQuitSavingThePreferencesIsToldAtTheStart)
 {
     const std::string prefs = std::string(test_scratch_folder()) + "config/Volanto 5.prf";
     const struct {
         std::string folder, before;
     } cases[] = {
-        {prefs, "Quit cannot save Volanto's preferences, for a folder stands where the file goes:"},
+        {prefs, ""},
         {prefs + ".new", "Quit cannot save Volanto's preferences, for a folder stands where its new copy is written "
                          "first:"},
     };
@@ -331,11 +333,14 @@ TEST_F(ShellGl, WhatWouldStopQuitSavingThePreferencesIsToldAtTheStart)
         SCOPED_TRACE(c.folder);
         std::filesystem::create_directories(c.folder);
         err.close();
-        host_test_push_key(VK_RETURN, 0);
+        if (!c.before.empty()) host_test_push_key(VK_RETURN, 0);
         MACIBM_init();
-        EXPECT_EQ(error_out(), path_alert_lines(c.before, c.folder,
-                                                "Move or rename that folder before you quit; otherwise Quit leaves "
-                                                "Volanto's preferences unsaved."));
+        EXPECT_EQ(host_test_pending_events(), 0);
+        EXPECT_EQ(error_out(), c.before.empty() ? ""
+                                                : path_alert_lines(c.before, c.folder,
+                                                                   "Move or rename that folder before you quit; "
+                                                                   "otherwise Quit leaves Volanto's preferences "
+                                                                   "unsaved."));
         std::filesystem::remove(c.folder);
     }
 }

@@ -75,7 +75,10 @@ TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
          [&] { grab_prefs((dir + "KSBD.sit").c_str(), kind_situation, 1); }, 0},
         {"the screen preferences", dir + "config/XRes 5.prf", "I\n2 version\n1024\n768\n32\n",
          [&] { snprintf(res_path, path_max, "%sconfig/XRes 5.prf", dir.c_str()); },
-         [] { MACIBM_read_resprefs(); }, 0},
+         [] {
+             if (!MACIBM_read_resprefs()) MACIBM_refuse_resprefs();
+         },
+         0},
         {"a scenery square", nav + "+030-120/+034-118.env", shipped("additional nav data/+030-120/+034-118.env"),
          [&] {
              for (char* folder : {app_path, cd_path}) snprintf(folder, path_max, "%s", dir.c_str());
