@@ -52,10 +52,10 @@ struct shell_run_state {
     int quit_pending = 0;               // a close request waits for the main view
     int windows_opened = 0;             // windows put on top so far, one after another
     int key_window = -1, key_windows = -1;  // the last key's press: the window it met, and windows_opened then
+    int key_routed = 0;                 // the last key code went to a handler of the simulator's own
     int frame_pressed = 0;              // a press (or its repeat) came in this frame
-    int frame_closed = 0;               //   and closed a window
-    float closing_time = -1;            // a press closed the window it met: when (-1 none)
-    float closing_x = 0, closing_y = 0; //   and where on the screen
+    float changing_time = -1;           // a press closed or opened a window: when (-1 none)
+    float changing_x = 0, changing_y = 0;   //   and where on the screen
     int pointer_known = 0;              // the pointer's place on the screen, once the mouse has said it
     float pointer_x = 0, pointer_y = 0;
 };
@@ -587,26 +587,31 @@ void MACIBM_showinit(int step)
 
 // A held key repeats what it does in the window it was pressed in, and never
 // past it: once that window has closed (a notice or screen the key answered)
-// or another has opened, its repeats reach nothing.
+// or another has opened, its repeats reach nothing. What a keypad key types
+// comes after its code as a press of its own, and goes where the code went:
+// a code that closed a screen leaves its character, and its repeats, no
+// window to act in.
 static int key_reaches_window(const host_event& e)
 {
-    if (e.repeat) return mnw.topwin == shell_run.key_window && shell_run.windows_opened == shell_run.key_windows;
+    if (e.repeat || e.vk >= vk_keypad_character)
+        return mnw.topwin == shell_run.key_window && shell_run.windows_opened == shell_run.key_windows;
     shell_run.key_window = mnw.topwin;
     shell_run.key_windows = shell_run.windows_opened;
     return 1;
 }
 
-// The second press of a double click whose first closed the window it met:
-// at the first's place and in time, it belongs to the window that is gone.
-// Kept in screen units: the window under it is placed elsewhere.
-static int rest_of_closing_click(void)
+// The second press of a double click whose first closed or opened a
+// window: at the first's place and in time, it belongs to the window the
+// first met, which is gone. Kept in screen units: the window now open is
+// placed elsewhere.
+static int rest_of_changing_click(void)
 {
-    float closed = shell_run.closing_time;
-    shell_run.closing_time = -1;
+    float changed = shell_run.changing_time;
+    shell_run.changing_time = -1;
     const float near = 4;
-    return closed >= 0 && mnw.time_elapsed - closed <= double_click_time &&
-           fabsf(shell_run.pointer_x - shell_run.closing_x) <= near &&
-           fabsf(shell_run.pointer_y - shell_run.closing_y) <= near;
+    return changed >= 0 && mnw.time_elapsed - changed <= double_click_time &&
+           fabsf(shell_run.pointer_x - shell_run.changing_x) <= near &&
+           fabsf(shell_run.pointer_y - shell_run.changing_y) <= near;
 }
 
 // The pointer read from the open window's origin, which a window opened or
@@ -639,7 +644,7 @@ void IBM_handlewin(const host_event& e)
         break;
     case HE_BUTTONDOWN:
         pointer_at(e.x, e.y);
-        if (rest_of_closing_click()) break;
+        if (rest_of_changing_click()) break;
         shell_run.frame_pressed = 1;
         mnw.mouse_clicked = 1;
         mnw.now_dragging = 1;
@@ -693,7 +698,7 @@ void MACIBM_event_proc(void)
     return_hit = 0;
     mnw.mouse_clicked = 0;
     mnw.mouse_lifted = 0;
-    shell_run.frame_pressed = shell_run.frame_closed = 0;
+    shell_run.frame_pressed = 0;
 
     // A close request that cancelled a question or dialog quits now, in the
     // first frame after that window's own loop has ended.
@@ -900,9 +905,14 @@ void MACIBM_handlekey(int virtual_key)
     got_event = 1;
     int shift = host_shift_down();
     int c = key_character(virtual_key);
+    int typed_on_keypad = virtual_key >= vk_keypad_character;
+    if (!typed_on_keypad) shell_run.key_routed = 0;
 
 #ifdef PROG_VOLANTO
-    if (mnw.topwin == win_main && route_simulator_key(virtual_key, shift)) return;
+    if (mnw.topwin == win_main && route_simulator_key(virtual_key, shift)) {
+        shell_run.key_routed = 1;
+        return;
+    }
 #endif
 #ifdef PROG_TERRAWRIGHT
     if (mnw.topwin == win_main && (route_arrow_key(virtual_key) || route_name_key(virtual_key, c))) return;
@@ -915,8 +925,11 @@ void MACIBM_handlekey(int virtual_key)
         return;
     }
     if (mnw.topwin == win_main) {
-        // The keypad's commands went by its code, which came first.
-        if (virtual_key >= vk_keypad_character) return;
+        // A keypad key whose code, which came first, went to a handler of the
+        // main view's own (the simulator's yoke) has done all it does; any
+        // other acts as the character it types, as that character from the
+        // main row does.
+        if (typed_on_keypad && shell_run.key_routed) return;
         if (c == no_character) c = command_character(virtual_key, shift);
         if (c != no_character) shell.APPLICATION_handlekey((char)c, 0);
         return;
@@ -1077,21 +1090,18 @@ static const window_entry library_windows[] = {
     {win_save, "SAVE", 320, 488},
 };
 
-// A press that closes a window (its O.K., Cancel or close box, a choice in
-// it) is the last that window takes; so is the press that closes a window
-// and opens the next (a notice on the file chosen). A window changed by
-// anything else (a key, the program) ends that: the next press is its own.
+// A press that changes the window ends its click there: one that closes a
+// window (its O.K., Cancel or close box, a choice in it) is the last that
+// window takes, and one that opens a window (a menu item, a button), or
+// closes one and opens the next (a notice on the file chosen), gives the
+// new window nothing of its click. A window changed by anything else (a
+// key, the program) ends that: the next press is its own.
 static void note_window_change(void)
 {
     shell_run_state& r = shell_run;
-    if (!r.frame_pressed) {
-        r.closing_time = -1;
-    } else if (mnw.topwin != win_main || r.frame_closed) {
-        r.frame_closed = 1;
-        r.closing_time = mnw.time_elapsed;
-        r.closing_x = r.pointer_x;
-        r.closing_y = r.pointer_y;
-    }
+    r.changing_time = r.frame_pressed ? mnw.time_elapsed : -1;
+    r.changing_x = r.pointer_x;
+    r.changing_y = r.pointer_y;
 }
 
 void MACIBM_window_setup(int id, float dx, float dy)

@@ -178,7 +178,8 @@ enum {
 // French key, ':' from Shift and '.' on a German one), in Windows-1252 (which
 // is Latin-1 there): 0x20..0x7E and 0xA0..0xFF; a character beyond comes not
 // at all. A letter's case follows Shift whatever Caps Lock says. What AltGr
-// (the right Alt) types comes too; a key held with the left Alt, never.
+// (the right Alt) types comes too; a key held with the left Alt or Super
+// (which Hyper comes as), never.
 // Keys that type no character (Enter, Backspace, Escape, Tab, Delete, Shift,
 // Ctrl, the arrows and other cursor keys, the function keys) and the keypad,
 // known by its place whatever the layout names its keys, come as their key
@@ -188,8 +189,10 @@ enum {
 const int vk_character = 0x10000;
 // What a keypad key types (its digit with NumLock, its operator always, as
 // the layout types them) comes after the key's own code, as
-// vk_keypad_character + that character: for text fields, while a main view
-// goes by the keypad's code alone. Held with Ctrl it types nothing.
+// vk_keypad_character + that character: a main view that gives the code a
+// command of its own takes the code alone, any other the character. Held
+// with Ctrl it types nothing; a keypad key with no code of its own types as
+// the main row does.
 const int vk_keypad_character = 0x20000;
 
 // Joysticks: the first two sticks the system lists, ids 0 and 1. Axes come

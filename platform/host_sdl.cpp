@@ -385,24 +385,29 @@ static int vk_of(const SDL_Keysym& key)
     return 0;
 }
 
+// The modifiers whose keys are the desktop's (the left Alt; Super, and
+// Hyper and Meta where the display reports them as it): a key held with one
+// is a shortcut the desktop did not take, and comes neither as a code nor as
+// text. The right Alt is AltGr on the layouts that type with it.
+static const int desktop_mods = KMOD_LALT | KMOD_GUI;
+
 // 1 when the key's character comes as the text the layout typed for it: a
 // key SDL names by a character (dead keys have names of their own; the
 // keypad comes as its code first, keypad_types), unless Ctrl is held, when
-// a key types none and comes as its code, if it has one, or the left Alt,
-// when it does not come at all. The right Alt is AltGr on the layouts that
-// type with it.
+// a key types none and comes as its code, if it has one, or a desktop
+// modifier, when it does not come at all.
 static int comes_as_text(const SDL_Keysym& k)
 {
     int character = k.sym >= ' ' && k.sym != SDLK_DELETE && !(k.sym & SDLK_SCANCODE_MASK) && !keypad_vk(k.scancode);
-    return character && !(k.mod & (KMOD_CTRL | KMOD_LALT));
+    return character && !(k.mod & (KMOD_CTRL | desktop_mods));
 }
 
 // 1 when what a keypad key types comes after its code: the digits with
-// NumLock, the operators always, as the layout types them; with Ctrl or the
-// left Alt, nothing.
+// NumLock, the operators always, as the layout types them; with Ctrl or a
+// desktop modifier, nothing.
 static int keypad_types(const SDL_Keysym& k)
 {
-    return keypad_vk(k.scancode) && !(k.mod & (KMOD_CTRL | KMOD_LALT));
+    return keypad_vk(k.scancode) && !(k.mod & (KMOD_CTRL | desktop_mods));
 }
 
 // A letter in the case Shift alone gives it: Caps Lock must not turn one
@@ -475,9 +480,9 @@ static int translate(const SDL_Event& s, host_event* e)
         }
         return 0;
     case SDL_KEYDOWN: {
-        // F10 and Alt combinations are system keys that never reach the
-        // programs; what AltGr types comes as text.
-        if (s.key.keysym.sym == SDLK_F10 || (s.key.keysym.mod & KMOD_ALT)) return 0;
+        // F10, Alt and the desktop's combinations are system keys that never
+        // reach the programs; what AltGr types comes as text.
+        if (s.key.keysym.sym == SDLK_F10 || (s.key.keysym.mod & (KMOD_ALT | desktop_mods))) return 0;
         if (comes_as_text(s.key.keysym)) return 0;
         int vk = vk_of(s.key.keysym);
         if (!vk) return 0;
@@ -649,7 +654,7 @@ static int take_display_event(const SDL_Event& s, host_event* e)
     typing.text_next = s.type == SDL_KEYDOWN && !text_of_key_dropped;
     if (s.type == SDL_KEYDOWN) {
         const SDL_Keysym& k = s.key.keysym;
-        typing.keypad = keypad_vk(k.scancode) != 0;
+        typing.keypad = keypad_vk(k.scancode) > 0;   // one with no code types as the main row does
         typing.shift = (k.mod & KMOD_SHIFT) ? 1 : 0;
         typing.caps = (k.mod & KMOD_CAPS) ? 1 : 0;
         typing.right_alt = (k.mod & KMOD_RALT) ? 1 : 0;
@@ -1028,6 +1033,7 @@ static_assert(host_mod_lshift == KMOD_LSHIFT && host_mod_rshift == KMOD_RSHIFT, 
 static_assert(host_mod_lctrl == KMOD_LCTRL, "Ctrl");
 static_assert(host_mod_lalt == KMOD_LALT && host_mod_ralt == KMOD_RALT, "Alt");
 static_assert(host_mod_num == KMOD_NUM && host_mod_caps == KMOD_CAPS, "locks");
+static_assert(host_mod_lsuper == KMOD_LGUI && host_mod_rsuper == KMOD_RGUI && host_mod_mode == KMOD_MODE, "Super");
 
 static void feed_key_down(int key, int scan, int mods, int repeat)
 {

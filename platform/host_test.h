@@ -63,8 +63,11 @@ const int host_mod_rshift = 0x0002;
 const int host_mod_lctrl = 0x0040;
 const int host_mod_lalt = 0x0100;
 const int host_mod_ralt = 0x0200;
+const int host_mod_lsuper = 0x0400;  // Super; Hyper, and Meta on some displays, come as it
+const int host_mod_rsuper = 0x0800;
 const int host_mod_num = 0x1000;     // NumLock on
 const int host_mod_caps = 0x2000;    // Caps Lock on
+const int host_mod_mode = 0x4000;    // Mode_switch, with the right Alt
 
 // The mouse as the display reports it, in order with the scripted events:
 // a press or release of button (host_button_left or _right) at pixel (x, y);

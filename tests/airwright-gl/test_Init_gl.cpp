@@ -529,3 +529,40 @@ TEST(AirwrightProgram, AFileWhereTheConfigurationFolderBelongsIsToldAndQuitSaves
     EXPECT_STREQ(pln[0].C_file, "Untitled.acf");
     quit_saves_nothing_there(config_blocked_notice(blocker, "Airwright"), blocker);
 }
+
+// A double click on each item of the Standard and Expert menus, as the
+// display delivers it: the first press opens the design screen, and the
+// second, at that place and in time, reaches nothing in it: the untouched
+// design stays unmarked, so Quit asks nothing.
+TEST(AirwrightProgram, TheSecondPressOfADoubleClickOnAnItemReachesNothingInTheScreenItOpened)
+{
+    host_test_clock(0, 10);
+    airwright_startup();
+    frames(3);
+    ASSERT_EQ(msc.dirty, 0);
+    const planestruct design = pln[0];
+    int screens = 0;
+    for (int menu : {menu_standard, menu_expert})
+        for (int item = menu * items_per_menu; item < (menu + 1) * items_per_menu; item++) {
+            if (!mnw.item_name[item][0] || strcmp(mnw.item_name[item], "-") == 0) continue;
+            SCOPED_TRACE(mnw.item_name[item]);
+            screens++;
+            open_menu(menu);
+            const screen_point p = menu_item_point(item);
+            for (int press = 0; press < 2; press++) {
+                host_test_feed_button(host_button_left, 1, (int)p.x, (int)(600 - p.y));
+                host_test_feed_button(host_button_left, 0, (int)p.x, (int)(600 - p.y));
+                pause_frames(2);
+            }
+            while (host_test_pending_events() > 0) MACIBM_event_proc();
+            frames(3);
+            EXPECT_EQ(mnw.topwin, item);
+            EXPECT_EQ(msc.dirty, 0);
+            EXPECT_EQ(memcmp(&pln[0], &design, sizeof design), 0);
+            host_test_push_key(VK_ESCAPE, 0);
+            pause_frames(60);
+            while (host_test_pending_events() > 0) MACIBM_event_proc();
+            ASSERT_EQ(mnw.topwin, win_main);
+        }
+    EXPECT_GT(screens, 20);
+}

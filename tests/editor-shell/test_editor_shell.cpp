@@ -92,16 +92,17 @@ TEST(EditorFrameLoop, TheHighlightPulsesBetweenNineTenthsAndFull)
 // view takes only the commands the keys name (Enter, Escape, Backspace, Tab,
 // a letter with Ctrl), never a key code as the letter that shares its number
 // (F5 't', keypad 5 'e', Delete '.'). The editors route no arrow, function
-// or keypad key.
+// or keypad key: a keypad key acts as the character it types (keypad + as
+// '+', keypad 7 with NumLock as '7'), as that character from the main row.
 TEST(EditorKeys, TheMainViewTakesOnlyTheCommandAKeyNames)
 {
     for (const display_key& k : every_key_code()) {
         fresh_shell();
         feed_display_key(k);
         pump();
-        int command = key_command(k);
         std::vector<std::string> want;
-        if (command) want.push_back("handlekey " + std::to_string(command) + " 0");
+        for (int c : {key_command(k), key_typed(k)})
+            if (c) want.push_back("handlekey " + std::to_string(c) + " 0");
         EXPECT_EQ(calls, want) << k.what;
     }
 }

@@ -245,9 +245,9 @@ TEST(TerrawrightProgram, KeysThatTypeNoCharacterLeaveTheSelectedNameAlone)
 }
 
 // Every key code the host hands on, in the map's main view: the arrows pan
-// and a letter held with Ctrl is its command; any other key changes nothing,
-// never acting as the letter that shares its number (keypad 7 'g' the
-// grid, keypad - 'm' the next edit mode).
+// and a letter held with Ctrl is its command; any other key that types
+// nothing changes nothing, never acting as the letter that shares its
+// number (keypad 7 'g' the grid, keypad - 'm' the next edit mode).
 TEST(TerrawrightProgram, AKeyCodeThatNamesNoCommandChangesNothing)
 {
     MACIBM_init();
@@ -256,7 +256,7 @@ TEST(TerrawrightProgram, AKeyCodeThatNamesNoCommandChangesNothing)
     ASSERT_EQ(msc.edit_mode, mode_terrain);
     for (const display_key& k : every_key_code()) {
         int arrow = k.scan == scan_up || k.scan == scan_down || k.scan == scan_left || k.scan == scan_right;
-        if (arrow || key_command(k)) continue;
+        if (arrow || key_command(k) || key_typed(k)) continue;
         miscstruct before = msc;
         feed_display_key(k);
         host_event e;
@@ -270,6 +270,32 @@ TEST(TerrawrightProgram, AKeyCodeThatNamesNoCommandChangesNothing)
     host_event e;
     while (host_next_event(&e)) IBM_handlewin(e);
     EXPECT_NE(msc.grid_res, grid);
+}
+
+// No main view of Terrawright's gives the keypad a command of its own: its
+// + and -, with NumLock off and on, zoom the map as + and - from the main
+// row do.
+TEST(TerrawrightProgram, TheKeypadsPlusAndMinusZoomTheMapAsTheMainRowsDo)
+{
+    MACIBM_init();
+    terrawright_start();
+    frames(2);
+    ASSERT_EQ(msc.edit_mode, mode_terrain);
+    auto zoom_after = [](const display_key& k) {
+        feed_display_key(k);
+        host_event e;
+        while (host_next_event(&e)) IBM_handlewin(e);
+        return msc.map_zoom;
+    };
+    const float zoom = msc.map_zoom;
+    const float in = zoom_after({"+", '=', scan_minus + 1, host_mod_lshift, "+"});
+    const float out = zoom_after({"-", '-', scan_minus, 0, "-"});
+    ASSERT_GT(in, zoom);
+    for (int mods : {0, host_mod_num}) {
+        msc.map_zoom = zoom;
+        EXPECT_EQ(zoom_after({"keypad +", host_key_of_scan + scan_kp_plus, scan_kp_plus, mods, "+"}), in) << mods;
+        EXPECT_EQ(zoom_after({"keypad -", host_key_of_scan + scan_kp_minus, scan_kp_minus, mods, "-"}), out) << mods;
+    }
 }
 
 // Every screen's buttons as its picture draws them, each screen chosen from

@@ -98,6 +98,16 @@ TEST(MenuBarGl, ACloseRequestDuringARefusalSavesTheAircraftThatFlies)
     MACIBM_finishup();
 }
 
+// Every item of the menus that opens a window of the simulator's own.
+static const int window_items[] = {
+    item_credits,       item_find_me,       item_data_output,     item_serial_output,          item_time_of_day,
+    item_rendering,     item_weather_space, item_weather_atmosphere, item_weather_ground,      item_weather_water,
+    item_flight_mode,   item_weights,       item_reliability,     item_instrument_reliability, item_equipment_reliability,
+    item_sound,         item_warnings,      item_graph,           chart_low_enroute,           item_isometric,
+    item_world_map,     item_diagram_first, item_airport_id,      item_airport_name,           item_place_enroute,
+    item_place_world,   item_place_lat_lon, chart_sectional,      chart_radar,                 chart_local_world,
+};
+
 // Every window of the menus, on the black screen: its frame and title bar
 // drawn, the screen beside it black; closed by the left close box, the
 // right one or a key, in turn.
@@ -107,35 +117,8 @@ TEST(MenuBarGl, EveryWindowOpensFromItsItemAndClosesByEitherBoxOrAKey)
     set.out_graph[0] = 1;   // something to graph, as the data-output window keeps it
     set_dataoutput_params();
     snprintf(msc.typed_apt_id, sizeof msc.typed_apt_id, "KSBD");   // the ID window finds its airport
-    const int items[] = {item_credits,
-                         item_find_me,
-                         item_data_output,
-                         item_serial_output,
-                         item_time_of_day,
-                         item_rendering,
-                         item_weather_space,
-                         item_weather_atmosphere,
-                         item_weather_ground,
-                         item_weather_water,
-                         item_flight_mode,
-                         item_weights,
-                         item_reliability,
-                         item_instrument_reliability,
-                         item_equipment_reliability,
-                         item_sound,
-                         item_warnings,
-                         item_graph,
-                         chart_low_enroute,
-                         item_isometric,
-                         item_world_map,
-                         item_diagram_first,
-                         item_airport_id,
-                         item_airport_name,
-                         item_place_enroute,
-                         item_place_world,
-                         item_place_lat_lon};
     int way = 0;
-    for (int item : items) {
+    for (int item : window_items) {
         APPLICATION_handlemenu(item);
         int id = mnw.topwin;
         ASSERT_NE(id, win_main) << item;
@@ -163,5 +146,79 @@ TEST(MenuBarGl, EveryWindowOpensFromItsItemAndClosesByEitherBoxOrAKey)
         EXPECT_EQ(mnw.topwin, win_main) << item << " closed by way " << way;
         way = (way + 1) % 3;
     }
+    MACIBM_finishup();
+}
+
+// A click as the display delivers it, at a point in reference units.
+static void feed_click_at(float x, float y)
+{
+    host_test_feed_button(host_button_left, 1, (int)x, (int)(600 - y));
+    host_test_feed_button(host_button_left, 0, (int)x, (int)(600 - y));
+    host_test_push_frame_break();
+}
+
+// The menu m's box on the bar, or beside the item it drops from, clicked
+// after the menus it hangs under.
+static void feed_menu_open(int m)
+{
+    if (mnw.menu_prnt[m] >= 0) feed_menu_open(mnw.menu_prnt[m]);
+    feed_click_at((mnw.menux1[m] + mnw.menux2[m]) / 2, (mnw.menuy1[m] + mnw.menuy2[m]) / 2);
+}
+
+static int window_clicks = 0;
+static void counting_update(void)
+{
+    if (mnw.topwin != win_main && mnw.mouse_clicked) window_clicks++;
+    APPLICATION_update();
+}
+
+// A double click on an item: its first press opens the window, and its
+// second, at that place and in time, reaches nothing there (the weather
+// radar map would fly the aircraft to the point under it, the world map
+// start it at the airport nearest). A press later is the window's own.
+TEST(MenuBarGl, TheSecondPressOfADoubleClickOnAnItemReachesNothingInTheWindowItOpened)
+{
+    host_test_clock(0, 10);
+    start_on_shipped_data();
+    set.out_graph[0] = 1;
+    set_dataoutput_params();
+    snprintf(msc.typed_apt_id, sizeof msc.typed_apt_id, "KSBD");
+    // A notice a press opened is answered, as the world map's far-point one.
+    answering_notices([] {
+        shell.APPLICATION_update = counting_update;
+        for (int item : window_items) {
+            SCOPED_TRACE(mnw.item_name[item]);
+            const int apt = msc.apt_sel;
+            const float x0 = flt.pos_x[0], y0 = flt.pos_y[0], z0 = flt.pos_z[0];
+            feed_menu_open(item / items_per_menu);
+            const float x = (mnw.itemx1[item] + mnw.itemx2[item]) / 2, y = (mnw.itemy1[item] + mnw.itemy2[item]) / 2;
+            feed_click_at(x, y);
+            host_test_push_frame_break();
+            feed_click_at(x, y);
+            window_clicks = 0;
+            while (host_test_pending_events() > 0) MACIBM_event_proc();
+            for (int k = 0; k < 5; k++) MACIBM_event_proc();
+            EXPECT_NE(mnw.topwin, win_main);
+            EXPECT_EQ(window_clicks, 0);
+            // Where the aircraft was, but for its creep on the runway.
+            EXPECT_EQ(msc.apt_sel, apt);
+            EXPECT_NEAR(flt.pos_x[0], x0, 20);
+            EXPECT_NEAR(flt.pos_y[0], y0, 20);
+            EXPECT_NEAR(flt.pos_z[0], z0, 20);
+            // Well after the double click, a press at its place is the
+            // window's; only counted here, so that it does nothing there.
+            host_test_set_time(host_ticks_ms() + 1000);
+            MACIBM_event_proc();
+            shell.APPLICATION_update = [] { window_clicks += mnw.topwin != win_main && mnw.mouse_clicked; };
+            feed_click_at(x, y);
+            while (host_test_pending_events() > 0) MACIBM_event_proc();
+            shell.APPLICATION_update = counting_update;
+            EXPECT_EQ(window_clicks, 1);
+            MACIBM_startwind(win_main);
+            host_test_set_time(host_ticks_ms() + 1000);
+            MACIBM_event_proc();
+        }
+    });
+    shell.APPLICATION_update = APPLICATION_update;
     MACIBM_finishup();
 }

@@ -469,26 +469,28 @@ TEST(Keys, MainViewRoutesArrowsFunctionKeysAndKeypad)
 }
 
 // Every key code the host hands on, as the display reports it: what the
-// main view routes to the simulator's own handlers goes there, once, Enter,
-// Escape, Tab and a letter with Ctrl reach the program as the commands they
-// name, and any other key reaches nothing, never as the letter that shares
-// its number (End '#', Delete '.', keypad 7 'g', keypad 9 'i') nor as what
-// a keypad key types (keypad 7 with NumLock is no '7').
+// main view routes to the simulator's own handlers goes there, once (keypad
+// 8 with NumLock is the yoke's, not also the '8' it types), Enter, Escape,
+// Tab and a letter with Ctrl reach the program as the commands they name,
+// any other keypad key as the character it types (keypad 7 with NumLock as
+// '7', keypad + as '+'), and any other key reaches nothing, never as the
+// letter that shares its number (End '#', Delete '.', keypad 7 'g', keypad
+// 9 'i').
 TEST(Keys, AKeyCodeReachesOnlyTheHandlerOrCommandItNames)
 {
     for (const display_key& k : every_key_code()) {
         fresh_shell();
         feed_display_key(k);
         take_events();
-        int command = key_command(k);
         if (routed_by_simulator(k)) {
             ASSERT_EQ(calls.size(), 1u) << k.what;
             EXPECT_EQ(calls[0].find("handlekey"), std::string::npos) << k.what;
-        } else if (command) {
-            EXPECT_EQ(calls, std::vector<std::string>{std::string("handlekey ") + (char)command + " 0"}) << k.what;
-        } else {
-            EXPECT_TRUE(calls.empty()) << k.what << ": " << (calls.empty() ? "" : calls[0]);
+            continue;
         }
+        std::vector<std::string> want;
+        for (int c : {key_command(k), key_typed(k)})
+            if (c) want.push_back(std::string("handlekey ") + (char)c + " 0");
+        EXPECT_EQ(calls, want) << k.what;
     }
 }
 
@@ -582,12 +584,12 @@ TEST(Keys, AnyKeyClosesAProgramWindowButNotTheLibraryDialogs)
 
 // A key held down, as the display reports it: the press, then its repeats,
 // each with the text the key types, if any.
-static void hold_on_display(int key, int scan, int repeats, const char* text = nullptr)
+static void hold_on_display(int key, int scan, int repeats, const char* text = nullptr, int mods = 0)
 {
-    host_test_feed_key(key, scan, 0);
+    host_test_feed_key(key, scan, mods);
     if (text) host_test_feed_text(text);
     for (int k = 0; k < repeats; k++) {
-        host_test_feed_repeat(key, scan, 0);
+        host_test_feed_repeat(key, scan, mods);
         if (text) host_test_feed_text(text);
     }
     take_events();
@@ -616,6 +618,21 @@ TEST(Keys, AHeldKeyRepeatsInTheWindowItWasPressedInAndNoFurther)
     mnw.dy = 200;
     hold_on_display('q', scan_q, 3, "q");
     EXPECT_EQ(calls, (std::vector<std::string>{"swap", "startwind 0"})) << "the press closed the screen, and no more";
+
+    // A yoke key on the keypad, with NumLock off and on: what it types with
+    // NumLock comes after its code as a press of its own, and goes where
+    // the code went; the yoke under the screen stays where it was.
+    for (int mods : {0, host_mod_num})
+        for (int n : {1, 2, 3, 4, 5, 6, 8}) {
+            fresh_shell();
+            mnw.topwin = 9;
+            mnw.dx = 300;
+            mnw.dy = 200;
+            const std::string digit = std::to_string(n);
+            hold_on_display(host_key_of_scan + scan_kp_1 + n - 1, scan_kp_1 + n - 1, 3, mods ? digit.c_str() : nullptr,
+                            mods);
+            EXPECT_EQ(calls, (std::vector<std::string>{"swap", "startwind 0"})) << "keypad " << n << " mods " << mods;
+        }
 
     fresh_shell();
     MACIBM_window_setup(win_alert, 400, 195);

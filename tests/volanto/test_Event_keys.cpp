@@ -725,9 +725,10 @@ std::string flight_records(void)
 }
 
 // Every key code the host hands on, in the main view: a key that names no
-// command (End, Delete, Insert, F10, the keypad's keys but the yoke's, a
-// digit or punctuation key held with Ctrl) changes nothing; none acts as
-// the letter that shares its number, nor a keypad key as what it types.
+// command (End, Delete, Insert, F10, a digit or punctuation key held with
+// Ctrl, a key of the keypad but the yoke's that types nothing) changes
+// nothing; none acts as the letter that shares its number. A keypad key but
+// the yoke's that types acts as the character it types, once.
 TEST_F(KeysFromTheHost, AKeyCodeThatNamesNoCommandChangesNothing)
 {
     for (const display_key& k : every_key_code()) {
@@ -738,6 +739,10 @@ TEST_F(KeysFromTheHost, AKeyCodeThatNamesNoCommandChangesNothing)
         feed_display_key(k);
         host_event e;
         while (host_next_event(&e)) IBM_handlewin(e);
+        if (key_typed(k)) {
+            EXPECT_EQ(handled, std::string(1, (char)key_typed(k))) << k.what;
+            continue;
+        }
         EXPECT_EQ(handled, "") << k.what;
         EXPECT_TRUE(calls.empty()) << k.what << ": " << last_call();
         EXPECT_TRUE(flight_records() == before) << k.what;

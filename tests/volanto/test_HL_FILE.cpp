@@ -915,6 +915,9 @@ TEST_F(DialogLoop, ADoubleClickOnAFileOrCancelReachesNothingUnderTheDialog)
     };
     for (const auto& c : cases) {
         const int x = c.x, y = c.y;
+        // The dialog opens in a frame of its own: a press that opened it
+        // would end its click there.
+        MACIBM_event_proc();
         snprintf(wrk_path, path_max, "%splanes/", root.c_str());
         host_test_push_event({HE_MOUSEMOVE, 0, x, y, 0});
         host_test_push_event({HE_BUTTONDOWN, 0, x, y, 0});

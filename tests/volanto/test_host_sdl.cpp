@@ -201,6 +201,49 @@ TEST(HostKeys, AltCombinationsAreDroppedButAltGrTypes)
     check(keys, sizeof keys / sizeof keys[0]);
 }
 
+// Every modifier the display reports, held with B, as the display sends it:
+// Shift and the locks change only its case, Ctrl makes it the letter's code;
+// the left Alt, a right Alt that types the key's own character (a plain
+// Alt, or AltGr on a key it types nothing more on), Meta (Shift and Alt on
+// this display), Super and Hyper (Super with Shift on this display) are
+// the desktop's: the key is no command and types nothing. A key of any kind
+// held with Super comes not at all.
+TEST(HostKeys, EveryModifierKeepsOrDropsTheKeyAsTheDesktopWould)
+{
+    const int sh = host_mod_lshift;
+    const TypedCase cases[] = {
+        {"B", 'b', scan_a + 1, 0, "b", typed('b', 0)},
+        {"Shift B", 'b', scan_a + 1, sh, "B", typed('B', 1)},
+        {"right Shift B", 'b', scan_a + 1, host_mod_rshift, "B", typed('B', 1)},
+        {"Ctrl B", 'b', scan_a + 1, host_mod_lctrl, "", down('B', 0)},
+        {"Alt B", 'b', scan_a + 1, host_mod_lalt, "b", ""},
+        {"AltGr B", 'b', scan_a + 1, host_mod_ralt, "b", ""},
+        {"Mode_switch B", 'b', scan_a + 1, host_mod_mode | host_mod_ralt, "b", ""},
+        {"Meta B", 'b', scan_a + 1, sh | host_mod_lalt, "B", ""},
+        {"Meta B, where Meta is Super", 'b', scan_a + 1, host_mod_lsuper, "b", ""},
+        {"Super B", 'b', scan_a + 1, host_mod_lsuper, "b", ""},
+        {"right Super B", 'b', scan_a + 1, host_mod_rsuper, "b", ""},
+        {"Super D", 'd', scan_a + 3, host_mod_lsuper, "d", ""},
+        {"Super Shift B", 'b', scan_a + 1, host_mod_lsuper | sh, "B", ""},
+        {"Hyper B", 'b', scan_a + 1, host_mod_lsuper | sh, "B", ""},
+        {"Super Ctrl B", 'b', scan_a + 1, host_mod_lsuper | host_mod_lctrl, "", ""},
+        {"German Super AltGr q", 'q', scan_q, host_mod_lsuper | host_mod_ralt, "@", ""},
+        {"NumLock B", 'b', scan_a + 1, host_mod_num, "b", typed('b', 0)},
+        {"Caps Lock B", 'b', scan_a + 1, host_mod_caps, "B", typed('b', 0)},
+        {"Super 1", '1', scan_1, host_mod_lsuper, "1", ""},
+        {"Super keypad 8 with NumLock", named(scan_kp_1 + 7), scan_kp_1 + 7, host_mod_lsuper | host_mod_num, "8", ""},
+        {"Super keypad +", named(scan_kp_plus), scan_kp_plus, host_mod_lsuper, "+", ""},
+    };
+    check(cases, sizeof cases / sizeof cases[0]);
+    const KeyCase keys[] = {
+        {"Super Up", named(scan_up), scan_up, host_mod_lsuper, ""},
+        {"Super F4", named(scan_f1 + 3), scan_f1 + 3, host_mod_lsuper, ""},
+        {"Super Enter", '\r', scan_enter, host_mod_lsuper, ""},
+        {"Super Backspace", '\b', scan_backspace, host_mod_rsuper, ""},
+    };
+    check(keys, sizeof keys / sizeof keys[0]);
+}
+
 // The keypad's codes whatever NumLock says, then what the layout typed: the
 // digits with NumLock, the operators always.
 TEST(HostKeys, TheKeypadSendsItsOwnCodesWhateverNumLock)
