@@ -85,7 +85,8 @@ int inonebool(float x, float y, int* value, int mine)
 
 win_box choice_arrow_box(float x, float y, float width, int up)
 {
-    return up ? win_box{x + width, y + 4, x + width + 15, y + 23} : win_box{x + width, y - 17, x + width + 15, y + 2};
+    const float cx = x + width + 7;
+    return up ? win_box{cx - 3, y + 14, cx + 3, y + 17} : win_box{cx - 3, y - 10, cx + 3, y - 7};
 }
 
 // texts[0] shows choice first; the choice runs first..first + n - 1.

@@ -47,6 +47,15 @@ inline void arrow(float cx, float tip_y, int up, int rows = 3)
     }
 }
 
+// A choice field's arrows at x + width (choice_arrow_box), each a triangle
+// filling the box the program takes its clicks on: up steps on, down back.
+inline void choice_arrows(float x, float y, float width)
+{
+    const win_box on = choice_arrow_box(x, y, width, 1), back = choice_arrow_box(x, y, width, 0);
+    arrow((on.x1 + on.x2) / 2, on.y2, 1, (int)(on.y2 - on.y1) + 1);
+    arrow((back.x1 + back.x2) / 2, back.y1, 0, (int)(back.y2 - back.y1) + 1);
+}
+
 // A dark well sunk into the body, (x1, y1) to (x2, y2).
 inline void well(float x1, float y1, float x2, float y2, int colour = col_well)
 {

@@ -79,15 +79,6 @@ static void zoom_button(const win_box& b, int plus)
     if (plus) OGL_fillrect(col_ink, cx - 1, cy - 5, stroke, 11);
 }
 
-// A choice field's arrows above and below its text, over the click boxes at
-// x + width (the library's cycle selector): up steps on, down back.
-static void choice_arrows(float x, float y, float width)
-{
-    float cx = x + width + 7;
-    arrow(cx, y + 15, 1, 4);
-    arrow(cx, y - 9, 0, 4);
-}
-
 // The library's pick list at (x, y): the arrows that step it and the dark
 // track its thumb slides in, right of the rows; the rows stay plain.
 static void pick_list(float x, float y, const char* names, const char* ids)

@@ -1,13 +1,14 @@
 // The check and radio boxes and the choice fields' arrows held to the
-// pixels the shown picture draws for them: each pixel of a box's or an
-// arrow's edge, clicked through the display, acts for it, and each pixel
-// just outside it does not. Coordinates are the open window's pixels from
+// pixels the shown picture draws for them: each pixel of a box's edge or of
+// an arrow's triangle's box, clicked through the display, acts for it, and
+// each pixel just outside it does not. Coordinates are the open window's pixels from
 // its bottom left; a click on pixel (u, v) reads (u, v + 1).
 #pragma once
 #include "HL_BTN.h"
 #include "HL_GRAPH.h"
 #include "button_outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,8 +85,23 @@ inline void expect_box_takes_its_pixels(const box_trial& t, const std::function<
             }
 }
 
-// A choice field whose picture draws its arrows as raised buttons: its
-// anchor and arrows' offset (choice_arrow_box), the field's grey, what
+// The box of the ink (black) pixels shown within b and the ring of pixels
+// just round it: a triangle the picture draws there, with nothing of ink
+// touching it.
+inline button_outline ink_in(const win_box& b)
+{
+    button_outline o = {1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int u = (int)b.x1 - 1; u <= (int)b.x2 + 1; u++)
+        for (int v = (int)b.y1 - 1; v <= (int)b.y2 + 1; v++) {
+            unsigned char c[3];
+            host_test_read_front((int)floorf(mnw.x) + u, (int)floorf(mnw.y) + v, 1, 1, c);
+            if (c[0] > 8 || c[1] > 8 || c[2] > 8) continue;
+            o = {std::min(o.u1, u), std::min(o.v1, v), std::max(o.u2, u), std::max(o.v2, v)};
+        }
+    return o;
+}
+
+// A choice field: its anchor and arrows' offset (choice_arrow_box), what
 // makes a step show (arm) and the step a click made: 1 on, -1 back, 0 none.
 struct arrows_trial {
     const char* name;
@@ -94,17 +110,15 @@ struct arrows_trial {
     std::function<int()> step;
 };
 
-// Each arrow's outline read back where choice_arrow_box puts it; every pixel
-// of it steps its way, once, and every pixel just outside it, the row
-// between the two among them, steps neither.
+// Each arrow's triangle read back where choice_arrow_box puts it; every
+// pixel of its box's edge steps its way, once, and every pixel just outside
+// it steps neither.
 inline void expect_arrows_take_their_pixels(const arrows_trial& t, const std::function<void(int, int)>& click_pixel)
 {
     SCOPED_TRACE(t.name);
-    const win_box back = choice_arrow_box(t.x, t.y, t.width, 0);
-    const int face = window_grey((int)back.x2 + 4, (int)back.y2 + 1);
     for (int up : {0, 1}) {
         const win_box b = choice_arrow_box(t.x, t.y, t.width, up);
-        const button_outline o = find_outline(b, 1, [face](int u, int v) { return window_bevel(u, v, face); });
+        const button_outline o = ink_in(b);
         ASSERT_EQ(o, pixels_of(b)) << (up ? "on" : "back");
         for (int round : {0, 1})
             for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
