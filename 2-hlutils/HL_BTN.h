@@ -104,10 +104,12 @@ int  instdbtn(int colour, float x, float y, float* value, int digits, int decima
 // entry *index in the middle row, arrows and a thumb on the right. A click
 // on a row makes it the current one; *index stays in lo..hi. An empty list
 // (hi < lo) shows no rows and leaves *index alone. The window's picture
-// draws the arrows on (x + 278, y + 57)-(x + 295, y + 71) and (x + 278,
-// y - 64)-(x + 295, y - 50), the track between them; each takes the pixels
-// drawn on it (on_drawn).
+// raises the arrows on name_list_arrow_box, the track between them; each
+// takes the pixels drawn on it (on_drawn).
 void plot_name_list(float x, float y, const char names[][40], const char ids[][5], int* index, int lo, int hi);
+// The box of the name list's up arrow (up non-zero), (x + 278, y + 57)-(x +
+// 295, y + 71), or its down arrow, (x + 278, y - 64)-(x + 295, y - 50).
+win_box name_list_arrow_box(float x, float y, int up);
 
 #ifndef PROG_VOLANTO
 // ---- the editors' widgets ----------------------------------------------------

@@ -77,11 +77,12 @@ inline void box_ring(float x, float y)
 inline void name_list_controls(float x, float y)
 {
     well(x + 279, y - 49, x + 295, y + 56, col_shade);
-    OGL_fillrect(col_body, x + 279, y + 58, 16, 13);
-    MACIBM_button(x + 278, y + 57, x + 295, y + 71, 1);
+    const win_box up = name_list_arrow_box(x, y, 1), down = name_list_arrow_box(x, y, 0);
+    OGL_fillrect(col_body, up.x1 + 1, up.y1 + 1, 16, 13);
+    MACIBM_button(up.x1, up.y1, up.x2, up.y2, 1);
     arrow(x + 286, y + 65, 1);
-    OGL_fillrect(col_body, x + 279, y - 63, 16, 13);
-    MACIBM_button(x + 278, y - 64, x + 295, y - 50, 1);
+    OGL_fillrect(col_body, down.x1 + 1, down.y1 + 1, 16, 13);
+    MACIBM_button(down.x1, down.y1, down.x2, down.y2, 1);
     arrow(x + 286, y - 58, 0);
 }
 

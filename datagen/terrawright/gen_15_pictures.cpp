@@ -87,8 +87,11 @@ static void pick_list(float x, float y, const char* names, const char* ids)
     label(x + 239, y + 77, ids);
     OGL_framerect(col_dark, x + 1, y - 65, 271, 137);
     well(x + 279, y - 49, x + 295, y + 56, col_shade);
-    arrow_button({x + 277, y + 56, x + 296, y + 72}, point_up);
-    arrow_button({x + 277, y - 65, x + 296, y - 49}, point_down);
+    // Raised on the boxes the list takes their clicks on: a button's bevel
+    // lies a unit inside the box it is given.
+    const win_box up = name_list_arrow_box(x, y, 1), down = name_list_arrow_box(x, y, 0);
+    arrow_button({up.x1 - 1, up.y1 - 1, up.x2 + 1, up.y2 + 1}, point_up);
+    arrow_button({down.x1 - 1, down.y1 - 1, down.x2 + 1, down.y2 + 1}, point_down);
 }
 
 // The view under the menu bar, then the bar with the menu titles as the shell draws it.

@@ -48,6 +48,23 @@ inline bool on_ring(const button_outline& o, int u, int v, int round)
     return u >= u1 && u <= u2 && v >= v1 && v <= v2 && (u == u1 || u == u2 || v == v1 || v == v2);
 }
 
+// Each pixel of o's outermost lines and of the ring just round them,
+// clicked one at a time after arm; what(), read after each, is on for the
+// first and off for the second.
+inline void click_edge_and_ring(const button_outline& o, const std::function<void()>& arm,
+                                const std::function<void(int, int)>& click_pixel, const std::function<int()>& what,
+                                int on, int off)
+{
+    for (int round : {0, 1})
+        for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
+            for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
+                if (!on_ring(o, u, v, round)) continue;
+                arm();
+                click_pixel(u, v);
+                EXPECT_EQ(what(), round ? off : on) << "pixel " << u << ", " << v;
+            }
+}
+
 // A check or radio box: where the program draws it (block(x, y)), whether
 // its window's picture rings it, what makes a click on it show (arm) and
 // whether one acted.
@@ -75,14 +92,7 @@ inline void expect_box_takes_its_pixels(const box_trial& t, const std::function<
                 EXPECT_EQ(window_bevel(u, v, face), on_ring(o, u, v, 1)) << "pixel " << u << ", " << v;
             }
     }
-    for (int round : {0, 1})
-        for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
-            for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
-                if (!on_ring(o, u, v, round)) continue;
-                t.arm();
-                click_pixel(u, v);
-                EXPECT_EQ(t.acted(), round == 0) << "pixel " << u << ", " << v;
-            }
+    click_edge_and_ring(o, t.arm, click_pixel, [&t] { return (int)t.acted(); }, 1, 0);
 }
 
 // The box of the ink (black) pixels shown within b and the ring of pixels
@@ -120,13 +130,33 @@ inline void expect_arrows_take_their_pixels(const arrows_trial& t, const std::fu
         const win_box b = choice_arrow_box(t.x, t.y, t.width, up);
         const button_outline o = ink_in(b);
         ASSERT_EQ(o, pixels_of(b)) << (up ? "on" : "back");
-        for (int round : {0, 1})
-            for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
-                for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
-                    if (!on_ring(o, u, v, round)) continue;
-                    t.arm();
-                    click_pixel(u, v);
-                    EXPECT_EQ(t.step(), round ? 0 : up ? 1 : -1) << "pixel " << u << ", " << v;
-                }
+        click_edge_and_ring(o, t.arm, click_pixel, t.step, up ? 1 : -1, 0);
+    }
+}
+
+// A name list at (x, y) (plot_name_list) whose picture raises its arrows
+// with lines bevels one inside the other: what makes a step show (arm, a
+// current entry well inside the list) and the step a click made: 1 up the
+// list, -1 down it, 0 none.
+struct list_trial {
+    const char* name;
+    float x, y;
+    int lines;
+    std::function<void()> arm;
+    std::function<int()> step;
+};
+
+// Each arrow's raised outline read back where name_list_arrow_box puts it;
+// every pixel of it steps its way, once, and every pixel just outside it,
+// the track's and the rows' among them, steps neither.
+inline void expect_list_arrows_take_their_pixels(const list_trial& t, const std::function<void(int, int)>& click_pixel)
+{
+    SCOPED_TRACE(t.name);
+    for (int up : {0, 1}) {
+        const win_box b = name_list_arrow_box(t.x, t.y, up);
+        const int face = window_grey((int)b.x1 + 3, (int)(0.5f * (b.y1 + b.y2)));
+        const button_outline o = find_outline(b, t.lines, [face](int u, int v) { return window_bevel(u, v, face); });
+        ASSERT_EQ(o, pixels_of(b)) << (up ? "up" : "down");
+        click_edge_and_ring(o, t.arm, click_pixel, t.step, up ? 1 : -1, 0);
     }
 }

@@ -356,10 +356,10 @@ TEST(TerrawrightProgram, EachRadioBoxTakesTheClicksOnItsDrawnPixelsAlone)
 }
 
 // A choice field's arrows, the triangles the airport screen's picture draws
-// (the first runway end's glide slope): a click through the display on a
-// pixel of a triangle's box steps its way, and one on a pixel just beside it
-// steps nothing.
-TEST(TerrawrightProgram, EachChoiceArrowTakesTheClicksOnItsDrawnPixelsAlone)
+// (the first runway end's glide slope), and its list's arrows: a click
+// through the display on a pixel of an arrow's box steps its way, and one on
+// a pixel just beside it steps nothing.
+TEST(TerrawrightProgram, EachArrowTakesTheClicksOnItsDrawnPixelsAlone)
 {
     start_on_screen(item_edit_airports);
     auto click_pixel = [](int u, int v) {
@@ -381,6 +381,11 @@ TEST(TerrawrightProgram, EachChoiceArrowTakesTheClicksOnItsDrawnPixelsAlone)
     expect_arrows_take_their_pixels({"glide slope", 540, 74, 16, [slope] { slope(2); },
                                      [slope] { return slope(0) == 3 ? 1 : slope(0) == 1 ? -1 : 0; }},
                                     click_pixel);
+    // The airport list's arrows, raised buttons: the same through every pixel.
+    ASSERT_GT(apt_wrl_max, 20);
+    expect_list_arrows_take_their_pixels({"airport list", 20, 469, 2, [] { msc.apt_index = 10; },
+                                          [] { return msc.apt_index == 9 ? 1 : msc.apt_index == 11 ? -1 : 0; }},
+                                         click_pixel);
 }
 
 // A file where the configuration folder belongs: the start tells of it and
