@@ -64,14 +64,15 @@ int  inboolbtn(float x, float y, int* value, const char* help);
 // One box of a radio group (boxes sharing one variable): a click sets
 // *value = mine; the box is lit while *value == mine.
 int  inonebool(float x, float y, int* value, int mine);
-// The box of an arrow of a choice field at (x, y) with its arrows at x +
-// width: the upper one (up non-zero) on (x + width, y + 4)-(x + width + 15,
-// y + 23), the lower one on (x + width, y - 17)-(x + width + 15, y + 2); the
-// row between them is neither's. A picture that frames the arrows raises
-// them on these boxes.
+// The pixels of an arrow of a choice field at (x, y) with its arrows at x +
+// width: a triangle four rows high and seven wide about x + width + 7, the
+// upper one (up non-zero) pointing up on y + 14 to y + 17, the lower one
+// pointing down on y - 10 to y - 7, clear of the text's row between them.
+// Every picture draws its arrows there (choice_arrows in the generators),
+// and a click takes the triangle's box alone.
 win_box choice_arrow_box(float x, float y, float width, int up);
 // A choice among N texts shown at (x, y), stepped by the background's arrows
-// (choice_arrow_box), each taking the pixels drawn for it (on_drawn): the
+// (choice_arrow_box), each taking the box of its triangle (on_drawn): the
 // lower one back, the upper one on. *choice runs 1..N and wraps; a value from
 // elsewhere outside it shows its nearer end's text, and the first step starts
 // from there. in2textbtn's choice runs 0..1, an on/off variable.
@@ -103,10 +104,12 @@ int  instdbtn(int colour, float x, float y, float* value, int digits, int decima
 // entry *index in the middle row, arrows and a thumb on the right. A click
 // on a row makes it the current one; *index stays in lo..hi. An empty list
 // (hi < lo) shows no rows and leaves *index alone. The window's picture
-// draws the arrows on (x + 278, y + 57)-(x + 295, y + 71) and (x + 278,
-// y - 64)-(x + 295, y - 50), the track between them; each takes the pixels
-// drawn on it (on_drawn).
+// raises the arrows on name_list_arrow_box, the track between them; each
+// takes the pixels drawn on it (on_drawn).
 void plot_name_list(float x, float y, const char names[][40], const char ids[][5], int* index, int lo, int hi);
+// The box of the name list's up arrow (up non-zero), (x + 278, y + 57)-(x +
+// 295, y + 71), or its down arrow, (x + 278, y - 64)-(x + 295, y - 50).
+win_box name_list_arrow_box(float x, float y, int up);
 
 #ifndef PROG_VOLANTO
 // ---- the editors' widgets ----------------------------------------------------

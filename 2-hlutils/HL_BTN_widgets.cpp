@@ -85,7 +85,8 @@ int inonebool(float x, float y, int* value, int mine)
 
 win_box choice_arrow_box(float x, float y, float width, int up)
 {
-    return up ? win_box{x + width, y + 4, x + width + 15, y + 23} : win_box{x + width, y - 17, x + width + 15, y + 2};
+    const float cx = x + width + 7;
+    return up ? win_box{cx - 3, y + 14, cx + 3, y + 17} : win_box{cx - 3, y - 10, cx + 3, y - 7};
 }
 
 // texts[0] shows choice first; the choice runs first..first + n - 1.
@@ -203,6 +204,11 @@ int instdbtn(int colour, float x, float y, float* value, int digits, int decimal
 
 // ---- name list ---------------------------------------------------------------
 
+win_box name_list_arrow_box(float x, float y, int up)
+{
+    return up ? win_box{x + 278, y + 57, x + 295, y + 71} : win_box{x + 278, y - 64, x + 295, y - 50};
+}
+
 void plot_name_list(float x, float y, const char names[][40], const char ids[][5], int* index, int lo, int hi)
 {
     int& dragged = widget_run.thumb_dragged;
@@ -210,7 +216,7 @@ void plot_name_list(float x, float y, const char names[][40], const char ids[][5
     int repeat = mnw.mouse_clicked || mnw.delay_dragging;
     // The arrows and the thumb's track between them, each on the pixels the
     // pictures draw for it.
-    const win_box up = {x + 278, y + 57, x + 295, y + 71}, down = {x + 278, y - 64, x + 295, y - 50};
+    const win_box up = name_list_arrow_box(x, y, 1), down = name_list_arrow_box(x, y, 0);
     const win_box track = {x + 278, y - 49, x + 295, y + 56};
     if (!dragged && repeat && on_drawn(up, mnw.mx, mnw.my)) i--;
     if (!dragged && repeat && on_drawn(down, mnw.mx, mnw.my)) i++;

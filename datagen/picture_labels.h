@@ -47,6 +47,15 @@ inline void arrow(float cx, float tip_y, int up, int rows = 3)
     }
 }
 
+// A choice field's arrows at x + width (choice_arrow_box), each a triangle
+// filling the box the program takes its clicks on: up steps on, down back.
+inline void choice_arrows(float x, float y, float width)
+{
+    const win_box on = choice_arrow_box(x, y, width, 1), back = choice_arrow_box(x, y, width, 0);
+    arrow((on.x1 + on.x2) / 2, on.y2, 1, (int)(on.y2 - on.y1) + 1);
+    arrow((back.x1 + back.x2) / 2, back.y1, 0, (int)(back.y2 - back.y1) + 1);
+}
+
 // A dark well sunk into the body, (x1, y1) to (x2, y2).
 inline void well(float x1, float y1, float x2, float y2, int colour = col_well)
 {
@@ -68,11 +77,12 @@ inline void box_ring(float x, float y)
 inline void name_list_controls(float x, float y)
 {
     well(x + 279, y - 49, x + 295, y + 56, col_shade);
-    OGL_fillrect(col_body, x + 279, y + 58, 16, 13);
-    MACIBM_button(x + 278, y + 57, x + 295, y + 71, 1);
+    const win_box up = name_list_arrow_box(x, y, 1), down = name_list_arrow_box(x, y, 0);
+    OGL_fillrect(col_body, up.x1 + 1, up.y1 + 1, 16, 13);
+    MACIBM_button(up.x1, up.y1, up.x2, up.y2, 1);
     arrow(x + 286, y + 65, 1);
-    OGL_fillrect(col_body, x + 279, y - 63, 16, 13);
-    MACIBM_button(x + 278, y - 64, x + 295, y - 50, 1);
+    OGL_fillrect(col_body, down.x1 + 1, down.y1 + 1, 16, 13);
+    MACIBM_button(down.x1, down.y1, down.x2, down.y2, 1);
     arrow(x + 286, y - 58, 0);
 }
 

@@ -45,15 +45,6 @@ static void number_above(float x, float y, int digits, int sign, const char* cap
     unit_after(x, y, digits, unit);
 }
 
-// A choice field's texts run from x; its arrows sit at x + width, the upper
-// one stepping on, the lower one back. The screens pass the same width.
-static void choice_arrows(float x, float y, float width)
-{
-    float cx = x + width + 7;
-    arrow(cx, y + 15, 1, 4);
-    arrow(cx, y - 9, 0, 4);
-}
-
 static void choice_left(float x, float y, float width, const char* caption)
 {
     label(x - caption_gap - text_width(caption), y + 1, caption);

@@ -79,15 +79,6 @@ static void zoom_button(const win_box& b, int plus)
     if (plus) OGL_fillrect(col_ink, cx - 1, cy - 5, stroke, 11);
 }
 
-// A choice field's arrows above and below its text, over the click boxes at
-// x + width (the library's cycle selector): up steps on, down back.
-static void choice_arrows(float x, float y, float width)
-{
-    float cx = x + width + 7;
-    arrow(cx, y + 15, 1, 4);
-    arrow(cx, y - 9, 0, 4);
-}
-
 // The library's pick list at (x, y): the arrows that step it and the dark
 // track its thumb slides in, right of the rows; the rows stay plain.
 static void pick_list(float x, float y, const char* names, const char* ids)
@@ -96,8 +87,11 @@ static void pick_list(float x, float y, const char* names, const char* ids)
     label(x + 239, y + 77, ids);
     OGL_framerect(col_dark, x + 1, y - 65, 271, 137);
     well(x + 279, y - 49, x + 295, y + 56, col_shade);
-    arrow_button({x + 277, y + 56, x + 296, y + 72}, point_up);
-    arrow_button({x + 277, y - 65, x + 296, y - 49}, point_down);
+    // Raised on the boxes the list takes their clicks on: a button's bevel
+    // lies a unit inside the box it is given.
+    const win_box up = name_list_arrow_box(x, y, 1), down = name_list_arrow_box(x, y, 0);
+    arrow_button({up.x1 - 1, up.y1 - 1, up.x2 + 1, up.y2 + 1}, point_up);
+    arrow_button({down.x1 - 1, down.y1 - 1, down.x2 + 1, down.y2 + 1}, point_down);
 }
 
 // The view under the menu bar, then the bar with the menu titles as the shell draws it.

@@ -72,9 +72,10 @@ static void draw_airport_name(float, float)
     label(x + 239, y + 76, "ID");
     well(x + 1, y - 65, x + 272, y + 72);
     well(x + 278, y - 49, x + 296, y + 57, col_dark);
-    MACIBM_button(x + 278, y + 57, x + 295, y + 71, 1);
+    const win_box up = name_list_arrow_box(x, y, 1), down = name_list_arrow_box(x, y, 0);
+    MACIBM_button(up.x1, up.y1, up.x2, up.y2, 1);
     arrow(x + 286, y + 65, 1);
-    MACIBM_button(x + 278, y - 64, x + 295, y - 50, 1);
+    MACIBM_button(down.x1, down.y1, down.x2, down.y2, 1);
     arrow(x + 286, y - 58, 0);
     button(name_start_x1, name_button_y1, name_start_x2, name_button_y2, "Start at this airport");
     button(name_cancel_x1, name_button_y1, name_cancel_x2, name_button_y2, "Cancel");

@@ -25,9 +25,7 @@
 static void choice_field(float x, float y, int chars, float offset, const char* name, float name_x)
 {
     well(x - 4, y - 4, x + 6.0f * (float)chars + 3, y + 11);
-    float cx = x + offset + 7;
-    arrow(cx, y + 18, 1, 4);
-    arrow(cx, y - 10, 0, 4);
+    choice_arrows(x, y, offset);
     label(name_x, y, name);
 }
 

@@ -26,8 +26,7 @@
 static void choice_field(float x, float y, int chars, float arrows)
 {
     well(x - 2, y - 4, x + 6.0f * (float)chars + 1, y + 11);
-    arrow(x + arrows + 7, y + 19, 1);
-    arrow(x + arrows + 7, y - 11, 0);
+    choice_arrows(x, y, arrows);
 }
 
 // A check box's ring, its label to the right.

@@ -42,15 +42,11 @@ static void readout_well(win_point at, int places, float advance)
 }
 
 // A choice field: the well under its texts (chars characters from at) and
-// the two raised arrow buttons at at.x + arrows_dx, back below, on above.
+// its two arrows at at.x + arrows_dx, back below, on above.
 static void choice(win_point at, int chars, float arrows_dx)
 {
     well(at.x - 3, at.y - 4, at.x + 6.0f * (float)chars + 2, at.y + 11);
-    const win_box on = choice_arrow_box(at.x, at.y, arrows_dx, 1), back = choice_arrow_box(at.x, at.y, arrows_dx, 0);
-    MACIBM_button(on.x1, on.y1, on.x2, on.y2, 1);
-    arrow(on.x1 + 7, at.y + 16, 1);
-    MACIBM_button(back.x1, back.y1, back.x2, back.y2, 1);
-    arrow(back.x1 + 7, at.y - 10, 0);
+    choice_arrows(at.x, at.y, arrows_dx);
 }
 
 // A slider's track: kinds 1 and 5 are 11 high, the wind's 8.

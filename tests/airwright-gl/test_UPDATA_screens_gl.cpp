@@ -154,6 +154,25 @@ TEST(AirwrightScreens, EachBoxTakesTheClicksOnItsDrawnPixelsAlone)
     }
 }
 
+// A choice field's arrows, the triangles every screen's picture draws: a
+// click through the display on a pixel of a triangle's box steps its way,
+// and one on a pixel just beside it steps nothing.
+TEST(AirwrightScreens, EachChoiceArrowTakesTheClicksOnItsDrawnPixelsAlone)
+{
+    host_test_clock(1000, 10);
+    MACIBM_init();
+    MACIBM_startwind(win_engines);
+    frames(2);
+    ASSERT_EQ(mnw.topwin, win_engines);
+    auto click_pixel = [](int u, int v) {
+        click(u + mnw.x, v + 1 + mnw.y);
+        frames(2);
+    };
+    expect_arrows_take_their_pixels({"engine type", 36, 398, engine_type_width, [] { pln[0].entype = 3; },
+                                     [] { return pln[0].entype == 4 ? 1 : pln[0].entype == 2 ? -1 : 0; }},
+                                    click_pixel);
+}
+
 // The lit dots of colour 7 (the fields' green) in the cell of a number's
 // place at (x, y) of the screen.
 static int place_dots(int x, int y) { return count_shown(x, y - 2, 5, 10, 0, 255, 0); }

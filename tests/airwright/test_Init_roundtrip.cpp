@@ -129,7 +129,7 @@ TEST(AirwrightRoundTrip, DISABLED_SavesTheCessnaEditedOnItsScreens)
     step_place(447, 330, 2, 1);          // omegamax +100 rpm
     mnw.topwin = win_gear;
     step_place(120, 185, 2, 1);          // mgearX +1 ft
-    press(390 + yes_no_width + 5, 491);  // gear_retract on
+    press(390 + yes_no_width + 5, 498);  // gear_retract on
     mnw.topwin = win_main;
     EXPECT_EQ(msc.dirty, 1);
     EXPECT_EQ(a.Vno, before.Vno + 10);

@@ -176,7 +176,7 @@ TEST_F(AirwrightBodies, AClosedEndKeepsItsPointsOnTheCentreLine)
     round_body(4, 2);
     int last = S - 1;
     for (int k = 0; k < n; k++) pln[0].body_Y[s.part][last][k] += 1;
-    float up_arrow_x = 66.0f * (float)last + 10 + end_toggle_width + 5, up_arrow_y = s.y0 + end_toggle_rise + 10;
+    float up_arrow_x = 66.0f * (float)last + 10 + end_toggle_width + 5, up_arrow_y = s.y0 + end_toggle_rise + 17;
     click(up_arrow_x, up_arrow_y);
     for (int k = 0; k < n; k++) {
         EXPECT_EQ(0.0f, X(last, k)) << k;
@@ -354,7 +354,7 @@ TEST_F(AirwrightBodies, ADragThatOvershootsTheGridEditsNothingElse)
     // Repeats over the copy strip, the station's main field and the first
     // station's toggle.
     const float over[3][2] = {{66.0f * i + 30, s.y0 - 72}, {66.0f * i + 23 + 25, s.y0 + 82 + 10},
-                              {10 + end_toggle_width + 5, s.y0 + end_toggle_rise + 10}};
+                              {10 + end_toggle_width + 5, s.y0 + end_toggle_rise + 17}};
     for (const auto& p : over) frame(p[0], p[1], 1, 1);
     frame(over[2][0], over[2][1], 0, 0);
     for (int st = 0; st < S; st++) {

@@ -199,7 +199,7 @@ TEST_F(AirwrightSurfaces, TheStabiliserTypeIsAChoiceOnTheStabiliserScreensOnly)
     for (const surface_screen& s : {hstab, heli_hstab, wing_1}) {
         SetUp();
         open(s.win, s.heli);
-        click(342 + 66 + 5, 163 + 10);
+        click(342 + 66 + 5, 163 + 17);
         EXPECT_EQ(s.part == part_hstab_right ? 1 : 0, pln[0].hstabtype) << s.name;
     }
 }
@@ -261,7 +261,7 @@ TEST_F(AirwrightSurfaces, SpecialVtolAndStabilityFieldsEditTheirValues)
         SetUp();
         open(c.win, c.heli);
         if (c.flag) {
-            click(c.x + yes_no_width + 5, c.y + 10);
+            click(c.x + yes_no_width + 5, c.y + 17);
             EXPECT_EQ(1, pln[0].*c.flag) << c.win << " at " << c.x << ", " << c.y;
         } else {
             click(up_x(c.x, c.ones), up_y(c.y));
@@ -289,7 +289,7 @@ TEST_F(AirwrightSurfaces, OnlyTheSweepingSurfacesOfferAVariableSweep)
     for (const auto& c : cases) {
         SetUp();
         open(c.win, c.heli);
-        click(183 + yes_no_width + 5, 121 + 10);
+        click(183 + yes_no_width + 5, 121 + 17);
         click(up_x(474, 1), up_y(121));
         EXPECT_EQ(c.sweeps, pln[0].varsweepEQ[c.part]) << c.win;
         EXPECT_EQ(c.sweeps ? 1.0f : 0.0f, pln[0].sweep2[c.part]) << c.win;

@@ -358,14 +358,14 @@ TEST(EditorWidgets, SixWayChoiceStepsInsideTheSixAndStaysUntilAStep)
 {
     struct Case {
         int start;
-        float click_y;                            // 0: no click; below y + 3 back, above on
+        float click_y;                            // 0: no click; the lower arrow back, the upper on
         int want;
         int changed;
     };
     const Case cases[] = {
         {0, 0, 0, 0}, {7, 0, 7, 0}, {50, 0, 50, 0}, {-50, 0, -50, 0},
-        {6, 110, 1, 1}, {1, 90, 6, 1}, {3, 110, 4, 1}, {3, 90, 2, 1},
-        {0, 90, 6, 1}, {50, 90, 5, 1}, {-50, 110, 2, 1},
+        {6, 117, 1, 1}, {1, 92, 6, 1}, {3, 117, 4, 1}, {3, 92, 2, 1},
+        {0, 92, 6, 1}, {50, 92, 5, 1}, {-50, 117, 2, 1},
     };
     for (const Case& c : cases) {
         fresh_shell();

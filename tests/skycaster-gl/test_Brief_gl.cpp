@@ -8,6 +8,7 @@
 #include "Brief.h"
 #include "HL_MNW.h"
 #include "Hl_types.h"
+#include "box_pixels.h"
 #include "button_outline.h"
 #include "host_test.h"
 #include "test_support.h"
@@ -132,6 +133,13 @@ TEST(SkycasterScreen, TheListsArrowsTakeTheClicksOnTheirPicturesAlone)
         frames(3);
         EXPECT_EQ(bri.dep_apt, c.want) << c.what;
     }
+    // Every pixel of each arrow's outline, and every one just round it.
+    expect_list_arrows_take_their_pixels({"departure list", x, y, 1, [] { bri.dep_apt = start; },
+                                          [] { return bri.dep_apt == start - 1 ? 1 : bri.dep_apt == start + 1 ? -1 : 0; }},
+                                         [](int u, int v) {
+                                             host_test_push_click(u, 600 - (v + 1));
+                                             frames(3);
+                                         });
 }
 
 // A file where the configuration folder belongs (where Volanto's

@@ -1,13 +1,14 @@
 // The check and radio boxes and the choice fields' arrows held to the
-// pixels the shown picture draws for them: each pixel of a box's or an
-// arrow's edge, clicked through the display, acts for it, and each pixel
-// just outside it does not. Coordinates are the open window's pixels from
+// pixels the shown picture draws for them: each pixel of a box's edge or of
+// an arrow's triangle's box, clicked through the display, acts for it, and
+// each pixel just outside it does not. Coordinates are the open window's pixels from
 // its bottom left; a click on pixel (u, v) reads (u, v + 1).
 #pragma once
 #include "HL_BTN.h"
 #include "HL_GRAPH.h"
 #include "button_outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,6 +48,23 @@ inline bool on_ring(const button_outline& o, int u, int v, int round)
     return u >= u1 && u <= u2 && v >= v1 && v <= v2 && (u == u1 || u == u2 || v == v1 || v == v2);
 }
 
+// Each pixel of o's outermost lines and of the ring just round them,
+// clicked one at a time after arm; what(), read after each, is on for the
+// first and off for the second.
+inline void click_edge_and_ring(const button_outline& o, const std::function<void()>& arm,
+                                const std::function<void(int, int)>& click_pixel, const std::function<int()>& what,
+                                int on, int off)
+{
+    for (int round : {0, 1})
+        for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
+            for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
+                if (!on_ring(o, u, v, round)) continue;
+                arm();
+                click_pixel(u, v);
+                EXPECT_EQ(what(), round ? off : on) << "pixel " << u << ", " << v;
+            }
+}
+
 // A check or radio box: where the program draws it (block(x, y)), whether
 // its window's picture rings it, what makes a click on it show (arm) and
 // whether one acted.
@@ -74,18 +92,26 @@ inline void expect_box_takes_its_pixels(const box_trial& t, const std::function<
                 EXPECT_EQ(window_bevel(u, v, face), on_ring(o, u, v, 1)) << "pixel " << u << ", " << v;
             }
     }
-    for (int round : {0, 1})
-        for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
-            for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
-                if (!on_ring(o, u, v, round)) continue;
-                t.arm();
-                click_pixel(u, v);
-                EXPECT_EQ(t.acted(), round == 0) << "pixel " << u << ", " << v;
-            }
+    click_edge_and_ring(o, t.arm, click_pixel, [&t] { return (int)t.acted(); }, 1, 0);
 }
 
-// A choice field whose picture draws its arrows as raised buttons: its
-// anchor and arrows' offset (choice_arrow_box), the field's grey, what
+// The box of the ink (black) pixels shown within b and the ring of pixels
+// just round it: a triangle the picture draws there, with nothing of ink
+// touching it.
+inline button_outline ink_in(const win_box& b)
+{
+    button_outline o = {1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int u = (int)b.x1 - 1; u <= (int)b.x2 + 1; u++)
+        for (int v = (int)b.y1 - 1; v <= (int)b.y2 + 1; v++) {
+            unsigned char c[3];
+            host_test_read_front((int)floorf(mnw.x) + u, (int)floorf(mnw.y) + v, 1, 1, c);
+            if (c[0] > 8 || c[1] > 8 || c[2] > 8) continue;
+            o = {std::min(o.u1, u), std::min(o.v1, v), std::max(o.u2, u), std::max(o.v2, v)};
+        }
+    return o;
+}
+
+// A choice field: its anchor and arrows' offset (choice_arrow_box), what
 // makes a step show (arm) and the step a click made: 1 on, -1 back, 0 none.
 struct arrows_trial {
     const char* name;
@@ -94,25 +120,43 @@ struct arrows_trial {
     std::function<int()> step;
 };
 
-// Each arrow's outline read back where choice_arrow_box puts it; every pixel
-// of it steps its way, once, and every pixel just outside it, the row
-// between the two among them, steps neither.
+// Each arrow's triangle read back where choice_arrow_box puts it; every
+// pixel of its box's edge steps its way, once, and every pixel just outside
+// it steps neither.
 inline void expect_arrows_take_their_pixels(const arrows_trial& t, const std::function<void(int, int)>& click_pixel)
 {
     SCOPED_TRACE(t.name);
-    const win_box back = choice_arrow_box(t.x, t.y, t.width, 0);
-    const int face = window_grey((int)back.x2 + 4, (int)back.y2 + 1);
     for (int up : {0, 1}) {
         const win_box b = choice_arrow_box(t.x, t.y, t.width, up);
-        const button_outline o = find_outline(b, 1, [face](int u, int v) { return window_bevel(u, v, face); });
+        const button_outline o = ink_in(b);
         ASSERT_EQ(o, pixels_of(b)) << (up ? "on" : "back");
-        for (int round : {0, 1})
-            for (int u = o.u1 - 1; u <= o.u2 + 1; u++)
-                for (int v = o.v1 - 1; v <= o.v2 + 1; v++) {
-                    if (!on_ring(o, u, v, round)) continue;
-                    t.arm();
-                    click_pixel(u, v);
-                    EXPECT_EQ(t.step(), round ? 0 : up ? 1 : -1) << "pixel " << u << ", " << v;
-                }
+        click_edge_and_ring(o, t.arm, click_pixel, t.step, up ? 1 : -1, 0);
+    }
+}
+
+// A name list at (x, y) (plot_name_list) whose picture raises its arrows
+// with lines bevels one inside the other: what makes a step show (arm, a
+// current entry well inside the list) and the step a click made: 1 up the
+// list, -1 down it, 0 none.
+struct list_trial {
+    const char* name;
+    float x, y;
+    int lines;
+    std::function<void()> arm;
+    std::function<int()> step;
+};
+
+// Each arrow's raised outline read back where name_list_arrow_box puts it;
+// every pixel of it steps its way, once, and every pixel just outside it,
+// the track's and the rows' among them, steps neither.
+inline void expect_list_arrows_take_their_pixels(const list_trial& t, const std::function<void(int, int)>& click_pixel)
+{
+    SCOPED_TRACE(t.name);
+    for (int up : {0, 1}) {
+        const win_box b = name_list_arrow_box(t.x, t.y, up);
+        const int face = window_grey((int)b.x1 + 3, (int)(0.5f * (b.y1 + b.y2)));
+        const button_outline o = find_outline(b, t.lines, [face](int u, int v) { return window_bevel(u, v, face); });
+        ASSERT_EQ(o, pixels_of(b)) << (up ? "up" : "down");
+        click_edge_and_ring(o, t.arm, click_pixel, t.step, up ? 1 : -1, 0);
     }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "HL_BTN.h"
+#include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_MNW.h"
 #include "UTILS.h"
@@ -378,6 +379,39 @@ TEST(TerrawrightProgram, EachRadioBoxTakesTheClicksOnItsDrawnPixelsAlone)
         frames(3);
         expect_box_takes_its_pixels(r.box, click_pixel);
     }
+}
+
+// A choice field's arrows, the triangles the airport screen's picture draws
+// (the first runway end's glide slope), and its list's arrows: a click
+// through the display on a pixel of an arrow's box steps its way, and one on
+// a pixel just beside it steps nothing.
+TEST(TerrawrightProgram, EachArrowTakesTheClicksOnItsDrawnPixelsAlone)
+{
+    start_on_screen(item_edit_airports);
+    auto click_pixel = [](int u, int v) {
+        click((float)u, (float)v + 1);
+        frames(2);
+    };
+    // The glide slope of the shown runway's first end, 1 to 3.
+    auto slope = [](int set) {
+        int surface, gls[2], rwy[2], app[2];
+        int& code = rwy_code[msc.rwy_index];
+        code_to_lgts(&surface, gls, rwy, app, code);
+        if (set) {
+            gls[0] = set;
+            code = lgts_to_code(surface, gls, rwy, app);
+        }
+        return gls[0];
+    };
+    ASSERT_GE(msc.rwy_index, 0);
+    expect_arrows_take_their_pixels({"glide slope", 540, 74, 16, [slope] { slope(2); },
+                                     [slope] { return slope(0) == 3 ? 1 : slope(0) == 1 ? -1 : 0; }},
+                                    click_pixel);
+    // The airport list's arrows, raised buttons: the same through every pixel.
+    ASSERT_GT(apt_wrl_max, 20);
+    expect_list_arrows_take_their_pixels({"airport list", 20, 469, 2, [] { msc.apt_index = 10; },
+                                          [] { return msc.apt_index == 9 ? 1 : msc.apt_index == 11 ? -1 : 0; }},
+                                         click_pixel);
 }
 
 // A file where the configuration folder belongs: the start tells of it and

@@ -104,7 +104,7 @@ protected:
     void click(float x, float y) { frame(x, y, 1); }
     void idle(void) { frame(0, 0, 0); }
     // A selector's arrows at x + width: the upper steps on, the lower back.
-    void step_choice(float x, float y, float width, int on) { click(x + width + 7, on ? y + 12 : y - 8); }
+    void step_choice(float x, float y, float width, int on) { click(x + width + 7, on ? y + 17 : y - 8); }
     void select(int a, int r)
     {
         msc.apt_index = a;

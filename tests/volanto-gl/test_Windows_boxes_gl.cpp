@@ -38,8 +38,8 @@ void open_window(int item, int id)
 // Each box and each arrow acts on the pixels its window shows for it alone:
 // the settings and flight plan pictures ring their boxes on the pixels just
 // round them, which act no more than the window's grey beyond; the output
-// and weather windows show the box alone; the runway surface's arrows are
-// raised buttons, with a row between them that steps neither.
+// and weather windows show the box alone. Every choice field's arrows are
+// triangles, each taking its own box and nothing round it.
 TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
 {
     start_answering_notices();
@@ -77,10 +77,31 @@ TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
                  atm.real_weather_found = 1;
              }, [] { return atm.real_weather == 1; }});
 
-    open_window(item_weather_ground, win_weather_ground);
-    expect_arrows_take_their_pixels({"runway surface", friction_choice_at.x, friction_choice_at.y,
-                                     friction_arrows_dx, [] { atm.rwy_friction = 0.7f; },
-                                     [] { return atm.rwy_friction == 1.0f ? -1 : atm.rwy_friction == 0.4f ? 1 : 0; }},
-                                    click_pixel);
+    // Each picture's choice fields, stepped from the middle of their texts:
+    // 1 on, -1 back, 0 neither.
+    auto step_of = [](int v, int from) { return v == from + 1 ? 1 : v == from - 1 ? -1 : 0; };
+    const float fail_y = ins_rows_at.y - fail_row_step * 3;
+    const struct {
+        int item, id;
+        arrows_trial arrows;
+    } arrow_rows[] = {
+        {item_flight_mode, win_flight_mode,
+         {"keyboard layout", flt_layout_at.x, flt_layout_at.y, flt_layout_arrows, [] { msc.kbd_layout = 2; },
+          [step_of] { return step_of(msc.kbd_layout, 2); }}},
+        {item_instrument_reliability, win_instrument_reliability,
+         {"failure row", ins_rows_at.x + fail_mode_dx, fail_y, fail_mode_arrows, [] { rel.fail_mode[3] = 3; },
+          [step_of] { return step_of(rel.fail_mode[3], 3); }}},
+        {item_rendering, win_rendering,
+         {"texture resolution", ogl_texture_at.x, ogl_texture_at.y, ogl_choice_offset, [] { ogl_res = 3; },
+          [step_of] { return step_of(ogl_res, 3); }}},
+        {item_weather_ground, win_weather_ground,
+         {"runway surface", friction_choice_at.x, friction_choice_at.y, friction_arrows_dx,
+          [] { atm.rwy_friction = 0.7f; },
+          [] { return atm.rwy_friction == 1.0f ? -1 : atm.rwy_friction == 0.4f ? 1 : 0; }}},
+    };
+    for (const auto& r : arrow_rows) {
+        open_window(r.item, r.id);
+        expect_arrows_take_their_pixels(r.arrows, click_pixel);
+    }
     MACIBM_finishup();
 }

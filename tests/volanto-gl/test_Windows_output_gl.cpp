@@ -213,9 +213,9 @@ TEST_F(OutputWindowsGl, SerialModesAndTheMarksTheyClear)
 
     // The port's upper arrow steps it on, and round again.
     float ax = ser_port_at.x + ser_port_offset + 7;
-    click_in_window(ax, ser_port_at.y + 10);
+    click_in_window(ax, ser_port_at.y + 17);
     EXPECT_EQ(set.serial_port, 1);
-    click_in_window(ax, ser_port_at.y + 10);
+    click_in_window(ax, ser_port_at.y + 17);
     EXPECT_EQ(set.serial_port, 0);
 }
 
@@ -240,7 +240,7 @@ protected:
     static constexpr const char* hand_written = "I\n2 version\n1024\n768\n24\n";
 
     // A choice field's arrows: the upper one steps on.
-    static void step_on(float x, float y, float offset) { click_in_window(x + offset + 7, y + 12); }
+    static void step_on(float x, float y, float offset) { click_in_window(x + offset + 7, y + 17); }
 };
 
 }  // namespace

@@ -120,10 +120,10 @@ TEST(FlightModeWindowGl, EachControlSetsItsField)
         {"throttle quadrant", hx, box_middle(flt_hardware_y[2]), &set.throttle_quadrant, 1},
         {"collective stick", hx, box_middle(flt_hardware_y[3]), &set.collective_stick, 1},
         {"rudder pedals again", hx, box_middle(flt_hardware_y[0]), &set.rudder_pedals, 0},
-        {"layout on", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y + 13, &msc.kbd_layout, 2},
-        {"layout on", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y + 13, &msc.kbd_layout, 3},
-        {"layout on wraps", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y + 13, &msc.kbd_layout, 1},
-        {"layout back wraps", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y - 7, &msc.kbd_layout,
+        {"layout on", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y + 17, &msc.kbd_layout, 2},
+        {"layout on", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y + 17, &msc.kbd_layout, 3},
+        {"layout on wraps", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y + 17, &msc.kbd_layout, 1},
+        {"layout back wraps", arrow_x(flt_layout_at.x, flt_layout_arrows), flt_layout_at.y - 8, &msc.kbd_layout,
          3},
         // Nothing pressed on the stick: the hat's forward is the input assigned.
         {"the gear", flt_function_at.x + 5, flt_function_at.y - joy_action_gear * flt_function_step + 5,
@@ -311,7 +311,7 @@ TEST(ReliabilityWindowsGl, ASliderRedrawsItsOwnRowsOnly)
 
     // A row's own selector and time.
     float yr = ins_rows_at.y - fail_row_step * 3;
-    click_in_window(arrow_x(fail_mode_dx, fail_mode_arrows), yr + 13);
+    click_in_window(arrow_x(fail_mode_dx, fail_mode_arrows), yr + 17);
     EXPECT_EQ(rel.fail_mode[3], fail_mtbf);
     float t = rel.fail_time[3];
     click_in_window(fail_time_dx + 15, yr - 5);
@@ -336,8 +336,8 @@ TEST(ReliabilityWindowsGl, ASliderRedrawsItsOwnRowsOnly)
 // clicked one at a time through the display, on row 3 (a click reads the
 // pixel's left edge and top edge: px(x), py(y) reads x, y). A digit field's
 // places meet on one line that steps one of them, once; a choice field's
-// arrows share no row, and the one between them steps neither; a close box takes every pixel of its outline, and nothing
-// beside it.
+// arrows are two triangles, and the text's row between them steps neither; a
+// close box takes every pixel of its outline, and nothing beside it.
 TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
 {
     start_on_shipped_data();
@@ -357,9 +357,9 @@ TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
         {"the hundredths' right edge", t + 39, up, 42.01f, 2},
         {"right of the places", t + 40, up, 42, 2},
         {"left of the places", t - 1, up, 42, 2},
-        {"the lower arrow's top row: back", a, yr + 3, 42, 1},
+        {"the lower arrow's top row: back", a, yr - 6, 42, 1},
         {"the row between the arrows: neither", a, yr + 4, 42, 2},
-        {"the upper arrow's bottom row: on", a, yr + 5, 42, 3},
+        {"the upper arrow's bottom row: on", a, yr + 14.1f, 42, 3},
     };
     for (const auto& f : fields) {
         rel.fail_time[3] = 42;

@@ -77,7 +77,7 @@ void click_wheel(win_point at, int place, int up)
 // A choice field's arrows.
 void click_choice(win_point at, float arrows_dx, int on)
 {
-    click_in_window(at.x + arrows_dx + 7, on ? at.y + 12 : at.y - 8);
+    click_in_window(at.x + arrows_dx + 7, on ? at.y + 17 : at.y - 8);
 }
 
 // A choice field's value before a click on its arrows, on or back, and after.

@@ -177,14 +177,15 @@ TEST_F(Widgets, RadioBoxesPickTheirOwnValue)
 
 // ---- choice fields -----------------------------------------------------------
 
-// The arrows at x + width take the pixels drawn for them: the lower one's
-// (read y - 16 up to y + 3) step back, the upper one's (y + 5 up to y + 24)
-// on, the row between them (read y + 4) neither; the choice wraps. A value from a damaged file shows its nearer end's text and stays
-// as it is until a step, which goes on from the text shown.
+// The arrows about x + width + 7 take the boxes of the triangles drawn for
+// them: the lower one's (read y - 9.9 up to y - 6) steps back, the upper
+// one's (y + 14.1 up to y + 18) on, the text's row between them neither; the
+// choice wraps. A value from a damaged file shows its nearer end's text and
+// stays as it is until a step, which goes on from the text shown.
 TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
 {
     const float x = 100, y = 200, w = 54;
-    const float up = y + 13, down = y - 7, edge = y + 3, ax = x + w + 7;
+    const float up = y + 17, down = y - 8, ax = x + w + 7;
     const struct {
         const char* what;
         int n, start;
@@ -199,15 +200,19 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
         {"4 at 1 down shows 4", 4, 1, ax, down, 1, 4, 1},
         {"2 at 1 up goes to 0", 2, 1, ax, up, 1, 0, 1},
         {"2 at 0 down goes to 1", 2, 0, ax, down, 1, 1, 1},
-        {"the lower arrow's top row", 5, 4, ax, edge, 1, 3, 1},
-        {"the row between the arrows", 5, 4, ax, edge + 1, 1, 4, 0},
-        {"the upper arrow's bottom row", 5, 4, ax, edge + 2, 1, 5, 1},
-        {"left edge of the arrows", 5, 2, x + w, y + 24, 1, 3, 1},
-        {"right edge of the arrows", 5, 2, x + w + 15.9f, y - 16, 1, 1, 1},
-        {"left of the arrows", 5, 2, x + w - 0.1f, up, 1, 2, 0},
-        {"right of the arrows", 5, 2, x + w + 16, up, 1, 2, 0},
-        {"above the arrows", 5, 2, ax, y + 24.1f, 1, 2, 0},
-        {"below the arrows", 5, 2, ax, y - 17, 1, 2, 0},
+        {"the lower arrow's bottom row", 5, 4, ax, y - 9.9f, 1, 3, 1},
+        {"below the lower arrow", 5, 4, ax, y - 10, 1, 4, 0},
+        {"the lower arrow's top row", 5, 4, ax, y - 6, 1, 3, 1},
+        {"above the lower arrow", 5, 4, ax, y - 5.9f, 1, 4, 0},
+        {"the text's row between the arrows", 5, 4, ax, y + 4, 1, 4, 0},
+        {"below the upper arrow", 5, 4, ax, y + 14, 1, 4, 0},
+        {"the upper arrow's bottom row", 5, 4, ax, y + 14.1f, 1, 5, 1},
+        {"the upper arrow's top row", 5, 4, ax, y + 18, 1, 5, 1},
+        {"above the upper arrow", 5, 4, ax, y + 18.1f, 1, 4, 0},
+        {"left edge of the arrows", 5, 2, x + w + 4, up, 1, 3, 1},
+        {"right edge of the arrows", 5, 2, x + w + 10.9f, down, 1, 1, 1},
+        {"left of the arrows", 5, 2, x + w + 3.9f, up, 1, 2, 0},
+        {"right of the arrows", 5, 2, x + w + 11, up, 1, 2, 0},
         {"hovering", 5, 2, ax, up, 0, 2, 0},
         {"5 from 0, no click: shows 1", 5, 0, 0, 0, 0, 0, 0},
         {"5 from 12: shows 5", 5, 12, 0, 0, 0, 12, 0},
@@ -220,7 +225,7 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
         {"3 from 9: shows 3", 3, 9, 0, 0, 0, 9, 0},
         {"2 from 5: shows 1", 2, 5, 0, 0, 0, 5, 0},
         {"2 from -3: shows 0", 2, -3, 0, 0, 0, -3, 0},
-        {"2 from 5, beside the arrows: shows 1", 2, 5, x + w - 0.1f, up, 1, 5, 0},
+        {"2 from 5, beside the arrows: shows 1", 2, 5, x + w + 3.9f, up, 1, 5, 0},
     };
     const char* texts[5] = {"ACE", "BEE", "ELK", "FIR", "GUM"};
     for (const auto& r : rows) {
