@@ -602,17 +602,21 @@ int new_copy_path(const char* path, char* temp)
     const char* whole = path + folder;
     // A name that leaves no room for ".new", in the file system's limit or
     // in a path's, gives way at its end, a whole character at a time, and
-    // never so that the copy's name is the file's own.
+    // never so that the copy's name is the file's own. A name cut short may
+    // be another file's already: that file is the user's, so the cut goes on
+    // to a name nothing has. NAME.new itself is only ever a save's leftover.
     char name[entry_name_max + 1], copy[entry_name_max + 8];
     int cap = (int)(entry_name_max - 3);
     if (cap > path_max - folder - 4) cap = path_max - folder - 4;
-    if (cap < 2) return 0;
-    do {
-        copy_whole_chars(name, cap--, whole);
+    for (; cap >= 2; cap--) {
+        copy_whole_chars(name, cap, whole);
         snprintf(copy, sizeof copy, "%s.new", name);
-    } while (strcmp(copy, whole) == 0 && cap >= 2);
-    if (!name[0] || strcmp(copy, whole) == 0) return 0;
-    return snprintf(temp, path_max, "%.*s%s", folder, path, copy) < path_max;
+        if (!name[0] || strcmp(copy, whole) == 0) continue;
+        if (snprintf(temp, path_max, "%.*s%s", folder, path, copy) >= path_max) return 0;
+        if (strcmp(name, whole) != 0 && host_path_exists(temp)) continue;
+        return 1;
+    }
+    return 0;
 }
 
 // What stands in a save's way at path, found (path_max) naming it.

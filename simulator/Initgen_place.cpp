@@ -324,6 +324,8 @@ static void set_gear_views_and_masses(int code)
     }
     set.view_id = view_forwards;
     set.panel_hidden = 0;
+    // The pilot looks ahead again, and the follow views start behind.
+    msc.view_hdg = msc.view_pitch = 0;
     // Without a collective the engine control keeps the rotor's speed itself.
     set.gov_on = set.collective_stick ? 0 : 1;
     msc.sim_time = 0;

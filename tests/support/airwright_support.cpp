@@ -187,7 +187,7 @@ void build_small_aircraft(void)
     for (int e = 0; e < pln[0].els[fin]; e++) tick(win_vstab_1, e, 15);
     // "single wheel" one up to " 2 side-by-side ".
     mnw.topwin = win_gear;
-    press(100 + gear_type_width + 5, 481 + 10);
+    press(100 + gear_type_width + 5, 481 + 16);   // on the up arrow
     mnw.topwin = win_fuselage;
     for (const dragged_point& d : drags) drag_point(d);
     mnw.topwin = win_main;

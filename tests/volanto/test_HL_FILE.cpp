@@ -659,6 +659,25 @@ TEST(Writers, ANameAtTheFileSystemsLimitSavesAndOnePastItIsToldAsTooLong)
     }
 }
 
+// A long name's new copy is named by cutting the name short; a file of the
+// user's that already has that name is another file, and is left whole.
+TEST(Writers, ALongNamesCopyNeverTakesTheNameOfAnotherFile)
+{
+    ogl_ready = 0;
+    const std::string folder = at("long neighbours/");
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + std::string(251, 'd') + ".foi";
+    const std::string neighbour = folder + std::string(251, 'd') + ".new";
+    write_file(neighbour, "the user's own file\n");
+    fresh_error_out();
+    ASSERT_EQ(ouf_open(path.c_str(), kind_text, 1), 1);
+    ouf << "new settings\n";
+    EXPECT_EQ(ouf_close(), 1);
+    EXPECT_EQ(error_out(), "");
+    EXPECT_EQ(read_file(path), "I\n1 version\nnew settings\n");
+    EXPECT_EQ(read_file(neighbour), "the user's own file\n");
+}
+
 TEST(Writers, AWriterThatNeverClosedIsFinishedByTheNextOpen)
 {
     std::string first = at("one.txt"), second = at("two.txt");

@@ -378,6 +378,19 @@ TEST_F(Placement, SpecialStartsSetTheirFlags)
     EXPECT_EQ(flt.pos_y[0], (float)(apt_h[sbd] + pln[0].h_eqlbm));
 }
 
+// A new flight starts in the forward view with the pilot looking ahead: a
+// head the arrow keys turned in the last flight does not carry over.
+TEST_F(Placement, ANewFlightLooksStraightAhead)
+{
+    set.view_id = view_chase;
+    msc.view_hdg = 1.5f;
+    msc.view_pitch = 0.3f;
+    set_fltvars(place_runway, place_long_final);
+    EXPECT_EQ(set.view_id, view_forwards);
+    EXPECT_EQ(msc.view_hdg, 0.0f);
+    EXPECT_EQ(msc.view_pitch, 0.0f);
+}
+
 // A trap's wire lets go with the flight that caught it: the next start, on
 // the carrier's final or the runway's, is not hauled back over its last 50 m.
 TEST_F(Placement, ANewFlightLetsTheArrestingWireGo)
