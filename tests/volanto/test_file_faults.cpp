@@ -183,3 +183,28 @@ TEST(FileFaults, AFolderWhereTheAircraftsFileBelongsIsToldForWhatItIs)
         std::filesystem::remove_all(c.path);
     }
 }
+
+// An aircraft a situation or the preferences name by a path too long is told
+// so as it loads, never taken for the shorter path to no file that the
+// line's first characters make.
+TEST(FileFaults, AnAircraftNamedByAPathTooLongIsToldSo)
+{
+    const std::string dir = test_scratch_folder();
+    std::string folder = dir;
+    while (folder.size() < (size_t)path_max + 20) folder += too_long_link;
+    const std::string plane = folder + "Mine.acf", situation = dir + "Deep.sit";
+    write_file(plane, shipped(std::string(default_plane_folder) + default_plane_file));
+    prepare_simulator(dir);
+    load_world_databases();
+    hard_prefs();
+    ASSERT_EQ(dump_prefs(situation.c_str(), kind_situation), 1);
+    std::string text = read_file(situation);
+    const size_t from = text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1;
+    text.replace(from, text.find('\n', from) - from, plane);
+    write_file(situation, text);
+    ASSERT_EQ(grab_prefs(situation.c_str(), kind_situation, 1), 1);
+    fresh_error_out();
+    load_plane(0);
+    EXPECT_TRUE(fault_told(error_out(), plane.substr(0, path_max - 1), "Its path is too long for")) << error_out();
+    std::filesystem::remove_all(dir + too_long_link);
+}
