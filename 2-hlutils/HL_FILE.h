@@ -129,9 +129,9 @@ int   inf_fault_unopened(void);
 // Opens for reading, on in, the file at path as the programs name it (its
 // last part in any case), found (path_max) naming it as it is on the disk
 // (as given when none is there): 1 when open; 0 when none is there; -1 when
-// one is there but is a folder or does not open, with inf_fault saying
-// which. For the files a reader meets without a header of ours (sounds,
-// objects, weather reports).
+// one is there but is a folder or does not open, or the path is too long
+// to take (path_too_long), with inf_fault saying which. For the files a
+// reader meets without a header of ours (sounds, objects, weather reports).
 int   open_found(std::ifstream& in, const char* path, char* found);
 // The fault in words, a sentence or two for a notice's line ("It is empty.",
 // "Line 12 holds 'abc' where a number belongs.", "It is version 40; Volanto
