@@ -177,10 +177,34 @@ void inf_wrong_version(const char* path)
 
 int inf_fault_there(void) { return inf_fault.kind != fault_missing || inf_fault.folder; }
 
+int inf_fault_unopened(void)
+{
+    return inf_fault.kind == fault_missing || inf_fault.kind == fault_unopened || inf_fault.kind == fault_too_long;
+}
+
+int path_too_long(const char* path)
+{
+    if (strnlen(path, path_max) <= (size_t)path_longest) return 0;
+    set_inf_fault(fault_too_long, "");
+    snprintf(inf_fault.path, sizeof inf_fault.path, "%.*s", path_max - 1, path);
+    return 1;
+}
+
+int too_long_there(const char* whole)
+{
+    char found[4 * path_max];
+    return strlen(whole) > (size_t)path_longest && host_resolve_path(whole, found, sizeof found) &&
+           path_too_long(found);
+}
+
 int open_found(std::ifstream& in, const char* path, char* found)
 {
     in.close();
     in.clear();
+    if (path_too_long(path)) {
+        if (found != path) snprintf(found, path_max, "%s", inf_fault.path);
+        return -1;
+    }
     int there = host_resolve_path(path, found, path_max);
     set_inf_fault(fault_missing, found);
     if (!there) return 0;
@@ -201,8 +225,7 @@ int inf_open(const char* path, int kind, int version, int fatal, char* found)
     inf1.clear();
     eln_known = 0;
     // A path cut short could name another file: it cannot be opened.
-    set_inf_fault(fault_missing, path);
-    if (strlen(path) >= (size_t)path_max) {
+    if (path_too_long(path)) {
         if (found && found != path) snprintf(found, path_max, "%s", inf_fault.path);
         return 0;
     }
@@ -327,6 +350,12 @@ void inf_fault_words(char* out, int len, const char* what)
         snprintf(out, (size_t)len, "Line %d ends before %s.", f.line, f.field ? f.field : "its end");
         break;
     case fault_values: snprintf(out, (size_t)len, "It holds values no such file holds: it is damaged."); break;
+    case fault_too_long:
+        snprintf(out, (size_t)len,
+                 "Its path is too long for %s, which takes paths of up to %d characters: move it to a folder with a "
+                 "shorter path, or give it a shorter name.",
+                 program_name, path_longest);
+        break;
     case fault_range:
         if (f.line > 0)
             snprintf(out, (size_t)len, "Line %d holds %s for %s, which runs from %.7g to %.7g.", f.line, f.word,
@@ -1282,7 +1311,7 @@ void plane_read_alert(const char* path, const char* instead, int level)
     char version[version_line_max];
     wrong_version_line(version);
     const char* before = kind == fault_version ? version
-                         : kind == fault_missing || kind == fault_unopened ? "I could not open this aircraft file:"
+                         : inf_fault_unopened() ? "I could not open this aircraft file:"
                                                                            : plane_damaged_lines;
     char words[line_max], after[2 * line_max];
     inf_fault_words(words, sizeof words, "an aircraft file");

@@ -80,7 +80,7 @@ void  inf_wrong_version(const char* path);
 // inf_open clears it; the notices that refuse a user's file say it in words.
 // Any kind but fault_missing is a file that is there, fault_unopened too.
 const int fault_none = 0;
-const int fault_missing = 1;          // no file by that name (a folder there too), or a path too long to open
+const int fault_missing = 1;          // no file by that name (a folder there too)
 const int fault_unopened = 2;         // there, but it does not open
 const int fault_empty = 3;            // not a byte in it
 const int fault_header_cut = 4;       // it ends inside its header
@@ -91,6 +91,7 @@ const int fault_word = 8;             // a scan met a word where a number belong
 const int fault_values = 9;           // it reads, but holds values no file of its kind holds
 const int fault_line_cut = 10;        // a record line ends before one of its fields
 const int fault_range = 11;           // a number outside the range of what it stands for
+const int fault_too_long = 12;        // its path is longer than the programs take (path_longest)
 struct file_fault {
     int kind;                         // one of the fault_ values
     int version_found;                // fault_version: the file's, and the one asked for
@@ -107,16 +108,30 @@ struct file_fault {
 extern file_fault inf_fault;
 // A reader that finds a fault of its own in what it read says so here.
 void  set_inf_fault(int kind, const char* path);
+// The longest path the programs take. A path that fills a path_max buffer
+// may have been cut where it was built, and could name another file: it is
+// refused as too long, never opened.
+const int path_longest = path_max - 2;
+// 1 when path is longer than path_longest, with inf_fault then saying
+// fault_too_long and naming it as far as it fits.
+int   path_too_long(const char* path);
+// 1 when something stands at whole, a path a reader built at any length for
+// a file it passes over when none is there, and whole is too long to take:
+// inf_fault then says so as path_too_long does.
+int   too_long_there(const char* whole);
 // 1 when something stands at inf_fault's path: any fault but fault_missing,
 // or a folder by its name, which is told for what it is; 0 when nothing is
 // there.
 int   inf_fault_there(void);
+// 1 when inf_fault's file did not open: none there, a folder, no
+// permission, or a path too long; any other fault is in what it read.
+int   inf_fault_unopened(void);
 // Opens for reading, on in, the file at path as the programs name it (its
 // last part in any case), found (path_max) naming it as it is on the disk
 // (as given when none is there): 1 when open; 0 when none is there; -1 when
-// one is there but is a folder or does not open, with inf_fault saying
-// which. For the files a reader meets without a header of ours (sounds,
-// objects, weather reports).
+// one is there but is a folder or does not open, or the path is too long
+// to take (path_too_long), with inf_fault saying which. For the files a
+// reader meets without a header of ours (sounds, objects, weather reports).
 int   open_found(std::ifstream& in, const char* path, char* found);
 // The fault in words, a sentence or two for a notice's line ("It is empty.",
 // "Line 12 holds 'abc' where a number belongs.", "It is version 40; Volanto

@@ -973,6 +973,20 @@ static void white_texture(int id, int mode, int comps, int* width, int* height, 
     make_texture(id, mode, comps, width, height, path);
 }
 
+// A picture there that does not open, is a folder or whose path is too
+// long, inf_fault saying which: refused as a picture that does not read, and
+// stood in for as a missing one.
+static int refuse_bmp_unopened(int kind, int id, int id_or_x, int mode, int comps, int* width, int* height)
+{
+    char words[line_max], found[path_max];
+    snprintf(found, sizeof found, "%s", inf_fault.path);
+    inf_fault_words(words, sizeof words, "a BMP picture");
+    refuse_bmp(kind, id_or_x, "Can't open bitmap!", found, words);
+    int paste = (kind == bmp_window || kind == bmp_cockpit);
+    if (!paste && !(kind == bmp_by_path && id == tex_hand)) white_texture(id, mode, comps, width, height, found);
+    return 0;
+}
+
 int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* width, int* height)
 {
     int paste = (kind == bmp_window || kind == bmp_cockpit);
@@ -994,7 +1008,11 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
         const char* sub = strcmp(name, "VSYS") == 0 ? "" : picture_folder;
         fits = snprintf(path, path_max, "%sbitmaps/%s%s.BMP", app_path, sub, name) < path_max;
     } else {
-        fits = snprintf(path, path_max, "%s.BMP", name) < path_max;
+        // Built whole, so that one too long to take is told when it is there.
+        char whole[2 * path_max];
+        snprintf(whole, sizeof whole, "%s.BMP", name);
+        if (too_long_there(whole)) return refuse_bmp_unopened(kind, id, id_or_x, mode, comps, width, height);
+        fits = snprintf(path, path_max, "%.*s", path_max - 1, whole) == (int)strlen(whole);
     }
 
     // From here on the file is named as it is on the disk: the name built
@@ -1008,15 +1026,9 @@ int OGL_texbmp(int kind, int id_or_x, int mode_or_y, const char* name, int* widt
     int is_folder = there && host_is_folder(found);
     if (there && !is_folder) in = fopen(found, "rb");
     if (!in && there) {
-        // There, but it does not open or is a folder: refused as a picture
-        // that does not read, and stood in for as a missing one.
         set_inf_fault(is_folder ? fault_missing : fault_unopened, found);
         inf_fault.folder = is_folder;
-        char words[line_max];
-        inf_fault_words(words, sizeof words, "a BMP picture");
-        refuse_bmp(kind, id_or_x, "Can't open bitmap!", found, words);
-        if (!paste && !(kind == bmp_by_path && id == tex_hand)) white_texture(id, mode, comps, width, height, found);
-        return 0;
+        return refuse_bmp_unopened(kind, id, id_or_x, mode, comps, width, height);
     }
     if (!in) {
 #ifdef PROG_VOLANTO

@@ -150,9 +150,14 @@ static int load_slot(int slot, sound_refusal* why)
     std::ifstream in;
     size_t len = strnlen(pln[0].C_path, sizeof pln[0].C_path);
     int opened = 0;
-    if (len >= 4 &&
-        snprintf(path, sizeof path, "%.*s %s", (int)(len - 4), pln[0].C_path, slot_file[slot]) < (int)sizeof path)
-        opened = open_sound(in, path);
+    // Built whole, so that one too long to take is told when it is there.
+    char own[2 * path_max];
+    if (len >= 4) {
+        snprintf(own, sizeof own, "%.*s %s", (int)(len - 4), pln[0].C_path, slot_file[slot]);
+        snprintf(path, sizeof path, "%.*s", path_max - 1, own);
+        if (too_long_there(own)) opened = -1;
+        else if (strlen(own) <= (size_t)path_longest) opened = open_sound(in, path);
+    }
     // The aircraft's own file that is there but does not open is told, not
     // passed over for the shared one.
     if (!opened) {

@@ -153,9 +153,10 @@ static const char* const as_airfoil = "an airfoil file";
 static int read_foil_thickness(const char* foil_name, float* thickness)
 {
     *thickness = 0;
+    // One cut short here inf_open refuses as too long.
     char path[path_max];
-    if (!foil_name[0] || snprintf(path, sizeof path, "%s%s", afl_path, foil_name) >= (int)sizeof path)
-        return foil_none;
+    if (!foil_name[0]) return foil_none;
+    snprintf(path, sizeof path, "%s%s", afl_path, foil_name);
     // Scanned softly from the header on: a file cut anywhere is not one.
     soft_scan soft;
     int result = foil_refused;

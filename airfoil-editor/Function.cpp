@@ -253,7 +253,8 @@ static const char* header_fault(const char* cut, const char* not_ours)
 {
     switch (inf_fault.kind) {
     case fault_missing:
-    case fault_unopened: return "This file could not be opened:";
+    case fault_unopened:
+    case fault_too_long: return "This file could not be opened:";
     case fault_empty: return "This file is empty:";
     case fault_foreign: return not_ours;
     case fault_version: return "This file is of a version that Foilwright does not read:";
@@ -308,7 +309,7 @@ int readinpart(void)
                      "Rename it to end in %s and move it into the program's '%s' folder, then choose %s in the Part "
                      "menu and open it. %s",
                      flap ? ".afl" : ".flp", flap ? "airfoils" : "flaps", flap ? "Airfoil" : "Flap", part_stays);
-        else if (inf_fault.kind == fault_missing || inf_fault.kind == fault_unopened) {
+        else if (inf_fault_unopened()) {
             // Why it did not open, and for one that is there what to mend.
             char words[line_max];
             inf_fault_words(words, sizeof words, nullptr);

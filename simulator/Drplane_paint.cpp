@@ -296,12 +296,14 @@ void paint_plane(int load_tex, int write_template, int touch_up, int p)
         // the right half only.
         int right = have_this_part(part, p);
         if (!right && !(t.left != no_pair && have_this_part(t.left, p))) continue;
+        // A paint whose path is too long is told by its loading; nothing
+        // is written or retouched by such a name.
         char name[path_max], target[path_max];
-        if (snprintf(name, sizeof name, "%s%s", base, paint_suffix[t.code]) >= (int)sizeof name) continue;
+        int fits = snprintf(name, sizeof name, "%s%s", base, paint_suffix[t.code]) < (int)sizeof name;
         int id = paint_tex(p, t.code);
 
         int loaded = load_tex || touch_up ? load_paint(id, base, paint_suffix[t.code]) : 0;
-        if (!right) continue;
+        if (!right || !fits) continue;
         int W, H;
         // Asked for both, the touch-up wins: the user's paint, not a template.
         if (touch_up) {

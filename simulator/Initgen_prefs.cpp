@@ -109,7 +109,11 @@ static void read_prefs(const char* label, int kind)
     };
 
     strscan(pln[0].C_file, label, sizeof pln[0].C_file);
-    strscan(pln[0].C_path, label, sizeof pln[0].C_path);
+    // Read wider than it is held: a path too long stays one, which the
+    // loading tells, rather than becoming a shorter path to no file.
+    char path[2 * sizeof pln[0].C_path];
+    strscan(path, label, sizeof path);
+    snprintf(pln[0].C_path, sizeof pln[0].C_path, "%.*s", (int)sizeof pln[0].C_path - 1, path);
     char id[line_max];
     strscan(id, label, sizeof id);
     int a = find_start_airport(id);

@@ -154,7 +154,7 @@ static int foil_unreadable(const char* path, int part, int p)
     const int kind = inf_fault.kind;
     const int there = inf_fault_there();
     const char* before = !there ? "An airfoil file could not be found! The name of the airfoil is:"
-                         : kind == fault_missing || kind == fault_unopened ? "I could not open this airfoil file:"
+                         : inf_fault_unopened() ? "I could not open this airfoil file:"
                          : kind == fault_version ? "The following file is the wrong version for this version of Volanto:"
                                                  : "An airfoil file is corrupted! The name of the airfoil is:";
     char words[line_max] = "";
@@ -228,12 +228,13 @@ int grabafoil(const char* name, int part, int tip, int high_re, float* almax_out
 
     // Built here, not in C_s: the header reader leaves the version line's
     // rest there, and the notices must show the path.
+    // One cut short here inf_open refuses as too long.
     char path[path_max];
-    int fits = snprintf(path, sizeof path, "%s%s", afl_path, name) < (int)sizeof path;
+    snprintf(path, sizeof path, "%s%s", afl_path, name);
     // No name names no file: the airfoils folder it leaves is not one.
-    if (!fits || !name[0]) set_inf_fault(fault_missing, path);
+    if (!name[0]) set_inf_fault(fault_missing, path);
     // From the open on, path names the file as found on the disk.
-    if (!fits || !name[0] || !inf_open(path, kind_text, afl_file_version, 0, path))
+    if (!name[0] || !inf_open(path, kind_text, afl_file_version, 0, path))
         return foil_unreadable(path, part, p);
 
     int saved_use = inf_use;

@@ -283,7 +283,7 @@ static int flaps_refused(const char* path, int p)
         return 0;
     }
     const char* before =
-        kind == fault_missing || kind == fault_unopened ? "I could not open this flaps file:"
+        inf_fault_unopened() ? "I could not open this flaps file:"
         : kind == fault_version
             ? "The following file is the wrong version for this version of Volanto:"
             : "An error occurred during read-in of the flaps file. "
@@ -295,7 +295,7 @@ static int flaps_refused(const char* path, int p)
     // Its permissions or its version are not mended so.
     const char* advice = inf_fault.folder ? "Move the folder away, then in 'Foilwright' make a flap and save it under "
                                             "this name."
-                         : kind != fault_unopened && kind != fault_version
+                         : kind != fault_unopened && kind != fault_version && kind != fault_too_long
                              ? "In 'Foilwright', make a flap and save it under this name."
                              : "";
     refuse_plane_file(before, path, words, advice, p);
@@ -309,14 +309,9 @@ static int read_flaps_file(int p)
 {
     planestruct& a = pln[p];
     // Built here, not in C_s: the header reader leaves the version line's
-    // rest there. A path too long for the buffer is a file that cannot be
-    // opened, named by the name the aircraft gives.
+    // rest there. One cut short here inf_open refuses as too long.
     char path[path_max];
-    int fits = snprintf(path, sizeof path, "%s%s", flp_path, a.flap_str) < (int)sizeof path;
-    if (!fits) {
-        set_inf_fault(fault_missing, a.flap_str);
-        return flaps_refused(a.flap_str, p);
-    }
+    snprintf(path, sizeof path, "%s%s", flp_path, a.flap_str);
     // No name names no file: the flaps folder it leaves is not one.
     if (!a.flap_str[0]) {
         set_inf_fault(fault_missing, path);

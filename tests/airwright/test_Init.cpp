@@ -926,14 +926,18 @@ TEST_F(Airwright, AFolderByThePreferencesNameIsToldAndLeftWhereItStands)
 TEST_F(Airwright, EveryReaderTellsEachFaultByTheFilesNameAndGoesOn)
 {
     const std::string cessna = std::string(PROGRAM_DIR) + "planes/General Aviation/Cessna 172 Skyhawk/Cessna 172 Skyhawk.acf";
+    std::string dir = test_scratch_folder();
+    // The configuration folder is checked at the start: no name too long
+    // comes to the preferences.
     const std::vector<file_reader> readers = {
         {"the preferences", prf_path, "I\n511 version\n0.1\n0.2\n1\n2\n3\n0\n1\nDesign.acf\n/x/Design.acf\n", [] {},
-         [] { read_airwright_prefs(); }, 0},
-        {"an airfoil", at("Mine.afl"), good_foil, [] { snprintf(afl_path, path_max, "%s", test_scratch_folder()); },
+         [] { read_airwright_prefs(); }, 0, 1},
+        {"an airfoil", dir + "Mine.afl", good_foil, [&] { snprintf(afl_path, path_max, "%s", dir.c_str()); },
          [] { assign_foil_thickness("Mine.afl", 4, 1); }, 0},
-        {"a design", at("Mine.acf"), read_file(cessna), [] { script.pick = at("Mine.acf"); }, [] { openplane(0); }, 0},
+        {"a design", dir + "Mine.acf", read_file(cessna), [&] { script.pick = dir + "Mine.acf"; }, [] { openplane(0); },
+         0},
     };
-    sweep_file_readers(readers, [] {});
+    sweep_file_readers(readers, [] {}, &dir);
 }
 
 // With no free name to keep them under, damaged preferences stay where

@@ -543,20 +543,21 @@ TEST(ShippedParts, PlainFlapAddsLiftDragAndNoseDownMoment)
 // part here ends with that line, so that the cut falls inside it.
 TEST(PartFiles, TheReaderTellsEachFaultByTheFilesNameAndGoesOn)
 {
+    std::string dir = test_scratch_folder();
     std::vector<file_reader> readers;
     for (int type : {part_airfoil, part_flap}) {
-        const std::string file = at(type == part_flap ? "Mine.flp" : "Mine.afl");
-        readers.push_back({type == part_flap ? "a flaps file" : "an airfoil", file, "",
-                           [=] {
+        const std::string name = type == part_flap ? "Mine.flp" : "Mine.afl";
+        reset_to_default(type);
+        snprintf(msc.part_path, sizeof msc.part_path, "%s", at(name).c_str());
+        writeoutpart();
+        const std::vector<std::string> l = lines_of(read_file(at(name)));
+        readers.push_back({type == part_flap ? "a flaps file" : "an airfoil", at(name),
+                           l[0] + "\n" + l[1] + "\n" + l[2] + "\n" + l[3] + "\n",
+                           [=, &dir] {
                                reset_to_default(type);
-                               snprintf(msc.part_path, sizeof msc.part_path, "%s", file.c_str());
-                               writeoutpart();
-                               const std::vector<std::string> l = lines_of(read_file(file));
-                               write_file(file, l[0] + "\n" + l[1] + "\n" + l[2] + "\n" + l[3] + "\n");
-                               reset_to_default(type);
-                               snprintf(msc.part_path, sizeof msc.part_path, "%s", file.c_str());
+                               snprintf(msc.part_path, sizeof msc.part_path, "%s", (dir + name).c_str());
                            },
                            [] { readinpart(); }, 0});
     }
-    sweep_file_readers(readers, [] { fresh_error_out(); });
+    sweep_file_readers(readers, [] { fresh_error_out(); }, &dir);
 }

@@ -550,15 +550,17 @@ TEST_F(Startup, AFolderByThePreferencesNameIsToldAndTheReportsAloneBrief)
 }
 
 // The sweep of the files a user brings to Skycaster (support/file_faults.h):
-// each fault is told by the file's name, and the briefing goes on.
+// each fault is told by the file's name, and the briefing goes on. Both are
+// named from folders checked at the start (the configuration folder, the
+// program folder), so that no name too long comes here.
 TEST_F(Startup, EveryReaderTellsEachFaultByTheFilesNameAndGoesOn)
 {
     const std::string prefs = prefs_text();
     const std::vector<file_reader> readers = {
         {"the Volanto preferences", prefs_path(), prefs, [] { make_folder({test_airports, nullptr, two_reports}); },
-         [] { start_up(); }, 0},
+         [] { start_up(); }, 0, 1},
         {"the weather reports", folder() + "WORLD.RWX", two_reports,
-         [&] { make_folder({test_airports, prefs.c_str(), nullptr}); }, [] { start_up(); }, 0},
+         [&] { make_folder({test_airports, prefs.c_str(), nullptr}); }, [] { start_up(); }, 0, 1},
     };
     sweep_file_readers(readers, [] {
         reset_suite_state();

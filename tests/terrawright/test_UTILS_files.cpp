@@ -616,7 +616,8 @@ TEST_F(TerrawrightFiles, AFolderByTheSquaresNameLeavesTheSquareShown)
 
 // The sweep of the squares a user brings to Terrawright
 // (support/file_faults.h): each fault is told by the file's name, and the
-// editor stays on the square it showed.
+// editor stays on the square it showed. Squares are named from the program
+// folder, checked at the start, so that no name too long comes here.
 TEST_F(TerrawrightFiles, TheSquareReaderTellsEachFaultByTheFilesNameAndGoesOn)
 {
     square_file good;
@@ -626,7 +627,7 @@ TEST_F(TerrawrightFiles, TheSquareReaderTellsEachFaultByTheFilesNameAndGoesOn)
              place(good);
              load(33, -119);
          },
-         [&] { load(34, -119); }, 0},
+         [&] { load(34, -119); }, 0, 1},
     };
     sweep_file_readers(readers, [] {});
 }

@@ -186,12 +186,14 @@ TEST_F(TerrawrightStart, AFolderByThePreferencesNameIsToldAndLeftWhereItStands)
 }
 
 // The sweep of the preferences (support/file_faults.h): each fault is told
-// by the file's name, and the editor starts on its defaults.
+// by the file's name, and the editor starts on its defaults. The
+// configuration folder is checked at the start, so that no name too long
+// comes here.
 TEST_F(TerrawrightStart, ThePreferencesReaderTellsEachFaultByTheFilesNameAndGoesOn)
 {
     const std::vector<file_reader> readers = {
         {"the preferences", prf_path, "I\n511 version\n40\n-120\n3\n202\n1\n2\n", [] {}, [] { terrawright_start(); },
-         0},
+         0, 1},
     };
     sweep_file_readers(readers, [] {});
 }

@@ -252,19 +252,32 @@ TEST_F(Airfoils, BadFilesAreRefusedWithTheirNotice)
     }
 }
 
-// A file that is not there, a name that leaves the airfoils folder itself,
-// or one that makes a path too long to open, is named by the path looked
-// for; the second slot has nothing to fall back to.
+// A file that is not there, or a name that leaves the airfoils folder
+// itself, is named by the path looked for; one that makes a path too long
+// to take is told so, named as far as it fits. The second slot has nothing
+// to fall back to.
 TEST_F(Airfoils, AFileThatCannotBeOpenedNamesItsPathAndPart)
 {
     std::string folder = std::string(test_scratch_folder()) + "airfoils/";
     std::filesystem::create_directories(folder);
     snprintf(afl_path, path_max, "%s", folder.c_str());
     std::string long_name(path_max, 'n');
-    struct { const char* what; std::string name; std::string path; int part; const char* user; } cases[] = {
-        {"missing", "none.afl", folder + "none.afl", 0, "main rotor"},
-        {"an empty name: the folder", "", folder, 4, "left wing 1"},
-        {"a name too long for a path", long_name, (folder + long_name).substr(0, path_max - 1), 10, "left h-stab"},
+    const char* const not_found = "An airfoil file could not be found! The name of the airfoil is:";
+    struct {
+        const char* what;
+        std::string name;
+        std::string path;
+        int part;
+        const char* user;
+        const char* before;
+        const char* words;
+    } cases[] = {
+        {"missing", "none.afl", folder + "none.afl", 0, "main rotor", not_found, ""},
+        {"an empty name: the folder", "", folder, 4, "left wing 1", not_found, ""},
+        {"a name too long for a path", long_name, (folder + long_name).substr(0, path_max - 1), 10, "left h-stab",
+         "I could not open this airfoil file:",
+         "Its path is too long for Volanto, which takes paths of up to 398 characters: move it to a folder with a "
+         "shorter path, or give it a shorter name."},
     };
     pln[1].is_heli = 1;
     for (auto& c : cases) {
@@ -272,9 +285,8 @@ TEST_F(Airfoils, AFileThatCannotBeOpenedNamesItsPathAndPart)
         err.open("Error.out", std::ios::out | std::ios::trunc);
         float almax;
         EXPECT_EQ(grabafoil(c.name.c_str(), c.part, 1, 1, &almax, 1), 0) << c.what;
-        std::string want = path_alert_lines("The file below is used by the: " + std::string(c.user) +
-                                                ". An airfoil file could not be found! The name of the airfoil is:",
-                                            c.path, "");
+        std::string want =
+            path_alert_lines("The file below is used by the: " + std::string(c.user) + ". " + c.before, c.path, c.words);
         EXPECT_EQ(read_file("Error.out"), want) << c.what;
     }
 }

@@ -660,10 +660,10 @@ TEST_F(QuietFinishing, FlapsFileFillsTheTables)
 }
 
 
-// A flaps file that is missing (or whose path would not fit), damaged, of
+// A flaps file that is missing, whose path is too long to take, damaged, of
 // another version or cut short refuses the aircraft with its notice, which
 // says what is wrong and that the aircraft flown stays; a missing one is
-// named by the path looked for, one whose path would not fit by its name.
+// named by the path looked for, one whose path is too long as far as it fits.
 TEST_F(Finishing, FlapsFileFaultsRefuseTheAircraft)
 {
     snprintf(flp_path, path_max, "%s", test_scratch_folder());
@@ -689,7 +689,12 @@ TEST_F(Finishing, FlapsFileFaultsRefuseTheAircraft)
         std::string name, text, alert;
     } cases[] = {
         {"missing", "Nowhere.flp", "", missing(std::string(test_scratch_folder()) + "Nowhere.flp")},
-        {"a name that makes the path too long", too_long, "", missing(too_long)},
+        {"a name that makes the path too long", too_long, "",
+         path_alert_lines("I could not open this flaps file:",
+                          (std::string(test_scratch_folder()) + too_long).substr(0, path_max - 1),
+                          "Its path is too long for Volanto, which takes paths of up to 398 characters: move it to a "
+                          "folder with a shorter path, or give it a shorter name." +
+                              stays)},
         {"an airfoil's device code", "Code.flp", flaps_text("I", "\n", 363, 1234, 51), damaged("Code.flp", not_flaps)},
         {"another mark", "Mark.flp", "X" + good.substr(1), damaged("Mark.flp", not_flaps)},
         {"another version", "Version.flp", flaps_text("I", "\n", 362, 2345, 51),

@@ -52,9 +52,12 @@ void cessna_from(const std::string& dir)
 
 }   // namespace
 
+// The files under the configuration and program folders never meet a name
+// too long: the start refuses a folder too long for the paths under it
+// (a custom object's name in a square is 40 characters at most).
 TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
 {
-    const std::string dir = test_scratch_folder();
+    std::string dir = test_scratch_folder();
     const std::string nav = dir + "additional nav data/";
     const std::string cessna = std::string(default_plane_folder) + default_plane_file;
     float almax;
@@ -65,7 +68,7 @@ TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
              snprintf(prf_path, path_max, "%sconfig/Volanto 5.prf", dir.c_str());
              load_world_databases();
          },
-         [] { take_start_prefs(); }, 0},
+         [] { take_start_prefs(); }, 0, 1},
         {"a situation", dir + "KSBD.sit", "",
          [&] {
              load_world_databases();
@@ -78,13 +81,13 @@ TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
          [] {
              if (!MACIBM_read_resprefs()) MACIBM_refuse_resprefs();
          },
-         0},
+         0, 1},
         {"a scenery square", nav + "+030-120/+034-118.env", shipped("additional nav data/+030-120/+034-118.env"),
          [&] {
              for (char* folder : {app_path, cd_path}) snprintf(folder, path_max, "%s", dir.c_str());
              lay_out_region_for_squares();
          },
-         [] { read_quadrant(34, -118, 4); }, 0},
+         [] { read_quadrant(34, -118, 4); }, 0, 1},
         {"an airfoil", dir + "Mine.afl", shipped("airfoils/NACA 2412 (popular).afl"),
          [&] { snprintf(afl_path, path_max, "%s", dir.c_str()); },
          [&] { grabafoil("Mine.afl", 0, 0, 0, &almax, 0); }, 0},
@@ -113,11 +116,11 @@ TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
          [&] { write_test_bmp(dir + "Mine panl.bmp", 800, 582, [](int, int) { return 0x336699u; }); },
          [&] { OGL_texbmp(bmp_cockpit, 0, 0, (dir + "Mine panl").c_str(), &w, &h); }, 0},
         {"a custom object", dir + "custom objects/post.obj", "I\n2 1 2 3\n0 0 0\n0 5 0\n99\n", [] {},
-         [] { build_obs(1000, -1000, 0, "post", obj_custom); }, 0},
+         [] { build_obs(1000, -1000, 0, "post", obj_custom); }, 0, 1},
         {"the navaids", nav + "nav.dat", shipped("additional nav data/nav.dat"),
-         [&] { snprintf(app_path, path_max, "%s", dir.c_str()); }, [] { read_nav_dat(); }, 0},
+         [&] { snprintf(app_path, path_max, "%s", dir.c_str()); }, [] { read_nav_dat(); }, 0, 1},
         {"the fixes", nav + "fix.dat", shipped("additional nav data/fix.dat"),
-         [&] { snprintf(app_path, path_max, "%s", dir.c_str()); }, [] { read_fix_dat(); }, 0},
+         [&] { snprintf(app_path, path_max, "%s", dir.c_str()); }, [] { read_fix_dat(); }, 0, 1},
         // Read as the flight reads it once a minute, with real weather on.
         {"the weather reports", dir + "WORLD.RWX", shipped("WORLD.RWX"),
          [&] {
@@ -130,18 +133,18 @@ TEST(FileFaults, EverySimulatorReaderTellsEachFaultByTheFilesNameAndGoesOn)
              msc.sim_time += 1;
              mod_sec();
          },
-         0},
+         0, 1},
         // A cut airport file leaves out the line cut and reads the rest;
         // with no airports at all the program ends.
         {"the airports", nav + "apt.dat", shipped("additional nav data/apt.dat"),
          [&] { snprintf(app_path, path_max, "%s", dir.c_str()); }, [] { read_apt_dat(); },
-         fatal_rows_all & ~(1 << fault_row_cut)},
+         fatal_rows_all & ~(1 << fault_row_cut), 1},
     };
     sweep_file_readers(readers, [&] {
         prepare_simulator(dir);
         clear_told_files();
         host_test_audio_no_device(0);
-    });
+    }, &dir);
 }
 
 // A folder by the name of a file the aircraft needs is told for what it is,
@@ -179,4 +182,29 @@ TEST(FileFaults, AFolderWhereTheAircraftsFileBelongsIsToldForWhatItIs)
         EXPECT_TRUE(std::filesystem::is_directory(c.path));
         std::filesystem::remove_all(c.path);
     }
+}
+
+// An aircraft a situation or the preferences name by a path too long is told
+// so as it loads, never taken for the shorter path to no file that the
+// line's first characters make.
+TEST(FileFaults, AnAircraftNamedByAPathTooLongIsToldSo)
+{
+    const std::string dir = test_scratch_folder();
+    std::string folder = dir;
+    while (folder.size() < (size_t)path_max + 20) folder += too_long_link;
+    const std::string plane = folder + "Mine.acf", situation = dir + "Deep.sit";
+    write_file(plane, shipped(std::string(default_plane_folder) + default_plane_file));
+    prepare_simulator(dir);
+    load_world_databases();
+    hard_prefs();
+    ASSERT_EQ(dump_prefs(situation.c_str(), kind_situation), 1);
+    std::string text = read_file(situation);
+    const size_t from = text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1;
+    text.replace(from, text.find('\n', from) - from, plane);
+    write_file(situation, text);
+    ASSERT_EQ(grab_prefs(situation.c_str(), kind_situation, 1), 1);
+    fresh_error_out();
+    load_plane(0);
+    EXPECT_TRUE(fault_told(error_out(), plane.substr(0, path_max - 1), "Its path is too long for")) << error_out();
+    std::filesystem::remove_all(dir + too_long_link);
 }
