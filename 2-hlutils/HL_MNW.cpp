@@ -368,8 +368,13 @@ static void open_alert_log(void)
     if (snprintf(path, path_max, "%.*sError.out", len, res_path) < path_max)
         err.open(path, std::ios::out | std::ios::trunc);
     if (err.is_open()) {
-        snprintf(alert_log.line, sizeof alert_log.line,
-                 "%s holds that path as written, in its own small letters and capitals.", path);
+        // The line must fit an alert's line whole; a folder too long for
+        // that is named by what it is, which the README tells where to find.
+        const char* held = " holds that path as written, in its own small letters and capitals.";
+        if (strlen(path) + strlen(held) < (size_t)line_max)
+            snprintf(alert_log.line, sizeof alert_log.line, "%s%s", path, held);
+        else
+            snprintf(alert_log.line, sizeof alert_log.line, "Error.out in the configuration folder%s", held);
         return;
     }
     err.clear();

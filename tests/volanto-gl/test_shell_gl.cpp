@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -358,6 +359,25 @@ TEST_F(ShellGl, ErrorOutGoesToTheConfigurationFolderWhenTheWorkingFolderTakesNon
     MACIBM_path_alert("I could not read this file:", "/a/B.acf", "It is empty.", alert_notice);
     EXPECT_EQ(read_file(log), "I could not read this file:\n/a/B.acf\nIt is empty.\n" + log +
                                   " holds that path as written, in its own small letters and capitals.\n");
+}
+
+// A configuration folder whose Error.out path would not leave the alert's
+// last line whole is named by what it is: no line is cut.
+TEST_F(ShellGl, ErrorOutInALongConfigurationFolderIsNamedWhole)
+{
+    std::filesystem::create_directory("Error.out");
+    const std::string scratch = test_scratch_folder();
+    std::string folder = scratch + "config/";
+    while (folder.size() < 340) folder += std::string(std::min<size_t>(100, 340 - folder.size()), 'k') + "/";
+    std::filesystem::create_directories(folder);
+    host_test_config_folder(folder.c_str());
+    MACIBM_init();
+    host_test_config_folder((scratch + "config/").c_str());
+    host_test_push_key(VK_RETURN, 0);
+    MACIBM_path_alert("I could not read this file:", "/a/B.acf", "It is empty.", alert_notice);
+    EXPECT_EQ(read_file(folder + "Error.out"),
+              "I could not read this file:\n/a/B.acf\nIt is empty.\nError.out in the configuration folder holds "
+              "that path as written, in its own small letters and capitals.\n");
 }
 
 TEST_F(ShellGl, WithNoPlaceForErrorOutTheStartSaysSoOnce)
