@@ -309,9 +309,11 @@ static int read_flaps_file(int p)
 {
     planestruct& a = pln[p];
     // Built here, not in C_s: the header reader leaves the version line's
-    // rest there. One cut short here inf_open refuses as too long.
+    // rest there. One cut short fills the buffer, past the longest path
+    // taken: it is refused as too long.
     char path[path_max];
-    snprintf(path, sizeof path, "%s%s", flp_path, a.flap_str);
+    if (snprintf(path, sizeof path, "%s%s", flp_path, a.flap_str) >= (int)sizeof path && path_too_long(path))
+        return flaps_refused(path, p);
     // No name names no file: the flaps folder it leaves is not one.
     if (!a.flap_str[0]) {
         set_inf_fault(fault_missing, path);

@@ -105,6 +105,11 @@ inline void make_file_fault(const file_reader& r, int row, std::vector<folder_mo
     }
 }
 
+inline void back_to_starting_user(void)
+{
+    if (seteuid(getuid()) != 0) _exit(4);
+}
+
 // Runs the reader, as nobody for the permission row when the test runs as root.
 inline void run_file_reader(const file_reader& r, int row)
 {
@@ -164,7 +169,17 @@ inline void sweep_file_readers(const std::vector<file_reader>& readers, const st
             std::vector<folder_mode> kept;
             make_file_fault(r, row, &kept);
             fresh_error_out();
-            if (r.fatal >> row & 1) EXPECT_EXIT({ run_file_reader(r, row); exit(3); }, ::testing::ExitedWithCode(1), "");
+            // A fatal reading ends the process inside the reader, as nobody
+            // for the permission row: the user it started as comes back
+            // first, for the leak check at exit reads the process as that.
+            if (r.fatal >> row & 1)
+                EXPECT_EXIT(
+                    {
+                        atexit(back_to_starting_user);
+                        run_file_reader(r, row);
+                        exit(3);
+                    },
+                    ::testing::ExitedWithCode(1), "");
             else run_file_reader(r, row);
             EXPECT_TRUE(fault_told(error_out(), told, file_fault_rows[row].words)) << error_out();
             close_folders_again(&kept);
