@@ -82,18 +82,25 @@ int  in4textbtn(float x, float y, const char* t1, const char* t2, const char* t3
                 int* choice);
 int  in3textbtn(float x, float y, const char* t1, const char* t2, const char* t3, float width, int* choice);
 int  in2textbtn(float x, float y, const char* t1, const char* t2, float width, int* choice);
-// Four characters (blank, digits, capitals), each stepped by a click above
-// (back) or below (on) y + 3 in its column of 10 (its left edge, not its
-// right), held at blank and Z. The characters show as held; a click writes
-// all four, any other character (the end among them) as "0". code holds 5:
-// the end is written after the fourth. 1 on a click in a column.
+// The pixels of the triangle above (up non-zero) or below place k of a
+// character field or digit wheel at (x, y): five wide and three high about
+// x + 10k + 5, on y + 15 to y + 17 and y - 9 to y - 7, clear of the place's
+// well. The simulator's pictures draw them (wheel_field in the generators)
+// and its fields take a click on them alone (on_drawn); the other programs
+// draw none, and a click anywhere in a place's column from y - 14 to y + 20
+// steps it, its upper part from y + 3.
+win_box digit_arrow_box(float x, float y, int place, int up);
+// Four characters (blank, digits, capitals), each stepped by a click on its
+// place's upper part (back) or lower part (on) (digit_arrow_box), held at
+// blank and Z. The characters show as held; a click writes all four, any
+// other character (the end among them) as "0". code holds 5: the end is
+// written after the fourth. 1 on a click in a place.
 int  in4charbtn(int colour, float x, float y, char* code);
 // The digit wheel: digits places of 10 units, decimals of them after the
-// point; a click above y + 3 in a place adds that place's step, below it
-// takes it away (a place holds its left edge, not its right: a click on the
-// line between two places steps one); the value is then held to lo..hi. A
-// value without a click is shown as it is, even outside lo..hi. 1 on a click
-// in a place.
+// point; a click on a place's upper part adds that place's step, on its
+// lower part takes it away (digit_arrow_box); the value is then held to
+// lo..hi. A value without a click is shown as it is, even outside lo..hi. 1
+// on a click in a place.
 int  instdbtn_range(int colour, float x, float y, float* value, int digits, int decimals, float lo, float hi,
                     const char* help);
 // instdbtn_range from 0, or from -hi with allow_negative, to the largest

@@ -28,10 +28,6 @@ static int clicked_in(float x1, float y1, float x2, float y2)
     return mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, x1, y1, x2, y2);
 }
 
-// A field's places are columns of 10 from x0, each holding its left edge
-// only: a click on the line between two places steps one.
-static int in_place(float x, float x0, int k) { return x >= x0 + 10 * (float)k && x < x0 + 10 * (float)(k + 1); }
-
 // The frame loop shows the line once the mouse has rested on the widget.
 static void help_line(float x, float y, const char* help)
 {
@@ -132,6 +128,32 @@ int in2textbtn(float x, float y, const char* t1, const char* t2, float width, in
 
 // ---- character field ---------------------------------------------------------
 
+// The character field's and the digit wheel's places step alike.
+win_box digit_arrow_box(float x, float y, int place, int up)
+{
+    const float cx = x + 5 + 10 * (float)place;
+    return up ? win_box{cx - 2, y + 15, cx + 2, y + 17} : win_box{cx - 2, y - 9, cx + 2, y - 7};
+}
+
+// 1 for a click on place k's upper part, -1 on its lower, else 0.
+static int place_step(float x, float y, int k)
+{
+    if (!mnw.mouse_clicked) return 0;
+#ifdef PROG_VOLANTO
+    // The simulator's pictures draw a triangle above and below each place:
+    // a click steps on them alone.
+    if (on_drawn(digit_arrow_box(x, y, k, 1), mnw.mx, mnw.my)) return 1;
+    return on_drawn(digit_arrow_box(x, y, k, 0), mnw.mx, mnw.my) ? -1 : 0;
+#else
+    // The other programs draw no arrows: the place's column of 10 is
+    // clicked, which holds its left edge only, so a click on the line
+    // between two places steps one.
+    const float left = x + 10 * (float)k;
+    if (!fltrange(mnw.my, y - 14, y + 20) || mnw.mx < left || mnw.mx >= left + 10) return 0;
+    return mnw.my >= y + 3 ? 1 : -1;
+#endif
+}
+
 // n characters in columns of 10; the end is written after the last. The
 // field shows the characters as held, up to their end; only a click
 // rewrites them, each into the field's set.
@@ -140,8 +162,9 @@ static int char_field(int colour, float x, float y, char* code, int n)
     int codes[6], hit = 0;
     for (int k = 0; k < n; k++) {
         codes[k] = char_to_code(code[k]);
-        if (!mnw.mouse_clicked || !fltrange(mnw.my, y - 14, y + 20) || !in_place(mnw.mx, x, k)) continue;
-        codes[k] = intlim(codes[k] + (mnw.my >= y + 3 ? -1 : 1), 0, 36);
+        int step = place_step(x, y, k);
+        if (!step) continue;
+        codes[k] = intlim(codes[k] - step, 0, 36);
         hit = 1;
     }
     if (hit) {
@@ -171,13 +194,12 @@ int instdbtn_range(int colour, float x, float y, float* value, int digits, int d
                    const char* help)
 {
     int hit = 0;
-    if (mnw.mouse_clicked && fltrange(mnw.my, y - 14, y + 20)) {
-        float step = power_of_ten(digits - 1) / power_of_ten(decimals);
-        for (int k = 0; k < digits && k < 8; k++, step *= 0.1f) {
-            if (!in_place(mnw.mx, x, k)) continue;
-            *value += mnw.my < y + 3 ? -step : step;
-            hit = 1;
-        }
+    float step = power_of_ten(digits - 1) / power_of_ten(decimals);
+    for (int k = 0; k < digits && k < 8; k++, step *= 0.1f) {
+        int dir = place_step(x, y, k);
+        if (!dir) continue;
+        *value += (float)dir * step;
+        hit = 1;
     }
     // Held to the range by a step only: the field shows what the record
     // holds, and drawing it changes nothing.

@@ -47,13 +47,18 @@ inline void arrow(float cx, float tip_y, int up, int rows = 3)
     }
 }
 
-// A choice field's arrows at x + width (choice_arrow_box), each a triangle
-// filling the box the program takes its clicks on: up steps on, down back.
-inline void choice_arrows(float x, float y, float width)
+// Two triangles, each filling the box the program takes its clicks on: on
+// pointing up, back down.
+inline void arrow_pair(const win_box& on, const win_box& back)
 {
-    const win_box on = choice_arrow_box(x, y, width, 1), back = choice_arrow_box(x, y, width, 0);
     arrow((on.x1 + on.x2) / 2, on.y2, 1, (int)(on.y2 - on.y1) + 1);
     arrow((back.x1 + back.x2) / 2, back.y1, 0, (int)(back.y2 - back.y1) + 1);
+}
+
+// A choice field's arrows at x + width (choice_arrow_box).
+inline void choice_arrows(float x, float y, float width)
+{
+    arrow_pair(choice_arrow_box(x, y, width, 1), choice_arrow_box(x, y, width, 0));
 }
 
 // A dark well sunk into the body, (x1, y1) to (x2, y2).
@@ -86,17 +91,15 @@ inline void name_list_controls(float x, float y)
     arrow(x + 286, y - 58, 0);
 }
 
+// Place k's arrows of a digit wheel or character field at (x, y) (digit_arrow_box).
+inline void place_arrows(float x, float y, int k) { arrow_pair(digit_arrow_box(x, y, k, 1), digit_arrow_box(x, y, k, 0)); }
+
 // A digit wheel's or character field's well at its anchor: places of 10
-// units from x + 3, the sign's place left of them, and an arrow above and
-// below each place where a click steps it.
+// units from x + 3, the sign's place left of them, and each place's arrows.
 inline void wheel_field(float x, float y, int places, int sign)
 {
     well(x - (sign ? 5.0f : 0.0f), y - 4, x + 10.0f * (float)places + 2, y + 11);
-    for (int k = 0; k < places; k++) {
-        float cx = x + 5 + 10.0f * (float)k;
-        arrow(cx, y + 17, 1);
-        arrow(cx, y - 9, 0);
-    }
+    for (int k = 0; k < places; k++) place_arrows(x, y, k);
 }
 
 // The program folder, the generator's one argument, ending in '/'; 0 after

@@ -10,6 +10,7 @@
 #include "HL_MNW.h"
 #include "Windows.h"
 #include "bmp_writer.h"
+#include "picture_labels.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,17 +27,18 @@ static void assign_colours(void)
 }
 
 // Text centred on x.
-static void label(float x, float y, const char* text)
+static void strip_label(float x, float y, const char* text)
 {
     OGL_string(29, x - 3.0f * (float)strlen(text), y, text, 999, 6);
 }
 
 // The dark window under a digit wheel of `digits` places at (x, y), as
-// instdbtn draws it: each place 10 wide from x + 3.
+// instdbtn draws it: each place 10 wide from x + 3, with its arrows.
 static void digit_window(float x, float y, int digits)
 {
     OGL_fillrect(29, x, y - 3, 10.0f * (float)digits + 1, 14);
     MACIBM_button(x - 1, y - 4, x + 10.0f * (float)digits + 1, y + 11, 0);
+    for (int k = 0; k < digits; k++) place_arrows(x, y, k);
 }
 
 // A unit inside the box, where in_inset_button takes a click.
@@ -71,21 +73,21 @@ static void draw_strip(float width)
     float left = width - chart_strip_width, mid = left + 0.5f * chart_strip_width;
     MACIBM_button(left, 0, width - 1, chart_height - 1, 1);
 
-    label(mid, 466, "HEADING");
-    label(mid, 456, "DEG TRUE");
+    strip_label(mid, 466, "HEADING");
+    strip_label(mid, 456, "DEG TRUE");
     digit_window(width - chart_hdg_dx, chart_hdg_y, 3);
-    label(mid, 404, "ALTITUDE");
-    label(mid, 394, "FEET");
+    strip_label(mid, 404, "ALTITUDE");
+    strip_label(mid, 394, "FEET");
     digit_window(width - chart_alt_dx, chart_alt_y, 6);
-    label(mid, 342, "GROUNDSPEED");
-    label(mid, 332, "KNOTS");
+    strip_label(mid, 342, "GROUNDSPEED");
+    strip_label(mid, 332, "KNOTS");
     digit_window(width - chart_gs_dx, chart_gs_y, 5);
 
     win_box in = chart_button(chart_zoom_in, width), out = chart_button(chart_zoom_out, width);
     raised_box(in);
-    label(mid, in.y1 + 7, "ZOOM IN");
+    strip_label(mid, in.y1 + 7, "ZOOM IN");
     raised_box(out);
-    label(mid, out.y1 + 7, "ZOOM OUT");
+    strip_label(mid, out.y1 + 7, "ZOOM OUT");
 
     const int pans[4] = {chart_pan_up, chart_pan_down, chart_pan_left, chart_pan_right};
     const int bearings[4] = {0, 180, 270, 90};
@@ -95,13 +97,13 @@ static void draw_strip(float width)
         arrow(b, bearings[k]);
     }
     win_box up = chart_button(chart_pan_up, width), down = chart_button(chart_pan_down, width);
-    label(0.5f * (up.x1 + up.x2), 0.5f * (up.y1 + down.y2) - 3, "PAN");
+    strip_label(0.5f * (up.x1 + up.x2), 0.5f * (up.y1 + down.y2) - 3, "PAN");
 
     win_box c = chart_button(chart_centre, width);
     raised_box(c);
-    label(mid, c.y1 + 28, "CENTER");
-    label(mid, c.y1 + 18, "ON");
-    label(mid, c.y1 + 8, "AIRCRAFT");
+    strip_label(mid, c.y1 + 28, "CENTER");
+    strip_label(mid, c.y1 + 18, "ON");
+    strip_label(mid, c.y1 + 8, "AIRCRAFT");
 }
 
 // A frame sunk round the box, its inside filled.
@@ -115,7 +117,7 @@ static void draw_diagram(float width)
 {
     sunk_frame(diagram_map_area, 18);
     sunk_frame(diagram_profile_area, 6);
-    label(0.5f * (diagram_profile_area.x1 + diagram_profile_area.x2), diagram_profile_area.y1 - 12,
+    strip_label(0.5f * (diagram_profile_area.x1 + diagram_profile_area.x2), diagram_profile_area.y1 - 12,
           "APPROACH PROFILE");
     win_box fit = {diagram_fit_x - 0.5f * diagram_fit_w - 2, diagram_fit_y - 0.5f * diagram_fit_h - 2,
                    diagram_fit_x + 0.5f * diagram_fit_w + 2, diagram_fit_y + 0.5f * diagram_fit_h + 2};
@@ -125,8 +127,8 @@ static void draw_diagram(float width)
     OGL_string(29, 318, 174, "FT", 999, 6);
 
     float mid = width - 0.5f * chart_strip_width;
-    label(mid, 46, "PROFILE");
-    label(mid, 37, "SHIFT");
+    strip_label(mid, 46, "PROFILE");
+    strip_label(mid, 37, "SHIFT");
     win_box back = chart_button(chart_shift_back, width), on = chart_button(chart_shift_on, width);
     raised_box(back);
     arrow(back, 270);

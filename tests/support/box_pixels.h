@@ -1,8 +1,9 @@
-// The check and radio boxes and the choice fields' arrows held to the
-// pixels the shown picture draws for them: each pixel of a box's edge or of
-// an arrow's triangle's box, clicked through the display, acts for it, and
-// each pixel just outside it does not. Coordinates are the open window's pixels from
-// its bottom left; a click on pixel (u, v) reads (u, v + 1).
+// The check and radio boxes, the choice fields' arrows and the digit
+// wheels' triangles held to the pixels the shown picture draws for them:
+// each pixel of a box's edge or of an arrow's triangle's box, clicked
+// through the display, acts for it, and each pixel just outside it does
+// not. Coordinates are the open window's pixels from its bottom left; a
+// click on pixel (u, v) reads (u, v + 1).
 #pragma once
 #include "HL_BTN.h"
 #include "HL_GRAPH.h"
@@ -120,17 +121,47 @@ struct arrows_trial {
     std::function<int()> step;
 };
 
-// Each arrow's triangle read back where choice_arrow_box puts it; every
-// pixel of its box's edge steps its way, once, and every pixel just outside
-// it steps neither.
+// The triangle read back where b puts it; every pixel of b's edge steps
+// its way (up: 1, else -1), once, and every pixel just outside it steps
+// neither.
+inline void expect_triangle_takes_its_pixels(const win_box& b, int up, const std::function<void()>& arm,
+                                             const std::function<int()>& step,
+                                             const std::function<void(int, int)>& click_pixel)
+{
+    const button_outline o = ink_in(b);
+    ASSERT_EQ(o, pixels_of(b)) << (up ? "on" : "back");
+    click_edge_and_ring(o, arm, click_pixel, step, up ? 1 : -1, 0);
+}
+
+// Each arrow's triangle where choice_arrow_box puts it takes its pixels alone.
 inline void expect_arrows_take_their_pixels(const arrows_trial& t, const std::function<void(int, int)>& click_pixel)
 {
     SCOPED_TRACE(t.name);
-    for (int up : {0, 1}) {
-        const win_box b = choice_arrow_box(t.x, t.y, t.width, up);
-        const button_outline o = ink_in(b);
-        ASSERT_EQ(o, pixels_of(b)) << (up ? "on" : "back");
-        click_edge_and_ring(o, t.arm, click_pixel, t.step, up ? 1 : -1, 0);
+    for (int up : {0, 1}) expect_triangle_takes_its_pixels(choice_arrow_box(t.x, t.y, t.width, up), up, t.arm, t.step, click_pixel);
+}
+
+// A digit wheel or character field at (x, y) of places places, what makes
+// a step show (arm) and the step a click made on place k: 1 as its upper
+// triangle steps it, -1 as its lower one does, 0 none (another place's
+// step among them).
+struct wheel_trial {
+    const char* name;
+    float x, y;
+    int places;
+    std::function<void()> arm;
+    std::function<int(int)> step;
+};
+
+// The first and last places' triangles where digit_arrow_box puts them
+// take their pixels alone.
+inline void expect_wheel_takes_its_pixels(const wheel_trial& t, const std::function<void(int, int)>& click_pixel)
+{
+    SCOPED_TRACE(t.name);
+    for (int k : {0, t.places - 1}) {
+        SCOPED_TRACE(testing::Message() << "place " << k);
+        for (int up : {0, 1})
+            expect_triangle_takes_its_pixels(digit_arrow_box(t.x, t.y, k, up), up, t.arm, [&t, k] { return t.step(k); },
+                                             click_pixel);
     }
 }
 

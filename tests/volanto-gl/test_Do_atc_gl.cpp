@@ -199,12 +199,12 @@ TEST(AtcListGl, APlanFiledWithClicksIsFlownFromClearanceToTheRamp)
     ASSERT_STREQ(fpl.destination, "KMMM");
     const int steps[4] = {0, 'O' - 'M', 'N' - 'M', 'T' - 'M'};
     for (int k = 1; k < 4; k++)
-        for (int n = 0; n < steps[k]; n++) click_in_window(plan_destination_at.x + 10 * k + 5, plan_destination_at.y - 5);
+        for (int n = 0; n < steps[k]; n++) click_in_window(plan_destination_at.x + 10 * k + 5, plan_destination_at.y - 8);
     EXPECT_STREQ(fpl.destination, "KONT");
     click_in_window(plan_rules_at[0].x + 4, plan_rules_at[0].y + 4);
     EXPECT_EQ(fpl.rules_ifr, 1);
-    for (int n = 0; n < 4; n++) click_in_window(542, 375);
-    for (int n = 0; n < 5; n++) click_in_window(552, 375);
+    for (int n = 0; n < 4; n++) click_in_window(542, 382);
+    for (int n = 0; n < 5; n++) click_in_window(552, 382);
     EXPECT_EQ(fpl.cruise_altitude, 4500);
     click_in_window(4, mnw.dy + 7);   // the close box
     ASSERT_EQ(mnw.topwin, win_main);

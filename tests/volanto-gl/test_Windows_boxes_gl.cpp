@@ -1,8 +1,10 @@
-// The check and radio boxes and the choice fields' arrows of the simulator's
-// windows, one of each kind over each picture that draws its own: opened as
-// the user opens them, drawn, read back from the screen and clicked pixel by
-// pixel through the display.
+// The check and radio boxes, the choice fields' arrows and the digit wheels'
+// triangles of the simulator's windows, one of each kind over each picture that
+// draws its own: opened as the user opens them, drawn, read back from the
+// screen and clicked pixel by pixel through the display.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "HL_BTN.h"
 #include "HL_MNW.h"
@@ -38,8 +40,9 @@ void open_window(int item, int id)
 // Each box and each arrow acts on the pixels its window shows for it alone:
 // the settings and flight plan pictures ring their boxes on the pixels just
 // round them, which act no more than the window's grey beyond; the output
-// and weather windows show the box alone. Every choice field's arrows are
-// triangles, each taking its own box and nothing round it.
+// and weather windows show the box alone. Every choice field's arrows and
+// every place of a digit wheel or character field are triangles, each taking
+// its own box and nothing round it.
 TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
 {
     start_answering_notices();
@@ -102,6 +105,48 @@ TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
     for (const auto& r : arrow_rows) {
         open_window(r.item, r.id);
         expect_arrows_take_their_pixels(r.arrows, click_pixel);
+    }
+
+    // A digit wheel of each picture that draws one, armed inside its range:
+    // 1 up, -1 down (to the range's end where the place's unit passes it), 0
+    // none.
+    auto wheel_step = [](float now, float from) { return now > from ? 1 : now < from ? -1 : 0; };
+    // A character field armed at KSBD steps a character back on its upper
+    // triangle, on at its lower.
+    auto code_step = [](const char* now, int k) {
+        const char* armed = "KSBD";
+        for (int j = 0; j < 4; j++)
+            if (j != k && now[j] != armed[j]) return 0;
+        return now[k] == armed[k] - 1 ? 1 : now[k] == armed[k] + 1 ? -1 : 0;
+    };
+    const float fail_time_x = ins_rows_at.x + fail_time_dx;
+    const struct {
+        int item, id;
+        wheel_trial wheel;
+    } wheel_rows[] = {
+        {item_weather_atmosphere, win_weather_atmosphere,
+         {"sea level temperature", sl_temp_at.x, sl_temp_at.y, 3, [] { atm.sl_temp = 55; },
+          [wheel_step](int) { return wheel_step(atm.sl_temp, 55); }}},
+        {item_weather_water, win_weather_water,
+         {"wave direction", wave_dir_at.x, wave_dir_at.y, 3, [] { atm.wave_dir = 155; },
+          [wheel_step](int) { return wheel_step((float)atm.wave_dir, 155); }}},
+        {item_instrument_reliability, win_instrument_reliability,
+         {"failure time", fail_time_x, fail_y, 4, [] { rel.fail_time[3] = 55.55f; },
+          [wheel_step](int) { return wheel_step(rel.fail_time[3], 55.55f); }}},
+        {item_place_lat_lon, win_lat_lon,
+         {"latitude", lat_field_at.x, lat_field_at.y, 2, [] { env.reg_lat = 54; },
+          [wheel_step](int) { return wheel_step((float)env.reg_lat, 54); }}},
+        {0, win_flight_plan,
+         {"cruise altitude", plan_cruise_at.x, plan_cruise_at.y, 5, [] { fpl.cruise_altitude = 55555; },
+          [wheel_step](int) { return wheel_step((float)fpl.cruise_altitude, 55555); }}},
+        {0, win_flight_plan,
+         {"departure", plan_departure_at.x, plan_departure_at.y, 4,
+          [] { snprintf(fpl.departure, sizeof fpl.departure, "KSBD"); },
+          [code_step](int k) { return code_step(fpl.departure, k); }}},
+    };
+    for (const auto& r : wheel_rows) {
+        open_window(r.item, r.id);
+        expect_wheel_takes_its_pixels(r.wheel, click_pixel);
     }
     MACIBM_finishup();
 }

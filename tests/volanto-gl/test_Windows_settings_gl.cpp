@@ -275,7 +275,7 @@ TEST(ReliabilityWindowsGl, TheLikelihoodStepsInItsOneDigit)
     start_on_shipped_data();
     rel.failure_rate = 1;
     open_from_menu(item_reliability, win_reliability);
-    const float x = rel_rate_at.x + 5, up = rel_rate_at.y + 10, down = rel_rate_at.y - 5;
+    const float x = rel_rate_at.x + 5, up = rel_rate_at.y + 16, down = rel_rate_at.y - 8;
     struct {
         float y;
         float value;
@@ -314,7 +314,7 @@ TEST(ReliabilityWindowsGl, ASliderRedrawsItsOwnRowsOnly)
     click_in_window(arrow_x(fail_mode_dx, fail_mode_arrows), yr + 17);
     EXPECT_EQ(rel.fail_mode[3], fail_mtbf);
     float t = rel.fail_time[3];
-    click_in_window(fail_time_dx + 15, yr - 5);
+    click_in_window(fail_time_dx + 15, yr - 8);
     EXPECT_NEAR(rel.fail_time[3], t - 1, 1e-3f);
 
     open_from_menu(item_equipment_reliability, win_equipment_reliability);
@@ -342,7 +342,7 @@ TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
 {
     start_on_shipped_data();
     open_from_menu(item_instrument_reliability, win_instrument_reliability);
-    const float yr = ins_rows_at.y - fail_row_step * 3, t = fail_time_dx, up = yr + 10;
+    const float yr = ins_rows_at.y - fail_row_step * 3, t = fail_time_dx, up = yr + 16;
     const float a = arrow_x(fail_mode_dx, fail_mode_arrows);
     const struct {
         const char* what;
@@ -350,13 +350,14 @@ TEST(ReliabilityWindowsGl, EachControlTakesAClickOnItsEdgesOnce)
         float time;                 // from 42.00
         int mode;                   // from 2
     } fields[] = {
-        {"the tens' left edge", t, up, 52, 2},
-        {"the tens' right edge", t + 9, up, 52, 2},
-        {"the units' left edge, where the tens end", t + 10, up, 43, 2},
-        {"the tenths' left edge", t + 20, up, 42.1f, 2},
-        {"the hundredths' right edge", t + 39, up, 42.01f, 2},
-        {"right of the places", t + 40, up, 42, 2},
-        {"left of the places", t - 1, up, 42, 2},
+        {"the tens' triangle's left edge", t + 3, up, 52, 2},
+        {"its right edge", t + 7, up, 52, 2},
+        {"between the tens' and the units' triangles", t + 10, up, 42, 2},
+        {"the units' triangle's left edge", t + 13, up, 43, 2},
+        {"the tenths' left edge", t + 23, up, 42.1f, 2},
+        {"the hundredths' right edge", t + 37, up, 42.01f, 2},
+        {"right of the triangles", t + 38, up, 42, 2},
+        {"left of them", t + 2, up, 42, 2},
         {"the lower arrow's top row: back", a, yr - 6, 42, 1},
         {"the row between the arrows: neither", a, yr + 4, 42, 2},
         {"the upper arrow's bottom row: on", a, yr + 14.1f, 42, 3},

@@ -68,10 +68,10 @@ void drag_in_window(float x, float y)
 
 void close_window(void) { click_in_window(4, mnw.dy + 7); }
 
-// A digit wheel's place k, its upper (on) or lower (back) half.
+// A digit wheel's place k, its upper (on) or lower (back) triangle.
 void click_wheel(win_point at, int place, int up)
 {
-    click_in_window(at.x + 5 + 10.0f * (float)place, up ? at.y + 10 : at.y - 5);
+    click_in_window(at.x + 5 + 10.0f * (float)place, up ? at.y + 16 : at.y - 8);
 }
 
 // A choice field's arrows.

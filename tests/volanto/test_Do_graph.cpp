@@ -321,9 +321,9 @@ TEST_F(Chart, TheFieldsEditTheMetricPlacementInFeetAndKnots)
     set.place_alt = 5000 * con.fttomtrs;
     set.place_speed = 200 * con.ktstomsc;
     set.place_hdg = 10;
-    press(w - chart_alt_dx + 25, chart_alt_y + 10);   // the thousands, up
-    press(w - chart_gs_dx + 35, chart_gs_y - 5);      // the tens, down
-    press(w - chart_hdg_dx + 5, chart_hdg_y + 10);    // the hundreds, up
+    press(w - chart_alt_dx + 25, chart_alt_y + 16);   // the thousands, up
+    press(w - chart_gs_dx + 35, chart_gs_y - 8);      // the tens, down
+    press(w - chart_hdg_dx + 5, chart_hdg_y + 16);    // the hundreds, up
     EXPECT_NEAR(set.place_alt * con.mtrstoft, 6000, 0.01);
     EXPECT_NEAR(set.place_speed * con.msctokts, 190, 0.01);
     EXPECT_FLOAT_EQ(set.place_hdg, 110);
@@ -331,9 +331,9 @@ TEST_F(Chart, TheFieldsEditTheMetricPlacementInFeetAndKnots)
     float alt = set.place_alt;
     for (int k = 0; k < 100; k++) manage_map();
     EXPECT_EQ(set.place_alt, alt);
-    press(w - chart_hdg_dx + 5, chart_hdg_y + 10);
-    press(w - chart_hdg_dx + 5, chart_hdg_y + 10);
-    press(w - chart_hdg_dx + 5, chart_hdg_y + 10);
+    press(w - chart_hdg_dx + 5, chart_hdg_y + 16);
+    press(w - chart_hdg_dx + 5, chart_hdg_y + 16);
+    press(w - chart_hdg_dx + 5, chart_hdg_y + 16);
     EXPECT_FLOAT_EQ(set.place_hdg, 360) << "held to 0..360";
 }
 

@@ -248,14 +248,15 @@ TEST_F(Widgets, ChoiceFieldsStepWrapAndHoldTheirChoice)
 
 // ---- character field ---------------------------------------------------------
 
-// Character k's column is x + 10k up to x + 10k + 10; a click at or above
-// y + 3 steps its code back (B to A, A to 9, 0 to blank), below it on, held
-// at blank and Z. The edge two columns share steps the right one alone. The
-// field shows the characters as held; only a click in a column rewrites
-// them, each outside the set as "0", and ends them.
-TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
+// Character k's triangles are digit_arrow_box's, five wide about x + 10k +
+// 5: a click on the upper one steps its code back (B to A, A to 9, 0 to
+// blank), on the lower one on, held at blank and Z; a click beside them, on
+// the characters or between two places steps none. The field shows the
+// characters as held; only a click on a triangle rewrites them, each outside
+// the set as "0", and ends them.
+TEST_F(Widgets, CharacterFieldStepsEachCharacterOnItsTriangles)
 {
-    const float x = 200, y = 300;
+    const float x = 200, y = 300, up = y + 16, down = y - 8;
     const struct {
         const char* start;
         float mx, my;
@@ -263,26 +264,29 @@ TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
         const char* want;
         int changed;
     } rows[] = {
-        {"KBAZ", x + 15, y + 10, 1, "KAAZ", 1},
-        {"KBAZ", x + 15, y - 5, 1, "KCAZ", 1},
-        {"KBAZ", x + 25, y + 3, 1, "KB9Z", 1},          // y + 3 is the upper part
-        {"KBAZ", x + 25, y + 2.9f, 1, "KBBZ", 1},
-        {"KBAZ", x + 35, y - 14, 1, "KBAZ", 1},         // Z is the last code
-        {"KBA ", x + 35, y + 20, 1, "KBA ", 1},         // blank the first
-        {"K0A9", x + 15, y + 10, 1, "K A9", 1},
-        {"K0A9", x + 35, y - 5, 1, "K0AA", 1},
-        {"KBAZ", x + 10, y + 10, 1, "KAAZ", 1},         // a shared edge
-        {"KBAZ", x + 9.9f, y + 10, 1, "JBAZ", 1},
-        {"KBAZ", x, y - 14, 1, "LBAZ", 1},
-        {"KBAZ", x + 39.9f, y - 14, 1, "KBAZ", 1},
-        {"KBAZ", x - 0.1f, y, 1, "KBAZ", 0},
-        {"KBAZ", x + 40, y, 1, "KBAZ", 0},
-        {"KBAZ", x + 15, y + 20.1f, 1, "KBAZ", 0},
-        {"KBAZ", x + 15, y - 14.1f, 1, "KBAZ", 0},
+        {"KBAZ", x + 15, up, 1, "KAAZ", 1},
+        {"KBAZ", x + 15, down, 1, "KCAZ", 1},
+        {"KBAZ", x + 23, y + 15.1f, 1, "KB9Z", 1},     // the upper triangle's corners
+        {"KBAZ", x + 27.9f, y + 18, 1, "KB9Z", 1},
+        {"KBAZ", x + 23, y - 8.9f, 1, "KBBZ", 1},      // the lower one's
+        {"KBAZ", x + 27.9f, y - 6, 1, "KBBZ", 1},
+        {"KBAZ", x + 22.9f, up, 1, "KBAZ", 0},         // just beside them
+        {"KBAZ", x + 28, up, 1, "KBAZ", 0},
+        {"KBAZ", x + 25, y + 15, 1, "KBAZ", 0},
+        {"KBAZ", x + 25, y + 18.1f, 1, "KBAZ", 0},
+        {"KBAZ", x + 25, y - 9, 1, "KBAZ", 0},
+        {"KBAZ", x + 25, y - 5.9f, 1, "KBAZ", 0},
+        {"KBAZ", x + 25, y + 3, 1, "KBAZ", 0},         // on the characters
+        {"KBAZ", x + 10, up, 1, "KBAZ", 0},            // between two places
+        {"KBAZ", x + 35, down, 1, "KBAZ", 1},          // Z is the last code
+        {"KBA ", x + 35, up, 1, "KBA ", 1},            // blank the first
+        {"K0A9", x + 15, up, 1, "K A9", 1},
+        {"K0A9", x + 35, down, 1, "K0AA", 1},
+        {"KBAZ", x + 5, down, 1, "LBAZ", 1},
         {"KBAZ", x + 15, y, 0, "KBAZ", 0},
-        {"K@1 ", x + 35, y - 5, 1, "K010", 1},         // neither blank, digit nor capital
+        {"K@1 ", x + 35, down, 1, "K010", 1},          // neither blank, digit nor capital
         {"K@1 ", 0, 0, 0, "K@1 ", 0},
-        {"K1", x + 5, y - 5, 1, "L100", 1},              // the end is a character outside the set
+        {"K1", x + 5, down, 1, "L100", 1},             // the end is a character outside the set
         {"K1", 0, 0, 0, "K1", 0},
     };
     for (const auto& r : rows) {
@@ -305,12 +309,13 @@ TEST_F(Widgets, CharacterFieldStepsEachCharacterInItsColumn)
 
 // ---- digit wheel -------------------------------------------------------------
 
-// Place k is the column x + 10k up to x + 10k + 10 between y - 14 and y + 20;
-// its step is the place's value; the result is held to the wheel's range. A
-// value outside the range stays as it is until a click.
+// Place k's step is the place's value, added by a click on its upper
+// triangle and taken away by one on its lower (digit_arrow_box); the result is
+// held to the wheel's range. A value outside the range stays as it is until a
+// click.
 TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
 {
-    const float x = 100, y = 100, top = y + 10, low = y - 5;
+    const float x = 100, y = 100, top = y + 16, low = y - 8;
     const struct {
         const char* what;
         int digits, decimals, negative;
@@ -321,18 +326,20 @@ TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
     } rows[] = {
         {"995, middle place up: held at 999", 3, 0, 0, 995, x + 15, top, 1, 999, 1},
         {"995, first place down", 3, 0, 0, 995, x + 5, low, 1, 895, 1},
-        {"5, last place up by its right edge", 3, 0, 0, 5, x + 29.9f, top, 1, 6, 1},
-        {"5, on the right edge of the places", 3, 0, 0, 5, x + 30, top, 1, 5, 0},
-        {"5, left of the places", 3, 0, 0, 5, x - 0.1f, top, 1, 5, 0},
-        {"100, a shared edge steps the place right of it", 3, 0, 0, 100, x + 10, top, 1, 110, 1},
-        {"100, just left of it the place left of it", 3, 0, 0, 100, x + 9.9f, top, 1, 200, 1},
-        {"100, the first place's left edge", 3, 0, 0, 100, x, top, 1, 200, 1},
-        {"y + 3 is the upper part", 3, 0, 0, 100, x + 25, y + 3, 1, 101, 1},
-        {"just below y + 3", 3, 0, 0, 100, x + 25, y + 2.9f, 1, 99, 1},
-        {"the top edge", 3, 0, 0, 100, x + 25, y + 20, 1, 101, 1},
-        {"above the top edge", 3, 0, 0, 100, x + 25, y + 20.1f, 1, 100, 0},
-        {"the bottom edge", 3, 0, 0, 100, x + 25, y - 14, 1, 99, 1},
-        {"below the bottom edge", 3, 0, 0, 100, x + 25, y - 14.1f, 1, 100, 0},
+        {"5, last place up by its triangle's right edge", 3, 0, 0, 5, x + 27.9f, top, 1, 6, 1},
+        {"5, just right of it", 3, 0, 0, 5, x + 28, top, 1, 5, 0},
+        {"100, the first triangle's left edge", 3, 0, 0, 100, x + 3, top, 1, 200, 1},
+        {"100, just left of it", 3, 0, 0, 100, x + 2.9f, top, 1, 100, 0},
+        {"100, between two places' triangles", 3, 0, 0, 100, x + 10, top, 1, 100, 0},
+        {"on the digits", 3, 0, 0, 100, x + 25, y + 3, 1, 100, 0},
+        {"the upper triangle's top edge", 3, 0, 0, 100, x + 25, y + 18, 1, 101, 1},
+        {"above it", 3, 0, 0, 100, x + 25, y + 18.1f, 1, 100, 0},
+        {"the upper triangle's bottom edge", 3, 0, 0, 100, x + 25, y + 15.1f, 1, 101, 1},
+        {"below it", 3, 0, 0, 100, x + 25, y + 15, 1, 100, 0},
+        {"the lower triangle's top edge", 3, 0, 0, 100, x + 25, y - 6, 1, 99, 1},
+        {"above it", 3, 0, 0, 100, x + 25, y - 5.9f, 1, 100, 0},
+        {"the lower triangle's bottom edge", 3, 0, 0, 100, x + 25, y - 8.9f, 1, 99, 1},
+        {"below it", 3, 0, 0, 100, x + 25, y - 9, 1, 100, 0},
         {"hovering", 3, 0, 0, 100, x + 25, top, 0, 100, 0},
         {"0 down: held at 0", 3, 0, 0, 0, x + 25, low, 1, 0, 1},
         {"12.34, third place up", 4, 2, 0, 12.34f, x + 25, top, 1, 12.44f, 1},
@@ -343,7 +350,7 @@ TEST_F(Widgets, DigitWheelStepsThePlaceClickedAndClamps)
         {"no click, above the range", 3, 0, 0, 5000, 0, 0, 0, 5000, 0},
         {"no click, below it", 3, 0, 0, -1, 0, 0, 0, -1, 0},
         {"no click, below it with negatives", 3, 1, 1, -500, 0, 0, 0, -500, 0},
-        {"a click beside the places, above the range", 3, 0, 0, 5000, x - 0.1f, top, 1, 5000, 0},
+        {"a click beside the triangles, above the range", 3, 0, 0, 5000, x + 2.9f, top, 1, 5000, 0},
         {"above the range, last place down: held at 999", 3, 0, 0, 5000, x + 25, low, 1, 999, 1},
         {"below it, last place up: held at 0", 3, 0, 0, -7, x + 25, top, 1, 0, 1},
     };
@@ -372,15 +379,15 @@ TEST_F(Widgets, DigitWheelRangeIsWhatItsPlacesShow)
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.digits << " places, " << r.decimals << " decimals");
         float v = 1e9f;
-        mouse(5, 10, 1);
+        mouse(5, 16, 1);
         instdbtn(48, 0, 0, &v, r.digits, r.decimals, 0, "");
         EXPECT_FLOAT_EQ(v, r.hi);
         v = -1e9f;
-        mouse(5, -5, 1);
+        mouse(5, -8, 1);
         instdbtn(48, 0, 0, &v, r.digits, r.decimals, 1, "");
         EXPECT_FLOAT_EQ(v, -r.hi);
         v = -1e9f;
-        mouse(5, 10, 1);
+        mouse(5, 16, 1);
         instdbtn(48, 0, 0, &v, r.digits, r.decimals, 0, "");
         EXPECT_EQ(v, 0);
     }
@@ -392,7 +399,7 @@ TEST_F(Widgets, DigitWheelRangeIsWhatItsPlacesShow)
 TEST_F(Widgets, DigitWheelDrawsItsPlacesAndHelp)
 {
     float v = 995;
-    mouse(115, 110, 1);
+    mouse(115, 116, 1);
     instdbtn(48, 100, 100, &v, 3, 0, 0, "Fuel on board.");
     EXPECT_EQ(rgb_text(103, 100, 3, 10), "999");
     EXPECT_EQ(rgb_colour(104, 100), 48);

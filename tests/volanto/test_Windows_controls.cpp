@@ -363,8 +363,8 @@ TEST(FailureRow, EditsTheSlotsModeAndTimeInItsRow)
     } clicks[] = {
         {"the mode's upper arrow", 161 + 54 + 7, yr + 17, fail_mtbf, 12.34f, "  MEAN TIME TO FAIL>"},
         {"the mode's lower arrow", 161 + 54 + 7, yr - 8, fail_failed, 12.34f, "     INOPERATIVE    "},
-        {"the time's first place, upper part", 292 + 5, yr + 10, fail_random, 22.34f, "    ALWAYS WORKING  "},
-        {"the time's last place, lower part", 292 + 35, yr - 5, fail_random, 12.33f, "    ALWAYS WORKING  "},
+        {"the time's first place, upper arrow", 292 + 5, yr + 16, fail_random, 22.34f, "    ALWAYS WORKING  "},
+        {"the time's last place, lower arrow", 292 + 35, yr - 8, fail_random, 12.33f, "    ALWAYS WORKING  "},
     };
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.what);

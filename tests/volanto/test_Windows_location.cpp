@@ -258,14 +258,15 @@ TEST(LatLon, TheFieldsWriteTheCornerBack)
         float x, y;          // a click
         int want_lat, want_lon;
     } cases[] = {
-        {33, -119, 168, 140, 34, -119},     // latitude's units up
-        {33, -119, 158, 120, 23, -119},     // its tens down
-        {59, -119, 168, 140, 59, -119},     // 60 is the northmost
-        {-61, -119, 168, 120, -61, -119},   // -60 the southmost
-        {33, -119, 158, 80, 33, -129},      // longitude's tens down
-        {33, -119, 168, 95, 33, -118},      // its units up
-        {33, -181, 148, 80, 33, -181},      // -180 is the westmost
-        {33, 179, 168, 95, 33, 179},        // 180 the eastmost
+        {33, -119, 168, 146, 34, -119},     // latitude's units up
+        {33, -119, 158, 122, 23, -119},     // its tens down
+        {33, -119, 168, 140, 33, -119},     // beside the arrows
+        {59, -119, 168, 146, 59, -119},     // 60 is the northmost
+        {-61, -119, 168, 122, -61, -119},   // -60 the southmost
+        {33, -119, 158, 77, 33, -129},      // longitude's tens down
+        {33, -119, 168, 101, 33, -118},     // its units up
+        {33, -181, 148, 77, 33, -181},      // -180 is the westmost
+        {33, 179, 168, 101, 33, 179},       // 180 the eastmost
     };
     for (const auto& c : cases) {
         env.reg_lat = c.lat;
@@ -417,11 +418,12 @@ TEST_F(FlightPlanForm, TheFieldsEditTheirOwnValues)
         float x, y;
         int after;
     } cruise[] = {
-        {12345, 552, 375, 12445},   // the hundreds up
-        {12345, 532, 360, 2345},    // the ten thousands down
-        {99990, 562, 375, 99999},   // the top, whole
-        {500, 532, 360, 0},         // never below nothing
-        {500, 300, 360, 500},       // a click elsewhere
+        {12345, 552, 382, 12445},   // the hundreds up
+        {12345, 532, 358, 2345},    // the ten thousands down
+        {99990, 562, 382, 99999},   // the top, whole
+        {500, 532, 358, 0},         // never below nothing
+        {500, 300, 358, 500},       // a click elsewhere
+        {500, 552, 375, 500},       // beside the arrows
     };
     for (const auto& c : cruise) {
         fpl.cruise_altitude = c.before;
@@ -429,10 +431,10 @@ TEST_F(FlightPlanForm, TheFieldsEditTheirOwnValues)
         EXPECT_EQ(fpl.cruise_altitude, c.after) << c.before << " at " << c.x << ", " << c.y;
     }
 
-    click(plan_departure_at.x + 5, plan_departure_at.y - 5);
+    click(plan_departure_at.x + 5, plan_departure_at.y - 8);
     EXPECT_STREQ(fpl.departure, "LSBD");
     EXPECT_STREQ(fpl.destination, "KONT");
-    click(plan_destination_at.x + 5, plan_destination_at.y - 5);
+    click(plan_destination_at.x + 5, plan_destination_at.y - 8);
     EXPECT_STREQ(fpl.destination, "LONT");
     EXPECT_STREQ(fpl.departure, "LSBD");
 }
