@@ -666,6 +666,14 @@ static int save_way(const char* path, char* found)
     return file_on_the_way(path, found) ? way_file_for_folder : way_clear;
 }
 
+// What went wrong, into out (line_max), with its advice: none at Quit's
+// save, after which no save comes.
+static const char* with_advice(char* out, const char* what, const char* advice)
+{
+    snprintf(out, line_max, "%s%s", what, quit_save_lost ? "." : advice);
+    return out;
+}
+
 // err is the error number of the open, write or close that failed, 0 when
 // none is known. Where a folder or a file stands in the save's way, the
 // notice names it instead of the general advice. Quit's save ends in what
@@ -674,7 +682,7 @@ static int save_way(const char* path, char* found)
 // told of it).
 static void save_notice(const char* path, int kind, int err)
 {
-    char found[path_max], after[2 * line_max];
+    char found[path_max], after[2 * line_max], said[line_max];
     const char* left = save_failed_left(kind, path, 0);
     const int quitting = quit_save_lost != nullptr;
     int way = path[0] ? save_way(path, found) : way_clear;
@@ -683,25 +691,22 @@ static void save_notice(const char* path, int kind, int err)
                      quitting ? "" : "Start the program with XDG_CONFIG_HOME set to a folder with a shorter path.",
                      left, "", alert_notice);
     } else if (err == ENAMETOOLONG) {
-        MACIBM_path_alert(quitting ? "I could not save the file! Its name or the path below is too long."
-                                   : "I could not save the file! Its name or the path below is too long: save it "
-                                     "under a shorter name or in a folder with a shorter path.",
+        MACIBM_path_alert(with_advice(said, "I could not save the file! Its name or the path below is too long",
+                                      ": save it under a shorter name or in a folder with a shorter path."),
                           path, left, alert_notice);
     } else if (err == ENOSPC) {
-        MACIBM_path_alert(quitting ? "I could not save the file! The disk is full."
-                                   : "I could not save the file! The disk is full. Make room on the disk, then save "
-                                     "again.",
+        MACIBM_path_alert(with_advice(said, "I could not save the file! The disk is full",
+                                      ". Make room on the disk, then save again."),
                           path, left, alert_notice);
     } else if (way == way_folder) {
-        MACIBM_path_alert(quitting ? "I could not save the file! The path below is a folder, not a file."
-                                   : "I could not save the file! The path below is a folder, not a file: move or "
-                                     "rename that folder, then save again.",
+        MACIBM_path_alert(with_advice(said, "I could not save the file! The path below is a folder, not a file",
+                                      ": move or rename that folder, then save again."),
                           path, save_failed_left(kind, path, 1), alert_notice);
     } else if (way == way_copy_folder) {
-        MACIBM_path_alert(quitting ? "I could not save the file! The path below, where its new copy is written first, "
-                                     "is a folder."
-                                   : "I could not save the file! The path below, where its new copy is written first, "
-                                     "is a folder: move or rename that folder, then save again.",
+        MACIBM_path_alert(with_advice(said,
+                                      "I could not save the file! The path below, where its new copy is written "
+                                      "first, is a folder",
+                                      ": move or rename that folder, then save again."),
                           found, save_failed_left(kind, path, 1), alert_notice);
     } else if (err == ENOTDIR && way == way_file_for_folder) {
         snprintf(after, sizeof after, "%s%s", quitting ? "" : "Move or rename that file, then save again. ",
