@@ -10,7 +10,10 @@
 # past a space into the words after it up to a backtick that opens the
 # next token (one with a name straight after it): that is a stray too,
 # refused at the line it opens on, and the names after it are read as
-# names. Of the writers table's rows (under "## Who writes the shared
+# names. So is a name that stops at the punctuation after it, `)`, `,`,
+# `'s`, `.`, `;` or `:`, with no backtick after it on its row (a row's
+# last name would otherwise run on to the next row's token). A stray's
+# name is still checked. Of the writers table's rows (under "## Who writes the shared
 # records") only the record and its header, as the writers rule reads the
 # rest. The prose around a token means nothing to it. A token is one of:
 #   - `File:name` (`Event.cpp:APPLICATION_update`,
@@ -232,9 +235,36 @@ function token(tok, line,    is, f, name, n, k, part) {
     }
 }
 
+# A token's first word less the punctuation prose puts after a name: a
+# comma, a stop, a colon, a semicolon, a possessive 's, or a bracket that
+# closes one the word did not open (`load_region(region_full_load)` keeps
+# its own).
+function bare_name(w,    opens, closes) {
+    while (w ~ /([,.;:!?]|'s|\))$/) {
+        opens = closes = w
+        if (w ~ /\)$/ && gsub(/\(/, "", opens) >= gsub(/\)/, "", closes)) break
+        sub(/([,.;:!?]|'s|\))$/, "", w)
+    }
+    return w
+}
+
+# 1 when the text after an opening backtick, the rest of its row, holds no
+# other backtick and begins with a name that stops at punctuation, then a
+# space or the row's end: "(`clear_region_arrays), the stars": the name's
+# closing backtick left off. A name run on to the next line without
+# punctuation (code written out over two lines) is no slip here. Sets
+# open_name to the name.
+function stops_open(rest,    w) {
+    if (index(rest, "`") || !match(rest, /^[^ \t]+([ \t]|$)/)) return 0
+    w = substr(rest, 1, RLENGTH)
+    sub(/[ \t]$/, "", w)
+    open_name = bare_name(w)
+    return open_name != w && kind(open_name) != ""
+}
+
 # 1 when the backtick that would close tok opens the next token instead,
 # one having been left open after a name: tok opens like a name (its first
-# word, less a comma or a stop after it) and runs on past a space, and
+# word, less the punctuation after it: bare_name) and runs on past a space, and
 # after, the rest of the line, begins as a token does and the text after a
 # closing backtick does not, with a name or code. Code written out
 # (`flt.x = `, `while (!gdone) ...`) is closed before a space or a stop and
@@ -243,8 +273,7 @@ function left_open(tok, after,    gap) {
     if (tok ~ /^[ \t]/) return 0
     tok = squeeze(tok)
     if (!(gap = index(tok, " "))) return 0
-    open_name = substr(tok, 1, gap - 1)
-    sub(/[,.;:!?]+$/, "", open_name)
+    open_name = bare_name(substr(tok, 1, gap - 1))
     return kind(open_name) != "" && after ~ /^([A-Za-z0-9_#&]|\.[A-Za-z])/
 }
 
@@ -306,17 +335,26 @@ section ~ /^## Who writes the shared records/ && /^\|[ \t]*`[A-Za-z_][A-Za-z0-9_
 
 # A backtick left open after a name is refused at the line it opens on, and
 # the one that would have closed it opens the next token instead, so that
-# the names after the slip are still read as names, not as prose.
+# the names after the slip are still read as names, not as prose. A name
+# that stops at punctuation with no backtick after it on its row is one
+# too, told at once: the next backtick may be another slip's, and the two
+# would pair up around the prose between them.
 {
     rest = $0
     while (at = index(rest, "`")) {
         text = substr(rest, 1, at - 1)
         rest = substr(rest, at + 1)
-        if (ticking && left_open(tick text, rest))
+        if (ticking && left_open(tick text, rest)) {
             fail(tick_map, tick_line, "a backtick with no closing one after `" open_name "`")
-        else if (ticking) {
+            token(open_name, tick_line)
+        } else if (ticking) {
             token(tick text, tick_line)
             ticking = 0
+            continue
+        }
+        if (stops_open(rest)) {
+            fail(FILENAME, FNR, "a backtick with no closing one after `" open_name "`")
+            token(open_name, FNR)
             continue
         }
         tick = ""; tick_map = FILENAME; tick_line = FNR

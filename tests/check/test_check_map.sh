@@ -10,9 +10,12 @@
 # refused at the line it opens on, though its item goes on for lines, and
 # the names after it are still checked: in the next row or item, and in
 # the same item when the stray's name runs on into prose, so that a wrong
-# name between two backticks left open in one item is refused. A name renamed in the code only is refused too, though a test
-# still calls it by the old one and a comment or a message of the code
-# still gives it. A rule that cannot do its work must fail, never pass: a
+# name between two backticks left open in one item is refused. A name
+# whose closing backtick is left off before the punctuation after it, the
+# last on its row, is refused at that row, and the names after it are
+# checked, the wrong one between two such slips too. A name renamed in the
+# code only is refused too, though a test still calls it by the old one
+# and a comment or a message of the code still gives it. A rule that cannot do its work must fail, never pass: a
 # map empty, giving no name or missing, awk stopped by a syntax error; and
 # scripts/check must fail when its map rule does. Last, the real maps of
 # this tree pass.
@@ -138,6 +141,55 @@ expect 1 -o "simulator/README.md:14: $left_open \`view_key\`" \
   -o "simulator/README.md:14: \`yoke_kee\` is no word of the suite's code" \
   -o "simulator/README.md:15: $left_open \`APPLICATION_handlekey\`"
 expect_lines 3
+
+# A name whose closing backtick is left off before the punctuation after
+# it, and no backtick after it on its row: each row the case, the sed
+# program (on simulator/README.md), and the lines the rule must print,
+# the slip at its own row, the names after it still checked. Two such
+# slips in one item would pair up around the prose between them.
+slip="a backtick with no closing one after"
+slips=(
+  "two names before their brackets, and a wrong name between them"
+  's/(`clear_records`)/(`clear_records)/; s/terrain lists,/terrain lists `clear_terrain_listz`,/; s/(`clear_region_arrays`)/(`clear_region_arrays)/'
+  "simulator/README.md:38: $slip \`clear_records\`
+simulator/README.md:39: \`clear_terrain_listz\` is no word of the suite's code
+simulator/README.md:39: $slip \`clear_region_arrays\`"
+
+  "a name before its bracket, and a wrong name rows later"
+  's/(`clear_records`)/(`clear_records)/; s/`Genwrld.cpp:clear_region_arrays`/`Genwrld.cpp:clear_region_arrayz`/'
+  "simulator/README.md:38: $slip \`clear_records\`
+simulator/README.md:42: \`clear_region_arrayz\` is not declared in \`Genwrld.cpp\`"
+
+  "a name before its 's at the row's end, and a wrong name next"
+  "s/\`start_sim\`'s\$/\`start_sim's/; s/\`Initgen.cpp:clear_records\`/\`Initgen.cpp:clear_recordz\`/"
+  "simulator/README.md:40: $slip \`start_sim\`
+simulator/README.md:41: \`clear_recordz\` is not declared in \`Initgen.cpp\`"
+
+  "a name before its comma at the row's end, and a wrong name next"
+  's/`Initgen.cpp:clear_records`,$/`Initgen.cpp:clear_records,/; s/`Genwrld.cpp:clear_region_arrays`/`Genwrld.cpp:clear_region_arrayz`/'
+  "simulator/README.md:41: $slip \`Initgen.cpp:clear_records\`
+simulator/README.md:42: \`clear_region_arrayz\` is not declared in \`Genwrld.cpp\`"
+
+  "a wrong name before its colon, itself checked"
+  's/`Initgen.cpp:clear_run_state`:/`Initgen.cpp:clear_run_statz:/'
+  "simulator/README.md:37: $slip \`Initgen.cpp:clear_run_statz\`
+simulator/README.md:37: \`clear_run_statz\` is not declared in \`Initgen.cpp\`"
+
+  "a name before its bracket, a wrong name after it on its row"
+  's/(`clear_stars`)/(`clear_stars)/; s/(`Initnav.cpp:load_runways`)\./(`Initnav.cpp:load_runwayz`)./'
+  "simulator/README.md:11: $slip \`clear_stars\`
+simulator/README.md:11: \`load_runwayz\` is not declared in \`Initnav.cpp\`"
+)
+for ((k = 0; k < ${#slips[@]}; k += 3)); do
+  case="refused: a slip, ${slips[k]}"
+  plant "slip-$((k / 3))"
+  alter "$sim" "${slips[k + 1]}"
+  run "$tree/scripts/check-map" "$tree"
+  wanted=()
+  while IFS= read -r line; do wanted+=(-o "$line"); done <<<"${slips[k + 2]}"
+  expect 1 "${wanted[@]}"
+  expect_lines $((${#wanted[@]} / 2))
+done
 
 # The function renamed, its calls with it; the word lives on in the file's
 # index comment, as a parameter there, and as a local in another file.

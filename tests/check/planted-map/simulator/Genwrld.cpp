@@ -5,3 +5,7 @@ void load_region(int how)
 {
     (void)how;
 }
+
+void clear_region_arrays(void)
+{
+}

@@ -1,6 +1,7 @@
 // The start-up, and the preferences.
 #include "Initgen.h"
 #include "Initnav.h"
+#include "Genwrld.h"
 
 char app_path[path_max], *home_path, wrk_path[path_max];
 
@@ -13,6 +14,17 @@ star_bright, star_dim, star_faint};
 
 void clear_stars(void)
 {
+}
+
+void clear_records(void)
+{
+}
+
+void clear_run_state(void)
+{
+    clear_records();
+    clear_region_arrays();
+    clear_stars();
 }
 
 void start_sim(void)
