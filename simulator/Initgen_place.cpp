@@ -806,20 +806,22 @@ static void tell_start_far_from(float far_nm)
     MACIBM_alert("I don't have any airports near that point!", where, "", "", alert_notice);
 }
 
-// The world map promises a start at the nearest airport: on its runway,
-// where the field is in sight whatever the weather its final flies through.
-void set_up_env_with_request_latlon(void)
+// A start at the airport nearest a point, placed by sub; told where it went
+// when that airport lies farther than a region's width away.
+static void start_nearest_point(float lat, float lon, int sub)
 {
-    float lat = env.reg_lat + 1.0f, lon = env.reg_lon + 1.5f;
     float nm = choose_airport_nearest(lat, lon);
-    set_fltvars(place_runway, place_on_runway);
+    set_fltvars(place_runway, sub);
     // A region's width at that latitude, a minute of arc a mile.
     float region_nm = region_width_degrees * 60 * cosf(lat * con.degtorad);
     if (nm > region_nm && nm < 9.9e9f) tell_start_far_from(nm);
 }
 
-void set_up_env_with_latlon(float lat, float lon)
+// The world map promises a start at the nearest airport: on its runway,
+// where the field is in sight whatever the weather its final flies through.
+void set_up_env_with_request_latlon(void)
 {
-    choose_airport_nearest(lat, lon);
-    set_fltvars(place_runway, place_long_final);
+    start_nearest_point(env.reg_lat + 1.0f, env.reg_lon + 1.5f, place_on_runway);
 }
+
+void set_up_env_with_latlon(float lat, float lon) { start_nearest_point(lat, lon, place_long_final); }
