@@ -469,7 +469,7 @@ void set_fltvars(int code, int sub);
 void set_up_env_with_request_latlon(void);
 // The airport nearest a point of its own, the flight on its 9 nm final: the
 // latitude-longitude window's corner lies a whole degree south and west of
-// the point typed.
+// the point typed. A far point gets the world map's notice.
 void set_up_env_with_latlon(float lat, float lon);
 
 // The simulator's records all zero, and the texture resolution.

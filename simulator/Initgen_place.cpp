@@ -510,12 +510,15 @@ static int requested_point_too_low(int code)
     return set.place_alt < find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0) + pln[0].h_eqlbm + 20;
 }
 
+// gear_type of an aircraft without wheels: a seaplane's hull or floats bear it.
+static const int gear_none = 1;
+
 // Code 208: at the start of the chosen runway (its far end when reversed), or
-// on its final by sub; a tailwheel aircraft starts on the short final.
+// on its final by sub; an aircraft without wheels starts on the short final.
 static void place_on_runway_or_final(int sub)
 {
     const float nm = con.nmtomtrs, r = con.degtorad;
-    if (sub == place_on_runway && pln[0].gear_type == 1) sub = place_short_final;
+    if (sub == place_on_runway && pln[0].gear_type == gear_none) sub = place_short_final;
     int rw = selected_runway();
     if (rw < 0 || sub < place_on_runway || sub > place_long_final) return;
     runway_place p = runway_at(rw);
@@ -652,7 +655,13 @@ static int place_in_formation(void)
     return 1;
 }
 
+// Floats or a hull: an aircraft without wheels sits on its hull or floats,
+// and one with outer bodies may carry floats (the record calls a float and a
+// fuel tank alike, so a float plane is never told it has none).
+static int floats_on_water(void) { return pln[0].gear_type == gear_none || pln[0].misc_eq; }
+
 // Code 1404: on open water. 0 after the notice when the region has too little.
+// An aircraft that cannot float is told what will come, then tries all the same.
 static int place_on_open_water(void)
 {
     int i = 0, j = 0;
@@ -662,6 +671,13 @@ static int place_on_open_water(void)
                      "", "", alert_notice);
         return 0;
     }
+    if (!floats_on_water())
+        MACIBM_alert("You should be flying a seaplane for this: this aircraft has no floats or hull.",
+                     "None is shipped: build one in Airwright, save it in the 'planes' folder, and open it with "
+                     "File, Open Aircraft.",
+                     "I will let you go on ahead and try, but you will likely sink, and the flight then starts again "
+                     "on the runway.",
+                     "", alert_notice);
     place_user(planexyz[i][j][0], 0, planexyz[i][j][2], 0, 0.1f);
     return 1;
 }
@@ -806,20 +822,22 @@ static void tell_start_far_from(float far_nm)
     MACIBM_alert("I don't have any airports near that point!", where, "", "", alert_notice);
 }
 
-// The world map promises a start at the nearest airport: on its runway,
-// where the field is in sight whatever the weather its final flies through.
-void set_up_env_with_request_latlon(void)
+// A start at the airport nearest a point, placed by sub; told where it went
+// when that airport lies farther than a region's width away.
+static void start_nearest_point(float lat, float lon, int sub)
 {
-    float lat = env.reg_lat + 1.0f, lon = env.reg_lon + 1.5f;
     float nm = choose_airport_nearest(lat, lon);
-    set_fltvars(place_runway, place_on_runway);
+    set_fltvars(place_runway, sub);
     // A region's width at that latitude, a minute of arc a mile.
     float region_nm = region_width_degrees * 60 * cosf(lat * con.degtorad);
     if (nm > region_nm && nm < 9.9e9f) tell_start_far_from(nm);
 }
 
-void set_up_env_with_latlon(float lat, float lon)
+// The world map promises a start at the nearest airport: on its runway,
+// where the field is in sight whatever the weather its final flies through.
+void set_up_env_with_request_latlon(void)
 {
-    choose_airport_nearest(lat, lon);
-    set_fltvars(place_runway, place_long_final);
+    start_nearest_point(env.reg_lat + 1.0f, env.reg_lon + 1.5f, place_on_runway);
 }
+
+void set_up_env_with_latlon(float lat, float lon) { start_nearest_point(lat, lon, place_long_final); }

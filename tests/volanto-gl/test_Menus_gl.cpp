@@ -1,5 +1,6 @@
 // The simulator's menu bar in a real window on the shipped data: a view
-// chosen by clicks, and a close request that quits through the logbook.
+// chosen by clicks, the seaplane start chosen by clicks with the wheeled
+// Cessna, and a close request that quits through the logbook.
 #include <gtest/gtest.h>
 
 #include "Do_graph.h"
@@ -37,6 +38,40 @@ TEST(MenuBarGl, ChaseChosenFromTheViewMenuBecomesTheView)
     EXPECT_EQ(set.view_id, view_chase);
     EXPECT_EQ(set.side_view, 1);
     EXPECT_EQ(mnw.menu_up, -1);
+    MACIBM_finishup();
+}
+
+// Location > Special Take-Off > Seaplane Takeoff with the shipped Cessna,
+// which has wheels and neither floats nor a hull: the item's help says
+// where a seaplane comes from, and the start tells the pilot so and what
+// will come, then puts the Cessna on the water all the same.
+TEST(MenuBarGl, TheSeaplaneStartTellsAWheeledAircraftWhereASeaplaneComesFrom)
+{
+    start_on_shipped_data();
+    const int takeoffs = place_seaplane / 100;
+    const int location = mnw.menu_prnt[takeoffs];
+    click_at(mnw.menux1[location] + 5, mnw.menuy1[location] + 5);
+    click_at(mnw.menux1[takeoffs] + 5, mnw.menuy1[takeoffs] + 5);
+    ASSERT_EQ(mnw.menu_up, takeoffs);
+    const float x = mnw.itemx1[place_seaplane] + 20, y = mnw.itemy1[place_seaplane] + 5;
+    host_test_push_event({HE_MOUSEMOVE, 0, (int)x, (int)(600 - y), 0});
+    MACIBM_event_proc();
+    const std::string help = mnw.help_message;
+    EXPECT_NE(help.find("None is shipped: build one in Airwright"), std::string::npos) << help;
+    EXPECT_NE(help.find("save it in the 'planes' folder"), std::string::npos) << help;
+
+    fresh_error_out();
+    int told = answering_notices([&] { click_at(x, y); });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(error_out(),
+              "You should be flying a seaplane for this: this aircraft has no floats or hull.\n"
+              "None is shipped: build one in Airwright, save it in the 'planes' folder, and open it with File, Open "
+              "Aircraft.\n"
+              "I will let you go on ahead and try, but you will likely sink, and the flight then starts again on the "
+              "runway.\n\n");
+    EXPECT_EQ(mnw.topwin, win_main);
+    EXPECT_NE(is_water[env.plane_cell_i][env.plane_cell_j], 0) << "on the water";
+    EXPECT_LT(flt.pos_y[0], 10);
     MACIBM_finishup();
 }
 

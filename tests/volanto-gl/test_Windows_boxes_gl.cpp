@@ -144,9 +144,13 @@ TEST(WindowBoxesGl, EachBoxAndArrowTakesTheClicksOnItsDrawnPixelsAlone)
           [] { snprintf(fpl.departure, sizeof fpl.departure, "KSBD"); },
           [code_step](int k) { return code_step(fpl.departure, k); }}},
     };
-    for (const auto& r : wheel_rows) {
-        open_window(r.item, r.id);
-        expect_wheel_takes_its_pixels(r.wheel, click_pixel);
-    }
+    // Leaving the latitude window starts at the airport nearest the point
+    // its wheel was left at, far from every one: that notice is answered.
+    answering_notices([&] {
+        for (const auto& r : wheel_rows) {
+            open_window(r.item, r.id);
+            expect_wheel_takes_its_pixels(r.wheel, click_pixel);
+        }
+    });
     MACIBM_finishup();
 }

@@ -4,11 +4,13 @@
 // runway when the window closes; an identifier not found, whose notice a
 // held Enter closes and nothing more; in the airport-name window a list
 // browsed and cancelled, which leaves the flight's airport alone, and its
-// start and cancel buttons drawn apart.
+// start and cancel buttons drawn apart; in the latitude-longitude window a
+// point typed on the wheels, and the notice of one far from every airport.
 #include <gtest/gtest.h>
 
 #include "Do_atc.h"
 #include "Funct.h"
+#include "HL_BTN.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
 #include "Initgen.h"
@@ -22,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,5 +168,60 @@ TEST(AirportByNameGl, TheStartAndCancelButtonsAreDrawnOnTheirOwnEdges)
     const win_box cancel = {name_cancel_x1, name_button_y1, name_cancel_x2, name_button_y2};
     EXPECT_EQ(find_outline(start, 2, bevel), (button_outline{20, 15, 155, 35}));
     EXPECT_EQ(find_outline(cancel, 2, bevel), (button_outline{156, 15, 290, 35}));
+    MACIBM_finishup();
+}
+
+// A point typed by clicks on the wheels' triangles, the window closed by its
+// close box: the flight starts on the final of the airport nearest the
+// point, and one farther than a region's width from every airport says so
+// once, as the world map's click does.
+TEST(LatLonGl, APointFarFromEveryAirportSaysWhereTheFlightStarts)
+{
+    start_on_shipped_data();
+    struct step {   // a place's upper triangle, clicked times
+        const win_point* field;
+        int place, times;
+    };
+    const struct {
+        const char* what;
+        std::vector<step> steps;   // from 34 N 118 W
+        int lat, lon;              // the point they type
+        const char* starts;
+        const char* notice;        // its second line; null: none
+    } cases[] = {
+        {"34 / -118, beside the fields", {}, 34, -118, "KEMT", nullptr},
+        {"48 / 2, Europe",
+         {{&lat_field_at, 0, 1}, {&lat_field_at, 1, 4}, {&lon_field_at, 0, 1}, {&lon_field_at, 1, 1},
+          {&lon_field_at, 2, 10}},
+         48, 2, "KTNP",
+         "The flight starts at the nearest one I have: Twentynine Palms (KTNP), 4857 nm away."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int a = airport(c.starts);
+        ASSERT_GE(a, 0);
+        env.reg_lat = 33;
+        env.reg_lon = -119;
+        APPLICATION_handlemenu(item_place_lat_lon);
+        ASSERT_EQ(mnw.topwin, win_lat_lon);
+        MACIBM_event_proc();
+        for (const step& s : c.steps)
+            for (int k = 0; k < s.times; k++) {
+                const win_box b = digit_arrow_box(s.field->x, s.field->y, s.place, 1);
+                click_in_window((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+            }
+        EXPECT_EQ(env.reg_lat + 1, c.lat);
+        EXPECT_EQ(env.reg_lon + 1, c.lon);
+        fresh_error_out();
+        int told = answering_notices([] { click_in_window(4, mnw.dy + 7); });   // the close box
+        EXPECT_EQ(mnw.topwin, win_main);
+        EXPECT_EQ(msc.apt_sel, a) << apt_id[msc.apt_sel];
+        EXPECT_GT(flt.pos_y[0], apt_h[a] + 300) << "out on the final";
+        EXPECT_EQ(told, c.notice ? 1 : 0);
+        // The notice's four lines, the last two empty.
+        std::string lines =
+            c.notice ? std::string("I don't have any airports near that point!\n") + c.notice + "\n\n\n" : "";
+        EXPECT_EQ(error_out(), lines);
+    }
     MACIBM_finishup();
 }

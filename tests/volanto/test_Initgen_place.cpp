@@ -108,6 +108,15 @@ static std::function<start(Placement&)> no_fields_of_class(int rclass)
     };
 }
 
+// The region has sea of its own: cells 60..70 by 50..60 are made the only
+// water, whose last open cell in the search's order is (68, 58).
+static void only_water_patch(void)
+{
+    memset(is_water, 0, sizeof is_water);
+    for (int i = 60; i <= 70; i++)
+        for (int j = 50; j <= 60; j++) is_water[i][j] = 1;
+}
+
 static std::string first_line_of_last_box(void)
 {
     std::string box = host_test_last_message_box();
@@ -265,11 +274,10 @@ TEST_F(Placement, EachCodeStartsWhereItSays)
          }, nullptr},
         {"open water", place_seaplane, 0,
          [](Placement&) {
+             // An amphibian: floats, and wheels that retract.
+             pln[0].misc_eq = 1;
              pln[0].gear_retract = 1;
-             // The region has sea of its own: this patch is made the only water.
-             memset(is_water, 0, sizeof is_water);
-             for (int i = 60; i <= 70; i++)
-                 for (int j = 50; j <= 60; j++) is_water[i][j] = 1;
+             only_water_patch();
              start s{planexyz[68][58][0], NAN, planexyz[68][58][2], 0, 0.1f};
              s.gear = 0;
              s.brakes = 0;
@@ -578,6 +586,46 @@ TEST_F(Placement, TheGliderAndFireNoticesSayWhatIsSo)
         set_fltvars(n.code, 0);
         EXPECT_EQ(host_test_message_box_count(), before + 1);
         EXPECT_EQ(host_test_last_message_box(), n.box);
+    }
+}
+
+// The seaplane start tells an aircraft that cannot float, where a seaplane
+// comes from and what will come; then puts it on the water all the same. An
+// aircraft without wheels sits on its hull or floats, and outer bodies may
+// be floats: neither is told.
+TEST_F(Placement, TheSeaplaneStartTellsAnAircraftWithoutFloatsOrAHull)
+{
+    const std::string told =
+        "You should be flying a seaplane for this: this aircraft has no floats or hull.\n\nNone is shipped: build "
+        "one in Airwright, save it in the 'planes' folder, and open it with File, Open Aircraft.\n\nI will let you "
+        "go on ahead and try, but you will likely sink, and the flight then starts again on the runway.\n\n";
+    const struct {
+        const char* what;
+        int gear_type, misc_eq;
+        int notice;
+    } rows[] = {
+        {"wheels", 3, 0, 1},
+        {"skids", 2, 0, 1},
+        {"a hull, no wheels", 1, 0, 0},
+        {"floats, no wheels", 1, 1, 0},
+        {"floats and wheels", 3, 1, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        pln[0].gear_type = r.gear_type;
+        pln[0].misc_eq = r.misc_eq;
+        only_water_patch();
+        const int boxes = host_test_message_box_count();
+        set_fltvars(place_seaplane, 0);
+        EXPECT_EQ(host_test_message_box_count(), boxes + r.notice);
+        if (r.notice) {
+            EXPECT_EQ(host_test_last_message_box(), told);
+        }
+        EXPECT_NEAR(flt.pos_x[0], planexyz[68][58][0], 0.5);
+        EXPECT_NEAR(flt.pos_z[0], planexyz[68][58][2], 0.5);
+        EXPECT_EQ(flt.brake_ratio, 0);
+        TearDown();
     }
 }
 
