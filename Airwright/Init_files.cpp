@@ -40,6 +40,7 @@ int do_new_thing(void)
 // ---- saving ---------------------------------------------------------------------
 
 static const char* const plane_extension = ".acf";
+static const char* const planes_folder = "planes/";
 
 // The save dialog for a name, which it starts on without ".acf" so that a
 // long name still fits its typed line whole: into file and path with ".acf"
@@ -49,11 +50,17 @@ static const char* const plane_extension = ".acf";
 static int ask_plane_name(char* file, char* path)
 {
     if (!msc.has_file) path[0] = 0;
-    // Left to itself the dialog shows the folder it showed last, the
-    // program's own after start-up: a copy belongs beside the design's file.
-    // A new design has none and keeps that folder.
+    // Left to itself the dialog shows the folder it showed last: a copy
+    // belongs beside the design's file, and a new design among the aircraft,
+    // in the program folder's "planes" (where there is one).
     const char* slash = strrchr(path, '/');
     if (slash) snprintf(wrk_path, path_max, "%.*s", (int)(slash - path + 1), path);
+    else {
+        char planes[path_max];
+        if (snprintf(planes, sizeof planes, "%s%s", app_path, planes_folder) < (int)sizeof planes &&
+            host_is_folder(planes))
+            memcpy(wrk_path, planes, path_max);
+    }
     if (name_ends_in(file, plane_extension)) file[strlen(file) - strlen(plane_extension)] = 0;
     if (!init_calls.MACIBM_opensave(win_save, kind_aircraft, file, path)) return 0;
     // A name typed without the extension would be saved where no dialog

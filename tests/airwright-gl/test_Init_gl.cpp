@@ -337,10 +337,11 @@ TEST(AirwrightProgram, ASaveOverAnotherAircraftAsksBeforeReplacingIt)
     EXPECT_EQ(error_out(), "");
 }
 
-// The design opened at start-up lies in a folder of its own: Save As opens
-// there, not on the program folder, and the copy lands beside it. A new
-// design then saves into the folder the dialog showed last.
-TEST(AirwrightProgram, SaveAsOpensOnTheFolderOfTheDesignsFile)
+// A new design saves among the aircraft in the program folder's "planes",
+// not into the folder the dialog showed last: the program folder after
+// start-up, or an opened design's. The design opened at start-up lies in a
+// folder of its own: Save As opens there, and the copy lands beside it.
+TEST(AirwrightProgram, SaveAsOpensOnTheDesignsFolderAndForANewDesignOnPlanes)
 {
     host_test_clock(0, 50);
     airwright_startup();
@@ -350,6 +351,12 @@ TEST(AirwrightProgram, SaveAsOpensOnTheFolderOfTheDesignsFile)
                                folder + "Trainer.acf");
     snprintf(app_path, path_max, "%s", root.c_str());
     snprintf(wrk_path, path_max, "%s", root.c_str());
+    frames(2);
+    save_as(item_save_as, "First");
+    frames(8);
+    EXPECT_EQ(std::string(pln[0].C_path), root + "planes/First.acf");
+    EXPECT_FALSE(std::filesystem::exists(root + "First.acf")) << "saved in the program folder";
+
     // As the preferences name it at start-up.
     snprintf(pln[0].C_file, sizeof pln[0].C_file, "Trainer.acf");
     snprintf(pln[0].C_path, sizeof pln[0].C_path, "%s", (folder + "Trainer.acf").c_str());
@@ -368,7 +375,9 @@ TEST(AirwrightProgram, SaveAsOpensOnTheFolderOfTheDesignsFile)
     ASSERT_EQ(msc.has_file, 0);
     save_as(item_save, "Fresh");
     frames(8);
-    EXPECT_TRUE(std::filesystem::exists(folder + "Fresh.acf"));
+    EXPECT_EQ(std::string(pln[0].C_path), root + "planes/Fresh.acf");
+    EXPECT_TRUE(std::filesystem::exists(root + "planes/Fresh.acf"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "Fresh.acf")) << "saved in the folder shown last";
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(error_out(), "");
 }
