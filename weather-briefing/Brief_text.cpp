@@ -112,6 +112,13 @@ static void add_wind(char* text, int s)
     }
 }
 
+// A layer's base (m above the station) in feet to the nearest 100, and its cover.
+static void add_layer(char* text, int cover, float base)
+{
+    add_nearest(text, base * con.mtrstoft, 100);
+    if (intrange(cover, 2, 4)) add(text, sky_words[cover]);
+}
+
 void spit_a_field(char* text, int s, int f)
 {
     if (!intrange(s, 0, wxr_capacity - 1)) return;
@@ -128,10 +135,14 @@ void spit_a_field(char* text, int s, int f)
     int type = wxr_cld_type[s];
     if (type == 1) add(text, " is reporting clear skies, ");
     else if (type == wxr_missing_int) add(text, " is not reporting sky conditions right now, ");
-    else if (wxr_cld_base[s] > 0) {
+    else if (wxr_cld_layers[s] > 0) {
+        // Each layer as reported, lowest first.
         add(text, " is reporting skies ");
-        add_nearest(text, wxr_cld_base[s] * con.mtrstoft, 100);
-        if (intrange(type, 2, 4)) add(text, sky_words[type]);
+        for (int k = 0; k < wxr_cld_layers[s] && k < wxr_layer_max; k++)
+            add_layer(text, wxr_cld_layer[s][k].cover, wxr_cld_layer[s][k].base);
+    } else if (wxr_cld_base[s] > 0) {
+        add(text, " is reporting skies ");
+        add_layer(text, type, wxr_cld_base[s]);
     } else {
         add(text, " is reporting overcast skies, ");
     }
