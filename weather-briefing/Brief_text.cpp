@@ -66,6 +66,27 @@ static const char* const wind_leads[6] = {"",
                                           "For the winds... ",
                                           "Let's see what the wind is doing... "};
 
+// Miles from 1.1 on, more than one. Below 3, where visual flight ends, a
+// report gives fractions ("2 1/2"): said to the nearest eighth, and never
+// rounded up to 3; from 3 on, whole miles.
+static void add_miles(char* text, float v)
+{
+    int eighths = v < 3 ? intmin2(intround(v * 8), 23) : 0;
+    int part = eighths % 8, of = 8;
+    if (part == 0) {
+        add_rounded(text, v);
+    } else {
+        while (part % 2 == 0) {
+            part /= 2;
+            of /= 2;
+        }
+        char miles[40];
+        snprintf(miles, sizeof miles, "%d %d/%d", eighths / 8, part, of);
+        add(text, miles);
+    }
+    add(text, " miles");
+}
+
 static void add_visibility(char* text, int s)
 {
     if (!(wxr_vis[s] > 0)) {
@@ -79,8 +100,7 @@ static void add_visibility(char* text, int s)
     else if (v < 1.1f) add(text, "visibility one mile");
     else {
         add(text, "visibility ");
-        add_rounded(text, v);
-        add(text, " miles");
+        add_miles(text, v);
     }
     int kind = wxr_obs_vis[s], strength = wxr_obs_den[s];
     if (intrange(kind, 1, 4)) {

@@ -5,7 +5,7 @@
 // ranges, its lines that do not read and the files that cannot be read at
 // all; report
 // lines blank, short, long and garbled; the shipped reports' cloud layers
-// as briefed; and
+// and visibility as briefed; and
 // the aircraft read, its engine factors, its byte order and the files it
 // refuses. Also the read-back of the simulator's own preferences (the
 // fixture pair with tests/volanto/test_roundtrip_prefs.cpp).
@@ -463,8 +463,10 @@ static std::string briefed(const char* id)
     return line;
 }
 
-// Every cloud layer is briefed as reported, lowest first.
-TEST_F(Startup, TheShippedReportsBriefEveryCloudLayerAsReported)
+// Every cloud layer is briefed as reported, lowest first; each visibility
+// as the report gives it, its fraction too: 2 1/2 is not rounded up to 3,
+// across the line between visual and instrument flight.
+TEST_F(Startup, TheShippedReportsBriefEveryCloudLayerAndTheirVisibilityAsReported)
 {
     read_shipped_reports();
     static const struct {
@@ -476,6 +478,12 @@ TEST_F(Startup, TheShippedReportsBriefEveryCloudLayerAsReported)
         {"KSNA", "John Wayne-Orange County is reporting skies 800 broken, 1500 overcast, visibility"},
         {"KONT", "Ontario International is reporting skies 4500 scattered, visibility"},
         {"KSBD", "San Bernardino International is reporting clear skies, visibility"},
+        {"KOKB", " visibility 2 1/2 miles in light rain showers. "},
+        {"KLGB", " visibility 1 1/2 miles in heavy rain and fog. "},
+        {"KTOA", " visibility 1 1/4 miles in light rain showers. "},
+        {"KSMO", " visibility three-quarters in moderate rain showers. "},
+        {"KSLI", " visibility 2 miles in moderate rain and fog. "},
+        {"KSEE", " visibility 7 miles in light rain. "},
     };
     for (const auto& c : cases) {
         std::string line = briefed(c.id);
