@@ -726,6 +726,36 @@ static const weather_word* report_weather(char w[][line_max], int S, int T)
     return S + 3 < T && !is_number(w[T - 1]) ? weather_word_of(w[T - 1]) : nullptr;
 }
 
+// The next cloud layer of the sky pairs from word *i on (each a height in
+// hundreds of feet, then its cover word), *i moved past it; 0 when no pair
+// is left. A clear sky ("CLR" first) has none; a pair whose cover is no
+// cover word or whose height does not read is passed over.
+static int next_layer(char w[][line_max], int S, int T, int* i, int* cover, int* hundreds)
+{
+    if (*i >= T - 2 || (*i == S + 1 && strcmp(w[S + 1], "CLR") == 0)) return 0;
+    for (; *i < T - 2; *i += 2) {
+        *cover = cover_code(w[*i + 1]);
+        *hundreds = str_to_int(w[*i]);
+        if (*cover == 0 || *hundreds <= 0) continue;
+        *i += 2;
+        return 1;
+    }
+    return 0;
+}
+
+int wxr_layers(const char* report, float elevation, wxr_layer layer[wxr_layer_max])
+{
+    char w[report_words][line_max];
+    int S, T;
+    split_report(report, w, &S, &T);
+    int n = 0, cover, hundreds;
+    for (int i = S + 1; n < wxr_layer_max && next_layer(w, S, T, &i, &cover, &hundreds); n++) {
+        layer[n].cover = cover;
+        layer[n].base = (float)hundreds * 100.0f * con.fttomtrs + elevation;
+    }
+    return n;
+}
+
 int wxr_snow(const char* report)
 {
     char w[report_words][line_max];
@@ -754,17 +784,15 @@ int decode_wxr(const char* report, float elevation, float* time, int* cover, flo
     int top_set = 0;
     if (S + 1 < T) {
         *cover = 1;
-        int lo = 0, hi = 0, found = 0;
-        if (strcmp(w[S + 1], "CLR") != 0)
-            for (int i = S + 1; i < T - 2; i += 2) {
-                int c = cover_code(w[i + 1]);
-                int h = str_to_int(w[i]);
-                if (c == 0 || h <= 0) continue;
-                *cover = c;
-                lo = found ? intmin2(lo, h) : h;
-                hi = found ? intmax2(hi, h) : h;
-                found = 1;
-            }
+        // The flight flies one layer: the last pair's cover, from the
+        // lowest height to the highest.
+        int lo = 0, hi = 0, found = 0, c, h;
+        for (int i = S + 1; next_layer(w, S, T, &i, &c, &h);) {
+            *cover = c;
+            lo = found ? intmin2(lo, h) : h;
+            hi = found ? intmax2(hi, h) : h;
+            found = 1;
+        }
         if (found) {
             *base = (float)lo * 100.0f * con.fttomtrs + elevation;
             *top = (float)hi * 100.0f * con.fttomtrs + elevation;

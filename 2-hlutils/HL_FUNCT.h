@@ -189,6 +189,18 @@ float find_local_h(float x, float z, float* vx, float* vy, float* vz, int* i, in
 int   decode_wxr(const char* report, float elevation, float* time, int* cover, float* base, float* top,
                  float* visibility, int* kind, int* strength, float* temperature, float* dew_point,
                  float* wind_dir, float* wind_speed, float* gust, float* barometer);
+// A reported cloud layer, as a briefing or an ATIS says it.
+struct wxr_layer {
+    int cover;     // 2 scattered, 3 broken, 4 overcast
+    float base;    // m above sea level
+};
+// The layers a briefing's paragraph and an ATIS make room for.
+const int wxr_layer_max = 4;
+// Each cloud layer of a report in the order reported (lowest first), its
+// base above elevation (m) as decode_wxr's; returns how many, the first
+// wxr_layer_max of a sky of more. 0 for a clear sky or a report without a
+// sky or without its temperature group, whatever decode_wxr gives its cover.
+int   wxr_layers(const char* report, float elevation, wxr_layer layer[wxr_layer_max]);
 // 1 when the report's weather word is snow (S, SW and their strengths),
 // which decode_wxr gives the kind and strength of rain, so that a briefing
 // can say what the report says.

@@ -229,6 +229,8 @@ struct reported_weather {
     float wind_speed, gust;      // knots
     float barometer;             // inHg
     float elevation;             // m, of whoever measured the heights
+    int layers;                  // a report's cloud layers; 0: the one of cover and base
+    wxr_layer layer[wxr_layer_max];
 };
 
 static reported_weather simulator_weather(int airport)
@@ -249,6 +251,7 @@ static reported_weather simulator_weather(int airport)
     w.gust = surface[wl_shear_speed];
     w.barometer = atm.baro_sl;
     w.elevation = apt_h[airport];
+    w.layers = 0;
     return w;
 }
 
@@ -263,6 +266,7 @@ static void take_nearest_report(reported_weather* w, int airport)
     w->elevation = elevation;
     decode_wxr(report, elevation, &w->time, &w->cover, &w->base, &w->top, &w->visibility, &w->kind, &w->strength,
                &w->temperature, &w->dew_point, &w->wind_dir, &w->wind_speed, &w->gust, &w->barometer);
+    w->layers = wxr_layers(report, elevation, w->layer);
 }
 
 // ---- runway --------------------------------------------------------------------
@@ -326,12 +330,36 @@ void get_active_rway(int airport, int* runway, int* end, int* has_ils, int* loca
 // Feet above the field, rounded as a ceiling is spoken: to 50 ft up to
 // 1,000, to 100 up to 10,000, to 500 above. Cloud below the field is a
 // ceiling of 0.
-static int spoken_ceiling(float base, float elevation)
+static int spoken_height(float base, float elevation)
 {
     int ft = intmax2(intround((base - elevation) / con.fttomtrs), 0);
     if (ft <= 1000) return intnear(ft, 50);
     if (ft <= 10000) return intnear(ft, 100);
     return intnear(ft, 500);
+}
+
+// Each layer as reported, lowest first; the lowest broken or overcast one
+// is the ceiling, and no other layer is called one.
+static void app_sky(char* out, const reported_weather& w)
+{
+    if (w.cover < 2 || w.cover > 4) {
+        app_text(out, "Sky clear ");
+        return;
+    }
+    static const char* const covers[5] = {"", "", " scattered", " broken", " overcast"};
+    const wxr_layer own = {w.cover, w.base};
+    const wxr_layer* layer = w.layers > 0 ? w.layer : &own;
+    int layers = w.layers > 0 ? intmin2(w.layers, wxr_layer_max) : 1, ceiling_said = 0;
+    for (int k = 0; k < layers; k++) {
+        if (k > 0) app_text(out, ", ");
+        if (!ceiling_said && layer[k].cover >= 3) {
+            app_text(out, k == 0 ? "Measured ceiling " : "measured ceiling ");
+            ceiling_said = 1;
+        }
+        app_int(out, spoken_height(layer[k].base, w.elevation));
+        app_text(out, covers[intlim(layer[k].cover, 0, 4)]);
+    }
+    app_text(out, " ");
 }
 
 void get_ATIS(int airport, char letter, char* out, int use_real_weather)
@@ -350,14 +378,7 @@ void get_ATIS(int airport, char letter, char* out, int use_real_weather)
     app_int(out, intwrap_all((int)(w.time / 3600.0f), 0, 23));
     app_text(out, " hundred zooloo weather. ");
 
-    static const char* const covers[5] = {"", "", " scattered ", " broken ", " overcast "};
-    if (w.cover >= 2 && w.cover <= 4) {
-        app_text(out, "Measured ceiling ");
-        app_int(out, spoken_ceiling(w.base, w.elevation));
-        app_text(out, covers[w.cover]);
-    } else {
-        app_text(out, "Sky clear ");
-    }
+    app_sky(out, w);
 
     float nm = w.visibility / con.nmtomtrs;
     if (nm > 0.9f) {

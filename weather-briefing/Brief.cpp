@@ -23,6 +23,8 @@ float wxr_lat[wxr_capacity], wxr_lon[wxr_capacity];
 float wxr_z_time[wxr_capacity];
 int wxr_cld_type[wxr_capacity];
 float wxr_cld_base[wxr_capacity], wxr_cld_tops[wxr_capacity];
+int wxr_cld_layers[wxr_capacity];
+wxr_layer wxr_cld_layer[wxr_capacity][wxr_layer_max];
 float wxr_vis[wxr_capacity];
 int wxr_obs_vis[wxr_capacity];
 int wxr_obs_den[wxr_capacity];
@@ -43,6 +45,7 @@ void clear_station(int s)
     wxr_z_time[s] = wxr_missing;
     wxr_cld_type[s] = wxr_missing_int;
     wxr_cld_base[s] = wxr_cld_tops[s] = wxr_vis[s] = wxr_missing;
+    wxr_cld_layers[s] = 0;
     wxr_obs_vis[s] = wxr_obs_den[s] = wxr_missing_int;
     wxr_obs_snow[s] = 0;
     wxr_temp[s] = wxr_dewp[s] = wxr_missing;
@@ -250,6 +253,7 @@ static int take_station(int s, int a, const char* id, const char* report, float*
                            &wxr_obs_vis[s], &wxr_obs_den[s], &wxr_temp[s], &wxr_dewp[s], &wxr_wnd_dir[s],
                            &wxr_wnd_spd[s], &wxr_wnd_gus[s], &wxr_baro[s]);
     wxr_obs_snow[s] = wxr_snow(report);
+    wxr_cld_layers[s] = wxr_layers(report, 0, wxr_cld_layer[s]);
     if (*time > 0) wxr_z_time[s] = hours_minutes(*time);
     wxr_lat[s] = rwy_lat[apt_lo_ind[a]];
     wxr_lon[s] = rwy_lon[apt_lo_ind[a]];

@@ -4,6 +4,7 @@
 // preferences and "WORLD.RWX". Owns the stations, bri and the phrase
 // numbers; the briefing text (Brief_text.cpp) reads them.
 #pragma once
+#include "HL_FUNCT.h"
 #include "HL_FUNCT_world.h"
 #include "Hl_types.h"
 
@@ -27,6 +28,10 @@ extern float wxr_lat[wxr_capacity], wxr_lon[wxr_capacity];   // the airport's fi
 extern float wxr_z_time[wxr_capacity];               // hours x 100 + minutes, zulu
 extern int wxr_cld_type[wxr_capacity];               // 1 clear, 2 scattered, 3 broken, 4 overcast
 extern float wxr_cld_base[wxr_capacity], wxr_cld_tops[wxr_capacity];   // m above the station
+// A report's cloud layers as reported, bases m above the station; 0 layers
+// for the preferences' station and a report that gave none.
+extern int wxr_cld_layers[wxr_capacity];
+extern wxr_layer wxr_cld_layer[wxr_capacity][wxr_layer_max];
 extern float wxr_vis[wxr_capacity];                  // m
 extern int wxr_obs_vis[wxr_capacity];                // 1 thunderstorms, 2 rain, 3 rain and fog, 4 showers
 extern int wxr_obs_den[wxr_capacity];                // 1 light, 2 moderate, 3 heavy

@@ -66,6 +66,27 @@ static const char* const wind_leads[6] = {"",
                                           "For the winds... ",
                                           "Let's see what the wind is doing... "};
 
+// Miles from 1.1 on, more than one. Below 3, where visual flight ends, a
+// report gives fractions ("2 1/2"): said to the nearest eighth, and never
+// rounded up to 3; from 3 on, whole miles.
+static void add_miles(char* text, float v)
+{
+    int eighths = v < 3 ? intmin2(intround(v * 8), 23) : 0;
+    int part = eighths % 8, of = 8;
+    if (part == 0) {
+        add_rounded(text, v);
+    } else {
+        while (part % 2 == 0) {
+            part /= 2;
+            of /= 2;
+        }
+        char miles[40];
+        snprintf(miles, sizeof miles, "%d %d/%d", eighths / 8, part, of);
+        add(text, miles);
+    }
+    add(text, " miles");
+}
+
 static void add_visibility(char* text, int s)
 {
     if (!(wxr_vis[s] > 0)) {
@@ -79,8 +100,7 @@ static void add_visibility(char* text, int s)
     else if (v < 1.1f) add(text, "visibility one mile");
     else {
         add(text, "visibility ");
-        add_rounded(text, v);
-        add(text, " miles");
+        add_miles(text, v);
     }
     int kind = wxr_obs_vis[s], strength = wxr_obs_den[s];
     if (intrange(kind, 1, 4)) {
@@ -112,6 +132,13 @@ static void add_wind(char* text, int s)
     }
 }
 
+// A layer's base (m above the station) in feet to the nearest 100, and its cover.
+static void add_layer(char* text, int cover, float base)
+{
+    add_nearest(text, base * con.mtrstoft, 100);
+    if (intrange(cover, 2, 4)) add(text, sky_words[cover]);
+}
+
 void spit_a_field(char* text, int s, int f)
 {
     if (!intrange(s, 0, wxr_capacity - 1)) return;
@@ -128,10 +155,14 @@ void spit_a_field(char* text, int s, int f)
     int type = wxr_cld_type[s];
     if (type == 1) add(text, " is reporting clear skies, ");
     else if (type == wxr_missing_int) add(text, " is not reporting sky conditions right now, ");
-    else if (wxr_cld_base[s] > 0) {
+    else if (wxr_cld_layers[s] > 0) {
+        // Each layer as reported, lowest first.
         add(text, " is reporting skies ");
-        add_nearest(text, wxr_cld_base[s] * con.mtrstoft, 100);
-        if (intrange(type, 2, 4)) add(text, sky_words[type]);
+        for (int k = 0; k < wxr_cld_layers[s] && k < wxr_layer_max; k++)
+            add_layer(text, wxr_cld_layer[s][k].cover, wxr_cld_layer[s][k].base);
+    } else if (wxr_cld_base[s] > 0) {
+        add(text, " is reporting skies ");
+        add_layer(text, type, wxr_cld_base[s]);
     } else {
         add(text, " is reporting overcast skies, ");
     }

@@ -2,8 +2,9 @@
 // input is "WORLD.RWX" of the program folder, opened on inf1 and searched
 // by nearest_wxr_report from the position of each airport of a small region
 // of shipped stations, which tells a file cut short or refused, and the
-// report found decoded by decode_wxr. The input's first line also goes to the
-// decoder whole, past the lookup's 398 characters, as other callers may hand it.
+// report found decoded by decode_wxr and wxr_layers. The input's first line
+// also goes to the decoder whole, past the lookup's 398 characters, as other
+// callers may hand it.
 #include "fuzz_support.h"
 #include "test_support.h"
 #include "HL_FILE.h"
@@ -62,6 +63,13 @@ static void decode(const char* report, float elevation)
     int cover = 0, kind = 0, strength = 0;
     decode_wxr(report, elevation, &time, &cover, &base, &top, &visibility, &kind, &strength, &temperature,
                &dew_point, &wind_dir, &wind_speed, &gust, &barometer);
+    // The layers are the pairs the flight's one layer is made of.
+    wxr_layer layer[wxr_layer_max];
+    int layers = wxr_layers(report, elevation, layer);
+    if (layers < 0 || layers > wxr_layer_max) abort();
+    if (layers > 0 && (cover < 2 || cover > 4)) abort();
+    for (int k = 0; k < layers; k++)
+        if (layer[k].cover < 2 || layer[k].cover > 4 || layer[k].base < base || layer[k].base > top) abort();
 }
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -4,7 +4,8 @@
 // preferences station's hour across midnight; the airport table's runway
 // ranges, its lines that do not read and the files that cannot be read at
 // all; report
-// lines blank, short, long and garbled; and
+// lines blank, short, long and garbled; the shipped reports' cloud layers
+// and visibility as briefed; and
 // the aircraft read, its engine factors, its byte order and the files it
 // refuses. Also the read-back of the simulator's own preferences (the
 // fixture pair with tests/volanto/test_roundtrip_prefs.cpp).
@@ -429,7 +430,8 @@ TEST_F(Startup, TheShippedReportsBriefPalmdalesSnowAndHesperiasNearestStations)
     ASSERT_GE(station_of("KPMD"), 0);
     char line[paragraph_size] = "";
     spit_a_field(line, station_of("KPMD"), 6);
-    EXPECT_NE(strstr(line, "Palmdale USAF Plant 42 is reporting skies 4000 overcast, visibility 6 miles in light snow. "),
+    EXPECT_NE(strstr(line, "Palmdale USAF Plant 42 is reporting skies 4000 broken, 8000 overcast, visibility 6 miles in "
+                           "light snow. "),
               nullptr)
         << line;
 
@@ -442,6 +444,51 @@ TEST_F(Startup, TheShippedReportsBriefPalmdalesSnowAndHesperiasNearestStations)
     EXPECT_STREQ(wxr_name[station[1]], "Hesperia");
     EXPECT_STREQ(wxr_name[station[2]], "Apple Valley");
     EXPECT_STREQ(wxr_name[station[3]], "Southern California Logistics");
+    EXPECT_EQ(read_file("Error.out"), "");
+}
+
+// The shipped airports and reports, read as the start-up reads them.
+static void read_shipped_reports(void)
+{
+    snprintf(app_path, path_max, "%s", PROGRAM_DIR);
+    read_airports();
+    ASSERT_EQ(read_reports((std::string(PROGRAM_DIR) + "WORLD.RWX").c_str()), 1);
+}
+
+// The station of that id as briefed, from its name on; empty without one.
+static std::string briefed(const char* id)
+{
+    char line[paragraph_size] = "";
+    if (station_of(id) >= 0) spit_a_field(line, station_of(id), 6);
+    return line;
+}
+
+// Every cloud layer is briefed as reported, lowest first; each visibility
+// as the report gives it, its fraction too: 2 1/2 is not rounded up to 3,
+// across the line between visual and instrument flight.
+TEST_F(Startup, TheShippedReportsBriefEveryCloudLayerAndTheirVisibilityAsReported)
+{
+    read_shipped_reports();
+    static const struct {
+        const char* id;
+        const char* said;
+    } cases[] = {
+        {"KPSP", "Palm Springs International is reporting skies 5000 scattered, 10000 broken, visibility"},
+        {"KLAX", "Los Angeles International is reporting skies 1500 scattered, 3000 broken, 8000 overcast, visibility"},
+        {"KSNA", "John Wayne-Orange County is reporting skies 800 broken, 1500 overcast, visibility"},
+        {"KONT", "Ontario International is reporting skies 4500 scattered, visibility"},
+        {"KSBD", "San Bernardino International is reporting clear skies, visibility"},
+        {"KOKB", " visibility 2 1/2 miles in light rain showers. "},
+        {"KLGB", " visibility 1 1/2 miles in heavy rain and fog. "},
+        {"KTOA", " visibility 1 1/4 miles in light rain showers. "},
+        {"KSMO", " visibility three-quarters in moderate rain showers. "},
+        {"KSLI", " visibility 2 miles in moderate rain and fog. "},
+        {"KSEE", " visibility 7 miles in light rain. "},
+    };
+    for (const auto& c : cases) {
+        std::string line = briefed(c.id);
+        EXPECT_NE(line.find(c.said), std::string::npos) << c.id << ": " << line;
+    }
     EXPECT_EQ(read_file("Error.out"), "");
 }
 

@@ -71,11 +71,24 @@ static const Weather weathers[] = {
     {"scattered at 3500", 4, [](int s) { fair(s); wxr_cld_type[s] = 2; wxr_cld_base[s] = 3500 * con.fttomtrs; }},
     {"broken at 2460", 5, [](int s) { fair(s); wxr_cld_type[s] = 3; wxr_cld_base[s] = 2460 * con.fttomtrs; }},
     {"overcast at 800", 6, [](int s) { fair(s); wxr_cld_type[s] = 4; wxr_cld_base[s] = 800 * con.fttomtrs; }},
+    {"three layers, 1460 scattered, 3000 broken, 8000 overcast", 1, [](int s) {
+         fair(s);
+         wxr_cld_type[s] = 4;
+         wxr_cld_base[s] = 1460 * con.fttomtrs;
+         wxr_cld_layers[s] = 3;
+         wxr_cld_layer[s][0] = {2, 1460 * con.fttomtrs};
+         wxr_cld_layer[s][1] = {3, 3000 * con.fttomtrs};
+         wxr_cld_layer[s][2] = {4, 8000 * con.fttomtrs};
+     }},
     {"visibility 0.29, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(0.29f); }},
     {"visibility 0.3, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(0.3f); }},
     {"visibility 0.6, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(0.6f); }},
     {"visibility 0.8, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(0.8f); }},
     {"visibility 1.1, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(1.1f); }},
+    {"visibility 1 1/4, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(1.25f); }},
+    {"visibility 2 1/2, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(2.5f); }},
+    {"visibility 2.95, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(2.95f); }},
+    {"visibility 3, haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(3); }},
     {"visibility 7, no haze", 9, [](int s) { fair(s); wxr_vis[s] = nm(7); }},
     {"visibility 0.6 in rain, no haze", 9,
      [](int s) { fair(s); wxr_vis[s] = nm(0.6f); wxr_obs_vis[s] = 2; wxr_obs_den[s] = 2; }},
@@ -324,6 +337,34 @@ TEST(BriefingFirstParagraph, TheGreetingTheEstimateAndTheFileNameStayWithinThePa
             EXPECT_EQ(p, spoken + departs + (c.cruise > 0 ? at_cruise : no_estimate)) << c.what;
         }
     }
+}
+
+// A station of as many layers as are kept, with every other phrase at its
+// longest and the longest opening, is briefed whole.
+TEST(BriefingFirstParagraph, EveryLayerKeptFitsAStationsParagraph)
+{
+    reset_suite_state();
+    int s = add_station("", 0, 0);
+    fair(s);
+    memset(wxr_name[s], 'n', sizeof wxr_name[s] - 1);
+    wxr_z_time[s] = 2359;
+    wxr_cld_type[s] = 4;
+    wxr_cld_layers[s] = wxr_layer_max;
+    for (int k = 0; k < wxr_layer_max; k++) wxr_cld_layer[s][k] = {4, 10500 * con.fttomtrs};
+    wxr_vis[s] = nm(2.875f);
+    wxr_obs_vis[s] = 3;
+    wxr_obs_den[s] = 2;
+    wxr_temp[s] = wxr_dewp[s] = 100;
+    wxr_wnd_dir[s] = 360;
+    wxr_wnd_spd[s] = 45;
+    wxr_wnd_gus[s] = 15;
+    wxr_baro[s] = 31;
+    char text[paragraph_size] = "For your destination, let's see what I can find here, ";
+    spit_a_field(text, s, 5);
+    std::string p(text);
+    EXPECT_NE(p.find("10500 overcast, 10500 overcast, 10500 overcast, 10500 overcast, visibility"), std::string::npos)
+        << p;
+    EXPECT_EQ(p.substr(p.size() - 26), "barometric pressure 3100. ") << p;
 }
 
 // Values no report gives are held to nine digits, and a report appended to

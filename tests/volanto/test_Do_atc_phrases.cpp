@@ -2,7 +2,7 @@
 // too short to speak or without an end), the builders as a table of cases
 // and their bounded appends; the runway in use on a small world of its own
 // (the wind, pads, the localizers within reach, a "WORLD.RWX" of the test's
-// own); and the ATIS text: ceilings, visibility, precipitation, the
+// own); and the ATIS text: ceilings, each reported layer, visibility, precipitation, the
 // station's report and one golden text for fixed weather.
 #include <gtest/gtest.h>
 
@@ -501,7 +501,7 @@ TEST_F(Phrases, TheATISSpeaksTheSkyAndTheVisibilityAsRounded)
         float visibility;   // m
         const char* expected;
     } rows[] = {
-        {2, 1025, 10 * nm, "Measured ceiling 1000 scattered visibility 10. "},
+        {2, 1025, 10 * nm, "1000 scattered visibility 10. "},   // scattered is no ceiling
         {3, 10240, 10 * nm, "Measured ceiling 10000 broken visibility 10. "},
         {4, 10300, 10 * nm, "Measured ceiling 10500 overcast visibility 10. "},
         {4, 975, 10 * nm, "Measured ceiling 1000 overcast visibility 10. "},
@@ -568,6 +568,35 @@ TEST_F(Phrases, TheATISTakesTheNearestReportWithRealWeather)
         << own;
     EXPECT_EQ(atis(-1, 'B', 1), "");
     EXPECT_EQ(atis(apt_wrl_max + 1, 'B', 0), "");
+}
+
+// A report of several layers is said layer by layer, as reported, above
+// the station; only the lowest broken or overcast layer is the ceiling.
+TEST_F(Phrases, TheATISSaysEachReportedLayerAndCallsOnlyTheLowestBrokenOrOvercastOneTheCeiling)
+{
+    int airport = add_airport("KTST", "TEST FIELD", lat0, lon0, 100);
+    add_runway(9, 'x', 90);
+    add_airport("KOTH", "OTHER FIELD", lat0 + 0.1f, lon0, 300);
+    add_runway(18, 'x', 180);
+    struct {
+        const char* sky;
+        const char* expected;
+    } rows[] = {
+        {"50 SCT 100 BKN 10", "5000 scattered, measured ceiling 10000 broken visibility 10"},
+        {"40 BKN 80 OVC 6", "Measured ceiling 4000 broken, 8000 overcast visibility 6"},
+        {"15 SCT 30 BKN 80 OVC 5", "1500 scattered, measured ceiling 3000 broken, 8000 overcast visibility 5"},
+        {"8 SCT 20 OVC 5", "800 scattered, measured ceiling 2000 overcast visibility 5"},
+        {"45 SCT 10", "4500 scattered visibility 10"},
+        {"12 OVC 6", "Measured ceiling 1200 overcast visibility 6"},
+        {"10 SCT 20 SCT 30 BKN 40 BKN 50 OVC 5",
+         "1000 scattered, 2000 scattered, measured ceiling 3000 broken, 4000 broken visibility 5"},
+    };
+    for (auto& r : rows) {
+        SCOPED_TRACE(r.sky);
+        write_file(rwx_path(), std::string("KOTH KOTH 1150 ") + r.sky + " 86/60/1812/988\n");
+        std::string text = atis(airport, 'R', 1);
+        EXPECT_NE(text.find(std::string("weather. ") + r.expected + ". Temperature 86"), std::string::npos) << text;
+    }
 }
 
 // Parallel runways, a gusting wind from the west, a broken layer, whole

@@ -1,6 +1,6 @@
 // Weather reports: the decoder over a table of reports (each landmark, each
 // form of visibility and wind, the reports it once misread) and within its
-// word and field tables; the lookup of the nearest station among the
+// word and field tables; each report's cloud layers; the lookup of the nearest station among the
 // region's airports, over long lines, CR LF files, blank lines and lines
 // whose id or time does not read; and the shipped "WORLD.RWX", every line of
 // which finds its airport and decodes, and which stays whole around a
@@ -22,6 +22,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 static const float ft = 0.3048f;
 static const float nm = 0.3048f * 6076.1155f;
@@ -166,6 +168,42 @@ TEST_F(Weather, KeptTopsDoNotClimbWithEachDecoding)
     EXPECT_NEAR(dry.top, 8000 * ft, 0.01f) << "not raised by the kind held";
     weather wet = decode("KXYZ 1150 80 BKN 5 R- 72/65/2710/992", 0.0f, held);
     EXPECT_NEAR(wet.top, 9000 * ft, 0.01f) << "raised by this report's light rain";
+}
+
+// Every layer of a report as reported, lowest first, above the station;
+// the pairs are those the flight's one layer is made of. A sky of more
+// layers than the table keeps its lowest.
+TEST_F(Weather, EachCloudLayerIsGivenAsReported)
+{
+    struct {
+        const char* report;
+        std::vector<std::pair<int, float>> layers;   // cover, feet above the station
+    } cases[] = {
+        {"KPSP 1150 50 SCT 100 BKN 10 TRW 86/60/1812G30/988", {{2, 5000}, {3, 10000}}},
+        {"KLAX 1150 15 SCT 30 BKN 80 OVC 5 R- 61/55/2509/995", {{2, 1500}, {3, 3000}, {4, 8000}}},
+        {"KOKB 1150 6 OVC 2 1/2 RW-F 59/57/2606/995", {{4, 600}}},
+        {"1150 40 BKN 80 OVC 6 S- 36/28/2615G30/992", {{3, 4000}, {4, 8000}}},     // no id
+        {"KXYZ 1150 25 XXX 80 BKN 5 72/65/2710/992", {{3, 8000}}},                  // a pair that does not read
+        {"KXYZ 1150 10 SCT 20 SCT 30 BKN 40 BKN 50 OVC 5 72/65/2710/992",
+         {{2, 1000}, {2, 2000}, {3, 3000}, {3, 4000}}},
+        {"KXYZ 1150 CLR 25 SCT 80 BKN 10 72/65/2710/992", {}},
+        {"KXYZ 1150 25 SCT 80 BKN 10 R-", {}},   // no group: no sky
+    };
+    const float elevation = 100.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        wxr_layer layer[wxr_layer_max];
+        int n = wxr_layers(c.report, elevation, layer);
+        ASSERT_EQ(n, (int)c.layers.size());
+        for (int i = 0; i < n; i++) {
+            EXPECT_EQ(layer[i].cover, c.layers[i].first) << i;
+            EXPECT_NEAR(layer[i].base, c.layers[i].second * ft + elevation, 0.01f) << i;
+        }
+        weather w = decode(c.report, elevation);
+        if (n > 0) {
+            EXPECT_NEAR(w.base, layer[0].base, 0.01f) << "the flight's base is the lowest layer";
+        }
+    }
 }
 
 TEST_F(Weather, VariableWindBlowsFromATenDegreeStep)
