@@ -756,6 +756,18 @@ int wxr_layers(const char* report, float elevation, wxr_layer layer[wxr_layer_ma
     return n;
 }
 
+void visibility_fraction(float miles, int* whole, int* part, int* of)
+{
+    const int eighths = intlim(intround(fltlim(miles, 0, 3) * 8), 0, 23);
+    *whole = eighths / 8;
+    *part = eighths % 8;
+    *of = *part ? 8 : 0;
+    while (*part && *part % 2 == 0) {
+        *part /= 2;
+        *of /= 2;
+    }
+}
+
 int wxr_snow(const char* report)
 {
     char w[report_words][line_max];

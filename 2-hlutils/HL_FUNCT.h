@@ -201,6 +201,10 @@ const int wxr_layer_max = 4;
 // wxr_layer_max of a sky of more. 0 for a clear sky or a report without a
 // sky or without its temperature group, whatever decode_wxr gives its cover.
 int   wxr_layers(const char* report, float elevation, wxr_layer layer[wxr_layer_max]);
+// A visibility below 3 miles, where visual flight ends, as a report gives
+// it: whole miles and eighths, to the nearest eighth, reduced (2 1/2 is
+// 2, 1, 2) and never rounded up to 3; *of is 0 for a whole number.
+void  visibility_fraction(float miles, int* whole, int* part, int* of);
 // 1 when the report's weather word is snow (S, SW and their strengths),
 // which decode_wxr gives the kind and strength of rain, so that a briefing
 // can say what the report says.

@@ -362,6 +362,25 @@ static void app_sky(char* out, const reported_weather& w)
     app_text(out, " ");
 }
 
+// Whole miles from 3 on; below, where visual flight ends, the report's
+// fraction in words, as it is spoken: "2 and one half", "seven eighths".
+static void app_miles(char* out, float nm)
+{
+    static const char* const eighths[8] = {"",           "one eighth",   "one quarter",    "three eighths",
+                                           "one half",   "five eighths", "three quarters", "seven eighths"};
+    int whole, part, of;
+    visibility_fraction(nm, &whole, &part, &of);
+    if (nm >= 3 || of == 0) {
+        app_int(out, intround(fltmin2(nm, 1e6f)));
+        return;
+    }
+    if (whole > 0) {
+        app_int(out, whole);
+        app_text(out, " and ");
+    }
+    app_text(out, eighths[part * (8 / of)]);
+}
+
 void get_ATIS(int airport, char letter, char* out, int use_real_weather)
 {
     out[0] = 0;
@@ -383,7 +402,7 @@ void get_ATIS(int airport, char letter, char* out, int use_real_weather)
     float nm = w.visibility / con.nmtomtrs;
     if (nm > 0.9f) {
         app_text(out, "visibility ");
-        app_int(out, intround(nm));
+        app_miles(out, nm);
     } else {
         app_text(out, "R V R ");
         app_int(out, intnear(intround(w.visibility / con.fttomtrs), 100));

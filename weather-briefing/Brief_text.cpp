@@ -66,22 +66,18 @@ static const char* const wind_leads[6] = {"",
                                           "For the winds... ",
                                           "Let's see what the wind is doing... "};
 
-// Miles from 1.1 on, more than one. Below 3, where visual flight ends, a
-// report gives fractions ("2 1/2"): said to the nearest eighth, and never
-// rounded up to 3; from 3 on, whole miles.
+// Miles from 1.1 on, more than one: below 3 as the report's fraction
+// ("2 1/2"), its parts held by a no-break space so that a line never ends
+// between them; from 3 on, whole miles.
 static void add_miles(char* text, float v)
 {
-    int eighths = v < 3 ? intmin2(intround(v * 8), 23) : 0;
-    int part = eighths % 8, of = 8;
-    if (part == 0) {
+    int whole, part, of;
+    visibility_fraction(v, &whole, &part, &of);
+    if (v >= 3 || of == 0) {
         add_rounded(text, v);
     } else {
-        while (part % 2 == 0) {
-            part /= 2;
-            of /= 2;
-        }
         char miles[40];
-        snprintf(miles, sizeof miles, "%d %d/%d", eighths / 8, part, of);
+        snprintf(miles, sizeof miles, "%d\u00A0%d/%d", whole, part, of);
         add(text, miles);
     }
     add(text, " miles");

@@ -464,7 +464,8 @@ static std::string briefed(const char* id)
 }
 
 // Every cloud layer is briefed as reported, lowest first; each visibility
-// as the report gives it, its fraction too: 2 1/2 is not rounded up to 3,
+// as the report gives it, its fraction too (its parts held by a no-break
+// space, so that no line ends between them): 2 1/2 is not rounded up to 3,
 // across the line between visual and instrument flight.
 TEST_F(Startup, TheShippedReportsBriefEveryCloudLayerAndTheirVisibilityAsReported)
 {
@@ -478,9 +479,9 @@ TEST_F(Startup, TheShippedReportsBriefEveryCloudLayerAndTheirVisibilityAsReporte
         {"KSNA", "John Wayne-Orange County is reporting skies 800 broken, 1500 overcast, visibility"},
         {"KONT", "Ontario International is reporting skies 4500 scattered, visibility"},
         {"KSBD", "San Bernardino International is reporting clear skies, visibility"},
-        {"KOKB", " visibility 2 1/2 miles in light rain showers. "},
-        {"KLGB", " visibility 1 1/2 miles in heavy rain and fog. "},
-        {"KTOA", " visibility 1 1/4 miles in light rain showers. "},
+        {"KOKB", " visibility 2\u00A01/2 miles in light rain showers. "},
+        {"KLGB", " visibility 1\u00A01/2 miles in heavy rain and fog. "},
+        {"KTOA", " visibility 1\u00A01/4 miles in light rain showers. "},
         {"KSMO", " visibility three-quarters in moderate rain showers. "},
         {"KSLI", " visibility 2 miles in moderate rain and fog. "},
         {"KSEE", " visibility 7 miles in light rain. "},

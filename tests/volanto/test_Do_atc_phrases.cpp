@@ -490,7 +490,7 @@ TEST_F(Phrases, AReportedWindTakesOverTheSimulatorsWind)
 
 // ---- ATIS ----------------------------------------------------------------------
 
-TEST_F(Phrases, TheATISSpeaksTheSkyAndTheVisibilityAsRounded)
+TEST_F(Phrases, TheATISSpeaksTheSkyAndTheVisibilityAsRoundedOrAsReportedBelowThree)
 {
     const float ft = con.fttomtrs, nm = con.nmtomtrs, h = 100;
     int airport = add_airport("KTST", "TEST FIELD", lat0, lon0, h);
@@ -511,6 +511,15 @@ TEST_F(Phrases, TheATISSpeaksTheSkyAndTheVisibilityAsRounded)
         {1, 2000, 10 * nm, "Sky clear visibility 10. "},
         {1, 2000, 3.6f * nm, "Sky clear visibility 4. "},
         {1, 2000, 0.95f * nm, "Sky clear visibility 1. "},
+        // Below 3, the report's fraction, never rounded up across the line
+        // between visual and instrument flight.
+        {1, 2000, 2.5f * nm, "Sky clear visibility 2 and one half. "},
+        {1, 2000, 1.25f * nm, "Sky clear visibility 1 and one quarter. "},
+        {1, 2000, 1.5f * nm, "Sky clear visibility 1 and one half. "},
+        {1, 2000, 2.95f * nm, "Sky clear visibility 2 and seven eighths. "},
+        {1, 2000, 0.91f * nm, "Sky clear visibility seven eighths. "},
+        {1, 2000, 1.98f * nm, "Sky clear visibility 2. "},
+        {1, 2000, 3 * nm, "Sky clear visibility 3. "},
         {1, 2000, 0.85f * nm, "Sky clear R V R 5200. "},
         {1, 2000, 1200 * ft, "Sky clear R V R 1200. "},
         {1, 2000, 1249 * ft, "Sky clear R V R 1200. "},
