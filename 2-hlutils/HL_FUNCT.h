@@ -92,6 +92,10 @@ float get_wing_Zarm(int part, float rarm, int p);
 int   f_body_s_dim(int part, int p);                      // body stations, 0..18
 int   f_body_r_dim(int part);                             // points per cross-section, 0..16
 int   have_this_part(int part, int p);                    // 1 when the part exists
+// A surface's least semi-span (least_surface_semilen) in the unit the
+// record holds: feet in the editors, metres once the simulator's loader
+// has converted the lengths. A surface must pass it to be a part at all.
+float least_semilen_in_record(void);
 // Anchor of a part's body points; outputs untouched for parts without one.
 void  get_body_os(int part, float* x, float* y, float* z, int p);
 
