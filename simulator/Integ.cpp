@@ -266,7 +266,7 @@ static void clocks(void)
     float dt = msc.dt;
     msc.logged_time += dt;
     int in_cloud = scn.below_clouds && atm.visibility * atm.wx_factor < 3 * con.nmtomtrs;
-    int between_layers = !scn.below_clouds && !scn.above_clouds && atm.cloud_type != 1;
+    int between_layers = !scn.below_clouds && !scn.above_clouds && atm.cloud_type != cloud_clear;
     if (in_cloud || between_layers) msc.instrument_time += dt;
     float hour = msc.time_of_day / 3600;
     if (hour < 5 || hour > 19) msc.night_time += dt;
