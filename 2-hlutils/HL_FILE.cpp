@@ -2,9 +2,9 @@
 // record lines of the airport and navaid databases and the aircraft file.
 // The open and save dialog is HL_FILE_dialog.cpp.
 //
-// Sections: globals, reading characters, inf_open, text of two encodings,
-// ouf_open and ouf_close, scanners, airport, runway and navaid record lines,
-// aircraft file.
+// Sections: globals, reading characters, why a file was refused, inf_open,
+// text of two encodings, ouf_open and ouf_close, scanners, airport, runway
+// and navaid record lines, aircraft file.
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_FUNCT_world.h"
@@ -39,7 +39,7 @@ static int eln_known = 0;
 
 static std::ifstream& in_use(void) { return inf_use == 2 ? inf2 : inf1; }
 
-int scan_soft = 0;
+int scans_keep_going = 0;
 int scan_failed = 0;
 file_fault inf_fault;
 
@@ -109,7 +109,7 @@ static void note_scan_fault(std::ifstream& in, const char* label)
 static int check_stream(std::ifstream& in, const char* label)
 {
     if (!in.fail() && !in.bad()) return 1;
-    if (scan_soft) {
+    if (scans_keep_going) {
         if (!scan_failed) note_scan_fault(in, label);
         scan_failed = 1;
         return 0;
@@ -151,7 +151,7 @@ static int raw_int(std::ifstream& in)
     return v;
 }
 
-// ---- inf_open ------------------------------------------------------------
+// ---- why a file was refused ----------------------------------------------
 
 // The first line of a file of another version's notice, naming the program
 // that reads it.
@@ -195,119 +195,6 @@ int too_long_there(const char* whole)
     char found[4 * path_max];
     return strlen(whole) > (size_t)path_longest && host_resolve_path(whole, found, sizeof found) &&
            path_too_long(found);
-}
-
-int open_found(std::ifstream& in, const char* path, char* found)
-{
-    in.close();
-    in.clear();
-    if (path_too_long(path)) {
-        if (found != path) snprintf(found, path_max, "%s", inf_fault.path);
-        return -1;
-    }
-    int there = host_resolve_path(path, found, path_max);
-    set_inf_fault(fault_missing, found);
-    if (!there) return 0;
-    // A folder opens as a stream that reads nothing: it is told for what it is.
-    if (host_is_folder(found)) {
-        inf_fault.folder = 1;
-        return -1;
-    }
-    in.open(found, std::ios::in | std::ios::binary);
-    inf_fault.kind = in.is_open() ? fault_none : fault_unopened;
-    return in.is_open() ? 1 : -1;
-}
-
-int inf_open(const char* path, int kind, int version, int fatal, char* found)
-{
-    inf1.clear();
-    if (inf1.is_open()) inf1.close();
-    inf1.clear();
-    eln_known = 0;
-    // A path cut short could name another file: it cannot be opened.
-    if (path_too_long(path)) {
-        if (found && found != path) snprintf(found, path_max, "%s", inf_fault.path);
-        return 0;
-    }
-    // The file as it is on the disk, for the notices below, the caller's
-    // and those of the record lines.
-    char real[path_max];
-    host_resolve_path(path, real, path_max);
-    set_inf_fault(fault_missing, real);
-    if (found) snprintf(found, path_max, "%s", real);
-    snprintf(record_line.path, sizeof record_line.path, "%s", real);
-    // A folder opens as a stream that reads nothing: no file is there.
-    if (host_is_folder(real)) {
-        inf_fault.folder = 1;
-        return 0;
-    }
-    inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
-    inf1.open(real, std::ios::in | std::ios::binary);
-    if (!inf1.good()) {
-        if (host_path_exists(real)) inf_fault.kind = fault_unopened;
-        return 0;
-    }
-
-    int mark = inf1.get();
-    inf_fault.kind = fault_empty;
-    if (inf1.fail()) return 0;
-    inf_fault.kind = fault_foreign;
-    if (inf_is_bin) {
-        if (mark != 'a' && mark != 'i') return 0;
-    } else {
-        if (mark != 'A' && mark != 'I') return 0;
-        int eln = inf1.get();
-        if (eln == '\r' && inf1.peek() == '\n') eln = inf1.get();
-        x_eln = (char)eln;
-        eln_known = 1;
-    }
-    extra_char_eoln = 0;
-    if (mark == 'a') rev_inf_bin = 1;
-    if (mark == 'i') rev_inf_bin = 0;
-
-    // The version is read from inf1 whichever stream the scanners use.
-    int saved_use = inf_use;
-    inf_use = 1;
-    int v = raw_int(inf1);
-    inf_use = saved_use;
-    // A header without a readable version is no file of ours; only a caller
-    // that insists hears about it.
-    if (inf1.fail()) {
-        inf_fault.kind = inf1.eof() ? fault_header_cut : fault_foreign;
-        if (!fatal) return 0;
-        check_stream(inf1, real);
-    }
-    // A version whose line never ends is a header cut short, whatever it reads.
-    if (!inf_is_bin && inf1.eof()) {
-        inf_fault.kind = fault_header_cut;
-        return 0;
-    }
-    if (v != version) {
-        inf_fault.kind = fault_version;
-        inf_fault.version_found = v;
-        inf_fault.version_read = version;
-        if (!fatal) return 0;
-        inf_wrong_version(real);
-    }
-    if (!inf_is_bin) {
-        // The version line's rest is read softly whatever the caller's
-        // mode: a file cut there is refused, never a scanning error.
-        int cut;
-        {
-            soft_scan soft;
-            strscan(C_s, real, line_max);
-            cut = scan_failed;
-        }
-        if (cut) {
-            set_inf_fault(fault_header_cut, real);
-            return 0;
-        }
-        if (kind == kind_airports) snprintf(copyright_apt, sizeof copyright_apt, "%s", C_s);
-        if (kind == kind_navaids) snprintf(copyright_nav, sizeof copyright_nav, "%s", C_s);
-    }
-    if (!inf1.good()) return 0;
-    inf_fault.kind = fault_none;
-    return 1;
 }
 
 void inf_fault_words(char* out, int len, const char* what)
@@ -447,6 +334,121 @@ void put_unread_prefs_aside(void)
     }
     MACIBM_path_alert("I could not read the preferences in this file:", path, after, alert_notice);
     if (!moved) prefs_held_back = 1;
+}
+
+// ---- inf_open ------------------------------------------------------------
+
+int open_found(std::ifstream& in, const char* path, char* found)
+{
+    in.close();
+    in.clear();
+    if (path_too_long(path)) {
+        if (found != path) snprintf(found, path_max, "%s", inf_fault.path);
+        return -1;
+    }
+    int there = host_resolve_path(path, found, path_max);
+    set_inf_fault(fault_missing, found);
+    if (!there) return 0;
+    // A folder opens as a stream that reads nothing: it is told for what it is.
+    if (host_is_folder(found)) {
+        inf_fault.folder = 1;
+        return -1;
+    }
+    in.open(found, std::ios::in | std::ios::binary);
+    inf_fault.kind = in.is_open() ? fault_none : fault_unopened;
+    return in.is_open() ? 1 : -1;
+}
+
+int inf_open(const char* path, int kind, int version, int fatal, char* found)
+{
+    inf1.clear();
+    if (inf1.is_open()) inf1.close();
+    inf1.clear();
+    eln_known = 0;
+    // A path cut short could name another file: it cannot be opened.
+    if (path_too_long(path)) {
+        if (found && found != path) snprintf(found, path_max, "%s", inf_fault.path);
+        return 0;
+    }
+    // The file as it is on the disk, for the notices below, the caller's
+    // and those of the record lines.
+    char real[path_max];
+    host_resolve_path(path, real, path_max);
+    set_inf_fault(fault_missing, real);
+    if (found) snprintf(found, path_max, "%s", real);
+    snprintf(record_line.path, sizeof record_line.path, "%s", real);
+    // A folder opens as a stream that reads nothing: no file is there.
+    if (host_is_folder(real)) {
+        inf_fault.folder = 1;
+        return 0;
+    }
+    inf_is_bin = (kind == kind_aircraft || kind == kind_scenery) ? 1 : 0;
+    inf1.open(real, std::ios::in | std::ios::binary);
+    if (!inf1.good()) {
+        if (host_path_exists(real)) inf_fault.kind = fault_unopened;
+        return 0;
+    }
+
+    int mark = inf1.get();
+    inf_fault.kind = fault_empty;
+    if (inf1.fail()) return 0;
+    inf_fault.kind = fault_foreign;
+    if (inf_is_bin) {
+        if (mark != 'a' && mark != 'i') return 0;
+    } else {
+        if (mark != 'A' && mark != 'I') return 0;
+        int eln = inf1.get();
+        if (eln == '\r' && inf1.peek() == '\n') eln = inf1.get();
+        x_eln = (char)eln;
+        eln_known = 1;
+    }
+    extra_char_eoln = 0;
+    if (mark == 'a') rev_inf_bin = 1;
+    if (mark == 'i') rev_inf_bin = 0;
+
+    // The version is read from inf1 whichever stream the scanners use.
+    int saved_use = inf_use;
+    inf_use = 1;
+    int v = raw_int(inf1);
+    inf_use = saved_use;
+    // A header without a readable version is no file of ours; only a caller
+    // that insists hears about it.
+    if (inf1.fail()) {
+        inf_fault.kind = inf1.eof() ? fault_header_cut : fault_foreign;
+        if (!fatal) return 0;
+        check_stream(inf1, real);
+    }
+    // A version whose line never ends is a header cut short, whatever it reads.
+    if (!inf_is_bin && inf1.eof()) {
+        inf_fault.kind = fault_header_cut;
+        return 0;
+    }
+    if (v != version) {
+        inf_fault.kind = fault_version;
+        inf_fault.version_found = v;
+        inf_fault.version_read = version;
+        if (!fatal) return 0;
+        inf_wrong_version(real);
+    }
+    if (!inf_is_bin) {
+        // The version line's rest is read softly whatever the caller's
+        // mode: a file cut there is refused, never a scanning error.
+        int cut;
+        {
+            soft_scan soft;
+            strscan(C_s, real, line_max);
+            cut = scan_failed;
+        }
+        if (cut) {
+            set_inf_fault(fault_header_cut, real);
+            return 0;
+        }
+        if (kind == kind_airports) snprintf(copyright_apt, sizeof copyright_apt, "%s", C_s);
+        if (kind == kind_navaids) snprintf(copyright_nav, sizeof copyright_nav, "%s", C_s);
+    }
+    if (!inf1.good()) return 0;
+    inf_fault.kind = fault_none;
+    return 1;
 }
 
 int inf_open_square(const char* path, char* found)
@@ -862,7 +864,7 @@ float fltscan(const char* label)
 int scan_in_range(double v, const value_range& r, const char* label)
 {
     std::ifstream& in = in_use();
-    if (in.fail() || in.bad() || (scan_soft && scan_failed)) return 0;
+    if (in.fail() || in.bad() || (scans_keep_going && scan_failed)) return 0;
     if (v >= r.least && v <= r.most) return 1;
     set_inf_fault(fault_range, label);
     inf_fault.line = inf_is_bin ? 0 : scan_line();
@@ -872,7 +874,7 @@ int scan_in_range(double v, const value_range& r, const char* label)
     inf_fault.most = r.most;
     // The reads after it fail as those after a failed scan do.
     in.setstate(std::ios::failbit);
-    if (scan_soft) {
+    if (scans_keep_going) {
         scan_failed = 1;
         return 0;
     }

@@ -1,8 +1,10 @@
 // File headers and field scanners: every data file of the suite is opened,
 // version-checked and read field by field through these, and written through
-// ouf. Owns the input and output streams and their state, and the open and
-// save dialog with its listing of the folder shown, and the record lines of
-// the airport and navaid databases.
+// ouf. Owns the input and output streams and their state; why a file was
+// refused (inf_fault), which the notices say in words, the files already told
+// this run and those put aside as NAME.damaged; the open and save dialog with
+// its listing of the folder shown; and the record lines of the airport and
+// navaid databases.
 #pragma once
 #include "Hl_types.h"
 
@@ -199,21 +201,21 @@ int   ouf_close(void);
 // read fails. A reader that answers a damaged file itself reads under a
 // soft_scan: a failed read then sets scan_failed and inf_fault and gives 0
 // or an empty text, and every later read fails too.
-extern int scan_soft;
-extern int scan_failed;
+extern int scans_keep_going;  // 1 while a soft_scan lives: a failed scan ends nothing
+extern int scan_failed;       // a scan failed under it
 // While one lives the scans are soft, with nothing failed yet; its end puts
 // back the mode and the failure it found, so that a reader called inside
 // another's soft reading leaves that reading soft, with its own failure.
 struct soft_scan {
-    int soft = scan_soft, failed = scan_failed;
+    int keep_going = scans_keep_going, failed = scan_failed;
     soft_scan()
     {
-        scan_soft = 1;
+        scans_keep_going = 1;
         scan_failed = 0;
     }
     ~soft_scan()
     {
-        scan_soft = soft;
+        scans_keep_going = keep_going;
         scan_failed = failed;
     }
     soft_scan(const soft_scan&) = delete;

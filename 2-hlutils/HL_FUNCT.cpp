@@ -362,18 +362,24 @@ int f_body_r_dim(int part)
     return 0;
 }
 
+float least_semilen_in_record(void)
+{
+#ifdef PROG_VOLANTO
+    return least_surface_semilen * con.fttomtrs;
+#else
+    return least_surface_semilen;
+#endif
+}
+
 int have_this_part(int part, int p)
 {
     if (!in_parts(part)) return 0;
     const planestruct& a = pln[p];
-    // The least semi-span in the record's unit: feet in the editor.
-    float least_span = least_surface_semilen;
 #ifdef PROG_VOLANTO
     // Past the redline the right wings have come off.
     if (flt.redline_busted && is_wing(part) && part % 2 == 1) return 0;
-    // The loader has turned the lengths into metres.
-    least_span *= con.fttomtrs;
 #endif
+    const float least_span = least_semilen_in_record();
     if (part <= part_tail_rotor) return a.is_heli || (turns_propellers(a) && a.numen >= part + 1);
     if (part <= part_prop_last) return turns_propellers(a) && a.numen >= part + 1;
     if (part <= part_vstab_2) return a.semilen[part] > least_span;

@@ -92,6 +92,10 @@ float get_wing_Zarm(int part, float rarm, int p);
 int   f_body_s_dim(int part, int p);                      // body stations, 0..18
 int   f_body_r_dim(int part);                             // points per cross-section, 0..16
 int   have_this_part(int part, int p);                    // 1 when the part exists
+// A surface's least semi-span (least_surface_semilen) in the unit the
+// record holds: feet in the editors, metres once the simulator's loader
+// has converted the lengths. A surface must pass it to be a part at all.
+float least_semilen_in_record(void);
 // Anchor of a part's body points; outputs untouched for parts without one.
 void  get_body_os(int part, float* x, float* y, float* z, int p);
 
@@ -233,10 +237,15 @@ void  wxr_fault_words(char* out, int len);
 // into the simulator only: it reads its world tables.
 int   get_wxr_str(char* report, float* elevation, float lat, float lon, int* records);
 // The same from the program folder's "WORLD.RWX", opened on inf1 and
-// closed again: 1 with the report and elevation, 0 when no airport of the
-// region reports, -1 when there is no file, -2 when it cannot be read (a
-// folder, not opening, empty, no line a report), with inf_fault saying
-// why. After 1 or 0, inf_fault.kind is fault_cut for a file cut short
+// closed again: wxr_station_found with the report and elevation,
+// wxr_no_station when no airport of the region reports, wxr_no_file when
+// there is no file, wxr_unreadable when it cannot be read (a folder, not
+// opening, empty, no line a report), with inf_fault saying why. After the
+// first two, inf_fault.kind is fault_cut for a file cut short
 // (wxr_file_fault), fault_none for a whole one.
+const int wxr_station_found = 1;
+const int wxr_no_station = 0;
+const int wxr_no_file = -1;
+const int wxr_unreadable = -2;
 int   nearest_wxr_report(char* report, float* elevation, float lat, float lon);
 int   wxr_file_present(void);        // the program folder holds "WORLD.RWX"

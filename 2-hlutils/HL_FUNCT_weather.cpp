@@ -59,13 +59,13 @@ int wxr_file_present(void)
 int nearest_wxr_report(char* report, float* elevation, float lat, float lon)
 {
     char path[path_max], found[path_max];
-    if (!wxr_path(path)) return -1;
+    if (!wxr_path(path)) return wxr_no_file;
     int opened = open_found(inf1, path, found);
-    int got = opened == 0 ? -1 : -2, records = 0;
+    int got = opened == 0 ? wxr_no_file : wxr_unreadable, records = 0;
     if (opened == 1) {
-        got = get_wxr_str(report, elevation, lat, lon, &records);
+        got = get_wxr_str(report, elevation, lat, lon, &records) ? wxr_station_found : wxr_no_station;
         int fault = wxr_file_fault(inf1, records, found);
-        if (fault != fault_none && fault != fault_cut) got = -2;
+        if (fault != fault_none && fault != fault_cut) got = wxr_unreadable;
     }
     inf1.close();
     inf1.clear();

@@ -973,10 +973,13 @@ static void alert_lines(const char* l1, const char* l2, const char* l3, const ch
 // The alert's O.K. button: drawn raised with the window, pressed by a hit.
 static const win_box alert_ok = {20, 15, 380, 29};
 
-// An alert's line wraps within 380 units and keeps to its rows: the four
-// above the next line, three above the O.K. button for the last.
-const float alert_wrap = 380;
-const int alert_line_rows = 4, alert_last_line_rows = 3;
+// An alert's line wraps within 380 units, a row of alert_row_chars
+// characters 6 units apart, and keeps to its rows: the four above the next
+// line, alert_last_line_rows above the O.K. button for the last.
+constexpr float alert_wrap = 380;
+static_assert(alert_row_chars * 6 <= alert_wrap && (alert_row_chars + 1) * 6 > alert_wrap,
+              "a row's characters fill its width");
+const int alert_line_rows = alert_last_line_rows + 1;
 
 void alert_shown_line(char* shown, const char* text, int rows)
 {

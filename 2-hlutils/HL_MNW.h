@@ -81,6 +81,12 @@ void MACIBM_alert(const char* line1, const char* line2, const char* line3, const
 // only the log keeps the path's own case. Name the file as it is on disk.
 void MACIBM_path_alert(const char* before, const char* path, const char* after, int level);
 const char* const alert_path_in_log = "Error.out holds that path as written, in its own small letters and capitals.";
+// The room every line of an alert has: alert_last_line_rows rows (the last
+// line's, above the O.K. button; the others have one more) of
+// alert_row_chars characters, as many as a row's width takes. A longer
+// line is drawn with its middle left out; the log keeps it whole.
+const int alert_row_chars = 63;
+const int alert_last_line_rows = 3;
 // An alert's line (text, line_max bytes at most) as drawn, into shown
 // (line_max): text, or where it would take more than rows rows, text with
 // its middle left out for "...". The log keeps the line whole.

@@ -118,8 +118,8 @@ const int plane_file_version = 46;
 // radius as the loader converts it).
 const float least_prop_radius = 0.1f;
 // ft: a wing's, stabiliser's or pylon's semi-span must pass this to be a
-// part at all, drawn and flown; the simulator compares it in metres, the
-// span as its loader converts it.
+// part at all, drawn and flown; least_semilen_in_record gives it in the
+// record's unit (metres in the simulator, as its loader converts the span).
 const float least_surface_semilen = 0.05f;
 
 // One aircraft, exactly as its file holds it after the 5-byte header: every

@@ -271,7 +271,7 @@ int read_airwright_prefs(void)
     // is a notice or the values' taking, which read no file.
     soft_scan soft;
     char found[path_max];                      // the scans name the file as found
-    if (!inf_open(prf_path, kind_text, prefs_version, 0, found) || scan_failed) {
+    if (!inf_open(prf_path, kind_text, prefs_version, 0, found)) {
         inf1.close();
         inf1.clear();
         return prefs_unread();

@@ -1,7 +1,7 @@
 // Host layer over SDL2 and the system OpenGL. See host.h.
 //
 // Sections: state, video and display modes, window and context, events and
-// keys, clock, message box, folders, test hooks.
+// keys, the mouse's press, clock, message box, folders, test hooks.
 #include "host.h"
 #include "host_internal.h"
 #include "host_test.h"
@@ -536,6 +536,10 @@ static int next_queued(host_event* e)
     return 1;
 }
 
+// Looks in a row that must find an ended press's buttons up before they
+// count as let go: a release still on its way is never taken for one seen.
+static const int looks_up_needed = 2;
+
 static struct {
     unsigned held;      // the buttons whose press the programs have
     unsigned ended;     // pressed when the host ended the press: the display still takes them for down
@@ -573,7 +577,7 @@ static void take_button(const SDL_MouseButtonEvent& b, int down)
         // press-down the display kept to itself: after the button was seen
         // up, it is a whole click.
         mouse.ended &= ~bit;
-        if (mouse.seen_up < 2) return;
+        if (mouse.seen_up < looks_up_needed) return;
         queue_event(HE_BUTTONDOWN, b.x, b.y);
     }
     mouse.held &= ~bit;
@@ -609,19 +613,19 @@ static unsigned pointer_buttons(int* over, int* x, int* y)
 
 // Once a frame, when the display has nothing more: a button whose press the
 // host ended, seen up and then down again over the window, is a new press
-// there. Two looks in a row must find it up, so that a release still on its
-// way is never taken for one seen; a press elsewhere is another program's.
+// there, once looks_up_needed looks in a row have found it up; a press
+// elsewhere is another program's.
 static void look_at_ended_buttons(void)
 {
     if (!mouse.ended) return;
     int over = 0, x = 0, y = 0;
     unsigned down = pointer_buttons(&over, &x, &y) & mouse.ended;
     if (!down) {
-        if (mouse.seen_up < 2) mouse.seen_up++;
+        if (mouse.seen_up < looks_up_needed) mouse.seen_up++;
         return;
     }
     if (!over) return;
-    if (mouse.seen_up >= 2) {
+    if (mouse.seen_up >= looks_up_needed) {
         mouse.held |= down;
         mouse.ended &= ~down;
         mouse.x = x;

@@ -262,7 +262,7 @@ static void take_nearest_report(reported_weather* w, int airport)
     int r = apt_lo_ind[airport];
     char report[line_max];
     float elevation = 0;
-    if (nearest_wxr_report(report, &elevation, rwy_lat[r], rwy_lon[r]) <= 0) return;
+    if (nearest_wxr_report(report, &elevation, rwy_lat[r], rwy_lon[r]) != wxr_station_found) return;
     w->elevation = elevation;
     decode_wxr(report, elevation, &w->time, &w->cover, &w->base, &w->top, &w->visibility, &w->kind, &w->strength,
                &w->temperature, &w->dew_point, &w->wind_dir, &w->wind_speed, &w->gust, &w->barometer);

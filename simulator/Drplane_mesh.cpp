@@ -287,7 +287,7 @@ static int in_design(int part, int p)
 {
     const planestruct& a = pln[p];
     if (is_fairing(part) && a.fair_eq && a.gear_type >= 3) return 1;
-    if (is_wing(part)) return a.semilen[part] > 0.05f;
+    if (is_wing(part)) return a.semilen[part] > least_semilen_in_record();
     return have_this_part(part, p);
 }
 

@@ -330,14 +330,14 @@ static void read_weather_file(void)
     float elevation = 0;
     int got = nearest_wxr_report(report, &elevation, flt.lat, flt.lon);
     // Read every minute: a file that cannot be read, or only in part, is told once a run.
-    if ((got == -2 || (got >= 0 && inf_fault.kind == fault_cut)) && first_told(inf_fault.path)) {
+    if ((got == wxr_unreadable || (got >= 0 && inf_fault.kind == fault_cut)) && first_told(inf_fault.path)) {
         char words[line_max], after[2 * line_max];
         wxr_fault_words(words, sizeof words);
         snprintf(after, sizeof after, "%s %s", words,
-                 got == -2 ? "The flight keeps the weather it has, as without real weather."
-                           : "The reports before the cut are flown.");
-        MACIBM_path_alert(got == -2 ? "Volanto cannot read this World.RWX weather file:"
-                                    : "This World.RWX weather file is cut short:",
+                 got == wxr_unreadable ? "The flight keeps the weather it has, as without real weather."
+                                       : "The reports before the cut are flown.");
+        MACIBM_path_alert(got == wxr_unreadable ? "Volanto cannot read this World.RWX weather file:"
+                                                : "This World.RWX weather file is cut short:",
                           inf_fault.path, after, alert_notice);
     }
     atm.real_weather_found = got >= 0;

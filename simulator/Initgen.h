@@ -411,13 +411,13 @@ const char* const situation_default_name = "Untitled.sit";   // what the File me
 // Reads a preferences file (kind_text) or a situation (kind_situation); 1
 // when read whole. 0 with nothing changed when the file is missing, its
 // header is not this version's, or it is cut short or holds a value that
-// does not read (inf_fault says which); with fatal set that is told in a
-// notice naming the file, and the flight goes on as it was. A situation
+// does not read (inf_fault says which); with tell_refused set that is told
+// in a notice naming the file, and the flight goes on as it was. A situation
 // applies the start airport and runway, weather, radios, time step,
 // placement and situation values only, and turns real weather off.
 // Values later used as indices are brought into their ranges; an airport ID
 // that no airport with a runway has picks the first airport that has one.
-int  grab_prefs(const char* path, int kind, int fatal);
+int  grab_prefs(const char* path, int kind, int tell_refused);
 // The start's preferences from prf_path, or the factory ones (hard_prefs).
 // A file there that cannot be read is told and kept as NAME.damaged, so
 // that Quit writes good ones; one that cannot be put aside is left alone,

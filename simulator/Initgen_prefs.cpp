@@ -284,13 +284,13 @@ static void restore_situation_backup(void)
     atm = atm_backup;
 }
 
-int grab_prefs(const char* path, int kind, int fatal)
+int grab_prefs(const char* path, int kind, int tell_refused)
 {
     // The file as found, which the scanners' fault names; the path may be
     // the scratch line, which the reading overwrites.
     char found[path_max];
     if (!inf_open(path, kind, prefs_version, 0, found)) {
-        if (fatal) situation_refused(found);
+        if (tell_refused) situation_refused(found);
         return 0;
     }
     // Read in full before it counts: a file cut short or with a value that
@@ -306,7 +306,7 @@ int grab_prefs(const char* path, int kind, int fatal)
     inf1.clear();
     if (!failed) return 1;
     restore_situation_backup();
-    if (fatal) situation_refused(found);
+    if (tell_refused) situation_refused(found);
     return 0;
 }
 

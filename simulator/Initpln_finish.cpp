@@ -683,9 +683,9 @@ static void log_rule(const design_rule& r, int p)
 
 // The notice refusing a design, filled text by text: a text joins the line
 // being filled while the two stay within what the alert box shows of a line
-// (three rows, less what wrapping the words leaves unused); a path stands
-// on a line of its own.
-const size_t notice_line_chars = 175;
+// (its rows, less what wrapping the words leaves unused at two rows' ends);
+// a path stands on a line of its own.
+const size_t notice_line_chars = alert_last_line_rows * alert_row_chars - 14;
 struct design_notice {
     char line[4][line_max];
     int lines;

@@ -37,6 +37,10 @@ static flight_step_flight_state step_flight;
 
 void clear_flight_step_flight_state(void) { step_flight = flight_step_flight_state(); }
 
+// m: a shorter span, a helicopter's rotor without a radius above all, is
+// out of ground effect rather than a height divided by almost nothing.
+static const float ground_effect_least_span = 0.05f;
+
 // Height of the lifting parts over the ground in their own semi-spans: wings
 // and horizontal tails of an aeroplane, the main rotor of a helicopter, each
 // gets its lift and induced-drag factors. Returns the last part's height
@@ -49,8 +53,7 @@ static float ground_effect(void)
     float h = 99;
     for (int p = first; p <= last; p++) {
         if (!have_this_part(p, 0)) continue;
-        // A rotor without a radius would divide by nothing.
-        if (a.semilen[p] <= 0.05f) {
+        if (a.semilen[p] <= ground_effect_least_span) {
             h = 99;
         } else {
             float above = (float)flt.pos_y[0] - env.ground_h + a.Yarm[p] * flt.cos_theta - a.Zarm[p] * flt.sin_theta;
@@ -263,7 +266,7 @@ static void clocks(void)
     float dt = msc.dt;
     msc.logged_time += dt;
     int in_cloud = scn.below_clouds && atm.visibility * atm.wx_factor < 3 * con.nmtomtrs;
-    int between_layers = !scn.below_clouds && !scn.above_clouds && atm.cloud_type != 1;
+    int between_layers = !scn.below_clouds && !scn.above_clouds && atm.cloud_type != cloud_clear;
     if (in_cloud || between_layers) msc.instrument_time += dt;
     float hour = msc.time_of_day / 3600;
     if (hour < 5 || hour > 19) msc.night_time += dt;

@@ -76,12 +76,6 @@ static void output_off(void)
     set.serial_mode = serial_mode_off;
 }
 
-static void serial_failed(const char* line1, const char* line2, const char* line3)
-{
-    output_off();
-    MACIBM_alert(line1, line2, line3, "", alert_notice);
-}
-
 // What each stage of the open says: its alert's first words, then what
 // failed, before the system's reason.
 struct serial_stage_words {
@@ -97,33 +91,46 @@ static const serial_stage_words stage_words[] = {
     {HS_TIMEOUTS, "Can't set com timeouts!", "The port cannot be made not to wait"},
 };
 
-// The device tried, why it failed in the system's words, and the variable
-// that names another: an error number alone tells the user nothing to do.
-// The device has the alert's line for a path, and Error.out keeps it as
-// written; a path longer than that line's three rows shows its end, which
+// The device tried, why it failed in the system's words, and what to do
+// next: an error number alone tells the user nothing. The output goes off
+// first. The device has the alert's line for a path, and Error.out keeps it
+// as written; a path longer than that line's room shows its end, which
 // names the device.
-static void open_failed(int port, int stage, int sys_err)
+static void device_failed(int port, const char* title, const char* failed, int sys_err, const char* after)
 {
-    const size_t device_shown = 3 * 63 - 3;   // three rows of 63 characters, less the "..."
-    const serial_stage_words* w = &stage_words[sizeof stage_words / sizeof stage_words[0] - 1];
-    for (const serial_stage_words& s : stage_words)
-        if (s.stage == stage) w = &s;
+    const size_t device_shown = alert_last_line_rows * alert_row_chars - 3;   // less the "..."
     const char* device = host_serial_device(port);
     size_t n = strlen(device);
     const char* cut = n > device_shown ? "..." : "";
     if (n > device_shown) device += n - device_shown;
     char shown[line_max];
     snprintf(shown, sizeof shown, "%s%s", cut, device);
-    const char* variable = host_serial_variable(port);
-    char before[line_max], remedy[line_max];
-    snprintf(before, sizeof before, "%s %s: %s (error code %d). COM %d is this device:", w->title, w->failed,
+    char before[line_max];
+    snprintf(before, sizeof before, "%s %s: %s (error code %d). COM %d is this device:", title, failed,
              host_serial_reason(sys_err), sys_err, port == 0 ? 1 : 2);
+    output_off();
+    MACIBM_path_alert(before, shown, after, alert_notice);
+}
+
+static void open_failed(int port, int stage, int sys_err)
+{
+    const serial_stage_words* w = &stage_words[sizeof stage_words / sizeof stage_words[0] - 1];
+    for (const serial_stage_words& s : stage_words)
+        if (s.stage == stage) w = &s;
+    char remedy[line_max];
     snprintf(remedy, sizeof remedy,
              "To use another device, set the environment variable %s to its path before starting Volanto (the "
              "README gives an example).",
-             variable);
-    output_off();
-    MACIBM_path_alert(before, shown, remedy, alert_notice);
+             host_serial_variable(port));
+    device_failed(port, w->title, w->failed, sys_err, remedy);
+}
+
+// A device lost in flight (an adapter pulled out) is told with the reason
+// the write met; the output stays off until the user chooses it again.
+static void write_failed(const char* title, const char* failed, int sys_err)
+{
+    device_failed(serial_run.port, title, failed, sys_err,
+                  "The serial output is off: choose it again in Settings, Serial Output once the device is back.");
 }
 
 static void open_device(void)
@@ -152,11 +159,11 @@ static void open_device(void)
     if (stage != HS_OK) open_failed(serial_run.port, stage, sys_err);
 }
 
-// 1 when sent; a write the port has no room for is dropped and counted.
-static int send_bytes(const void* bytes, int n)
+// 1 when sent; a write the port has no room for is dropped and counted;
+// -1 when the device failed, *sys_err saying why.
+static int send_bytes(const void* bytes, int n, int* sys_err)
 {
-    int sys_err = 0;
-    int sent = host_serial_write(win_port_file, bytes, n, &sys_err);
+    int sent = host_serial_write(win_port_file, bytes, n, sys_err);
     if (sent == 0) serial_run.dropped++;
     return sent == n ? 1 : sent < 0 ? -1 : 0;
 }
@@ -178,9 +185,9 @@ void serial_out(int n)
         memcpy(&u, &serial_dat[k], 4);
         for (int b = 0; b < 4; b++) bytes[4 * k + b] = (unsigned char)(u >> (8 * b));
     }
-    if (send_bytes(bytes, 4 * (n + 1)) < 0)
-        serial_failed("Data can't be sent to the serial port!",
-                      "The bytes that are being sent are not equal to the bytes that we are trying to send!", "");
+    int sys_err = 0;
+    if (send_bytes(bytes, 4 * (n + 1), &sys_err) < 0)
+        write_failed("Data can't be sent to the serial port!", "The device stopped taking the packets", sys_err);
 }
 
 static void flight_packet(void)
@@ -322,7 +329,9 @@ static void send_sentence(void)
     serial_run.alternation = !serial_run.alternation;
     if (serial_run.alternation == 0) build_gga();
     else build_rmc();
-    if (send_bytes(nmea_str, (int)strlen(nmea_str)) < 0) serial_failed("Can't output data to serial port!", "", "");
+    int sys_err = 0;
+    if (send_bytes(nmea_str, (int)strlen(nmea_str), &sys_err) < 0)
+        write_failed("Can't output data to serial port!", "The device stopped taking the sentences", sys_err);
 }
 
 // ---- output step -------------------------------------------------------------

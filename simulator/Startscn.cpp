@@ -279,7 +279,7 @@ static void aim_outside_camera(const float pos[3])
 static void set_cloud_flags(void)
 {
     float y = con.VIEW_xyz[1];
-    int clouds = atm.cloud_type != 1;
+    int clouds = atm.cloud_type != cloud_clear;
     scn.above_clouds = clouds && atm.cloud_tops <= y;
     scn.below_clouds = clouds && y <= atm.cloud_base;
 }
@@ -932,8 +932,8 @@ void update_scene_3d2(void)
     f.view = set.view_id;
     for (int k = 0; k < 3; k++) f.eye[k] = con.VIEW_xyz[k];
     f.zoom = fmaxf(scn.zoom, 1.0f);
-    f.overcast = atm.cloud_type == 4;
-    f.layered = atm.cloud_type == 2 || atm.cloud_type == 3;
+    f.overcast = atm.cloud_type == cloud_overcast;
+    f.layered = atm.cloud_type == cloud_scattered || atm.cloud_type == cloud_broken;
     int outside = outside_view(f.view);
     f.draw_first = outside ? 0 : 1;   // not the user's own aircraft from the cockpit
     f.draw_last = set.air_traffic_on ? flt_aircraft : 1;

@@ -93,7 +93,7 @@ static float set_brightness(float h, int overcast, int under_tops, float light[3
     float sun = fabsf(cosf(a * con.degtorad));
     float g = interp(0, 1, 4, 0.5f, atm.storm);
     float b = sun * g;
-    if (atm.cloud_type == 1) b = fltmax2(b, 0.01f);
+    if (atm.cloud_type == cloud_clear) b = fltmax2(b, 0.01f);
     if (scn.above_clouds) b = fltmax2(b, 0.05f);
     ogl_brat_ter = b;
     float level = fltmax2(powf(sun, 0.75f) * g, overcast && under_tops ? 0.05f : 0.1f);
@@ -232,7 +232,7 @@ void set_sky_light_fog(void)
 {
     float h = msc.time_of_day / 3600;
     float y = con.VIEW_xyz[1];
-    int overcast = atm.cloud_type == 4;
+    int overcast = atm.cloud_type == cloud_overcast;
     int under_tops = y <= atm.cloud_tops;
     atm.vis_eff = effective_visibility(y, overcast, overcast && !under_tops);
     float light[3];

@@ -354,7 +354,9 @@ int prep_plane(int chosen)
     C_to_C(pln[0].C_file, name);
     int taken = read_scratch_plane(path, found);
     if (taken) {
-        // As the simulator's loader does: the chosen name and the path given stay, not the one found.
+        // The name and path the field gave stay, not those the file was
+        // saved under; the path as given, where the simulator's loader
+        // keeps the one found on the disk: here it only names the aircraft.
         pln[0] = pln[1];
         C_to_C(path, pln[0].C_path);
         C_to_C(name, pln[0].C_file);

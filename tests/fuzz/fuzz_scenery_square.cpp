@@ -83,6 +83,6 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each input's square is told as the first reading of a run tells it.
     clear_told_files();
     int returned = survives([] { read_quadrant(34, -118, 4); });
-    if (!returned || inf1.is_open() || scan_soft) abort();
+    if (!returned || inf1.is_open() || scans_keep_going) abort();
     return 0;
 }

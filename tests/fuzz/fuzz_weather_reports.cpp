@@ -79,11 +79,11 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         char report[line_max];
         float elevation = 0;
         int got = nearest_wxr_report(report, &elevation, s.lat, s.lon);
-        if (inf1.is_open() || got < -2 || got > 1) abort();
+        if (inf1.is_open() || got < wxr_unreadable || got > wxr_station_found) abort();
         // A file that reads is whole or cut; one that does not is refused with its fault.
-        if (got >= 0 && inf_fault.kind != fault_none && inf_fault.kind != fault_cut) abort();
-        if (got == -2 && (inf_fault.kind == fault_none || inf_fault.kind == fault_cut)) abort();
-        if (got == 1) decode(report, elevation);
+        if (got >= wxr_no_station && inf_fault.kind != fault_none && inf_fault.kind != fault_cut) abort();
+        if (got == wxr_unreadable && (inf_fault.kind == fault_none || inf_fault.kind == fault_cut)) abort();
+        if (got == wxr_station_found) decode(report, elevation);
     }
     std::string first((const char*)data, size);
     first = first.substr(0, first.find_first_of(std::string("\r\n\0", 3)));

@@ -160,12 +160,13 @@ inline std::string lines_left_out_log(const std::string& path, const std::vector
     if (n > 1) after += " Error.out lists every line left out.";
     return listed + path_alert_lines(before, path, after);
 }
-// Rows the alert box wraps a line into: 63 characters a row, a word that
-// would pass a row's end going on the next, a word longer than a row (a
-// path) cut at its end. A line keeps to 3 rows, or it runs into the next.
+// Rows the alert box wraps a line into: alert_row_chars characters a row,
+// a word that would pass a row's end going on the next, a word longer than
+// a row (a path) cut at its end. A line keeps to alert_last_line_rows
+// rows, or it runs into the next.
 inline int wrapped_rows(const std::string& line)
 {
-    const size_t row = 63;
+    const size_t row = alert_row_chars;
     int rows = 1;
     size_t col = 0;
     for (size_t at = 0; at < line.size();) {
@@ -186,11 +187,11 @@ inline int wrapped_rows(const std::string& line)
     return rows;
 }
 // The first of the lines of text (alerts as Error.out holds them) that runs
-// past 3 rows in the alert box, or "" when each fits.
+// past the rows every line of the alert box has, or "" when each fits.
 inline std::string line_past_alert_box(const std::string& text)
 {
     for (const std::string& line : lines_of(text))
-        if (wrapped_rows(line) > 3) return line;
+        if (wrapped_rows(line) > alert_last_line_rows) return line;
     return "";
 }
 // The same alert's text in the system message box (no window yet).

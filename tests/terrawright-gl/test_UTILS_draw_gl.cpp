@@ -211,10 +211,10 @@ TEST_F(MapDrawing, TheSelectedPointObjectsAndTheCoastAreDrawnInTheirColours)
 {
     all_land(0);
     msc.map_i_elev = 20, msc.map_j_elev = 30;
-    obj_type[0] = 2, obj_lat[0] = 33.5f, obj_lon[0] = -118.5f;
-    obj_type[1] = 1, obj_lat[1] = 33.7f, obj_lon[1] = -118.7f;   // drawn as nothing
-    obj_type[2] = 2, obj_lat[2] = 34.01f, obj_lon[2] = -118.3f;  // outside the square
-    obj_type[3] = 6, obj_lat[3] = 33.99f, obj_lon[3] = -118.6f;
+    obj_type[0] = obj_building, obj_lat[0] = 33.5f, obj_lon[0] = -118.5f;
+    obj_type[1] = obj_tower, obj_lat[1] = 33.7f, obj_lon[1] = -118.7f;      // drawn as nothing
+    obj_type[2] = obj_building, obj_lat[2] = 34.01f, obj_lon[2] = -118.3f;  // outside the square
+    obj_type[3] = obj_chimney, obj_lat[3] = 33.99f, obj_lon[3] = -118.6f;
     msc.obj_index = 0;
     msc.map_coast_i = 1;
     coast_lat[0] = 33.3f, coast_lon[0] = -118.9f;

@@ -41,7 +41,7 @@ TEST(ObstacleScreenDrawing, PlacedObjectsShowOnTheMapAndTheSelectedOnesFieldsBes
     const float bx = ret_x(-118.5f), by = ret_y(33.5f);
     click(bx, by);
     frames(3);
-    ASSERT_EQ(obj_type[0], 2);
+    ASSERT_EQ(obj_type[0], obj_building);
     EXPECT_GT(count(114, 266, 160, 280, text_green), 10) << "the height's digits";
     EXPECT_EQ(count(4, 165, 160, 180, text_green), 0) << "no file name for an obstacle";
 

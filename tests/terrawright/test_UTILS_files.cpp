@@ -92,7 +92,7 @@ std::string obstacle(int type, float lat, float lon, float h)
 }
 std::string custom(float lat, float lon, float hdg, const std::string& name)
 {
-    return i4(8) + f4(lat) + f4(lon) + f4(hdg) + name40(name);
+    return i4(obj_custom) + f4(lat) + f4(lon) + f4(hdg) + name40(name);
 }
 
 int count_of(const std::string& text, const std::string& what)
@@ -276,14 +276,17 @@ TEST_F(TerrawrightFiles, LandObjectsAndNamesComeBackAsSaved)
         bool saved;
     };
     const placed objects[] = {
-        {1, 33.5f, -118.5f, 120, "", true},     {2, 33.1f, -118.9f, 40, "", true},
-        {3, 33.2f, -118.8f, 300, "", true},     {4, 33.3f, -118.7f, 150, "", true},
-        {5, 33.4f, -118.6f, 90, "", true},      {6, 33.6f, -118.4f, 210, "", true},
+        {obj_tower, 33.5f, -118.5f, 120, "", true},
+        {obj_building, 33.1f, -118.9f, 40, "", true},
+        {obj_mast, 33.2f, -118.8f, 300, "", true},
+        {obj_pylon, 33.3f, -118.7f, 150, "", true},
+        {obj_headed_tower, 33.4f, -118.6f, 90, "", true},
+        {obj_chimney, 33.6f, -118.4f, 210, "", true},
         {obj_custom, 33.7f, -118.3f, 275, "hangar.obj", true},
-        {2, 34.0f, -118.0f, 50, "", true},      // on the north-east corner: inside
-        {2, 34.0001f, -118.5f, 50, "", false},  // just beyond the north edge
-        {7, 33.5f, -118.5f, 10, "", false},     // a type no writer keeps
-        {0, 33.5f, -118.5f, 10, "", false},     // an empty slot
+        {obj_building, 34.0f, -118.0f, 50, "", true},      // on the north-east corner: inside
+        {obj_building, 34.0001f, -118.5f, 50, "", false},  // just beyond the north edge
+        {7, 33.5f, -118.5f, 10, "", false},                // a type no writer keeps
+        {obj_empty, 33.5f, -118.5f, 10, "", false},        // an empty slot
     };
     const int n_objects = sizeof objects / sizeof objects[0];
     for (int k = 0; k < n_objects; k++) {
@@ -348,12 +351,12 @@ TEST_F(TerrawrightFiles, BothVersionsOfTheSquareAreRead)
 TEST_F(TerrawrightFiles, AnUnknownObjectTypeCarriesNoPayload)
 {
     square_file s;
-    s.objects = i4(7) + i4(42) + obstacle(3, 33.5f, -118.5f, 250) + custom(33.5f, -118.5f, 45, "shed.obj");
+    s.objects = i4(7) + i4(42) + obstacle(obj_mast, 33.5f, -118.5f, 250) + custom(33.5f, -118.5f, 45, "shed.obj");
     place(s);
     load(33, -119);
     EXPECT_EQ(obj_type[0], 7);
     EXPECT_EQ(obj_type[1], 42);
-    EXPECT_EQ(obj_type[2], 3);
+    EXPECT_EQ(obj_type[2], obj_mast);
     EXPECT_FLOAT_EQ(obj_hddz[2], 250.0f);
     EXPECT_EQ(obj_type[3], obj_custom);
     EXPECT_STREQ(obj_name[3], "shed.obj");
@@ -366,7 +369,7 @@ TEST_F(TerrawrightFiles, AnUnknownObjectTypeCarriesNoPayload)
 TEST_F(TerrawrightFiles, ALoadLeavesNothingOfTheSquareBefore)
 {
     square_file big;
-    for (int k = 0; k < 5; k++) big.objects += obstacle(2, 33.1f + 0.1f * k, -118.5f, 40);
+    for (int k = 0; k < 5; k++) big.objects += obstacle(obj_building, 33.1f + 0.1f * k, -118.5f, 40);
     big.name0 = "sub/old";
     big.code = [](int i, int j) { return i == 4 && j == 4 ? -42000 : -40054; };
     place(big);
@@ -377,11 +380,11 @@ TEST_F(TerrawrightFiles, ALoadLeavesNothingOfTheSquareBefore)
     // The same square, now holding fewer objects: no stale ones come back,
     // and the next save writes each once.
     square_file small;
-    small.objects = obstacle(4, 33.9f, -118.9f, 90);
+    small.objects = obstacle(obj_pylon, 33.9f, -118.9f, 90);
     place(small);
     load(33, -119);
     EXPECT_EQ(objects_held(), 2);
-    EXPECT_EQ(obj_type[0], 4);
+    EXPECT_EQ(obj_type[0], obj_pylon);
     EXPECT_EQ(obj_type[1], obj_end_mark);
     EXPECT_EQ(obj_type[2], obj_empty);
     EXPECT_STREQ(msc.texname[0], "Untitled");
@@ -409,7 +412,7 @@ TEST_F(TerrawrightFiles, ObjectsBeyondTheSlotsAreLeftOutWithOneNoticeAndASaveAsk
 {
     square_file s;
     s.objects.reserve((size_t)(obj_slots + 3) * 24);
-    for (int k = 0; k < obj_slots + 3; k++) s.objects += obstacle(2, 33.5f, -118.5f, (float)k);
+    for (int k = 0; k < obj_slots + 3; k++) s.objects += obstacle(obj_building, 33.5f, -118.5f, (float)k);
     const std::string p = place(s), old = s.bytes(), kept = p + ".damaged";
     load(33, -119);
     EXPECT_FLOAT_EQ(obj_hddz[0], 0.0f) << "the first record stays in slot 0";
@@ -516,7 +519,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
 {
     square_file good;
     good.height = [](int, int) { return 321.0f; };
-    good.objects = obstacle(5, 33.4f, -118.4f, 60);
+    good.objects = obstacle(obj_headed_tower, 33.4f, -118.4f, 60);
     place(good);
     load(33, -119);
     ASSERT_FLOAT_EQ(planey[9][9], 321.0f);
@@ -532,16 +535,17 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
     square_file nan_height = other;
     nan_height.height = [](int i, int j) { return i == 30 && j == 60 ? NAN : 5.0f; };
     square_file nan_object = other;
-    nan_object.objects = obstacle(2, INFINITY, -118.5f, 40);
+    nan_object.objects = obstacle(obj_building, INFINITY, -118.5f, 40);
     square_file no_end = other;
-    no_end.objects = obstacle(2, 34.5f, -118.5f, 40);
+    no_end.objects = obstacle(obj_building, 34.5f, -118.5f, 40);
     no_end.end_mark = false;
     no_end.names = 0;
     const char* const cut = "It is cut short.";
     const char* const values = "It holds values no such file holds: it is damaged.";
     const damage cases[] = {
         {"cut inside the grid", whole.substr(0, header_bytes + 1000 * point_bytes + 6), cut},
-        {"cut inside an object", whole.substr(0, objects_at) + obstacle(2, 34.5f, -118.5f, 40).substr(0, 10), cut},
+        {"cut inside an object",
+         whole.substr(0, objects_at) + obstacle(obj_building, 34.5f, -118.5f, 40).substr(0, 10), cut},
         {"no end of the objects", no_end.bytes(), cut},
         {"a height that is no number", nan_height.bytes(), values},
         {"an object off every map", nan_object.bytes(), values},
@@ -556,7 +560,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
         EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f) << d.what;
         EXPECT_FLOAT_EQ(planelat[0][0], 33.0f) << d.what;
         EXPECT_FLOAT_EQ(planey[9][9], 321.0f) << d.what;
-        EXPECT_EQ(obj_type[0], 5) << d.what;
+        EXPECT_EQ(obj_type[0], obj_headed_tower) << d.what;
         EXPECT_EQ(msc.map_dirty, 1) << d.what << ": the edits of the square shown are still unsaved";
         EXPECT_FLOAT_EQ(msc.map_zoom, 3.0f) << d.what;
         EXPECT_EQ(error_out(), path_alert_lines("This scenery square is damaged:", p,
@@ -569,7 +573,7 @@ TEST_F(TerrawrightFiles, ADamagedSquareLeavesTheSquareShown)
 TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
 {
     square_file good;
-    good.objects = obstacle(5, 33.4f, -118.4f, 60);
+    good.objects = obstacle(obj_headed_tower, 33.4f, -118.4f, 60);
     place(good);
     load(33, -119);
     // A link to nowhere: the name is there, but nothing opens. Under its
@@ -584,7 +588,7 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
         msc.map_dirty = 1;
         load(34, -119);
         EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
-        EXPECT_EQ(obj_type[0], 5);
+        EXPECT_EQ(obj_type[0], obj_headed_tower);
         EXPECT_EQ(msc.map_dirty, 1);
         EXPECT_EQ(error_out(), path_alert_lines("This scenery square cannot be read:", name,
                                                 "It is there, but it does not open: check its owner and permissions. "
@@ -599,7 +603,7 @@ TEST_F(TerrawrightFiles, ASquareThatIsThereButDoesNotOpenLeavesTheSquareShown)
 TEST_F(TerrawrightFiles, AFolderByTheSquaresNameLeavesTheSquareShown)
 {
     square_file good;
-    good.objects = obstacle(5, 33.4f, -118.4f, 60);
+    good.objects = obstacle(obj_headed_tower, 33.4f, -118.4f, 60);
     place(good);
     load(33, -119);
     const std::string p = path_of(34, -119);
@@ -607,7 +611,7 @@ TEST_F(TerrawrightFiles, AFolderByTheSquaresNameLeavesTheSquareShown)
     fresh_error_out();
     load(34, -119);
     EXPECT_FLOAT_EQ(msc.map_latfile, 33.0f);
-    EXPECT_EQ(obj_type[0], 5);
+    EXPECT_EQ(obj_type[0], obj_headed_tower);
     EXPECT_EQ(error_out(), path_alert_lines("This scenery square cannot be read:", p,
                                             "It is a folder, not a file. "
                                             "Terrawright stays on the square it showed before."));

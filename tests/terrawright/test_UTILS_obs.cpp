@@ -93,10 +93,10 @@ protected:
 
 TEST_F(ObstacleScreen, ASelectingClickTakesTheNearestObjectOfTheSquareAndTheLowerSlotOfEquals)
 {
-    put(3, 2, 33.5f, -118.5f);
-    put(7, 8, 33.5f, -118.3f);
-    put(9, 4, 33.5f, -118.7f);
-    put(12, 3, 33.5f, -119.01f);       // the western neighbour's, kept in memory
+    put(3, obj_building, 33.5f, -118.5f);
+    put(7, obj_custom, 33.5f, -118.3f);
+    put(9, obj_pylon, 33.5f, -118.7f);
+    put(12, obj_mast, 33.5f, -119.01f);       // the western neighbour's, kept in memory
     put(14, 7, 33.2f, -118.9f);        // a kind that cannot be placed is still picked
     put(15, obj_end_mark, 33.5f, -118.55f);
     msc.obj_mode = obs_select;
@@ -123,11 +123,11 @@ TEST_F(ObstacleScreen, ASelectingClickTakesTheNearestObjectOfTheSquareAndTheLowe
     // float sums keep exact there: the lower slot.
     float x = ret_x(-118.6f), y = ret_y(33.5f);
     float lat = ret_lat(y), lon = ret_lon(x);
-    put(9, 4, lat, lon - 0.125f);
-    put(3, 2, lat, lon + 0.125f);
+    put(9, obj_pylon, lat, lon - 0.125f);
+    put(3, obj_building, lat, lon + 0.125f);
     click(x, y);
     EXPECT_EQ(msc.obj_index, 3);
-    EXPECT_EQ(obj_type[3], 2) << "selecting changes nothing";
+    EXPECT_EQ(obj_type[3], obj_building) << "selecting changes nothing";
 
     // A square without objects: no hit, the selection stays.
     clear_objects();
@@ -140,7 +140,7 @@ TEST_F(ObstacleScreen, ASelectingClickTakesTheNearestObjectOfTheSquareAndTheLowe
 
 TEST_F(ObstacleScreen, ADragMovesTheSelectedObjectWithTheMouseAndHoldsItInsideTheSquare)
 {
-    put(5, 6, 33.5f, -118.5f, 300);
+    put(5, obj_chimney, 33.5f, -118.5f, 300);
     msc.obj_index = 5;
     msc.obj_mode = obs_drag;
     // A click away from it on empty map: it is still the nearest, and follows.
@@ -151,7 +151,7 @@ TEST_F(ObstacleScreen, ADragMovesTheSelectedObjectWithTheMouseAndHoldsItInsideTh
     // Released, the mouse moves on alone.
     frame(ret_x(-118.6f), ret_y(33.1f), 0, 0);
     EXPECT_NEAR(obj_lon[5], -118.25f, 1e-3f);
-    EXPECT_EQ(obj_type[5], 6);
+    EXPECT_EQ(obj_type[5], obj_chimney);
     EXPECT_FLOAT_EQ(obj_hddz[5], 300);
 
     // Panned to show the square's north-east corner and beyond: the
@@ -178,7 +178,7 @@ TEST_F(ObstacleScreen, OnlyAnObjectOfTheSquareIsDragged)
     };
     const drag_case cases[] = {
         {"an empty slot", obj_empty, 33.5f, -118.5f},
-        {"another square's object", 2, 35.5f, -118.5f},
+        {"another square's object", obj_building, 35.5f, -118.5f},
         {"the end mark", obj_end_mark, 33.5f, -118.5f},
     };
     msc.obj_mode = obs_drag;
@@ -197,21 +197,21 @@ TEST_F(ObstacleScreen, OnlyAnObjectOfTheSquareIsDragged)
 
 TEST_F(ObstacleScreen, ADeletingClickFreesTheNearestSlotWhichTheNextPlacementReuses)
 {
-    put(0, 2, 33.2f, -118.2f, 80);
-    put(1, 5, 33.6f, -118.6f, 450);
+    put(0, obj_building, 33.2f, -118.2f, 80);
+    put(1, obj_headed_tower, 33.6f, -118.6f, 450);
     put(2, obj_custom, 33.9f, -118.9f, 90);
     msc.obj_mode = obs_delete;
     click_at(33.58f, -118.62f);
     EXPECT_EQ(obj_type[1], obj_empty);
     EXPECT_FLOAT_EQ(obj_hddz[1], 450) << "the freed slot keeps its other fields";
-    EXPECT_EQ(obj_type[0], 2);
+    EXPECT_EQ(obj_type[0], obj_building);
     EXPECT_EQ(obj_type[2], obj_custom);
     EXPECT_EQ(msc.obj_index, 1);
 
     // Placing next takes slot 1 again, with the height of slot 1 selected.
-    msc.obj_mode = 4;
+    msc.obj_mode = obj_pylon;
     click_at(33.4f, -118.4f);
-    EXPECT_EQ(obj_type[1], 4);
+    EXPECT_EQ(obj_type[1], obj_pylon);
     EXPECT_FLOAT_EQ(obj_hddz[1], 450);
     EXPECT_EQ(obj_type[3], obj_empty);
 
@@ -227,8 +227,8 @@ TEST_F(ObstacleScreen, ADeletingClickFreesTheNearestSlotWhichTheNextPlacementReu
 
 TEST_F(ObstacleScreen, EachPlacingModePlacesItsKindAtTheMouseInTheFirstFreeSlot)
 {
-    put(0, 3, 33.1f, -118.9f, 250);
-    put(2, 2, 33.1f, -118.8f, 60);
+    put(0, obj_mast, 33.1f, -118.9f, 250);
+    put(2, obj_building, 33.1f, -118.8f, 60);
     msc.obj_index = 0;
     struct place_case {
         int mode;
@@ -237,7 +237,8 @@ TEST_F(ObstacleScreen, EachPlacingModePlacesItsKindAtTheMouseInTheFirstFreeSlot)
     };
     // Obstacles take the height of the one selected before them, in turn.
     const place_case cases[] = {
-        {2, 1, 250}, {3, 3, 250}, {4, 4, 250}, {5, 5, 250}, {6, 6, 250}, {8, 7, 0}, {3, 8, 0},
+        {obj_building, 1, 250}, {obj_mast, 3, 250}, {obj_pylon, 4, 250}, {obj_headed_tower, 5, 250},
+        {obj_chimney, 6, 250}, {obj_custom, 7, 0}, {obj_mast, 8, 0},
     };
     float lon = -118.7f;
     for (const place_case& c : cases) {
@@ -257,17 +258,17 @@ TEST_F(ObstacleScreen, EachPlacingModePlacesItsKindAtTheMouseInTheFirstFreeSlot)
     EXPECT_EQ(msc.map_dirty, 1);
     EXPECT_EQ(obj_type[9], obj_empty);
 
-    // Three clicks in mode 3 after selecting a 250 ft obstacle: three of 250 ft.
+    // Three masts placed after selecting a 250 ft obstacle: three of 250 ft.
     clear_objects();
-    put(1, 2, 33.5f, -118.5f, 250);
-    put(3, 6, 33.6f, -118.5f, 40);
+    put(1, obj_building, 33.5f, -118.5f, 250);
+    put(3, obj_chimney, 33.6f, -118.5f, 40);
     msc.obj_mode = obs_select;
     click_at(33.5f, -118.5f);
-    msc.obj_mode = 3;
+    msc.obj_mode = obj_mast;
     for (int k = 0; k < 3; k++) click_at(33.2f, -118.9f + 0.1f * k);
     for (int n : {0, 2, 4}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(obj_type[n], 3);
+        EXPECT_EQ(obj_type[n], obj_mast);
         EXPECT_FLOAT_EQ(obj_hddz[n], 250);
     }
     EXPECT_FLOAT_EQ(obj_hddz[3], 40);
@@ -281,15 +282,15 @@ TEST_F(ObstacleScreen, AdvanceEditStepsDeleteDragSelectAndLeavesAPlacingModeAlon
         APPLICATION_handlemenu(item_advance_edit);
         EXPECT_EQ(msc.obj_mode, want);
     }
-    msc.obj_mode = 5;
+    msc.obj_mode = obj_headed_tower;
     APPLICATION_handlemenu(item_advance_edit);
-    EXPECT_EQ(msc.obj_mode, 5);
-    // The radio boxes pick any mode, kinds 2..6 and 8.
+    EXPECT_EQ(msc.obj_mode, obj_headed_tower);
+    // The radio boxes pick any mode, each kind the screen places among them.
     const struct {
         float y;
         int mode;
-    } boxes[] = {{438, obs_delete}, {423, obs_drag}, {408, obs_select}, {378, 2}, {363, 3},
-                 {348, 4}, {333, 5}, {318, 6}, {303, 8}};
+    } boxes[] = {{438, obs_delete}, {423, obs_drag}, {408, obs_select}, {378, obj_building}, {363, obj_mast},
+                 {348, obj_pylon}, {333, obj_headed_tower}, {318, obj_chimney}, {303, obj_custom}};
     for (const auto& b : boxes) {
         click(14, b.y + 4);
         EXPECT_EQ(msc.obj_mode, b.mode);
@@ -299,13 +300,13 @@ TEST_F(ObstacleScreen, AdvanceEditStepsDeleteDragSelectAndLeavesAPlacingModeAlon
 
 TEST_F(ObstacleScreen, WithEverySlotInUseAPlacementPlacesNothingAndGivesOneNotice)
 {
-    for (int n = 0; n < obj_slots; n++) put(n, 2, 33.0f + (float)(n % 1000) / 1000.0f, -118.5f, 30);
+    for (int n = 0; n < obj_slots; n++) put(n, obj_building, 33.0f + (float)(n % 1000) / 1000.0f, -118.5f, 30);
     msc.obj_index = 17;
     msc.obj_mode = obj_custom;
     click_at(33.3f, -118.2f);
     EXPECT_EQ(msc.obj_index, 17);
     for (int n = 0; n < obj_slots; n++)
-        if (obj_type[n] != 2) FAIL() << "slot " << n;
+        if (obj_type[n] != obj_building) FAIL() << "slot " << n;
     EXPECT_EQ(count_of(error_out(), "There is no room for another object"), 1);
 }
 
@@ -314,7 +315,7 @@ TEST_F(ObstacleScreen, AClickBeyondTheSquareOrOffTheMapPlacesNothing)
     msc.map_os_lat = 0.5f;
     msc.map_os_lon = -0.5f;   // the north-west quarter of the map shows the neighbours
     plot_terrain();
-    msc.obj_mode = 2;
+    msc.obj_mode = obj_building;
     click_at(34.2f, -119.2f);
     click_at(34.2f, -118.8f);
     click_at(33.8f, -119.2f);
@@ -322,7 +323,7 @@ TEST_F(ObstacleScreen, AClickBeyondTheSquareOrOffTheMapPlacesNothing)
     for (int n = 0; n < 10; n++) EXPECT_EQ(obj_type[n], obj_empty) << n;
     // The square's part of the map takes it.
     click_at(33.9f, -118.9f);
-    EXPECT_EQ(obj_type[0], 2);
+    EXPECT_EQ(obj_type[0], obj_building);
     EXPECT_EQ(error_out(), "");
 }
 
@@ -330,8 +331,8 @@ TEST_F(ObstacleScreen, AClickBeyondTheSquareOrOffTheMapPlacesNothing)
 
 TEST_F(ObstacleScreen, TheFieldsEditTheSelectedObstaclesHeightAndTheCustomObjectsHeading)
 {
-    put(0, 4, 33.5f, -118.5f, 250);
-    put(1, 8, 33.6f, -118.5f, 300);
+    put(0, obj_pylon, 33.5f, -118.5f, 250);
+    put(1, obj_custom, 33.6f, -118.5f, 300);
     msc.obj_index = 0;
     click(114 + 3 + 10 * 0 + 5, 269 + 10);   // the thousands up
     EXPECT_FLOAT_EQ(obj_hddz[0], 1250);
@@ -448,7 +449,7 @@ TEST(TerrawrightObstacleRoundTrip, DISABLED_ObjectsPlacedOnTheScreenAreSavedWith
         mnw.mouse_clicked = mnw.now_dragging = 0;
     };
     int k = 0;
-    for (int kind : {2, 3, 4, 5, 6, 8}) {
+    for (int kind : {obj_building, obj_mast, obj_pylon, obj_headed_tower, obj_chimney, obj_custom}) {
         msc.obj_mode = kind;
         click(ret_x(-118.5f + 0.02f * (float)k), ret_y(33.5f));
         k++;

@@ -38,7 +38,7 @@ TEST(TerrawrightSquareRoundTrip, DISABLED_WritesASquareOfEveryKind)
     for (int i = 40; i < 45; i++)
         for (int j = 40; j < 45; j++) planetex[i][j] = 2003;
     snprintf(msc.texname[3], texname_len, "rt_salt_flat");
-    const int types[7] = {1, 2, 3, 4, 5, 6, obj_custom};
+    const int types[7] = {obj_tower, obj_building, obj_mast, obj_pylon, obj_headed_tower, obj_chimney, obj_custom};
     for (int k = 0; k < 7; k++) {
         obj_type[k] = types[k];
         obj_lat[k] = 33.5f + 0.01f * k;

@@ -850,7 +850,7 @@ TEST_F(TerrawrightStart, AdvanceEditCyclesItsModesAndLeavesAPlacingModeAlone)
         {mode_terrain, map_mode_paint, map_mode_move},
         {mode_obstacles, obs_delete, obs_drag}, {mode_obstacles, obs_drag, obs_select},
         {mode_obstacles, obs_select, obs_delete},
-        {mode_obstacles, 5, 5}, {mode_obstacles, 8, 8},
+        {mode_obstacles, obj_headed_tower, obj_headed_tower}, {mode_obstacles, obj_custom, obj_custom},
     };
     for (const Case& c : cases) {
         reset_suite_state();

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -423,7 +424,9 @@ TEST(SoundAndWarningWindowsGl, EachBoxTogglesItsSwitch)
 
 // The speech line as the engine started or not: the window shows exactly
 // that text drawn alone over its picture, and not the other one; beneath
-// it, the way to the voice only where the voice is missing.
+// it, the way to the voice only where the voice is missing. Where the voice
+// is there, that place holds no text at all, not even in the picture: one
+// colour throughout.
 TEST(SoundAndWarningWindowsGl, SpeechLineFollowsTheSpeechEngine)
 {
     start_on_shipped_data();
@@ -453,14 +456,20 @@ TEST(SoundAndWarningWindowsGl, SpeechLineFollowsTheSpeechEngine)
         OGL_string(col_ink, snd_voice_at.x, snd_voice_at.y, advice, mnw.dx - 2 * snd_voice_at.x, 6);
     });
     ASSERT_NE(picture_only, with_advice);
+    auto colours = [](const std::vector<unsigned char>& rgb) {
+        std::set<std::vector<unsigned char>> seen;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3) seen.insert({rgb[i], rgb[i + 1], rgb[i + 2]});
+        return seen.size();
+    };
     for (int ok = 0; ok < 2; ok++) {
         msc.speech_ok = ok;
         rest_mouse();
         std::vector<unsigned char> got = shown(x, y, w, h);
         EXPECT_EQ(got, alone(text[ok])) << "speech_ok " << ok;
         EXPECT_NE(got, alone(text[1 - ok])) << "speech_ok " << ok;
-        EXPECT_EQ(shown(advice_x, advice_y, advice_w, advice_h), ok ? picture_only : with_advice)
-            << "speech_ok " << ok;
+        std::vector<unsigned char> below = shown(advice_x, advice_y, advice_w, advice_h);
+        if (ok) EXPECT_EQ(colours(below), 1u) << "the way to the voice, where the voice is there";
+        else EXPECT_EQ(below, with_advice);
     }
     MACIBM_finishup();
 }

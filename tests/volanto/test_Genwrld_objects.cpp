@@ -500,7 +500,7 @@ TEST_F(ObjectRing, ADamagedObjectFileIsToldOnceAndItsObjectLeftOut)
         EXPECT_EQ(obr.tex_count, 0) << c.what << ": no texture named";
         EXPECT_EQ(inf_use, 1) << c.what;
         EXPECT_FALSE(inf2.is_open()) << c.what;
-        EXPECT_EQ(scan_soft, 1) << c.what;
+        EXPECT_EQ(scans_keep_going, 1) << c.what;
         EXPECT_EQ(scan_failed, 0) << c.what;
         EXPECT_STREQ(inf_fault.path, "square") << c.what;
         // The region pages the object in again: left out, and not told again.

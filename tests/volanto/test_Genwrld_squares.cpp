@@ -757,7 +757,7 @@ TEST_F(SquareReader, AFileThatCannotBeReadIsToldAndLeftOutWhole)
         EXPECT_EQ(is_water[q4_i0 + 10][q4_j0 + 10], 1);
         EXPECT_EQ(obr.cursor, -1);
         EXPECT_FALSE(inf1.is_open());
-        EXPECT_EQ(scan_soft, 0);
+        EXPECT_EQ(scans_keep_going, 0);
         EXPECT_EQ(read_file(path), bytes);
     }
 }

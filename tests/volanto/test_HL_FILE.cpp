@@ -324,7 +324,7 @@ TEST(Scanners, ASoftReadingInsideAnotherLeavesTheOuterOneSoft)
     {
         soft_scan outer;
         { soft_scan inner; }
-        ASSERT_EQ(scan_soft, 1) << "the inner reading's end left the outer one fatal";
+        ASSERT_EQ(scans_keep_going, 1) << "the inner reading's end left the outer one fatal";
         ASSERT_EQ(inf_open(path.c_str(), kind_text, 7, 1, nullptr), 1);
         EXPECT_EQ(intscan("first"), 5);
         intscan("past the end");
@@ -334,10 +334,10 @@ TEST(Scanners, ASoftReadingInsideAnotherLeavesTheOuterOneSoft)
             soft_scan inner;
             EXPECT_EQ(scan_failed, 0);
         }
-        EXPECT_EQ(scan_soft, 1);
+        EXPECT_EQ(scans_keep_going, 1);
         EXPECT_EQ(scan_failed, 1) << "the outer reading forgot its failure";
     }
-    EXPECT_EQ(scan_soft, 0);
+    EXPECT_EQ(scans_keep_going, 0);
     EXPECT_EQ(scan_failed, 0);
     EXPECT_EQ(host_test_message_box_count(), boxes);
 }

@@ -109,7 +109,7 @@ TEST(ResolutionFileDeathTest, ADamagedFileReadInsideAnotherSoftReadingLeavesItSo
             soft_scan reading;
             int taken = MACIBM_read_resprefs();
             if (inf_open(outer.c_str(), kind_text, 7, 0, nullptr)) intscan(outer.c_str());
-            exit(!taken && scan_soft && scan_failed && inf_fault.kind == fault_cut ? 3 : 4);
+            exit(!taken && scans_keep_going && scan_failed && inf_fault.kind == fault_cut ? 3 : 4);
         },
         ::testing::ExitedWithCode(3), "");
     std::filesystem::remove_all(path);

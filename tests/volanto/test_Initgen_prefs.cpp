@@ -648,7 +648,7 @@ TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
     write_file(at("foreign.sit"), "hello\n");
     const struct {
         std::string path;
-        int kind, fatal;
+        int kind, tell_refused;
         std::string notice;   // empty: none
     } cases[] = {
         {at("old.prf"), kind_text, 0, ""},
@@ -667,7 +667,7 @@ TEST_F(Prefs, AFileOfAnotherVersionChangesNothing)
     std::string before = dumped("before.prf");
     for (const auto& c : cases) {
         int boxes = host_test_message_box_count();
-        EXPECT_EQ(grab_prefs(c.path.c_str(), c.kind, c.fatal), 0) << c.path;
+        EXPECT_EQ(grab_prefs(c.path.c_str(), c.kind, c.tell_refused), 0) << c.path;
         EXPECT_EQ(dumped("after.prf"), before) << c.path;
         if (c.notice.empty()) {
             EXPECT_EQ(host_test_message_box_count(), boxes) << c.path;
@@ -717,7 +717,7 @@ TEST_F(Prefs, ASituationCutShortIsANoticeAndChangesNothing)
                   path_alert_box("I could not read the following situation file:", path,
                                  d.words + " The flight goes on as it was."));
         // The next file reads as ever.
-        EXPECT_EQ(scan_soft, 0);
+        EXPECT_EQ(scans_keep_going, 0);
         EXPECT_EQ(read_file(path), d.text);
     }
     write_file(path, joined(lines));
@@ -778,7 +778,7 @@ TEST_F(StartPrefs, PreferencesThatDoNotReadAreKeptAsideAndTheFactoryOnesStand)
                   path_alert_box(prefs_unread_line, path, prefs_kept_aside(d.words, "Volanto 5.prf.damaged", "Volanto")));
         EXPECT_EQ(read_file(path + ".damaged"), d.text);
         EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_EQ(scan_soft, 0);
+        EXPECT_EQ(scans_keep_going, 0);
         EXPECT_EQ(quit(), factory_file);
 
         // The next start reads them whole: nothing is told or put aside.

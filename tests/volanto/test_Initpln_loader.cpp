@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "volanto_support.h"
+#include "Drplane.h"
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_MNW.h"
@@ -484,28 +485,32 @@ TEST_F(QuietLoader, DamagedFileIsNamedThenTheDefaultFlies)
     EXPECT_EQ(pln[0].els[14], 1);
 }
 
-// A surface flies as Airwright draws it: the least semi-span is feet, the
-// aircraft's lengths metres once loaded. A second fin a tenth of a foot
-// long, Airwright's least step, is built with its elements; one of the
-// least semi-span is no part, as in Airwright.
+// A surface flies and is drawn as Airwright draws it: the least semi-span
+// is feet, the aircraft's lengths metres once loaded. A third wing or a
+// second fin a tenth of a foot long, Airwright's least step, is built with
+// its elements and its mesh; one of the least semi-span is no part, as in
+// Airwright.
 TEST_F(QuietLoader, ASurfaceFliesFromTheSemiSpanAirwrightDrawsItFrom)
 {
-    const struct { const char* what; float semilen; int flies; } cases[] = {
-        {"the least semi-span", least_surface_semilen, 0},
-        {"a tenth of a foot", 0.1f, 1},
+    const struct { const char* what; int part, like; float semilen; int flies; } cases[] = {
+        {"a fin of the least semi-span", part_vstab_2, part_vstab_1, least_surface_semilen, 0},
+        {"a fin a tenth of a foot long", part_vstab_2, part_vstab_1, 0.1f, 1},
+        {"a wing of the least semi-span", part_wing_first + 4, part_wing_first, least_surface_semilen, 0},
+        {"a wing a tenth of a foot long", part_wing_first + 4, part_wing_first, 0.1f, 1},
     };
-    const int fin = part_vstab_2;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string plane = plane_variant("Fin.acf", [&](planestruct& a) {
-            a.semilen[fin] = c.semilen;
-            a.Croot[fin] = a.Ctip[fin] = 1;
-            a.els[fin] = 2;
-            for (auto names : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(names[fin], names[part_vstab_1], sizeof names[fin]);
+        std::string plane = plane_variant("Small.acf", [&](planestruct& a) {
+            a.semilen[c.part] = c.semilen;
+            a.Croot[c.part] = a.Ctip[c.part] = 1;
+            a.els[c.part] = 2;
+            for (auto names : {a.Rafl0, a.Rafl1, a.Tafl0, a.Tafl1}) memcpy(names[c.part], names[c.like], sizeof names[c.part]);
         });
-        ASSERT_EQ(load_named(0, plane, "Fin.acf"), 1);
-        EXPECT_EQ(have_this_part(fin, 0), c.flies);
-        EXPECT_EQ(pln[0].s[fin][0] > 0.0f, c.flies == 1) << "its first element's area";
+        ASSERT_EQ(load_named(0, plane, "Small.acf"), 1);
+        EXPECT_EQ(have_this_part(c.part, 0), c.flies);
+        EXPECT_EQ(pln[0].s[c.part][0] > 0.0f, c.flies == 1) << "its first element's area";
+        load_plane_geo(0, 0, 0, 0);
+        EXPECT_EQ(geo_sections[0][c.part], c.flies ? 3 : 0) << "its mesh's sections";
     }
     EXPECT_EQ(host_test_message_box_count(), 0);
 }

@@ -539,31 +539,40 @@ TEST_F(SerialOutput, APortThatCannotBeOpenedIsANoticeAndTheOutputGoesOff)
 }
 
 // A port that stops taking bytes (the adapter pulled out: here the other
-// side gone) is a notice of the Part's texts and the output goes off.
+// side gone, and the system's write refused) is a notice as an open's
+// failure is: the device, on the line of a path, the system's reason and
+// that the output is off, which it then is.
 TEST(SerialFailure, AFailedWriteIsANoticeAndTheOutputGoesOff)
 {
     struct write_case {
         int mode;
-        const char* text;
+        const char* before;   // the notice's words before the device
     };
     const write_case cases[] = {
-        {1, "Can't output data to serial port!\n\n\n\n\n\n"},
-        {2, "Data can't be sent to the serial port!\n\nThe bytes that are being sent are not equal to the bytes "
-            "that we are trying to send!\n\n\n\n"},
+        {1, "Can't output data to serial port! The device stopped taking the sentences: Input/output error (error "
+            "code 5). COM 1 is this device:"},
+        {2, "Data can't be sent to the serial port! The device stopped taking the packets: Input/output error "
+            "(error code 5). COM 1 is this device:"},
     };
+    const std::string after =
+        "The serial output is off: choose it again in Settings, Serial Output once the device is back.";
     for (const write_case& c : cases) {
         SCOPED_TRACE(c.mode);
         start_serial_run();
         auto com = std::make_unique<pty_reader>("VOLANTO_COM1");
+        const std::string device = getenv("VOLANTO_COM1");
         set.serial_mode = c.mode;
         serial_output(0);
         EXPECT_NE(com->take_all(), "");
         com.reset();
+        fresh_error_out();
         int boxes = host_test_message_box_count();
         msc.time_of_day += 1.1f;
         serial_output(0);
         EXPECT_EQ(host_test_message_box_count(), boxes + 1);
-        EXPECT_EQ(std::string(host_test_last_message_box()), c.text);
+        EXPECT_EQ(std::string(host_test_last_message_box()), path_alert_box(c.before, device, after));
+        EXPECT_EQ(error_out(), path_alert_lines(c.before, device, after));
+        EXPECT_EQ(line_past_alert_box(error_out()), "");
         EXPECT_EQ(set.serial_mode, 0);
         EXPECT_EQ(win_port_file, host_serial_invalid);
     }
