@@ -342,22 +342,22 @@ static int spoken_height(float base, float elevation)
 // is the ceiling, and no other layer is called one.
 static void app_sky(char* out, const reported_weather& w)
 {
-    if (w.cover < 2 || w.cover > 4) {
+    if (w.cover < cloud_scattered || w.cover > cloud_overcast) {
         app_text(out, "Sky clear ");
         return;
     }
-    static const char* const covers[5] = {"", "", " scattered", " broken", " overcast"};
+    static const char* const covers[cloud_overcast + 1] = {"", "", " scattered", " broken", " overcast"};
     const wxr_layer own = {w.cover, w.base};
     const wxr_layer* layer = w.layers > 0 ? w.layer : &own;
     int layers = w.layers > 0 ? intmin2(w.layers, wxr_layer_max) : 1, ceiling_said = 0;
     for (int k = 0; k < layers; k++) {
         if (k > 0) app_text(out, ", ");
-        if (!ceiling_said && layer[k].cover >= 3) {
+        if (!ceiling_said && layer[k].cover >= cloud_broken) {
             app_text(out, k == 0 ? "Measured ceiling " : "measured ceiling ");
             ceiling_said = 1;
         }
         app_int(out, spoken_height(layer[k].base, w.elevation));
-        app_text(out, covers[intlim(layer[k].cover, 0, 4)]);
+        app_text(out, covers[intlim(layer[k].cover, 0, cloud_overcast)]);
     }
     app_text(out, " ");
 }
