@@ -87,7 +87,9 @@ void paint_plane(int load_tex, int write_template, int touch_up, int p);
 
 // ---- drawing -----------------------------------------------------------------
 
-// gear_type of skids; above it, wheels.
+// gear_type of none, a seaplane's hull or floats bearing the aircraft;
+// of skids; above them, wheels.
+const int gear_none = 1;
 const int gear_skids = 2;
 
 // The aircraft at the modelview's origin, turned to its attitude; is_second

@@ -5,6 +5,7 @@
 #include "Initgen.h"
 
 #include "Do_atc.h"
+#include "Drplane.h"
 #include "Fltutil.h"
 #include "Funct.h"
 #include "HL_FUNCT.h"
@@ -509,9 +510,6 @@ static int requested_point_too_low(int code)
     float x = X_with_latlon(set.place_lat, set.place_lon), z = Z_with_lat(set.place_lat);
     return set.place_alt < find_local_h(x, z, &vx, &vy, &vz, &i, &j, 0) + pln[0].h_eqlbm + 20;
 }
-
-// gear_type of an aircraft without wheels: a seaplane's hull or floats bear it.
-static const int gear_none = 1;
 
 // Code 208: at the start of the chosen runway (its far end when reversed), or
 // on its final by sub; an aircraft without wheels starts on the short final.
